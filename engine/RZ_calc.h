@@ -1,0 +1,10 @@
+// Public header of the engine core: records, settings, task pool, helpers,
+// scratch buffer and textures, start-up and the process services.
+#pragma once
+
+#include "core/RZ_types.h"
+#include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+#include "core/RZ_math.h"
+#include "core/RZ_memory.h"
+#include "core/RZ_system.h"

@@ -1,0 +1,6 @@
+// Public header of the effect framework: kernel dispatch and the building blocks
+// every effect kernel is written in.
+#pragma once
+
+#include "RZ_calc.h"
+#include "frame/RZ_geometry.h"
