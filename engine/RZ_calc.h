@@ -8,3 +8,6 @@
 #include "core/RZ_math.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_system.h"
+#include "align/RZ_alignquality.h"
+#include "preview/RZ_colorcircle.h"
+#include "core/RZ_progress.h"

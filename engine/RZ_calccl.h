@@ -4,3 +4,6 @@
 
 #include "RZ_calc.h"
 #include "frame/RZ_geometry.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_curves.h"
+#include "frame/RZ_blend.h"

@@ -1,1 +1,128 @@
-// Placeholder
+// Linux implementation of the operating-system services (see platform.h).
+#include "platform/platform.h"
+
+#include <sys/statvfs.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace nevko::platform {
+
+namespace {
+
+// Override state of one memory query: 0 ask the system, 1 report the stored bytes,
+// 2 fail. The mode is published after the bytes so a reader never sees a stale size.
+struct MemoryOverride {
+    std::atomic<int> mode{0};
+    std::atomic<std::uint64_t> bytes{0};
+};
+
+MemoryOverride g_override[2];
+
+MemoryOverride& overrideOf(MemoryQuery query) {
+    return g_override[query == MemoryQuery::Physical ? 0 : 1];
+}
+
+// Returns true when an override answered the query (its answer in *ok and *bytes).
+bool answerFromOverride(MemoryQuery query, std::uint64_t* bytes, bool* ok) {
+    const MemoryOverride& o = overrideOf(query);
+    const int mode = o.mode.load(std::memory_order_acquire);
+    if (mode == 0) return false;
+    if (mode == 1) {
+        *bytes = o.bytes.load(std::memory_order_relaxed);
+        *ok = true;
+    } else {
+        *ok = false;
+    }
+    return true;
+}
+
+// Value in kB of the /proc/meminfo line starting with `key`; false when absent.
+bool readMeminfoKiB(const char* key, std::uint64_t* kib) {
+    FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return false;
+    char line[256];
+    const size_t keyLen = std::strlen(key);
+    bool found = false;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, keyLen) != 0) continue;
+        unsigned long long v = 0;
+        if (std::sscanf(line + keyLen, " %llu", &v) == 1) {
+            *kib = v;
+            found = true;
+        }
+        break;
+    }
+    std::fclose(f);
+    return found;
+}
+
+}  // namespace
+
+bool physicalMemoryBytes(std::uint64_t* bytes) {
+    std::uint64_t value = 0;
+    bool ok = false;
+    if (!answerFromOverride(MemoryQuery::Physical, &value, &ok)) {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGE_SIZE);
+        ok = pages > 0 && pageSize > 0;
+        if (ok) value = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    }
+    if (ok && bytes) *bytes = value;
+    return ok;
+}
+
+bool availableMemoryBytes(std::uint64_t* bytes) {
+    std::uint64_t value = 0;
+    bool ok = false;
+    if (!answerFromOverride(MemoryQuery::Available, &value, &ok)) {
+        std::uint64_t kib = 0;
+        if (readMeminfoKiB("MemAvailable:", &kib)) {
+            value = kib * 1024u;
+            ok = true;
+        } else {
+            const long pages = sysconf(_SC_AVPHYS_PAGES);
+            const long pageSize = sysconf(_SC_PAGE_SIZE);
+            ok = pages > 0 && pageSize > 0;
+            if (ok) value = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+        }
+    }
+    if (ok && bytes) *bytes = value;
+    return ok;
+}
+
+bool diskSpaceBytes(const char* path, std::uint64_t* totalBytes, std::uint64_t* freeBytes) {
+    if (!path) return false;
+    struct statvfs st;
+    if (statvfs(path, &st) != 0) return false;
+    const std::uint64_t block = static_cast<std::uint64_t>(st.f_frsize);
+    if (totalBytes) *totalBytes = static_cast<std::uint64_t>(st.f_blocks) * block;
+    if (freeBytes) *freeBytes = static_cast<std::uint64_t>(st.f_bfree) * block;
+    return true;
+}
+
+void wallClock(std::int64_t* seconds, std::int64_t* microseconds) {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (seconds) *seconds = static_cast<std::int64_t>(ts.tv_sec);
+    if (microseconds) *microseconds = static_cast<std::int64_t>(ts.tv_nsec / 1000);
+}
+
+void setMemoryOverride(MemoryQuery query, std::uint64_t bytes) {
+    MemoryOverride& o = overrideOf(query);
+    o.bytes.store(bytes, std::memory_order_relaxed);
+    o.mode.store(1, std::memory_order_release);
+}
+
+void setMemoryQueryFailure(MemoryQuery query) {
+    overrideOf(query).mode.store(2, std::memory_order_release);
+}
+
+void clearMemoryOverride(MemoryQuery query) {
+    overrideOf(query).mode.store(0, std::memory_order_release);
+}
+
+}  // namespace nevko::platform

@@ -1,0 +1,49 @@
+#include "core/kernelthreads.h"
+
+#include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+thread_local QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
+
+void CKernelThreads::AddTask(RZ_TaskFunc task, TaskFuncParams params)
+{
+    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), task, params);
+    if (s_FutureList.size() == s_FutureList.capacity())
+        s_FutureList.reserve(s_FutureList.capacity() * 2);
+    s_FutureList.append(std::move(future));
+}
+
+void CKernelThreads::WaitTasks()
+{
+    // The size is read again on every step; a waiting thread may also run a task of
+    // its own that the pool has not started yet (Qt steals it), which is fine since
+    // tasks never queue tasks.
+    for (qsizetype i = 0; i < s_FutureList.size(); ++i)
+        s_FutureList[i].waitForFinished();
+    s_FutureList.resize(0);
+}
+
+int CKernelThreads::PendingCount()
+{
+    return (int)s_FutureList.size();
+}
+
+int CKernelThreads::Capacity()
+{
+    return (int)s_FutureList.capacity();
+}
+
+extern "C" void C_AddTask(RZ_TaskFunc task, TaskFuncParams params)
+{
+    if (RZ_UI_GetIsCalculatingCancelRequest() != 0)
+        return;
+    CKernelThreads::AddTask(task, params);
+}
+
+extern "C" void C_WaitTasks()
+{
+    CKernelThreads::WaitTasks();
+}

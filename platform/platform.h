@@ -1,0 +1,41 @@
+// Operating-system services the engine needs: memory sizes, disk space and the wall
+// clock. Plain C++ on Linux (sysconf, /proc/meminfo, statvfs, clock_gettime); no Qt.
+//
+// Tests can replace the two memory sizes with fixed values (or make a query fail) through
+// the override hooks below; the hooks are process-wide and thread-safe.
+#pragma once
+
+#include <cstdint>
+
+namespace nevko::platform {
+
+// Physical memory of the machine in bytes (pages x page size). Returns false and leaves
+// *bytes alone when the system cannot tell. Safe from any thread.
+bool physicalMemoryBytes(std::uint64_t* bytes);
+
+// Memory the system can hand out now without swapping, in bytes ("MemAvailable" of
+// /proc/meminfo; on kernels without that line the free pages). Returns false and leaves
+// *bytes alone when the system cannot tell. Safe from any thread.
+bool availableMemoryBytes(std::uint64_t* bytes);
+
+// Size and free space of the file system holding `path`, in bytes. Free space includes
+// the blocks reserved for the administrator. Returns false (outputs untouched) for a
+// null or missing path or a failed query. Either output may be null.
+bool diskSpaceBytes(const char* path, std::uint64_t* totalBytes, std::uint64_t* freeBytes);
+
+// Wall clock (realtime) as whole seconds and microseconds within the second.
+// Either output may be null. Safe from any thread.
+void wallClock(std::int64_t* seconds, std::int64_t* microseconds);
+
+// ---- test hooks -----------------------------------------------------------------------
+// Which of the two memory queries an override applies to.
+enum class MemoryQuery { Physical, Available };
+
+// From now on the query reports `bytes` instead of asking the system.
+void setMemoryOverride(MemoryQuery query, std::uint64_t bytes);
+// From now on the query fails (returns false) as if the system could not tell.
+void setMemoryQueryFailure(MemoryQuery query);
+// The query asks the system again.
+void clearMemoryOverride(MemoryQuery query);
+
+}  // namespace nevko::platform

@@ -1,0 +1,307 @@
+// Task pool: per-thread task lists, list growth, cancel request, band rule.
+#include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+#include "core/kernelthreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void CountTask(TaskFuncParams p)
+{
+    static_cast<std::atomic<int>*>(p.pdata1)->fetch_add(1);
+}
+
+// Runs fn on a new thread, so the task list it sees is fresh (capacity 256, empty).
+template <class F>
+void OnFreshThread(F fn)
+{
+    std::thread t(fn);
+    t.join();
+}
+
+// Sets the engine cancel request for its lifetime and clears it afterwards.
+struct CancelRequestGuard {
+    CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(1); }
+    ~CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(0); }
+};
+
+}  // namespace
+
+TEST(TaskPool, WaitWithNothingQueuedReturnsAtOnce)
+{
+    OnFreshThread([] {
+        C_WaitTasks();
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+        EXPECT_EQ(CKernelThreads::Capacity(), 256);
+    });
+    C_WaitTasks();  // the test thread's own list, possibly used before
+    EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+}
+
+TEST(TaskPool, ThreeHundredTasksGrowListTo512AndWaitEmptiesIt)
+{
+    OnFreshThread([] {
+        std::atomic<int> done{0};
+        TaskFuncParams p{};
+        p.pdata1 = &done;
+        EXPECT_EQ(CKernelThreads::Capacity(), 256);
+        for (int i = 0; i < 256; ++i)
+            C_AddTask(CountTask, p);
+        EXPECT_EQ(CKernelThreads::Capacity(), 256);  // exactly full, not yet grown
+        for (int i = 256; i < 300; ++i)
+            C_AddTask(CountTask, p);
+        EXPECT_EQ(CKernelThreads::PendingCount(), 300);
+        EXPECT_EQ(CKernelThreads::Capacity(), 512);
+        C_WaitTasks();
+        EXPECT_EQ(done.load(), 300);
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+        EXPECT_EQ(CKernelThreads::Capacity(), 512);
+
+        // The kept capacity holds the next pass without growing again.
+        for (int i = 0; i < 400; ++i)
+            C_AddTask(CountTask, p);
+        EXPECT_EQ(CKernelThreads::Capacity(), 512);
+        C_WaitTasks();
+        EXPECT_EQ(done.load(), 700);
+    });
+}
+
+TEST(TaskPool, CancelRequestQueuesNothing)
+{
+    std::atomic<int> done{0};
+    TaskFuncParams p{};
+    p.pdata1 = &done;
+    C_WaitTasks();
+    {
+        CancelRequestGuard cancel;
+        for (int i = 0; i < 10; ++i)
+            C_AddTask(CountTask, p);
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+        C_WaitTasks();
+    }
+    EXPECT_EQ(done.load(), 0);
+
+    // Cleared again, tasks are queued as usual.
+    C_AddTask(CountTask, p);
+    C_WaitTasks();
+    EXPECT_EQ(done.load(), 1);
+}
+
+namespace {
+
+struct ThreadTally {
+    std::atomic<int> finished{0};
+};
+
+void SlowCountTask(TaskFuncParams p)
+{
+    // Vary the run time so tasks of both threads interleave on the pool.
+    std::this_thread::sleep_for(std::chrono::microseconds(50 * (p.taskidx % 7)));
+    static_cast<ThreadTally*>(p.pdata1)->finished.fetch_add(1);
+}
+
+}  // namespace
+
+TEST(TaskPool, ConcurrentThreadsEachWaitForTheirOwnTasks)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPasses = 20;
+    constexpr int kTasksPerPass = 40;
+    ThreadTally tally[kThreads];
+    std::atomic<int> shortWaits{0};  // waits that returned before their own tasks had finished
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            TaskFuncParams p{};
+            p.pdata1 = &tally[t];
+            for (int pass = 1; pass <= kPasses; ++pass) {
+                for (int i = 0; i < kTasksPerPass; ++i) {
+                    p.taskidx = i + t;
+                    C_AddTask(SlowCountTask, p);
+                }
+                C_WaitTasks();
+                if (tally[t].finished.load() != pass * kTasksPerPass)
+                    shortWaits.fetch_add(1);
+                if (CKernelThreads::PendingCount() != 0)
+                    shortWaits.fetch_add(1);
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+
+    EXPECT_EQ(shortWaits.load(), 0);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(tally[t].finished.load(), kPasses * kTasksPerPass) << "thread " << t;
+}
+
+namespace {
+
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [this] { return open; });
+    }
+    void Open()
+    {
+        { std::lock_guard<std::mutex> lock(m); open = true; }
+        cv.notify_all();
+    }
+};
+
+void GatedTask(TaskFuncParams p)
+{
+    static_cast<Gate*>(p.pdata1)->Wait();
+    static_cast<std::atomic<int>*>(p.pdata2)->fetch_add(1);
+}
+
+}  // namespace
+
+TEST(TaskPool, WaitIgnoresAnotherThreadsBlockedTask)
+{
+    // Thread B's task blocks until the gate opens; thread A's wait must not wait for it.
+    Gate gate;
+    std::atomic<int> doneB{0};
+    std::atomic<int> doneA{0};
+    std::atomic<bool> bQueued{false};
+    std::atomic<bool> aReturned{false};
+
+    std::thread b([&] {
+        TaskFuncParams p{};
+        p.pdata1 = &gate;
+        p.pdata2 = &doneB;
+        C_AddTask(GatedTask, p);
+        bQueued = true;
+        C_WaitTasks();
+        EXPECT_EQ(doneB.load(), 1);  // not dropped by A's wait
+    });
+    while (!bQueued)
+        std::this_thread::yield();
+
+    std::thread a([&] {
+        TaskFuncParams p{};
+        p.pdata1 = &doneA;
+        for (int i = 0; i < 16; ++i)
+            C_AddTask(CountTask, p);
+        C_WaitTasks();
+        aReturned = true;
+    });
+
+    // Deadlock guard only: if A waited for B's task it would never return.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!aReturned && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool returnedBeforeGate = aReturned.load();
+    EXPECT_EQ(doneB.load(), 0);
+    gate.Open();
+    a.join();
+    b.join();
+
+    EXPECT_TRUE(returnedBeforeGate);
+    EXPECT_EQ(doneA.load(), 16);
+    EXPECT_EQ(doneB.load(), 1);
+}
+
+namespace {
+
+struct BandPass {
+    int width = 0;
+    std::vector<unsigned short>* rows = nullptr;
+    std::atomic<int> bandsDone{0};
+};
+
+void BandTask(TaskFuncParams p)
+{
+    BandPass* pass = reinterpret_cast<BandPass*>(p.pv);
+    // Later bands finish first: band k sleeps longer the smaller k is.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * (p.taskcount - p.taskidx)));
+    for (int y = p.yfrom; y < p.yto; ++y)
+        for (int x = 0; x < pass->width; ++x)
+            (*pass->rows)[(size_t)y * pass->width + x] += (unsigned short)(y + 1);
+    pass->bandsDone.fetch_add(1);
+}
+
+}  // namespace
+
+TEST(TaskPool, BandPassIsCompleteWhenWaitReturns)
+{
+    const int w = 17;
+    const int h = 301;
+    const int n = 9;
+    std::vector<unsigned short> rows((size_t)w * h, 0);
+    BandPass pass;
+    pass.width = w;
+    pass.rows = &rows;
+
+    TaskFuncParams p{};
+    p.pv = reinterpret_cast<TaskParamsV*>(&pass);
+    p.taskcount = n;
+    p.yto = 0;
+    for (int k = 1; k <= n; ++k) {
+        p.taskidx = k;
+        p.yfrom = p.yto;
+        p.yto = RZ_BandEnd(k, n, h);
+        C_AddTask(BandTask, p);
+    }
+    C_WaitTasks();
+
+    EXPECT_EQ(pass.bandsDone.load(), n);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rows[(size_t)y * w + x] != y + 1)  // each row written exactly once
+                ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(TaskPool, BandEndRule)
+{
+    struct Case { int h, n; std::vector<int> ends; };
+    const Case cases[] = {
+        {10, 3, {3, 6, 10}},
+        {4000, 8, {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}},
+        {7, 7, {1, 2, 3, 4, 5, 6, 7}},
+        {2, 5, {0, 0, 1, 1, 2}},     // more bands than rows: empty bands, no row twice
+        {65536, 6, {10922, 21845, 32768, 43690, 54613, 65536}},
+        {1, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "h=" << c.h << " n=" << c.n);
+        std::vector<int> cover(c.h, 0);
+        int start = 0;
+        for (int k = 1; k <= c.n; ++k) {
+            const int end = RZ_BandEnd(k, c.n, c.h);
+            EXPECT_EQ(end, c.ends[k - 1]) << "band " << k;
+            EXPECT_GE(end, start);
+            for (int y = start; y < end; ++y)
+                ++cover[y];
+            start = end;
+        }
+        for (int y = 0; y < c.h; ++y)
+            EXPECT_EQ(cover[y], 1) << "row " << y;
+    }
+}
+
+TEST(TaskPool, BandEndCoversTallPicturesAndRejectsBadCounts)
+{
+    // k * h beyond float precision: the last band still ends at h.
+    const int h = (1 << 25) + 1;
+    EXPECT_EQ(RZ_BandEnd(3, 3, h), h);
+    EXPECT_LE(RZ_BandEnd(2, 3, h), h);
+    EXPECT_EQ(RZ_BandEnd(1, 0, 100), 0);
+    EXPECT_EQ(RZ_BandEnd(0, 4, 100), 0);
+    EXPECT_EQ(RZ_BandEnd(1, 4, 0), 0);
+}

@@ -1,0 +1,18 @@
+// Runs every registered QtTest class and returns the number of failed test functions.
+#include <QApplication>
+#include <QtTest>
+
+#include "test_registry.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int failures = 0;
+    for (const QTestFactory& factory : RegisteredQTests()) {
+        std::unique_ptr<QObject> test = factory();
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures;
+}
