@@ -11,3 +11,5 @@
 #include "align/RZ_alignquality.h"
 #include "preview/RZ_colorcircle.h"
 #include "core/RZ_progress.h"
+#include "core/RZ_nspline.h"
+#include "core/RZ_prepass.h"

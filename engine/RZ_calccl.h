@@ -7,3 +7,6 @@
 #include "frame/RZ_kernelshape.h"
 #include "frame/RZ_curves.h"
 #include "frame/RZ_blend.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_lutpasses.h"
+#include "frame/RZ_internal.h"

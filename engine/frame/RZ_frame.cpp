@@ -1,0 +1,337 @@
+// The effect kernel frame: band splits, batches with progress, layer and geometry set-up,
+// radius rule, window helpers, the shared tables and the driver buffers.
+#include "frame/RZ_frame.h"
+
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+
+#include "core/RZ_memory.h"
+#include "core/RZ_progress.h"
+#include "core/RZ_system.h"
+
+float RZ_temp_table[2 * RZ_FRAME_TABLE_SIZE];
+float RZ_temp4_table[2 * RZ_FRAME_TABLE_SIZE];
+float RZ_temp2_table[RZ_FRAME_TABLE_SIZE];
+float RZ_temp3_table[RZ_FRAME_TABLE_SIZE];
+float RZ_temp5_table[RZ_FRAME_TABLE_SIZE];
+float localexp[RZ_LOCALEXP_SIDE * RZ_LOCALEXP_SIDE];
+
+int category = -1;
+float progressstart = 0.0f;
+float progressdelta = 0.0f;
+
+namespace {
+
+std::atomic<int> s_failAllocations{0};
+
+// Consumes one pending forced failure; true when the request must fail.
+bool TakeForcedFailure()
+{
+    int n = s_failAllocations.load();
+    while (n > 0) {
+        if (s_failAllocations.compare_exchange_weak(n, n - 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RZ_FrameInitRecord(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsigned height,
+                        const uint16_t* source, uint16_t* destination,
+                        unsigned sourcePixelBytes, unsigned destinationPixelBytes,
+                        RZ_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr ||
+        width > (unsigned)INT_MAX || height > (unsigned)INT_MAX)
+        return false;
+    v->width = (int)width;
+    v->height = (int)height;
+    v->source = source;
+    v->destination = destination;
+    v->sourcechannels = sourcePixelBytes >= 2 && sourcePixelBytes < 65536 ? (int)sourcePixelBytes / 2 : 3;
+    v->destinationchannels =
+        destinationPixelBytes >= 2 && destinationPixelBytes < 65536 ? (int)destinationPixelBytes / 2 : 3;
+    v->blendmode = 0;
+    v->opacity = 1.0f;
+    v->geometryrow = -1;
+    v->radius = 0;
+    v->step = 1;
+    v->localexpk = 0.0f;
+    v->params = params;
+
+    tp->xfrom = 0;
+    tp->xto = (int)width;
+    tp->yfrom = 0;
+    tp->yto = 0;
+    tp->taskidx = 0;
+    tp->taskcount = 0;
+    tp->pdata1 = nullptr;
+    tp->pdata2 = nullptr;
+    tp->params = params;
+    tp->pv = v;
+    return true;
+}
+
+int RZ_calcLoopstep(int loopstep, int kernelsize, const RZ_Params* params)
+{
+    const int mul = params != nullptr ? (int)params->cpu_loopstep_mulitplier : 0;
+    const int s = loopstep + (mul != 0 ? kernelsize / mul : 0);
+    return s < 1 ? 1 : s;
+}
+
+int RZ_FrameKernelRadius(float slider, const RZ_Params* params, int* step)
+{
+    int r = (int)(((500.0f * slider) * params->previewscalingfactor) * params->unit_kernel_multiplier);
+    const int s = RZ_calcLoopstep(params->loopstep, r, params);
+    r = r - (r % s);
+    if (r <= 0)
+        r = 1;
+    if (step != nullptr)
+        *step = s;
+    return r;
+}
+
+int RZ_FrameThreads()
+{
+    return RZ_idealThreadCount < 1 ? 1 : RZ_idealThreadCount;
+}
+
+int RZ_FrameMultiplier()
+{
+    return RZ_idealThreadMultiplier < 1 ? 1 : RZ_idealThreadMultiplier;
+}
+
+void RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries)
+{
+    const int T = RZ_FrameThreads();
+    int start = 0;
+    for (int j = 1; j <= T; ++j) {
+        int end = j == T ? entries : (int)((double)j * (double)entries / (double)T);
+        if (end > entries)
+            end = entries;
+        if (end <= start)
+            continue;
+        tp->yfrom = start;
+        tp->yto = end;
+        tp->taskidx = j - 1;
+        tp->taskcount = T;
+        C_AddTask(task, *tp);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+void RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
+{
+    RZ_FrameTablePass(task, tp, RZ_FRAME_TABLE_SIZE);
+}
+
+void RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
+{
+    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
+    int start = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int end = RZ_BandEnd(k, n, height);
+        if (end <= start)
+            continue;
+        tp->yfrom = start;
+        tp->yto = end;
+        tp->taskidx = k - 1;
+        tp->taskcount = n;
+        C_AddTask(task, *tp);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+void RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
+{
+    if (radius < 0)
+        return;
+    const int T = RZ_FrameThreads();
+    int first = -radius;  // first offset of the next band
+    for (int j = 1; j <= T; ++j) {
+        int end = (int)((float)j * (float)(2 * radius + 1) / (float)T) - radius;
+        if (j == T || end > radius)
+            end = radius;
+        if (end < first)
+            continue;
+        tp->yfrom = first;
+        tp->yto = end + 1;
+        tp->taskidx = j - 1;
+        tp->taskcount = T;
+        C_AddTask(task, *tp);
+        first = end + 1;
+    }
+    C_WaitTasks();
+}
+
+void RZ_TaskPre3_calcPixelFrameGauss(TaskFuncParams tp)
+{
+    const TaskParamsV& v = *tp.pv;
+    const int r = v.radius < RZ_MAX_KERNEL_HEIGHT ? v.radius : RZ_MAX_KERNEL_HEIGHT;
+    const float k = v.localexpk;
+    for (int dy = tp.yfrom; dy < tp.yto; ++dy) {
+        if (dy < -r || dy > r)
+            continue;
+        float* row = localexp + (size_t)(dy + RZ_MAX_KERNEL_HEIGHT) * RZ_LOCALEXP_SIDE + RZ_MAX_KERNEL_HEIGHT;
+        for (int dx = -r; dx <= r; ++dx) {
+            const int i = (int)((float)(dx * dx + dy * dy) * k);
+            row[dx] = RZ_exp_table[i < 65535 ? (i < 0 ? 0 : i) : 65535];
+        }
+    }
+}
+
+int RZ_FrameBatchCount(int height)
+{
+    const int b = (int)((float)height / (float)(RZ_FrameThreads() * 64));
+    return b <= 0 ? 1 : b;
+}
+
+int RZ_FrameMainBandEnd(int k, int j, int batches, int height)
+{
+    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
+    if (k >= n && j >= batches - 1)
+        return height;
+    const float h = (float)height;
+    const int end = (int)((float)k * h / (float)(n * batches) + h * (float)j / (float)batches);
+    return end < height ? end : height;
+}
+
+void RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode)
+{
+    if (height <= 0)
+        return;
+    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
+    const int B = RZ_FrameBatchCount(height);
+    int start = 0;
+    for (int j = 0; j < B; ++j) {
+        for (int k = 1; k <= n; ++k) {
+            const int end = RZ_FrameMainBandEnd(k, j, B, height);
+            if (end <= start)
+                continue;
+            tp->yfrom = start;
+            tp->yto = end;
+            tp->taskidx = k - 1;
+            tp->taskcount = n;
+            C_AddTask(task, *tp);
+            start = end;
+        }
+        C_WaitTasks();
+        const bool report = progressMode == RZ_FRAME_PROGRESS_EVERY_BATCH ||
+                            (progressMode == RZ_FRAME_PROGRESS_EVERY_8TH && (j % 8) == 0);
+        if (report)
+            C_AddMessage(category, (float)start / (float)height * progressdelta + progressstart);
+    }
+}
+
+int RZ_FramePrepareLayer(TaskParamsV* v, int layerRow, int geometryRow)
+{
+    RZ_Params* p = v->params;
+    v->blendmode = 0;
+    v->opacity = 1.0f;
+    v->geometryrow = -1;
+    if (p == nullptr)
+        return RZ_OK;
+    if (layerRow >= 0 && layerRow < RZ_MAX_PARAMETER) {
+        v->blendmode = (int)p->p[layerRow][0];
+        v->opacity = p->p[layerRow][1] * 0.01f;
+    }
+    if (geometryRow >= 0 && geometryRow < RZ_MAX_PARAMETER) {
+        v->geometryrow = geometryRow;
+        const int rc = RZ_calcPrepareGeometry(v->width, v->height, geometryRow, p);
+        if (rc != RZ_OK)
+            return RZ_ERR_NOMEMORY;
+    }
+    return RZ_OK;
+}
+
+bool RZ_FrameUseFullTask(const TaskParamsV* v)
+{
+    if (v->blendmode > 0 || v->opacity < 1.0f)
+        return true;
+    return v->geometryrow >= 0 && v->params != nullptr && v->params->geometry_needed != 0;
+}
+
+void RZ_FrameMainPassAuto(TaskFuncParams* tp, RZ_TaskFunc fullTask, RZ_TaskFunc reducedTask,
+                          int progressMode)
+{
+    const TaskParamsV* v = tp->pv;
+    RZ_FrameMainPass(RZ_FrameUseFullTask(v) ? fullTask : reducedTask, tp, v->height, progressMode);
+}
+
+void RZ_FrameSplitRow(int width, int lxMax, int* leftEnd, int* innerEnd)
+{
+    if (width < 0)
+        width = 0;
+    if (lxMax < 0)
+        lxMax = 0;
+    int l = lxMax < width ? lxMax : width;
+    int i = width - lxMax - 1;
+    if (i < lxMax)
+        i = lxMax;
+    if (i > width)
+        i = width;
+    *leftEnd = l;
+    *innerEnd = i;
+}
+
+void RZ_FrameWindowRows(int y, int r, int s, int height, int panorama, int* dyFirst, int* dyLast)
+{
+    if (s < 1)
+        s = 1;
+    int last = height - 1 - y;
+    if (last > r)
+        last = r;
+    int first = -r;
+    if (y + first < 0) {
+        if (panorama)
+            first = -y;
+        else
+            first += ((-(y + first) + s - 1) / s) * s;
+    }
+    *dyFirst = first;
+    *dyLast = last;
+}
+
+int* RZ_FrameAllocWrapTable(int width)
+{
+    if (width <= 0)
+        return nullptr;
+    int* t = static_cast<int*>(RZ_FrameAlloc((size_t)3 * (size_t)width * sizeof(int)));
+    if (t == nullptr)
+        return nullptr;
+    for (int i = 0; i < 3 * width; ++i) {
+        int c = (i - width) % width;
+        t[i] = c < 0 ? c + width : c;
+    }
+    return t;
+}
+
+void* RZ_FrameAlloc(size_t bytes)
+{
+    if (bytes == 0 || TakeForcedFailure())
+        return nullptr;
+    return std::malloc(bytes);
+}
+
+void RZ_FrameFree(void* block)
+{
+    std::free(block);
+}
+
+void* RZ_FrameScratch(int width, int height, int pixelBytes)
+{
+    if (TakeForcedFailure())
+        return nullptr;
+    if (width <= 0 || height <= 0 || pixelBytes <= 0)
+        return nullptr;
+    return RZ_UpdateBuffer((uint64_t)width * (uint64_t)height * (uint64_t)pixelBytes);
+}
+
+void RZ_FrameFailNextAllocations(int n)
+{
+    s_failAllocations.store(n > 0 ? n : 0);
+}
