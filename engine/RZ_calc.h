@@ -13,3 +13,5 @@
 #include "core/RZ_progress.h"
 #include "core/RZ_nspline.h"
 #include "core/RZ_prepass.h"
+#include "core/RZ_statistics.h"
+#include "RZ_interpol.h"
