@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
-  libfreeimage-dev
+  libfreeimage-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
