@@ -15,3 +15,5 @@
 #include "core/RZ_prepass.h"
 #include "core/RZ_statistics.h"
 #include "RZ_interpol.h"
+#include "core/RZ_convert.h"
+#include "core/RZ_zoom.h"
