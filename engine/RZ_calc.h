@@ -17,3 +17,5 @@
 #include "RZ_interpol.h"
 #include "core/RZ_convert.h"
 #include "core/RZ_zoom.h"
+#include "core/RZ_blur.h"
+#include "core/RZ_compress.h"
