@@ -10,3 +10,5 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_lutpasses.h"
 #include "frame/RZ_internal.h"
+#include "frame/RZ_dispatch.h"
+#include "frame/RZ_queries.h"

@@ -1,0 +1,375 @@
+// Kernel dispatch by name: the kernel table, the matching rule, the progress globals, the
+// refusals and the GPU route's work-item size. The drivers that exist are compared with
+// direct calls; every other name must run nothing.
+#include "frame/RZ_dispatch.h"
+
+#include "RZ_kernels.h"
+#include "core/RZ_settings.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_internal.h"
+#include "frame/RZ_lutpasses.h"
+#include "overlay/RZ_overlay_placeholder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The kernel table in its fixed order, each name without the common prefix.
+const char* const kTableOrder =
+    "CombinedPrePass, RAWGeometry, Enhance, ColorEnhance, ArtworkEnhance, Oilpaint, "
+    "TMmeandiff, TMmeanlog, TMmeanlin, TMmeanexp, TMfattal, TMgradlum, TMconstgradlum, "
+    "TMsigmoid, TMlummeangrad, TMintense, TMitercontrast, TMiterbrillance, MaskRemove, "
+    "MaskDetail, MaskNonDetail, MaskLuminance, MaskSaturation, MaskColor, MaskHighlights, "
+    "MaskMidtones, MaskShadows, MaskChannelR, MaskChannelG, MaskChannelB, MaskMinMax, "
+    "MaskGradation, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
+    "DeNoiseVariance, DeNoiseMinMax, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, "
+    "MaskDeNoiseLumHD, DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, OriginalBlend, "
+    "SyntheticExposePicture, ReExposePicture, LocalWhitebalance, ColorIntensity, "
+    "ColorVibrance, ColorMix, ColorTemperature, Daytime, Yeartime, Polfilter, WeighedBW, "
+    "HalfWeighedBW, WeighedRGB, ReduceFog, FlattenLuminance, ColorTint, bwpoint, "
+    "manualbwpoint, automaticbwpoint, ManualRGBpoint, LightShadow, ColorLightShadow, "
+    "BalanceShadowLight, BalanceRGBShadowLight, ChromaticAberration, LightPaint, ComicPaint, "
+    "PencilPaint, ColorPencilPaint, ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, "
+    "VeilingGlare, LocalContrast, MaskLocalContrast, LocalContour, ColorContrast, "
+    "ColorClouds, BalanceChroma, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
+    "DeNoiseRecover, ColorSmooth, SkySmooth, ImageBloom, NeonLight, Sharpen, HDSharpen, "
+    "HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, SubSharpen, BasicTools, "
+    "HighlightProtect, HighlightRecover, AddGrain, FractalGrain, AnalogGrain, HSL, AdjustHSL, "
+    "HueShift, HueExpose, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, "
+    "BokehBlur, BokehLight, TiltShift, TiltFog, Flash, TiltColor, TiltGamma, BWcorrection, "
+    "ToneCalibrate, RGBTransform, AutoRGBTransform, Retinex, LumRetinex, HistogramEqualize, "
+    "Whitebalance, GradationLagrange, LogGradationLagrange, AdjustLuminance, ColorGradation, "
+    "LogColorGradation, DynamicLuminance, DoubleDynamicLuminance, BleachBypass, Posterize, "
+    "LightTuner, WaxPaint, GradientHDSharpen, GradientSoften, Kirlian, Fire, Smoke, "
+    "SoftKirlian, FluidKirlian, SoftRelief, Oelbild, Paintbrush, AquaPaintbrush, ChalkPaint, "
+    "Plastics, AddReflector, UnderWater, ColorSolarize, Greyscale, ColorFilter, Negative, "
+    "GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorPalette, "
+    "ColorSpectrum, Mandelbrot, C64, Halftone, Painting, Bubble, Airbag, Rotate, "
+    "ChromaticZoom, Kaleidoskop, AddFrame, Trapez, Offset, Perspective, Horizon, Pointilize, "
+    "Dissolve, HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, DirSharpen, "
+    "GradientSharpen, KernelSharpen, KernelRGBSharpen, RadialBlur, WaveDistort, Border, "
+    "ColorSpaceConversion, SinCity, InvSinCity, Stars, Ornament, Reflection, Moon, "
+    "GlasStruct, Cubify, LightBorder, FaultExposure, StructureTone, StructureDust, "
+    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, "
+    "StructureFilmframe, StructureProjection, StructureVignette, StructureCloth, "
+    "StructureLinen, StructureCrack, StructureStone, StructurePaper, StructureMetal, "
+    "StructureWave, StructurePuzzle, Flags, Motiv, HWMotiv, BlackWhite, LensFlare, LensGlow, "
+    "Rain, Hatching, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight, Popart, Psycho, "
+    "SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, "
+    "SoftBorderlight, RemoveArtifacts, DitherFS, Polygonize, percentbwpoint, Erode, Dilate, "
+    "Doppler, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, StyleOrton, "
+    "StyleLomo, StyleDodude, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, "
+    "FotoMosaik, ThemeMosaik, StyleCross, 3duv, 3dsmooth, 3dshowz, 3dlight, 3draytrace, "
+    "3dstereo, 3dfocallength, 3ddof, 3ddepthfog, 3dstructure, 3dsnowcover, 3drotation, "
+    "HDRaverage, FastHDRentropy, FastHDRdistance, FastHDRrgrbgb, HDRlumentropy, HDRlumrgb, "
+    "HDRlinear, HDRloglinear, HDRquadriclinear, HDRsatlig, FastHDRabsdist, HDRdetail, "
+    "HDRrgbdetail, FastHDRrgbabsdist, FastHDRmaxentropy, HDRfocusstacklin, HDRfocusstacklum, "
+    "HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, HDRfocusstackmce, "
+    "HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
+    "HDRfocusstackpyramidvar, HDRlinBlurHorVer";
+
+std::vector<std::string> ExpectedNames()
+{
+    std::vector<std::string> names;
+    std::stringstream in(kTableOrder);
+    std::string word;
+    while (std::getline(in, word, ',')) {
+        word.erase(0, word.find_first_not_of(' '));
+        names.push_back("RZ_calcPixel" + word);
+    }
+    return names;
+}
+
+std::unique_ptr<RZ_Params> ZeroParams()
+{
+    std::unique_ptr<RZ_Params> p(new RZ_Params);
+    std::memset(p.get(), 0, sizeof(RZ_Params));
+    p->loopstep = 1;
+    p->lumr = 0.3333f;
+    p->lumg = 0.3334f;
+    p->lumb = 0.3333f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    return p;
+}
+
+constexpr unsigned kW = 9, kH = 7;
+constexpr uint16_t kFill = 0x1234;
+
+std::vector<uint16_t> RandomPicture(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<uint16_t> pic((size_t)kW * kH * 3);
+    for (auto& v : pic)
+        v = (uint16_t)(rng() & 0xFFFF);
+    return pic;
+}
+
+// Sets the progress globals to values no test passes, so that a store is visible.
+void ScrambleProgress()
+{
+    category = 12345;
+    progressstart = -7.0f;
+    progressdelta = -9.0f;
+}
+
+struct BoundCase {
+    const char* name;
+    RZ_KernelDriver driver;
+    void (*setup)(RZ_Params*);
+};
+
+void SetupReExpose(RZ_Params* p)
+{
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.7f;
+}
+void SetupSynthetic(RZ_Params* p) { p->p[0][0] = 0.8f; }
+void SetupNothing(RZ_Params*) {}
+
+}  // namespace
+
+TEST(DispatchTable, HoldsTheKernelNamesInTableOrder)
+{
+    const std::vector<std::string> expected = ExpectedNames();
+    ASSERT_EQ(expected.size(), (size_t)RZ_KERNEL_COUNT);
+    std::set<std::string> seen;
+    for (int i = 0; i < RZ_KERNEL_COUNT; ++i) {
+        ASSERT_NE(RZ_KernelTableName(i), nullptr) << i;
+        EXPECT_EQ(std::string(RZ_KernelTableName(i)), expected[i]) << "entry " << i;
+        EXPECT_EQ(std::strncmp(RZ_KernelTableName(i), "RZ_calcPixel", 12), 0);
+        seen.insert(RZ_KernelTableName(i));
+    }
+    EXPECT_EQ(seen.size(), (size_t)RZ_KERNEL_COUNT) << "names must be unique";
+    EXPECT_EQ(RZ_KernelTableName(-1), nullptr);
+    EXPECT_EQ(RZ_KernelTableName(RZ_KERNEL_COUNT), nullptr);
+}
+
+TEST(DispatchTable, NoNameIsTheBeginningOfAnother)
+{
+    for (int i = 0; i < RZ_KERNEL_COUNT; ++i) {
+        const char* a = RZ_KernelTableName(i);
+        for (int j = 0; j < RZ_KERNEL_COUNT; ++j) {
+            if (i == j)
+                continue;
+            EXPECT_FALSE(RZ_KernelNameMatches(a, std::strlen(a), RZ_KernelTableName(j)))
+                << a << " begins " << RZ_KernelTableName(j);
+        }
+    }
+}
+
+TEST(DispatchTable, ReportsHowManyDriversAreBound)
+{
+    int bound = 0;
+    std::string names;
+    for (int i = 0; i < RZ_KERNEL_COUNT; ++i) {
+        if (RZ_KernelTableIsBound(i)) {
+            ++bound;
+            names += std::string(" ") + (RZ_KernelTableName(i) + 12);
+        }
+        // A name runs something exactly when its driver is built.
+        EXPECT_EQ(RZ_UI_isKernelKnown(RZ_KernelTableName(i)), RZ_KernelTableIsBound(i))
+            << RZ_KernelTableName(i);
+    }
+    EXPECT_EQ(bound, RZ_KernelTableBoundCount());
+    std::printf("[ bound    ] %d of %d kernel drivers bound:%s\n", bound, RZ_KERNEL_COUNT,
+                names.c_str());
+    ::testing::Test::RecordProperty("BoundKernels", bound);
+    // The drivers that exist so far: the internal kernels and the start-up Mandelbrot.
+    EXPECT_GE(bound, 5);
+    for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
+                          "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
+                          "RZ_calcPixelMandelbrot"})
+        EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
+}
+
+TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
+{
+    const BoundCase cases[] = {
+        {"RZ_calcPixelCombinedPrePass", &RZ_calcPixelCombinedPrePass, SetupNothing},
+        {"RZ_calcPixelSyntheticExposePicture", &RZ_calcPixelSyntheticExposePicture,
+         SetupSynthetic},
+        {"RZ_calcPixelReExposePicture", &RZ_calcPixelReExposePicture, SetupReExpose},
+        {"RZ_calcPixelColorSpaceConversion", &RZ_calcPixelColorSpaceConversion, SetupNothing},
+        {"RZ_calcPixelMandelbrot", &RZ_calcPixelMandelbrot, SetupNothing},
+        // A beginning of exactly one entry runs that entry.
+        {"RZ_calcPixelReExpose", &RZ_calcPixelReExposePicture, SetupReExpose},
+        {"RZ_calcPixelMandel", &RZ_calcPixelMandelbrot, SetupNothing},
+    };
+    const std::vector<uint16_t> src = RandomPicture(7);
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pDirect = ZeroParams();
+        auto pDispatch = ZeroParams();
+        c.setup(pDirect.get());
+        c.setup(pDispatch.get());
+        std::vector<uint16_t> srcA = src, srcB = src;
+        std::vector<uint16_t> direct(src.size(), kFill), viaName(src.size(), kFill);
+        const int rcDirect =
+            c.driver(kW, kH, srcA.data(), direct.data(), 6, 6, pDirect.get());
+        ScrambleProgress();
+        const int rc = RZ_UI_executeKernel(c.name, kW, kH, srcB.data(), viaName.data(), 6, 6,
+                                           pDispatch.get(), 2, 0.25f, 0.5f);
+        EXPECT_EQ(rc, rcDirect);
+        EXPECT_EQ(viaName, direct);
+        EXPECT_NE(viaName, std::vector<uint16_t>(src.size(), kFill)) << "the driver ran";
+        EXPECT_EQ(srcB, src);
+        EXPECT_EQ(category, 2);
+        EXPECT_EQ(progressstart, 0.25f);
+        EXPECT_EQ(progressdelta, 0.5f);
+    }
+}
+
+TEST(DispatchRun, NamesOutsideTheTableRunNothing)
+{
+    const char* const names[] = {
+        "RZ_calcPixelmandelbrot",      // case differs
+        "RZ_calcPixelMandelbrotX",     // one character more
+        "RZ_calcPixelReExposePictures",
+        "RZ_calcPixelGaussAura_Calc",  // helper carrying a kernel-like name
+        "RZ_calcPixelHDRDetailMedian", // fusion detail mode, not a table entry
+        "RZ_calcPixelSepia",           // in the table, driver not built yet
+        "calcPixelMandelbrot",
+        "Mandelbrot",
+        " RZ_calcPixelMandelbrot",
+    };
+    const std::vector<uint16_t> src = RandomPicture(11);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto p = ZeroParams();
+        std::vector<uint16_t> s = src, d(src.size(), kFill);
+        ScrambleProgress();
+        EXPECT_EQ(RZ_UI_executeKernel(name, kW, kH, s.data(), d.data(), 6, 6, p.get(), -1,
+                                      0.0f, 1.0f),
+                  0);
+        EXPECT_EQ(d, std::vector<uint16_t>(src.size(), kFill));
+        EXPECT_EQ(RZ_UI_isKernelKnown(name), 0);
+        EXPECT_EQ(category, -1);
+        EXPECT_EQ(progressdelta, 1.0f);
+    }
+}
+
+TEST(DispatchRun, NullPictureGivesMinusTwoAfterTheProgressSpanIsStored)
+{
+    auto p = ZeroParams();
+    std::vector<uint16_t> pic((size_t)kW * kH * 3, kFill);
+    struct {
+        uint16_t* src;
+        uint16_t* dst;
+    } cases[] = {{nullptr, pic.data()}, {pic.data(), nullptr}, {nullptr, nullptr}};
+    for (auto& c : cases) {
+        ScrambleProgress();
+        EXPECT_EQ(RZ_UI_executeKernel("RZ_calcPixelMandelbrot", kW, kH, c.src, c.dst, 6, 6,
+                                      p.get(), 9, 0.125f, 0.375f),
+                  -2);
+        EXPECT_EQ(category, 9);
+        EXPECT_EQ(progressstart, 0.125f);
+        EXPECT_EQ(progressdelta, 0.375f);
+    }
+    EXPECT_EQ(pic, std::vector<uint16_t>(pic.size(), kFill)) << "nothing ran";
+    // A missing name is refused the same way.
+    EXPECT_EQ(RZ_UI_executeKernel(nullptr, kW, kH, pic.data(), pic.data(), 6, 6, p.get(), -1,
+                                  0.0f, 1.0f),
+              -2);
+    EXPECT_EQ(RZ_UI_isKernelKnown(nullptr), 0);
+}
+
+TEST(DispatchRun, NameLongerThan255CharactersIsRefused)
+{
+    auto p = ZeroParams();
+    std::vector<uint16_t> src = RandomPicture(3), d(src.size(), kFill);
+    // Longest accepted length: an unknown name of 255 characters runs nothing, result 0.
+    const std::string at255(255, 'x');
+    EXPECT_EQ(RZ_UI_executeKernel(at255.c_str(), kW, kH, src.data(), d.data(), 6, 6, p.get(),
+                                  -1, 0.0f, 1.0f),
+              0);
+    // One more character: refused with -2, even when it starts like a kernel name.
+    std::string longName = "RZ_calcPixelMandelbrot";
+    longName.resize(256, 'x');
+    ScrambleProgress();
+    EXPECT_EQ(RZ_UI_executeKernel(longName.c_str(), kW, kH, src.data(), d.data(), 6, 6,
+                                  p.get(), 3, 0.5f, 0.25f),
+              -2);
+    EXPECT_EQ(category, 3);
+    EXPECT_EQ(d, std::vector<uint16_t>(src.size(), kFill));
+    EXPECT_EQ(RZ_UI_isKernelKnown(longName.c_str()), 0);
+}
+
+TEST(DispatchRun, DriverFailuresAreReturnedUnchanged)
+{
+    std::vector<uint16_t> src = RandomPicture(5), d(src.size(), kFill);
+    // -1: the re-exposure cannot allocate its curve.
+    auto p = ZeroParams();
+    SetupReExpose(p.get());
+    RZ_FrameFailNextAllocations(1);
+    EXPECT_EQ(RZ_UI_executeKernel("RZ_calcPixelReExposePicture", kW, kH, src.data(), d.data(),
+                                  6, 6, p.get(), -1, 0.0f, 1.0f),
+              -1);
+    RZ_FrameFailNextAllocations(0);
+    EXPECT_EQ(d, std::vector<uint16_t>(src.size(), kFill));
+    // -2 from the driver itself (no record): the dispatcher tests nothing but the pictures.
+    EXPECT_EQ(RZ_UI_executeKernel("RZ_calcPixelColorSpaceConversion", kW, kH, src.data(),
+                                  d.data(), 6, 6, nullptr, -1, 0.0f, 1.0f),
+              -2);
+}
+
+TEST(DispatchWorkItem, SizeFollowsKernelSizeExponentAndOverride)
+{
+    const int savedPack = RZ_UI_GetPixelPerKernelPack();
+    RZ_UI_SetPixelPerKernelPack(8192);
+    auto p = ZeroParams();
+
+    // Kernel size 0, multiplier 0.5: r = 0, n = 128.
+    p->unit_kernel_multiplier = 0.5f;
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelSepia", p.get()), 1048576);
+    // Kernel size 500 (the default), multiplier 1, exponent 2: n = int(32 x 1.5) = 48.
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 2.0f;
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelGradationLagrange", p.get()), 48 * 8192);
+    // Erode: size 10 -> r 10 -> 112, x 1.5 = 168.
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelErode", p.get()), 168 * 8192);
+    // A large exponent is capped at 256, a negative one raised to 2.
+    p->kernel_exponent = 10.0f;
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelErode", p.get()), 256 * 8192);
+    p->kernel_exponent = -3.0f;
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelErode", p.get()), 2 * 8192);
+    // The override wins whatever the kernel size: U2HD with p1 = 0.5 gives k = 25 -> 8.
+    p->kernel_exponent = 2.0f;
+    p->p[1][0] = 0.5f;
+    EXPECT_EQ(RZ_UI_getMaxPixelPerKernel("RZ_calcPixelDeNoiseLumU2HD", p.get()), 8 * 8192);
+    RZ_UI_SetPixelPerKernelPack(savedPack);
+}
+
+TEST(DispatchWorkItem, SlowKernelOverrides)
+{
+    struct Case {
+        const char* name;
+        float p1;
+        int expected;
+    } cases[] = {
+        {"RZ_calcPixelDeNoiseHD", 0.0f, 64},       {"RZ_calcPixelDeNoiseLumHD", 0.25f, 32},
+        {"RZ_calcPixelDeNoiseLumIterHD", 0.45f, 16}, {"RZ_calcPixelHDSharpen", 0.7f, 8},
+        {"RZ_calcPixelHDLumSharpen", 0.9f, 4},     {"RZ_calcPixelHDLumSharpen", 1.0f, 4},
+        {"RZ_calcPixelDeNoiseLumUHD", 0.0f, 4},    {"RZ_calcPixelUHDLumSharpen", 1.0f, 4},
+        {"RZ_calcPixelDeNoiseLumU2HD", 0.0f, 16},  {"RZ_calcPixelU2HDLumSharpen", 0.27f, 16},
+        {"RZ_calcPixelU2HDLumSharpen", 0.3f, 8},   {"RZ_calcPixelDeNoiseLumU2HD", 1.0f, 8},
+        {"RZ_calcPixelSharpen", 0.5f, 0},          {"RZ_calcPixelMaskDeNoiseLumHD", 0.5f, 0},
+        {"RZ_calcPixelSepia", 0.5f, 0},            {"unknown", 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        auto p = ZeroParams();
+        p->p[1][0] = c.p1;
+        EXPECT_EQ(RZ_UI_checkKernelForcesSlowGPUExecution(c.name, p.get()), c.expected)
+            << c.name << " p1=" << c.p1;
+    }
+}
