@@ -12,3 +12,5 @@
 #include "frame/RZ_internal.h"
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_queries.h"
+#include "frame/RZ_colormap.h"
+#include "frame/RZ_maskdetail.h"
