@@ -1,4 +1,4 @@
-// Registry of the QtTest classes of runtime_tests: each test file registers its class
+// Registry of the QtTest classes of one QtTest executable: each test file registers its class
 // with NEVKO_REGISTER_QTEST and main.cpp runs them all.
 #pragma once
 
