@@ -19,3 +19,5 @@
 #include "core/RZ_zoom.h"
 #include "core/RZ_blur.h"
 #include "core/RZ_compress.h"
+#include "core/RZ_estimates.h"
+#include "core/RZ_quality.h"
