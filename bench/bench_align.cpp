@@ -1,0 +1,179 @@
+// Alignment search stages on one 3-megapixel pair at the default quality level (1):
+// the master is the test photograph scaled to about 2000 x 1500, the image the same
+// picture moved by (3, -2) pixels, turned by 2 degrees and zoomed by 1.05. Each run
+// starts from a fresh copy of the moved image (copied outside the timing) with a work
+// buffer of the caller, as the job threads run a stage. Wall time.
+//   BM_AlignStage/<stage>: one stage call (0 zoom, 1 shift, 2 rotation, 3 detail,
+//   4 micro-detail).
+//   BM_AlignChain: zoom, shift, rotation, detail and micro-detail in a row, the order of
+//   one pass of the series driver.
+#include "align/RZ_alignquality.h"
+#include "align/RZ_alignstages.h"
+#include "align/RZ_mtb.h"
+#include "core/RZ_convert.h"
+#include "core/RZ_settings.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pair {
+    int w = 0, h = 0;
+    std::vector<unsigned short> master, moved;
+    std::vector<unsigned char> ref;
+};
+
+// The shared test data beside the source tree (bench/ -> ../../shared/testdata).
+std::string TestDataDir()
+{
+#ifdef NEVKO_TESTDATA_DIR
+    return NEVKO_TESTDATA_DIR;
+#else
+    std::string here = __FILE__;
+    here = here.substr(0, here.find_last_of('/'));
+    return here + "/../../shared/testdata";
+#endif
+}
+
+// Bilinear sample of channel c, edges repeated.
+double Sample(const std::vector<unsigned short>& p, int w, int h, double x, double y, int c)
+{
+    x = std::clamp(x, 0.0, w - 1.0);
+    y = std::clamp(y, 0.0, h - 1.0);
+    const int x0 = (int)x, y0 = (int)y, x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
+    const double fx = x - x0, fy = y - y0;
+    auto v = [&](int xx, int yy) { return (double)p[((size_t)yy * w + xx) * 3 + c]; };
+    return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) +
+           (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
+}
+
+const Pair& TestPair()
+{
+    static const Pair pair = [] {
+        Pair p;
+        const std::string path = TestDataDir() + "/focus-pcb-depthmap/pcb_000.JPG";
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+        FIBITMAP* rgb = bitmap ? FreeImage_ConvertTo24Bits(bitmap) : nullptr;
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        if (!rgb)
+            return p;
+        const double fw = FreeImage_GetWidth(rgb), fh = FreeImage_GetHeight(rgb);
+        const double s = std::sqrt(3.0e6 / (fw * fh));
+        p.w = (int)(fw * s);
+        p.h = (int)(fh * s);
+        FIBITMAP* scaled = FreeImage_Rescale(rgb, p.w, p.h, FILTER_BILINEAR);
+        FreeImage_Unload(rgb);
+        if (!scaled) {
+            p.w = p.h = 0;
+            return p;
+        }
+        p.master.assign((size_t)p.w * p.h * 3, 0);
+        RZ_own_FreeImage_frombitmap(p.w, p.h, scaled, (int)FreeImage_GetPitch(scaled),
+                                    p.master.data());
+        FreeImage_Unload(scaled);
+
+        const double a = 2.0 / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);
+        const double cx = p.w * 0.5, cy = p.h * 0.5;
+        p.moved.resize(p.master.size());
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) {
+                const double px = x - cx, py = y - cy;
+                const double sx = cx + (px * ca - py * sa) / 1.05 - 3.0;
+                const double sy = cy + (px * sa + py * ca) / 1.05 + 2.0;
+                for (int c = 0; c < 3; ++c)
+                    p.moved[((size_t)y * p.w + x) * 3 + c] =
+                        (unsigned short)(Sample(p.master, p.w, p.h, sx, sy, c) + 0.5);
+            }
+        p.ref.resize((size_t)p.w * p.h);
+        std::vector<unsigned char> temp(p.ref.size());
+        RZ_convertToMTB(p.master.data(), p.ref.data(), p.w, p.h, nullptr, nullptr, nullptr);
+        RZ_smoothMTB(2, p.w, p.h, p.ref.data(), temp.data());
+        return p;
+    }();
+    return pair;
+}
+
+int RunStage(int stage, const Pair& p, unsigned char* work, unsigned short* image)
+{
+    float before = 0, after = 0;
+    int x0 = 0, y0 = 0, x1 = p.w, y1 = p.h;
+    switch (stage) {
+        case 0:
+            return RZ_UI_buildAlignmentZoom(0, work, p.master.data(), image, p.w, p.h, 0.5f, 0.1f,
+                                            0.9f, 1, &before, &after, &x0, &y0, &x1, &y1,
+                                            p.ref.data());
+        case 1:
+            return RZ_UI_buildAlignmentScroll(work, p.master.data(), image, p.w, p.h, &before,
+                                              0.5f, 0.5f, &after, &x0, &y0, &x1, &y1,
+                                              p.ref.data());
+        case 2:
+            return RZ_UI_buildAlignmentRotate(0, work, p.master.data(), image, p.w, p.h, 0.5f,
+                                              0.1f, 0.9f, 1, &before, &after, &x0, &y0, &x1, &y1,
+                                              p.ref.data());
+        case 3:
+            return RZ_UI_buildAlignmentDetail(work, p.master.data(), image, p.w, p.h, 1, 0.5f,
+                                              0.5f, 0.9f, 64, &before, &after, p.ref.data());
+        default:
+            return RZ_UI_buildAlignmentMicroDetail(work, p.master.data(), image, p.w, p.h, 1,
+                                                   &before, &after, p.ref.data());
+    }
+}
+
+void Prepare()
+{
+    RZ_UI_SetShowExecuteKernelOutput(0);
+    RZ_UI_SetAlignQualityValues(1);
+    RZ_UI_CalcZoomTable(1);
+}
+
+void BM_AlignStage(benchmark::State& state)
+{
+    Prepare();
+    const Pair& p = TestPair();
+    if (p.w == 0) {
+        state.SkipWithError("test photograph not readable");
+        return;
+    }
+    std::vector<unsigned char> work(RZ_AlignWorkBufferSize(p.w, p.h));
+    std::vector<unsigned short> image;
+    int result = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        image = p.moved;
+        state.ResumeTiming();
+        result = RunStage((int)state.range(0), p, work.data(), image.data());
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["result"] = result;
+    state.counters["megapixels"] = p.w * (double)p.h / 1e6;
+}
+BENCHMARK(BM_AlignStage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_AlignChain(benchmark::State& state)
+{
+    Prepare();
+    const Pair& p = TestPair();
+    if (p.w == 0) {
+        state.SkipWithError("test photograph not readable");
+        return;
+    }
+    std::vector<unsigned char> work(RZ_AlignWorkBufferSize(p.w, p.h));
+    std::vector<unsigned short> image;
+    for (auto _ : state) {
+        state.PauseTiming();
+        image = p.moved;
+        state.ResumeTiming();
+        for (int stage = 0; stage < 5; ++stage)
+            benchmark::DoNotOptimize(RunStage(stage, p, work.data(), image.data()));
+    }
+}
+BENCHMARK(BM_AlignChain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace

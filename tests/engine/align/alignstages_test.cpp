@@ -1,0 +1,526 @@
+#include "align/RZ_alignstages.h"
+
+#include "align/RZ_alignquality.h"
+#include "align/RZ_mtb.h"
+#include "core/RZ_convert.h"
+#include "core/RZ_settings.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+typedef std::vector<unsigned short> Picture;
+typedef std::vector<unsigned char> Map;
+
+class AlignStagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        output_ = RZ_UI_GetShowExecuteKernelOutput();
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        smooth_ = RZ_UI_GetAlignMeshSmooth();
+        RZ_UI_SetAlignMeshSmooth(1);
+        RZ_UI_GetLuminanzConvRGB(&r_, &g_, &b_);
+        RZ_UI_SetLuminanzConvRGB(1.0f, 1.0f, 1.0f);
+        RZ_UI_SetAlignQualityValues(1);
+        RZ_UI_CalcZoomTable(1);
+    }
+    void TearDown() override
+    {
+        RZ_UI_SetShowExecuteKernelOutput(output_);
+        RZ_UI_SetAlignMeshSmooth(smooth_);
+        RZ_UI_SetLuminanzConvRGB(r_, g_, b_);
+    }
+    int output_, smooth_;
+    float r_, g_, b_;
+};
+
+// Smooth random texture: Gaussian blobs of 3 to 15 pixels on a grey ground, no period.
+Picture Synthetic(int w, int h, uint32_t seed)
+{
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (float)(seed >> 8) / 16777216.0f;
+    };
+    std::vector<float> v((size_t)w * h, 0.45f);
+    const int blobs = w * h / 250;
+    for (int k = 0; k < blobs; ++k) {
+        const float cx = next() * w, cy = next() * h, r = 3.0f + 12.0f * next();
+        const float a = (next() - 0.5f) * 0.5f;
+        const int x0 = std::max(0, (int)(cx - 3 * r)), x1 = std::min(w - 1, (int)(cx + 3 * r));
+        const int y0 = std::max(0, (int)(cy - 3 * r)), y1 = std::min(h - 1, (int)(cy + 3 * r));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const float d2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r);
+                v[(size_t)y * w + x] += a * std::exp(-d2);
+            }
+    }
+    Picture p((size_t)w * h * 3);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const float c = std::clamp(v[i], 0.02f, 0.98f) * 65535.0f;
+        p[i * 3] = (unsigned short)c;
+        p[i * 3 + 1] = (unsigned short)(c * 0.9f);
+        p[i * 3 + 2] = (unsigned short)(c * 0.8f);
+    }
+    return p;
+}
+
+// The test photograph, shrunk so that its longer side is at most maxSide pixels.
+bool LoadPhoto(int maxSide, Picture* p, int* w, int* h)
+{
+    const std::string path = std::string(NEVKO_TESTDATA_DIR) + "/focus-pcb-depthmap/pcb_000.JPG";
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+    if (!bitmap)
+        return false;
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!rgb)
+        return false;
+    const int fw = (int)FreeImage_GetWidth(rgb), fh = (int)FreeImage_GetHeight(rgb);
+    const float s = std::min(1.0f, (float)maxSide / (float)std::max(fw, fh));
+    *w = std::max(1, (int)(fw * s));
+    *h = std::max(1, (int)(fh * s));
+    FIBITMAP* small = FreeImage_Rescale(rgb, *w, *h, FILTER_BOX);
+    FreeImage_Unload(rgb);
+    if (!small)
+        return false;
+    p->assign((size_t)*w * *h * 3, 0);
+    RZ_own_FreeImage_frombitmap(*w, *h, small, (int)FreeImage_GetPitch(small), p->data());
+    FreeImage_Unload(small);
+    return true;
+}
+
+// Bilinear sample of channel c at (x, y), edges repeated.
+double At(const Picture& p, int w, int h, double x, double y, int c)
+{
+    x = std::clamp(x, 0.0, (double)w - 1.0);
+    y = std::clamp(y, 0.0, (double)h - 1.0);
+    const int x0 = (int)x, y0 = (int)y, x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
+    const double fx = x - x0, fy = y - y0;
+    auto v = [&](int xx, int yy) { return (double)p[((size_t)yy * w + xx) * 3 + c]; };
+    return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) +
+           (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
+}
+
+// The master seen by a camera moved by (dx, dy) pixels, turned by `degrees` and zoomed by
+// `scale` about the picture centre: image(p) = master(c + R(degrees)(p - c) / scale - d).
+Picture Moved(const Picture& m, int w, int h, double dx, double dy, double degrees, double scale)
+{
+    const double a = degrees / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);
+    const double cx = w * 0.5, cy = h * 0.5;
+    Picture out(m.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double px = x - cx, py = y - cy;
+            const double sx = cx + (px * ca - py * sa) / scale - dx;
+            const double sy = cy + (px * sa + py * ca) / scale - dy;
+            for (int c = 0; c < 3; ++c)
+                out[((size_t)y * w + x) * 3 + c] = (unsigned short)(At(m, w, h, sx, sy, c) + 0.5);
+        }
+    return out;
+}
+
+// Reference map of a master, as the series driver builds it.
+Map ReferenceMap(const Picture& m, int w, int h)
+{
+    Map ref((size_t)w * h), temp((size_t)w * h);
+    RZ_convertToMTB(m.data(), ref.data(), w, h, nullptr, nullptr, nullptr);
+    RZ_smoothMTB(2, w, h, ref.data(), temp.data());
+    return ref;
+}
+
+// Displacement (pixels) between the centre patch of `a` and `b`: the best integer shift of
+// a 64 x 64 patch by the sum of squared differences, refined by a parabola per axis.
+double CentreResidual(const Picture& a, const Picture& b, int w, int h)
+{
+    const int half = 32, range = 8;
+    const int cx = w / 2, cy = h / 2;
+    auto ssd = [&](int sx, int sy) {
+        double s = 0;
+        for (int y = cy - half; y < cy + half; ++y)
+            for (int x = cx - half; x < cx + half; ++x) {
+                const double d = (double)a[((size_t)y * w + x) * 3 + 1] -
+                                 (double)b[((size_t)(y + sy) * w + x + sx) * 3 + 1];
+                s += d * d;
+            }
+        return s;
+    };
+    int bx = 0, by = 0;
+    double best = ssd(0, 0);
+    for (int sy = -range; sy <= range; ++sy)
+        for (int sx = -range; sx <= range; ++sx) {
+            const double s = ssd(sx, sy);
+            if (s < best) {
+                best = s;
+                bx = sx;
+                by = sy;
+            }
+        }
+    auto vertex = [](double l, double c, double r) {
+        const double d = l - 2 * c + r;
+        return d > 0 ? 0.5 * (l - r) / d : 0.0;
+    };
+    const double fx = bx + vertex(ssd(bx - 1, by), best, ssd(bx + 1, by));
+    const double fy = by + vertex(ssd(bx, by - 1), best, ssd(bx, by + 1));
+    return std::sqrt(fx * fx + fy * fy);
+}
+
+struct Outputs {
+    float before = -7.0f, after = -7.0f;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The five stages with the arguments of the series driver (interpolation 1, accuracy and
+// search radius 1, match fraction 0.9, mesh spacing 64).
+enum Stage { kScroll, kRotate, kZoom, kDetail, kMicro };
+const Stage kAllStages[] = {kScroll, kRotate, kZoom, kDetail, kMicro};
+
+int RunStage(Stage s, unsigned char* work, const Picture* master, Picture* image, int w, int h,
+             const Map* ref, Outputs* o, RZ_AlignTransform* applied = nullptr)
+{
+    const unsigned short* m = master ? master->data() : nullptr;
+    unsigned short* im = image ? image->data() : nullptr;
+    const unsigned char* r = ref ? ref->data() : nullptr;
+    switch (s) {
+        case kScroll:
+            return RZ_UI_buildAlignmentScrollEx(work, m, im, w, h, &o->before, 1.0f, 1.0f,
+                                                &o->after, &o->x0, &o->y0, &o->x1, &o->y1, r,
+                                                applied);
+        case kRotate:
+            return RZ_UI_buildAlignmentRotateEx(work, m, im, w, h, 1, &o->before, &o->after,
+                                                &o->x0, &o->y0, &o->x1, &o->y1, r, applied);
+        case kZoom:
+            return RZ_UI_buildAlignmentZoomEx(work, m, im, w, h, 1, &o->before, &o->after, &o->x0,
+                                              &o->y0, &o->x1, &o->y1, r, applied);
+        case kDetail:
+            return RZ_UI_buildAlignmentDetailEx(work, m, im, w, h, 1, 1.0f, 1.0f, 0.9f, 64,
+                                                &o->before, &o->after, r, applied);
+        case kMicro:
+        default:
+            return RZ_UI_buildAlignmentMicroDetail(work, m, im, w, h, 1, &o->before, &o->after, r);
+    }
+}
+
+TEST_F(AlignStagesTest, IdenticalImageIsAlreadyAlignedAndUntouched)
+{
+    const int w = 160, h = 120;
+    const Picture master = Synthetic(w, h, 1);
+    const Map ref = ReferenceMap(master, w, h);
+    std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
+    for (Stage s : kAllStages) {
+        Picture image = master;
+        Outputs o;
+        EXPECT_EQ(RunStage(s, work.data(), &master, &image, w, h, &ref, &o), -4) << s;
+        EXPECT_FLOAT_EQ(o.before, 1.0f) << s;
+        EXPECT_EQ(o.after, -7.0f) << s;  // not written without a resampling
+        EXPECT_EQ(image, master) << s;
+    }
+}
+
+TEST_F(AlignStagesTest, FlatOrExtremeImagesHoldTooLittleInformation)
+{
+    const int w = 96, h = 64;
+    const Picture master = Synthetic(w, h, 2);
+    const Map ref = ReferenceMap(master, w, h);
+    for (unsigned short v : {(unsigned short)0, (unsigned short)30000, (unsigned short)65535}) {
+        for (Stage s : kAllStages) {
+            Picture image((size_t)w * h * 3, v);
+            const Picture copy = image;
+            Outputs o;
+            EXPECT_EQ(RunStage(s, nullptr, &master, &image, w, h, &ref, &o), -3) << s << " " << v;
+            EXPECT_EQ(image, copy);
+        }
+    }
+}
+
+TEST_F(AlignStagesTest, MissingInputs)
+{
+    const int w = 64, h = 48;
+    Picture master = Synthetic(w, h, 3), image = Synthetic(w, h, 4);
+    const Map ref = ReferenceMap(master, w, h);
+    for (Stage s : kAllStages) {
+        Outputs o;
+        EXPECT_EQ(RunStage(s, nullptr, nullptr, &image, w, h, &ref, &o), -2) << s;
+        EXPECT_EQ(RunStage(s, nullptr, &master, nullptr, w, h, &ref, &o), -2) << s;
+        EXPECT_EQ(RunStage(s, nullptr, &master, &image, w, h, nullptr, &o), -1) << s;
+        EXPECT_EQ(o.before, -7.0f);
+    }
+}
+
+TEST_F(AlignStagesTest, ScrollFindsExactShift)
+{
+    const int w = 200, h = 150;
+    const Picture master = Synthetic(w, h, 5);
+    // image(x, y) = master(x - 3, y + 2), edges repeated.
+    Picture image(master.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[((size_t)y * w + x) * 3 + c] =
+                    master[((size_t)std::clamp(y + 2, 0, h - 1) * w + std::clamp(x - 3, 0, w - 1)) * 3 + c];
+    const Picture original = image;
+    const Map ref = ReferenceMap(master, w, h);
+    Outputs o;
+    auto applied = std::make_unique<RZ_AlignTransform>();
+    ASSERT_EQ(RunStage(kScroll, nullptr, &master, &image, w, h, &ref, &o, applied.get()), 0);
+    EXPECT_EQ(applied->kind, RZ_ALIGN_TRANSFORM_SHIFT);
+    EXPECT_EQ(applied->dx, 3);
+    EXPECT_EQ(applied->dy, -2);
+    EXPECT_EQ(o.x0, -3);
+    EXPECT_EQ(o.y0, 2);
+    EXPECT_EQ(o.x1, w - 3);
+    EXPECT_EQ(o.y1, h + 2);
+    EXPECT_GT(o.after, o.before);
+    // out(x, y) = image(clamp(x + 3), clamp(y - 2)): the master wherever the source is real.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = ((size_t)y * w + x) * 3 + c;
+                ASSERT_EQ(image[i], original[((size_t)std::clamp(y - 2, 0, h - 1) * w +
+                                              std::clamp(x + 3, 0, w - 1)) * 3 + c]);
+                if (x <= w - 4 && y >= 2) {
+                    ASSERT_EQ(image[i], master[i]);
+                }
+            }
+}
+
+TEST_F(AlignStagesTest, TransformFoundOnACopyMovesTheOriginalAlike)
+{
+    // The search runs on a brightened working copy; the original gets the same
+    // transformation and keeps its own pixel values.
+    const int w = 180, h = 140;
+    const Picture master = Synthetic(w, h, 6);
+    const Picture original = Moved(master, w, h, 3.0, -2.0, 0.0, 1.0);
+    Picture copy = original;
+    for (auto& v : copy)
+        v = (unsigned short)(65535.0 * std::pow(v / 65535.0, 0.6));
+    const Map ref = ReferenceMap(master, w, h);
+    std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
+    for (Stage s : {kScroll, kRotate, kZoom, kDetail}) {
+        Picture workingCopy = copy, target = original, direct = original;
+        auto applied = std::make_unique<RZ_AlignTransform>();
+        Outputs o, od;
+        const int r = RunStage(s, work.data(), &master, &workingCopy, w, h, &ref, &o, applied.get());
+        RunStage(s, work.data(), &master, &direct, w, h, &ref, &od);
+        if (r != 0) {
+            EXPECT_EQ(applied->kind, RZ_ALIGN_TRANSFORM_NONE) << s;
+            continue;
+        }
+        auto* resampled = reinterpret_cast<unsigned short*>(work.data() + 2 * (size_t)w * h);
+        ASSERT_EQ(RZ_UI_applyAlignment(applied.get(), target.data(), w, h, 1, resampled), 0);
+        // Moving the original alike gives what the stage gives on the original itself when
+        // it finds the same transformation there (the shift does).
+        if (s == kScroll) {
+            EXPECT_EQ(target, direct) << "shift";
+        }
+        EXPECT_GT(RZ_UI_CalcImageCongruence(master.data(), target.data(), w, h),
+                  RZ_UI_CalcImageCongruence(master.data(), original.data(), w, h))
+            << s;
+    }
+    // Kind NONE leaves the picture as it is.
+    auto none = std::make_unique<RZ_AlignTransform>();
+    Picture untouched = original;
+    EXPECT_EQ(RZ_UI_applyAlignment(none.get(), untouched.data(), w, h, 1, nullptr), 0);
+    EXPECT_EQ(untouched, original);
+}
+
+TEST_F(AlignStagesTest, RotationAndScaleAreFound)
+{
+    const int w = 320, h = 240;
+    const Picture master = Synthetic(w, h, 7);
+    const Map ref = ReferenceMap(master, w, h);
+    {
+        Picture image = Moved(master, w, h, 0.0, 0.0, 2.0, 1.0);
+        Outputs o;
+        o.x0 = o.y0 = 0, o.x1 = w, o.y1 = h;
+        auto applied = std::make_unique<RZ_AlignTransform>();
+        ASSERT_EQ(RunStage(kRotate, nullptr, &master, &image, w, h, &ref, &o, applied.get()), 0);
+        EXPECT_NEAR(std::fabs(applied->angle) * 180.0 / 3.14159265, 2.0, 0.5);
+        EXPECT_GT(o.after, o.before);
+        // The valid rectangle shrinks inside the picture.
+        EXPECT_GT(o.x0, 0);
+        EXPECT_GT(o.y0, 0);
+        EXPECT_LT(o.x1, w);
+        EXPECT_LT(o.y1, h);
+    }
+    {
+        Picture image = Moved(master, w, h, 0.0, 0.0, 0.0, 1.05);
+        Outputs o;
+        o.x0 = o.y0 = 0, o.x1 = w, o.y1 = h;
+        auto applied = std::make_unique<RZ_AlignTransform>();
+        ASSERT_EQ(RunStage(kZoom, nullptr, &master, &image, w, h, &ref, &o, applied.get()), 0);
+        // The image shows the master enlarged: each master position lies 1.05 times as far
+        // from the centre in the image.
+        EXPECT_NEAR(applied->factor, 1.05f, 0.006f);
+        EXPECT_GT(o.after, o.before);
+        EXPECT_LT(CentreResidual(master, image, w, h), 1.0);
+        EXPECT_GT(o.x0, 0);
+        EXPECT_LT(o.x1, w);
+    }
+}
+
+TEST_F(AlignStagesTest, ZoomCandidateWithoutColumnTableOnVeryWidePictures)
+{
+    const int w = 30000, h = 4;
+    Map a((size_t)w * h);
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = (unsigned char)((i / 7) % 6);
+    EXPECT_FLOAT_EQ(RZ_buildAlignmentZoomSingle(nullptr, a.data(), a.data(), w, h, 1.0f,
+                                                w * 0.5f, h * 0.5f, 0.0f),
+                    1.0f);
+    // A scale about the centre compares only positions with a source inside.
+    const float s = RZ_buildAlignmentZoomSingle(nullptr, a.data(), a.data(), w, h, 1.2f,
+                                                w * 0.5f, h * 0.5f, 0.0f);
+    EXPECT_GT(s, 0.0f);
+    EXPECT_LT(s, 1.0f);
+    // Small pictures use the table; identity scores 1 and rotation by 0 as well.
+    std::vector<int> table(64);
+    const Map b(64 * 48, 3);
+    EXPECT_FLOAT_EQ(RZ_buildAlignmentZoomSingle(table.data(), b.data(), b.data(), 64, 48, 1.0f,
+                                                32.0f, 24.0f, 0.0f),
+                    1.0f);
+    EXPECT_FLOAT_EQ(RZ_buildAlignmentRotateSingle(nullptr, b.data(), b.data(), 64, 48, 0.0f,
+                                                  32.0f, 24.0f, 0.0f),
+                    1.0f);
+}
+
+TEST_F(AlignStagesTest, DetailMeshFollowsLocalShift)
+{
+    const int w = 512, h = 384;
+    const Picture master = Synthetic(w, h, 8);
+    const Picture image = Moved(master, w, h, 2.0, 1.0, 0.0, 1.0);
+    const Map ref = ReferenceMap(master, w, h);
+    // n = trunc(sqrt(w h / 64^2 + 1)).
+    const int n = (int)std::sqrt((double)(w * h / (64 * 64) + 1));
+    auto gridX = [&](int j) { return (float)j * w / (n - 1); };
+    auto gridY = [&](int i) { return std::min((float)i * h / (n - 1), (float)(h - 1)); };
+    const int c = (n / 2) * n + n / 2;
+
+    // Searched positions as they are (no mesh smoothing).
+    RZ_UI_SetAlignMeshSmooth(0);
+    Picture raw = image;
+    Outputs o;
+    auto t = std::make_unique<RZ_AlignTransform>();
+    ASSERT_EQ(RunStage(kDetail, nullptr, &master, &raw, w, h, &ref, &o, t.get()), 0);
+    EXPECT_GT(o.after, o.before);
+    ASSERT_EQ(t->kind, RZ_ALIGN_TRANSFORM_MESH);
+    ASSERT_EQ(t->meshSize, n);
+    // Corners stay; border points move only along their edge.
+    for (int k : {0, n - 1, n * (n - 1), n * n - 1}) {
+        EXPECT_EQ(t->meshX[k], gridX(k % n));
+        EXPECT_EQ(t->meshY[k], gridY(k / n));
+    }
+    for (int j = 0; j < n; ++j) {
+        EXPECT_EQ(t->meshY[j], gridY(0));
+        EXPECT_EQ(t->meshY[(n - 1) * n + j], gridY(n - 1));
+    }
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(t->meshX[i * n], gridX(0));
+        EXPECT_EQ(t->meshX[i * n + n - 1], gridX(n - 1));
+    }
+    // An inner point moves by the local shift: the image shows master(p) at p + (2, 1).
+    EXPECT_EQ(t->meshX[c] - gridX(n / 2), 2.0f);
+    EXPECT_EQ(t->meshY[c] - gridY(n / 2), 1.0f);
+
+    // With smoothing, inner points surrounded by inner points keep the common shift.
+    RZ_UI_SetAlignMeshSmooth(1);
+    Picture aligned = image;
+    ASSERT_EQ(RunStage(kDetail, nullptr, &master, &aligned, w, h, &ref, &o, t.get()), 0);
+    EXPECT_NEAR(t->meshX[c] - gridX(n / 2), 2.0f, 0.01f);
+    EXPECT_NEAR(t->meshY[c] - gridY(n / 2), 1.0f, 0.01f);
+    EXPECT_LT(CentreResidual(master, aligned, w, h), 0.5);
+    EXPECT_GT(CentreResidual(master, image, w, h), 2.0);
+}
+
+// Runs the stages in the order and passes of the series driver.
+void AlignLikeTheDriver(const Picture& master, Picture* image, int w, int h, const Map& ref)
+{
+    std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
+    Outputs o;
+    for (int pass = 0; pass < 3; ++pass)
+        for (Stage s : {kZoom, kScroll, kRotate})
+            RunStage(s, work.data(), &master, image, w, h, &ref, &o);
+    RunStage(kDetail, work.data(), &master, image, w, h, &ref, &o);
+    RunStage(kMicro, work.data(), &master, image, w, h, &ref, &o);
+}
+
+TEST_F(AlignStagesTest, RealPhotoShiftedTurnedAndZoomedIsRecovered)
+{
+    int w = 0, h = 0;
+    Picture master;
+    ASSERT_TRUE(LoadPhoto(640, &master, &w, &h));
+    const Picture moved = Moved(master, w, h, 3.0, -2.0, 2.0, 1.05);
+    const Map ref = ReferenceMap(master, w, h);
+    Picture image = moved;
+    AlignLikeTheDriver(master, &image, w, h, ref);
+    const float before = RZ_UI_CalcImageCongruence(master.data(), moved.data(), w, h);
+    const float after = RZ_UI_CalcImageCongruence(master.data(), image.data(), w, h);
+    EXPECT_GT(after, before + 0.05f);
+    EXPECT_GT(CentreResidual(master, moved, w, h), 3.0);
+    EXPECT_LT(CentreResidual(master, image, w, h), 1.0);
+}
+
+TEST_F(AlignStagesTest, SyntheticShiftedTurnedAndZoomedIsRecovered)
+{
+    const int w = 400, h = 300;
+    const Picture master = Synthetic(w, h, 9);
+    const Picture moved = Moved(master, w, h, 3.0, -2.0, 2.0, 1.05);
+    const Map ref = ReferenceMap(master, w, h);
+    Picture image = moved;
+    AlignLikeTheDriver(master, &image, w, h, ref);
+    EXPECT_GT(RZ_UI_CalcImageCongruence(master.data(), image.data(), w, h),
+              RZ_UI_CalcImageCongruence(master.data(), moved.data(), w, h) + 0.05f);
+    EXPECT_LT(CentreResidual(master, image, w, h), 1.0);
+}
+
+TEST_F(AlignStagesTest, StagesRunConcurrentlyOnJobThreads)
+{
+    // Four images, each stage once serially and once on four threads at the same time with
+    // the shared reference map: identical results.
+    const int w = 240, h = 180;
+    const Picture master = Synthetic(w, h, 10);
+    const Map ref = ReferenceMap(master, w, h);
+    std::vector<Picture> images = {Moved(master, w, h, 3, -2, 0, 1), Moved(master, w, h, 0, 0, 2, 1),
+                                   Moved(master, w, h, 0, 0, 0, 1.04), Moved(master, w, h, 1, 2, 0, 1)};
+    for (Stage s : kAllStages) {
+        std::vector<Picture> serial = images, parallel = images;
+        std::vector<int> rs(4), rp(4);
+        std::vector<Outputs> os(4), op(4);
+        for (int k = 0; k < 4; ++k)
+            rs[k] = RunStage(s, nullptr, &master, &serial[k], w, h, &ref, &os[k]);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < 4; ++k)
+            threads.emplace_back([&, k] {
+                std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
+                rp[k] = RunStage(s, work.data(), &master, &parallel[k], w, h, &ref, &op[k]);
+            });
+        for (auto& t : threads)
+            t.join();
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(rs[k], rp[k]) << s << " " << k;
+            EXPECT_EQ(serial[k], parallel[k]) << s << " " << k;
+            EXPECT_EQ(os[k].after, op[k].after) << s << " " << k;
+        }
+    }
+}
+
+TEST_F(AlignStagesTest, WorkingMemoryIsReported)
+{
+    EXPECT_EQ(RZ_AlignWorkBufferSize(2000, 1500), (size_t)8 * 2000 * 1500);
+    EXPECT_EQ(RZ_AlignWorkBufferSize(0, 10), 0u);
+    // 64-bit sizes: 8 x 40000 x 30000 exceeds 32 bits.
+    EXPECT_EQ(RZ_AlignWorkBufferSize(40000, 30000), (size_t)9600000000ull);
+    EXPECT_GT(RZ_AlignStageWorkingMemory(2000, 1500), (uint64_t)8 * 2000 * 1500);
+}
+
+}  // namespace
