@@ -1,0 +1,974 @@
+// Fusion sums, weight-map preview, float and integral fusion outputs, luminance map and
+// dynamic range.
+#include "fusion/RZ_fusion_outputs.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "core/RZ_nspline.h"
+#include "core/RZ_prepass.h"
+#include "core/RZ_progress.h"
+#include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_lutpasses.h"
+#include "fusion/RZ_fusioncommon.h"
+#include "fusion/RZ_fusionstats.h"
+#include "fusion/RZ_normalize.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Task records of this file
+// ---------------------------------------------------------------------------------------
+
+struct SumsV : TaskParamsV {
+    unsigned short** pictures;
+    unsigned short* output;
+    int count;
+};
+
+struct PreviewV : TaskParamsV {
+    int outWidth, outHeight, outStride;
+    int picWidth, picHeight;
+    const unsigned short* picture;
+    float x0, y0, x1, y1;
+    int h;  // opacity in 14-bit fixed point
+    const unsigned short* weight[3];
+    const short* manual[3];
+    unsigned int* output;
+    int gamma;
+};
+
+TaskFuncParams TaskParams;
+SumsV s_sums;
+PreviewV s_preview;
+
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+// Queues task over RZ_idealThreadCount bands of `rows` rows and waits.
+void RunBands(RZ_TaskFunc task, int rows)
+{
+    const int bands = std::max(1, RZ_idealThreadCount);
+    int start = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int stop = RZ_BandEnd(k, bands, rows);
+        if (stop <= start)
+            continue;
+        TaskParams.yfrom = start;
+        TaskParams.yto = stop;
+        TaskParams.taskidx = k - 1;
+        TaskParams.taskcount = bands;
+        C_AddTask(task, TaskParams);
+        start = stop;
+    }
+    C_WaitTasks();
+}
+
+// ---------------------------------------------------------------------------------------
+// Fusion sums: neighbourhood contrasts
+// ---------------------------------------------------------------------------------------
+
+// Offsets of the 8 neighbours of (x, y), indices clamped to the picture (pixel units).
+struct Neighbours {
+    size_t centre;
+    size_t at[8];
+    Neighbours(int x, int y, int w, int h)
+    {
+        const int xs[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
+        const int ys[3] = {std::max(y - 1, 0), y, std::min(y + 1, h - 1)};
+        centre = (size_t)y * w + x;
+        int k = 0;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (i != 1 || j != 1)
+                    at[k++] = (size_t)ys[j] * w + xs[i];
+    }
+};
+
+inline unsigned short ClampOut(double v)
+{
+    if (!(v > 0.0))
+        return 0;
+    return v >= 65535.0 ? 65535 : (unsigned short)(int)v;
+}
+
+// Brightness contrast of picture p at the pixel: sum of (|L_n - L_c| / 65535 x 0.33333)^2.
+inline float BrightnessContrast(const unsigned short* p, const Neighbours& nb)
+{
+    const unsigned short* c = p + nb.centre * 3;
+    const int lc = c[0] + c[1] + c[2];
+    float sum = 0.0f;
+    for (int k = 0; k < 8; ++k) {
+        const unsigned short* q = p + nb.at[k] * 3;
+        const float d = (float)std::abs(q[0] + q[1] + q[2] - lc) * kInv65535 * 0.33333f;
+        sum += d * d;
+    }
+    return sum;
+}
+
+template <class WeightFn>
+void WeightedRow(const SumsV& v, int y, WeightFn&& weights)
+{
+    const int w = v.width;
+    float s[64];
+    for (int x = 0; x < w; ++x) {
+        const Neighbours nb(x, y, w, v.height);
+        const int n = weights(nb, s);
+        double num[3] = {0, 0, 0};
+        double den = 0;
+        for (int i = 0; i < n; ++i) {
+            const unsigned short* c = v.pictures[i] + nb.centre * 3;
+            num[0] += (double)c[0] * s[i];
+            num[1] += (double)c[1] * s[i];
+            num[2] += (double)c[2] * s[i];
+            den += s[i];
+        }
+        unsigned short* out = v.output + nb.centre * 3;
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = ClampOut(den > 0 ? num[ch] / den : 0.0);
+    }
+}
+
+// Normalised brightness-contrast weights of the two norm rules (first 64 pictures).
+int NormWeights(const SumsV& v, const Neighbours& nb, float* s, bool withLow)
+{
+    const int n = std::min(v.count, 64);
+    float high = 0.0f;
+    float low = 99999.0f;
+    for (int i = 0; i < n; ++i) {
+        s[i] = BrightnessContrast(v.pictures[i], nb);
+        high = std::max(high, s[i]);
+        low = std::min(low, s[i]);
+    }
+    if (!withLow)
+        low = 0.0f;
+    const float m = std::max(0.001f, high - low);
+    for (int i = 0; i < n; ++i)
+        s[i] = std::max(0.001f, (s[i] - low) / m);
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Fusion sums
+// ---------------------------------------------------------------------------------------
+
+void RZ_task_calcFusionSums_rgbsharpness(TaskFuncParams p)
+{
+    const SumsV& v = *static_cast<const SumsV*>(p.pv);
+    const int w = v.width;
+    for (int y = p.yfrom; y < p.yto; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Neighbours nb(x, y, w, v.height);
+            for (int ch = 0; ch < 3; ++ch) {
+                double num = 0.0;
+                double den = 0.0;
+                for (int i = 0; i < v.count; ++i) {
+                    const unsigned short* pic = v.pictures[i];
+                    const int centre = pic[nb.centre * 3 + ch];
+                    float c = 0.0f;
+                    for (int k = 0; k < 8; ++k) {
+                        const float d = (float)(pic[nb.at[k] * 3 + ch] - centre) * kInv65535;
+                        c += d * d;
+                    }
+                    c += 0.001f;
+                    num += (double)centre * c;
+                    den += c;
+                }
+                v.output[nb.centre * 3 + ch] = ClampOut(num / den);
+            }
+        }
+    }
+}
+
+void RZ_task_calcFusionSums_sharpness(TaskFuncParams p)
+{
+    const SumsV& v = *static_cast<const SumsV*>(p.pv);
+    for (int y = p.yfrom; y < p.yto; ++y) {
+        // Weighted mean over all pictures with one brightness contrast each.
+        const int w = v.width;
+        for (int x = 0; x < w; ++x) {
+            const Neighbours nb(x, y, w, v.height);
+            double num[3] = {0, 0, 0};
+            double den = 0;
+            for (int i = 0; i < v.count; ++i) {
+                const float c = BrightnessContrast(v.pictures[i], nb) + 0.001f;
+                const unsigned short* q = v.pictures[i] + nb.centre * 3;
+                num[0] += (double)q[0] * c;
+                num[1] += (double)q[1] * c;
+                num[2] += (double)q[2] * c;
+                den += c;
+            }
+            unsigned short* out = v.output + nb.centre * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = ClampOut(num[ch] / den);
+        }
+    }
+}
+
+void RZ_task_calcFusionSums_maxsharpness(TaskFuncParams p)
+{
+    const SumsV& v = *static_cast<const SumsV*>(p.pv);
+    const int w = v.width;
+    for (int y = p.yfrom; y < p.yto; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Neighbours nb(x, y, w, v.height);
+            int best = 0;
+            float bestContrast = -1.0f;
+            for (int i = 0; i < v.count; ++i) {
+                const float c = BrightnessContrast(v.pictures[i], nb) + 0.001f;
+                if (c > bestContrast) {
+                    bestContrast = c;
+                    best = i;
+                }
+            }
+            std::memcpy(v.output + nb.centre * 3, v.pictures[best] + nb.centre * 3,
+                        3 * sizeof(unsigned short));
+        }
+    }
+}
+
+void RZ_task_calcFusionSums_normmaxsharpness(TaskFuncParams p)
+{
+    const SumsV& v = *static_cast<const SumsV*>(p.pv);
+    for (int y = p.yfrom; y < p.yto; ++y)
+        WeightedRow(v, y, [&v](const Neighbours& nb, float* s) { return NormWeights(v, nb, s, false); });
+}
+
+void RZ_task_calcFusionSums_normminmaxsharpness(TaskFuncParams p)
+{
+    const SumsV& v = *static_cast<const SumsV*>(p.pv);
+    for (int y = p.yfrom; y < p.yto; ++y)
+        WeightedRow(v, y, [&v](const Neighbours& nb, float* s) { return NormWeights(v, nb, s, true); });
+}
+
+TaskParamsV* RZ_SetFusionSumsData(unsigned short** pictures, unsigned short* output,
+                                  int width, int height, int count)
+{
+    s_sums = SumsV{};
+    s_sums.width = width;
+    s_sums.height = height;
+    s_sums.pictures = pictures;
+    s_sums.output = output;
+    s_sums.count = count;
+    return &s_sums;
+}
+
+void RZ_MT_calcFusionSums(unsigned short** pictures, unsigned short* output, int width,
+                          int height, int count)
+{
+    if (!pictures || !output || count < 1 || width <= 0 || height <= 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (!pictures[i])
+            return;
+    TaskParams = TaskFuncParams{};
+    TaskParams.xto = width;
+    TaskParams.pv = RZ_SetFusionSumsData(pictures, output, width, height, count);
+    RunBands(RZ_task_calcFusionSums_rgbsharpness, height);
+}
+
+// ---------------------------------------------------------------------------------------
+// Integral metric
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The metric formulas with `one` as the 1 of the product and minimum terms.
+inline float Metric(int metric, float r, float g, float b, float one)
+{
+    const float q = (r + g + b) * 0.33333f;
+    const float h = std::sqrt(0.99f * q + 0.01f);
+    const float p = r * g * b;
+    switch (metric) {
+    case 0: return 1.0f - q;
+    case 1: return (one - p) * (one - p);
+    case 2: return one - std::min(r, std::min(g, b));
+    case 3: return (1.0f - h) * (1.0f - q);
+    case 4: return (1.0f - q) * 0.1f + h * 0.9f * (one - p);
+    case 5: return (1.0f - q) * 0.1f + q * 0.9f * (one - p);
+    case 6: return (1.0f - q) * (1.0f - q) * h * (one - p);
+    default: return 0.0f;
+    }
+}
+
+}  // namespace
+
+float RZ_calcHDRfusionMetricValue(int metric, float r, float g, float b)
+{
+    return Metric(metric, r, g, b, 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Weight-map preview
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Weight term of one display channel at picture pixel index i.
+inline int64_t WeightTerm(const PreviewV& v, int channel, size_t i)
+{
+    const unsigned short* wm = v.weight[channel];
+    int w = wm ? wm[i] : 0;
+    if (v.manual[channel]) {
+        w += RZ_FusionBonus(v.manual[channel][i]);
+        if (w < 0)
+            return 0;
+        if (w > 65535)
+            return (int64_t)65535 * v.h;
+    }
+    return (int64_t)w * v.h;
+}
+
+inline size_t SampleIndex(const PreviewV& v, int j, int i)
+{
+    int col = (int)(v.x0 + (v.x1 - v.x0) / (float)v.outWidth * (float)j);
+    col = std::max(0, std::min(col, v.picWidth - 1));
+    int row = (int)std::min((float)(v.picHeight - 1),
+                            v.y0 + (v.y1 - v.y0) / (float)v.outHeight * (float)i);
+    row = std::max(0, row);
+    return (size_t)row * v.picWidth + col;
+}
+
+inline unsigned int Compose(const PreviewV& v, size_t idx, const int base16[3])
+{
+    unsigned int argb = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+        const int64_t value = (WeightTerm(v, c, idx) + (int64_t)base16[c] * (16384 - v.h)) >> 22;
+        argb |= (unsigned int)std::max<int64_t>(0, std::min<int64_t>(255, value)) << (16 - 8 * c);
+    }
+    return argb;
+}
+
+void PreviewRows(TaskFuncParams p)
+{
+    const PreviewV& v = *static_cast<const PreviewV*>(p.pv);
+    for (int i = p.yfrom; i < p.yto; ++i) {
+        unsigned int* out = v.output + (size_t)i * v.outStride;
+        for (int j = 0; j < v.outWidth; ++j) {
+            const size_t idx = SampleIndex(v, j, i);
+            const unsigned short* px = v.picture + idx * 3;
+            int base[3] = {px[0], px[1], px[2]};
+            if (v.gamma)
+                for (int c = 0; c < 3; ++c)
+                    base[c] = RZ_itemp_table[base[c]];
+            out[j] = Compose(v, idx, base);
+        }
+    }
+}
+
+}  // namespace
+
+void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, int picWidth,
+                                  int picHeight, const unsigned short* picture, float x0,
+                                  float y0, float x1, float y1, float opacity,
+                                  const unsigned short* weight1, const unsigned short* weight2,
+                                  const unsigned short* weight3, const short* manual1,
+                                  const short* manual2, const short* manual3,
+                                  unsigned int* output, int gammaFlag)
+{
+    if (!output || !picture || outWidth < 1 || outHeight < 1 || picWidth < 1 || picHeight < 1)
+        return;
+    s_preview = PreviewV{};
+    PreviewV& v = s_preview;
+    v.width = outWidth;
+    v.height = outHeight;
+    v.outWidth = outWidth;
+    v.outHeight = outHeight;
+    v.outStride = std::max(outStride, outWidth);
+    v.picWidth = picWidth;
+    v.picHeight = picHeight;
+    v.picture = picture;
+    v.x0 = x0;
+    v.y0 = y0;
+    v.x1 = x1;
+    v.y1 = y1;
+    v.h = (int)(opacity * 16384.0f);
+    v.weight[0] = weight1;
+    v.weight[1] = weight2;
+    v.weight[2] = weight3;
+    v.manual[0] = manual1;
+    v.manual[1] = manual2;
+    v.manual[2] = manual3;
+    v.output = output;
+    v.gamma = gammaFlag;
+
+    if (RZ_UI_GetLimitPixelMode()) {
+        // Clipping colours, on the calling thread.
+        for (int i = 0; i < outHeight; ++i) {
+            unsigned int* out = output + (size_t)i * v.outStride;
+            for (int j = 0; j < outWidth; ++j) {
+                const size_t idx = SampleIndex(v, j, i);
+                const unsigned short* px = picture + idx * 3;
+                const int l = px[0] + 2 * px[1] + px[2];
+                int base[3];
+                if (l / 4 > 57343) {
+                    base[0] = 255;
+                    base[1] = 2047 - (l >> 7);
+                    base[2] = 0;
+                } else if (l / 4 > 8191) {
+                    base[0] = base[1] = base[2] = l >> 10;
+                } else {
+                    base[0] = l >> 7;
+                    base[1] = 0;
+                    base[2] = 255;
+                }
+                for (int c = 0; c < 3; ++c)
+                    base[c] *= 256;
+                out[j] = Compose(v, idx, base);
+            }
+        }
+        return;
+    }
+    if (gammaFlag) {
+        const float gamma = RZ_hdrgammavalue;
+        for (int i = 0; i < 65536; ++i)
+            RZ_itemp_table[i] = (int)(std::pow((float)i / 65535.0f, gamma) * 65535.0f);
+    }
+    TaskParams = TaskFuncParams{};
+    TaskParams.xto = outWidth;
+    TaskParams.pv = &s_preview;
+    RunBands(PreviewRows, outHeight);
+}
+
+// ---------------------------------------------------------------------------------------
+// Float and integral fusion
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+int GatherParticipants(const RZ_HDR_DATA* d, int* slots)
+{
+    int n = 0;
+    for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
+        if (d->exposure[i] && d->weightmap[i] && d->manualweightmap[i])
+            slots[n++] = i;
+    return n;
+}
+
+// Row range of a call limited to the picture; false when it is empty.
+bool ClipRows(const RZ_HDR_DATA* d, int& first, int& end)
+{
+    first = std::max(first, 0);
+    end = std::min(end, (int)d->height);
+    return d->width > 0 && first < end;
+}
+
+// The float output bitmap of the record, checked against the record's size; null when it
+// is missing or not float RGB of that size.
+bool FloatBitmapFits(const RZ_HDR_DATA* d)
+{
+    FIBITMAP* b = d->floatoutput;
+    return FreeImage_GetImageType(b) == FIT_RGBF && (int)FreeImage_GetWidth(b) == d->width &&
+           (int)FreeImage_GetHeight(b) == d->height;
+}
+
+inline float* FloatRow(const RZ_HDR_DATA* d, int y)
+{
+    return reinterpret_cast<float*>(FreeImage_GetScanLine(d->floatoutput, d->height - 1 - y));
+}
+
+inline void Progress(int category, int y, int height, float start)
+{
+    if (y % 128 == 0)
+        C_AddMessage(category, (float)y / (float)height * 0.4f + start);
+}
+
+// Spline integral of one pixel: n + 2 samples at x_k = k / (n + 1) (weights 0 at both
+// ends, the first colour squared and the last one's square root as end colours), natural
+// cubic splines through weights and channels sampled into steps + 1 entries, then the
+// metric-weighted mean of the sampled colours.
+struct SplineIntegral {
+    int points = 0;
+    int steps = 0;
+    float one = 1.0f;
+    float* xs = nullptr;
+    float* ys[4] = {};      // weight, R, G, B at the points
+    float* tables[4] = {};  // weight, R, G, B sampled
+    void* block = nullptr;
+
+    bool Init(int n, float multiplier, int maxEntries, float metricOne)
+    {
+        points = n + 2;
+        steps = (int)std::min((float)(maxEntries - 1), (float)points * multiplier);
+        steps = std::max(steps, 0);
+        one = metricOne;
+        const size_t bytes = (size_t)points * 5 * sizeof(float) + (size_t)(steps + 1) * 4 * sizeof(float);
+        block = std::malloc(bytes);
+        if (!block)
+            return false;
+        float* f = (float*)block;
+        xs = f;
+        f += points;
+        for (int k = 0; k < 4; ++k, f += points)
+            ys[k] = f;
+        for (int k = 0; k < 4; ++k, f += steps + 1)
+            tables[k] = f;
+        for (int k = 0; k < points; ++k)
+            xs[k] = (float)k / (float)(n + 1);
+        return true;
+    }
+    ~SplineIntegral() { std::free(block); }
+
+    // weights[i] and colours[i][c] (0..1) of the n participants; writes the mean colour.
+    bool Evaluate(int metric, const float* weights, const float (*colours)[3], float out[3])
+    {
+        const int n = points - 2;
+        ys[0][0] = 0.0f;
+        ys[0][points - 1] = 0.0f;
+        for (int c = 0; c < 3; ++c) {
+            ys[c + 1][0] = colours[0][c] * colours[0][c];
+            ys[c + 1][points - 1] = std::sqrt(colours[n - 1][c]);
+        }
+        for (int i = 0; i < n; ++i) {
+            ys[0][i + 1] = weights[i];
+            for (int c = 0; c < 3; ++c)
+                ys[c + 1][i + 1] = colours[i][c];
+        }
+        for (int k = 0; k < 4; ++k)
+            if (RZ_CubicNPtSplineTable(steps, tables[k], points, xs, ys[k], 0.0f, 1.0f) != RZ_OK)
+                return false;
+        double num[3] = {0, 0, 0};
+        double den = 0;
+        for (int t = 0; t <= steps; ++t) {
+            const float r = tables[1][t], g = tables[2][t], b = tables[3][t];
+            const double j = (double)Metric(metric, r, g, b, one) * tables[0][t];
+            num[0] += r * j;
+            num[1] += g * j;
+            num[2] += b * j;
+            den += j;
+        }
+        for (int c = 0; c < 3; ++c)
+            out[c] = den != 0.0 ? (float)(num[c] / den) : 0.0f;
+        return true;
+    }
+};
+
+// Metric-weighted mean: u_i = weights[i] / max(floor, largest weight),
+// J_i = metric(colour_i) u_i, colour = sum colour_i J_i / sum J_i.
+void MetricMean(int metric, int n, const float* weights, const float (*colours)[3], float floor,
+                float one, float out[3])
+{
+    float largest = 0.0f;
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, weights[i]);
+    largest = std::max(floor, largest);
+    double num[3] = {0, 0, 0};
+    double den = 0;
+    for (int i = 0; i < n; ++i) {
+        const double j = (double)Metric(metric, colours[i][0], colours[i][1], colours[i][2], one) *
+                         (weights[i] / largest);
+        for (int c = 0; c < 3; ++c)
+            num[c] += colours[i][c] * j;
+        den += j;
+    }
+    for (int c = 0; c < 3; ++c)
+        out[c] = den != 0.0 ? (float)(num[c] / den) : 0.0f;
+}
+
+}  // namespace
+
+int RZ_UI_calcHDRfusionIntegralf32toFiBitmap(RZ_HDR_DATA* data, int first, int end, int category)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->floatoutput)
+        return RZ_OK;
+    if (!FloatBitmapFits(data))
+        return RZ_ERR_NOBUFFER;
+    if (!ClipRows(data, first, end))
+        return RZ_OK;
+    int slots[RZ_HDR_MAX_EXPOSURES];
+    const int n = GatherParticipants(data, slots);
+    if (n == 0)
+        return RZ_OK;
+
+    float a, b;
+    RZ_calcHDRSigmoidCoefficients(&a, &b, nullptr, nullptr, data->sigmoid);
+    const float multiplier = RZ_UI_GetIntegralHDRMultiplier();
+    const int metric = RZ_UI_GetIntegralHDRFusionMetric();
+    const bool plain = n == 1 || multiplier <= 0.0f;
+    const bool metricPath = !plain && multiplier == 1.0f;
+    const float gamma = RZ_UI_GetHDRGammaValue();
+
+    const size_t w = (size_t)data->width;
+    // n + 1 float rows (raw weights, then the reciprocal of their sum), 3 accumulators,
+    // and per-pixel staging of the participants' weights and colours.
+    const size_t bytes = ((size_t)(n + 1) * w + 3 * w + (size_t)n * 4) * sizeof(float);
+    float* block = (float*)std::malloc(bytes);
+    if (!block)
+        return RZ_ERR_NOMEMORY;
+    float* weights = block;
+    float* factor = weights + (size_t)n * w;
+    float* acc = factor + w;
+    float* pxWeights = acc + 3 * w;
+    float(*pxColours)[3] = reinterpret_cast<float(*)[3]>(pxWeights + n);
+    SplineIntegral spline;
+    if (!plain && !metricPath && !spline.Init(n, multiplier, 32001, 1.0f)) {
+        std::free(block);
+        return RZ_ERR_NOMEMORY;
+    }
+
+    float smallest = 100000.0f;
+    float largest = 0.0f;
+    const int height = data->height;
+    for (int y = first; y < end; ++y) {
+        Progress(category, y, height, 0.0f);
+        const size_t row = (size_t)y * w;
+        std::fill(factor, factor + w, 0.0f);
+        for (int k = 0; k < n; ++k) {
+            const unsigned short* wm = data->weightmap[slots[k]] + row;
+            const short* mm = data->manualweightmap[slots[k]] + row;
+            float* wk = weights + (size_t)k * w;
+            for (size_t x = 0; x < w; ++x) {
+                const float o = std::max(0.0f, (float)((int)wm[x] + RZ_FusionBonus(mm[x])) * kInv65535);
+                wk[x] = o;
+                factor[x] += o;
+            }
+        }
+        for (size_t x = 0; x < w; ++x)
+            factor[x] = factor[x] > 0.0f ? 1.0f / factor[x] : 0.0f;
+        if (plain) {
+            std::fill(acc, acc + 3 * w, 0.0f);
+            for (int k = 0; k < n; ++k) {
+                const unsigned short* p = data->exposure[slots[k]] + row * 3;
+                const float* wk = weights + (size_t)k * w;
+                for (size_t x = 0; x < w; ++x) {
+                    const float s = wk[x] * factor[x];
+                    acc[3 * x] += p[3 * x] * kInv65535 * s;
+                    acc[3 * x + 1] += p[3 * x + 1] * kInv65535 * s;
+                    acc[3 * x + 2] += p[3 * x + 2] * kInv65535 * s;
+                }
+            }
+        } else {
+            for (size_t x = 0; x < w; ++x) {
+                for (int k = 0; k < n; ++k) {
+                    const unsigned short* p = data->exposure[slots[k]] + (row + x) * 3;
+                    pxWeights[k] = weights[(size_t)k * w + x];
+                    for (int c = 0; c < 3; ++c)
+                        pxColours[k][c] = p[c] * kInv65535;
+                }
+                if (metricPath) {
+                    MetricMean(metric, n, pxWeights, pxColours, 0.001f, 1.0f, acc + 3 * x);
+                } else {
+                    float largestWeight = 0.001f;
+                    for (int k = 0; k < n; ++k)
+                        largestWeight = std::max(largestWeight, pxWeights[k]);
+                    for (int k = 0; k < n; ++k)
+                        pxWeights[k] /= largestWeight;
+                    if (!spline.Evaluate(metric, pxWeights, pxColours, acc + 3 * x)) {
+                        std::free(block);
+                        return RZ_ERR_NOMEMORY;
+                    }
+                }
+            }
+        }
+        float* out = FloatRow(data, y);
+        for (size_t x = 0; x < w; ++x) {
+            float mean = 0.0f;
+            for (int c = 0; c < 3; ++c) {
+                const float s = 1.0f / (b * std::exp(-a * (10.0f * acc[3 * x + c] - 5.0f)) + 1.0f);
+                out[3 * x + c] = s;
+                mean += s;
+            }
+            mean /= 3.0f;
+            smallest = std::min(smallest, mean);
+            largest = std::max(largest, mean);
+        }
+    }
+    std::free(block);
+
+    // A call whose means are all equal has no range to stretch: keep its values.
+    float scale = 1.0f;
+    if (largest > smallest)
+        scale = 1.0f / (largest - smallest);
+    else
+        smallest = 0.0f;
+    C_AddMessage(category, 0.25f);
+    for (int y = first; y < end; ++y) {
+        Progress(category, y, height, 0.4f);
+        float* out = FloatRow(data, y);
+        for (size_t i = 0; i < 3 * w; ++i)
+            out[i] = std::pow(std::max(0.0f, (out[i] - smallest) * scale), gamma);
+    }
+    C_AddMessage(category, 0.8f);
+    return RZ_OK;
+}
+
+int RZ_UI_calcHDRfusionf64toFiBitmap(RZ_HDR_DATA* data, int first, int end, int category)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->floatoutput)
+        return RZ_OK;
+    if (!FloatBitmapFits(data))
+        return RZ_ERR_NOBUFFER;
+    if (!ClipRows(data, first, end))
+        return RZ_OK;
+    int slots[RZ_HDR_MAX_EXPOSURES];
+    const int n = GatherParticipants(data, slots);
+    if (n == 0)
+        return RZ_OK;
+
+    float af, bf;
+    RZ_calcHDRSigmoidCoefficients(&af, &bf, nullptr, nullptr, data->sigmoid);
+    const double a = af;
+    const double b = bf;
+    const double gamma = RZ_UI_GetHDRGammaValue();
+    const size_t w = (size_t)data->width;
+    const size_t rows = (size_t)(end - first);
+    // n + 1 double rows, 3 accumulators and the double copy of the call's rows.
+    double* block = (double*)std::malloc(((size_t)(n + 1) * w + 3 * w + rows * w * 3) * sizeof(double));
+    if (!block)
+        return RZ_ERR_NOMEMORY;
+    double* weights = block;
+    double* factor = weights + (size_t)n * w;
+    double* acc = factor + w;
+    double* values = acc + 3 * w;
+
+    double smallest = 1e9;
+    double largest = 0.0;
+    const int height = data->height;
+    for (int y = first; y < end; ++y) {
+        Progress(category, y, height, 0.0f);
+        const size_t row = (size_t)y * w;
+        std::fill(factor, factor + w, 0.0);
+        std::fill(acc, acc + 3 * w, 0.0);
+        for (int k = 0; k < n; ++k) {
+            const unsigned short* wm = data->weightmap[slots[k]] + row;
+            const short* mm = data->manualweightmap[slots[k]] + row;
+            double* wk = weights + (size_t)k * w;
+            for (size_t x = 0; x < w; ++x) {
+                const int raw = (int)wm[x] + RZ_FusionBonus(mm[x]);
+                const double o = raw < 1 ? 1.0 / 65535.0 : raw / 65535.0;
+                wk[x] = o;
+                factor[x] += o;
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            const unsigned short* p = data->exposure[slots[k]] + row * 3;
+            const double* wk = weights + (size_t)k * w;
+            for (size_t x = 0; x < w; ++x) {
+                const double s = wk[x] / factor[x];
+                for (int c = 0; c < 3; ++c)
+                    acc[3 * x + c] += p[3 * x + c] / 65535.0 * s;
+            }
+        }
+        double* keep = values + (size_t)(y - first) * w * 3;
+        for (size_t i = 0; i < 3 * w; ++i) {
+            const double s = 1.0 / (b * std::exp(-a * (10.0 * acc[i] - 5.0)) + 1.0);
+            keep[i] = s;
+            smallest = std::min(smallest, s);
+            largest = std::max(largest, s);
+        }
+    }
+    const bool log = RZ_UI_GetShowExecuteKernelOutput() != 0;
+    if (log)
+        printf("Min: %40.38lf - Max: %40.38lf\r\n", smallest, largest);
+    double scale = 1.0;
+    if (largest > smallest)
+        scale = 1.0 / (largest - smallest);
+    else
+        smallest = 0.0;
+    C_AddMessage(category, 0.25f);
+    double lowPositive = 1e300;
+    double high = 0.0;
+    for (int y = first; y < end; ++y) {
+        Progress(category, y, height, 0.4f);
+        double* keep = values + (size_t)(y - first) * w * 3;
+        float* out = FloatRow(data, y);
+        for (size_t i = 0; i < 3 * w; ++i) {
+            const double v = std::pow(std::max(0.0, (keep[i] - smallest) * scale), gamma);
+            keep[i] = v;
+            out[i] = (float)v;
+            if (v > 0.0)
+                lowPositive = std::min(lowPositive, v);
+            high = std::max(high, v);
+        }
+    }
+    if (log) {
+        printf("Min: %40.38lf - Max: %40.38lf\r\n", lowPositive, high);
+        const double contrast = high / lowPositive;
+        printf("Kontrast: %lf -> EV: %lf\r\n", contrast, std::log2(contrast));
+    }
+    C_AddMessage(category, 0.8f);
+    std::free(block);
+    return RZ_OK;
+}
+
+int RZ_UI_calcHDRfusionIntegral(RZ_HDR_DATA* data, int first, int end)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->result || !ClipRows(data, first, end))
+        return RZ_OK;
+    int slots[RZ_HDR_MAX_EXPOSURES];
+    const int n = GatherParticipants(data, slots);
+    if (n == 0)
+        return RZ_OK;
+
+    float a, b, low, high;
+    RZ_calcHDRSigmoidCoefficients(&a, &b, &low, &high, data->sigmoid);
+    const float outScale = high != low ? 65535.0f / (high - low) : 65535.0f;
+    const float multiplier = RZ_UI_GetIntegralHDRMultiplier();
+    const int metric = RZ_UI_GetIntegralHDRFusionMetric();
+    const bool plain = n == 1 || multiplier <= 0.0f;
+    const bool metricPath = !plain && multiplier == 1.0f;
+
+    const size_t w = (size_t)data->width;
+    // n + 1 int rows (the sums, then the shares), per-pixel staging of weights and colours.
+    const size_t intBytes = (size_t)(n + 1) * w * sizeof(int32_t);
+    char* block = (char*)std::malloc(intBytes + (size_t)n * 4 * sizeof(float));
+    if (!block)
+        return RZ_ERR_NOMEMORY;
+    int32_t* sums = (int32_t*)block;
+    int32_t* shares = sums + w;
+    float* pxWeights = (float*)(block + intBytes);
+    float(*pxColours)[3] = reinterpret_cast<float(*)[3]>(pxWeights + n);
+    SplineIntegral spline;
+    if (!plain && !metricPath && !spline.Init(n, multiplier, 32064, 1.0f)) {
+        std::free(block);
+        return RZ_ERR_NOMEMORY;
+    }
+
+    RZ_FusionBandStats stats;
+    auto map = [&](float u) {
+        const float v = 1.0f / (b * std::exp(-a * u) + 1.0f);
+        stats.Add(v);
+        const float o = (v - low) * outScale;
+        return (unsigned short)(o <= 0.0f ? 0 : (o >= 65535.0f ? 65535 : (int)o));
+    };
+    int rc = RZ_OK;
+    try {
+        for (int y = first; y < end && rc == RZ_OK; ++y) {
+            const size_t row = (size_t)y * w;
+            std::memset(sums, 0, w * sizeof(int32_t));
+            for (int k = 0; k < n; ++k) {
+                const unsigned short* wm = data->weightmap[slots[k]] + row;
+                const short* mm = data->manualweightmap[slots[k]] + row;
+                int32_t* sk = shares + (size_t)k * w;
+                for (size_t x = 0; x < w; ++x) {
+                    sk[x] = RZ_FusionWeight(wm[x], mm[x]);
+                    sums[x] += sk[x];
+                }
+            }
+            for (size_t x = 0; x < w; ++x) {
+                const int32_t f = (1 << 30) / sums[x];
+                for (int k = 0; k < n; ++k) {
+                    int32_t& s = shares[(size_t)k * w + x];
+                    s = ((f >> 1) * (s >> 1)) >> 15;
+                }
+            }
+            unsigned short* out = data->result + row * 3;
+            for (size_t x = 0; x < w; ++x) {
+                if (plain) {
+                    int32_t accu[3] = {0, 0, 0};
+                    for (int k = 0; k < n; ++k) {
+                        const unsigned short* p = data->exposure[slots[k]] + (row + x) * 3;
+                        const int32_t s = shares[(size_t)k * w + x];
+                        for (int c = 0; c < 3; ++c)
+                            accu[c] += s * p[c];
+                    }
+                    for (int c = 0; c < 3; ++c)
+                        out[3 * x + c] = map((float)accu[c] * RZ_FUSION_U_STEP - 5.0f);
+                    continue;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const unsigned short* p = data->exposure[slots[k]] + (row + x) * 3;
+                    pxWeights[k] = (float)shares[(size_t)k * w + x];
+                    for (int c = 0; c < 3; ++c)
+                        pxColours[k][c] = p[c] * kInv65535;
+                }
+                float colour[3];
+                if (metricPath) {
+                    MetricMean(metric, n, pxWeights, pxColours, 1.0f, 0.999f, colour);
+                } else {
+                    float largestWeight = 1.0f;
+                    for (int k = 0; k < n; ++k)
+                        largestWeight = std::max(largestWeight, pxWeights[k]);
+                    for (int k = 0; k < n; ++k)
+                        pxWeights[k] /= largestWeight;
+                    if (!spline.Evaluate(metric, pxWeights, pxColours, colour)) {
+                        rc = RZ_ERR_NOMEMORY;
+                        break;
+                    }
+                }
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + c] = map(10.0f * colour[c] - 5.0f);
+            }
+        }
+        if (!RZ_FusionStatsSubmit(first, std::move(stats)))
+            rc = RZ_ERR_NOMEMORY;
+    } catch (const std::bad_alloc&) {
+        rc = RZ_ERR_NOMEMORY;
+    }
+    std::free(block);
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------
+// Luminance map and dynamic range
+// ---------------------------------------------------------------------------------------
+
+void RZ_UI_calcHDRLuminanceMap(RZ_HDR_DATA* data, int first, int end)
+{
+    if (!data || !data->result || !ClipRows(data, first, end))
+        return;
+    const unsigned short* pictures[RZ_HDR_MAX_EXPOSURES];
+    int n = 0;
+    for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
+        if (data->exposure[i])
+            pictures[n++] = data->exposure[i];
+    if (n == 0)
+        return;
+
+    static const float keys[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    unsigned short ramp[256][3];
+    for (int i = 0; i < 256; ++i) {
+        const float t = (float)i / 256.0f * 5.0f;
+        const int k = (int)t;
+        const float f = t - (float)k;
+        for (int c = 0; c < 3; ++c)
+            ramp[i][c] = (unsigned short)(int)(((1.0f - f) * keys[k][c] + f * keys[k + 1][c]) * 65535.0f);
+    }
+    const int64_t d = 65536 / n;
+    const size_t w = (size_t)data->width;
+    for (int y = first; y < end; ++y) {
+        const size_t row = (size_t)y * w;
+        unsigned short* out = data->result + row * 3;
+        for (size_t x = 0; x < w; ++x) {
+            int64_t sum = 0;
+            for (int i = 0; i < n; ++i) {
+                const unsigned short* p = pictures[i] + (row + x) * 3;
+                sum += p[0] + p[1] + p[2];
+            }
+            int64_t index = (d * ((sum / 3) >> 8)) >> 16;
+            index = index < 0 ? 0 : (index > 255 ? 255 : index);
+            std::memcpy(out + 3 * x, ramp[index], sizeof(ramp[0]));
+        }
+    }
+}
+
+double RZ_UI_calcHDRDynamik(RZ_HDR_DATA* data, float* low, float* high)
+{
+    (void)data;
+    RZ_UI_MergeHDRFusionStatistics();
+    const double d = (double)EVmax - (double)EVmin;
+    const double lo = std::pow(((double)EVmin2 - (double)EVmin) / d, 1.39);
+    const double hi = std::pow(d / d, 1.39);
+    if (low)
+        *low = (float)lo;
+    if (high)
+        *high = (float)hi;
+    return lo > 0.0 ? hi / lo : 1.0;
+}

@@ -1,0 +1,536 @@
+// Weight-map normalisation, smoothing of one map, the weighted fusion with its output
+// sigmoid and statistics, and the soft erosion of 16-bit maps.
+#include "fusion/RZ_normalize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "RZ_kernels.h"
+#include "core/RZ_memory.h"
+#include "core/RZ_settings.h"
+#include "core/RZ_tasks.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_lutpasses.h"
+#include "fusion/RZ_fusionstats.h"
+#include "fusion/RZ_fusioncommon.h"
+
+float EVmin = 1e10f;
+float EVmin2 = 1e10f;
+float EVmax = 1e-8f;
+
+// ---------------------------------------------------------------------------------------
+// Fusion statistics
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct PendingBand {
+    int firstRow;
+    RZ_FusionBandStats stats;
+};
+
+std::mutex s_pendingLock;
+std::vector<PendingBand> s_pending;
+
+}  // namespace
+
+void RZ_FusionBandStats::Prune()
+{
+    size_t drop = 0;
+    while (drop < minima.size() && minima[drop] >= others)
+        ++drop;
+    if (drop > 0)
+        minima.erase(minima.begin(), minima.begin() + (std::ptrdiff_t)drop);
+    // Grow the threshold so that a band whose minima all stay useful is compacted a
+    // logarithmic number of times only.
+    pruneAt = std::max<size_t>(4096, minima.size() * 2);
+}
+
+bool RZ_FusionStatsSubmit(int firstRow, RZ_FusionBandStats&& stats)
+{
+    try {
+        stats.Prune();
+        stats.minima.shrink_to_fit();
+        std::lock_guard<std::mutex> lock(s_pendingLock);
+        s_pending.push_back(PendingBand{firstRow, std::move(stats)});
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void RZ_UI_ResetHDRFusionStatistics()
+{
+    std::lock_guard<std::mutex> lock(s_pendingLock);
+    s_pending.clear();
+    s_pending.shrink_to_fit();
+    EVmin = 1e10f;
+    EVmin2 = 1e10f;
+    EVmax = 1e-8f;
+}
+
+void RZ_UI_MergeHDRFusionStatistics()
+{
+    std::vector<PendingBand> bands;
+    {
+        std::lock_guard<std::mutex> lock(s_pendingLock);
+        bands.swap(s_pending);
+    }
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](const PendingBand& a, const PendingBand& b) { return a.firstRow < b.firstRow; });
+    for (const PendingBand& band : bands) {
+        const RZ_FusionBandStats& s = band.stats;
+        if (s.others < EVmin2)
+            EVmin2 = s.others;
+        // The smallest running minimum of the band above EVmin as the earlier bands left it
+        // (minima fall, so search from the back).
+        auto it = std::upper_bound(s.minima.rbegin(), s.minima.rend(), EVmin);
+        if (it != s.minima.rend() && *it < EVmin2)
+            EVmin2 = *it;
+        if (s.evmin < EVmin)
+            EVmin = s.evmin;
+        if (s.evmax > EVmax)
+            EVmax = s.evmax;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Sigmoid
+// ---------------------------------------------------------------------------------------
+
+void RZ_calcHDRSigmoidCoefficients(float* slope, float* shift, float* low, float* high, float s)
+{
+    const float a = 2.0f * std::fabs(s - 0.5f) * 0.7f + 0.1f;
+    const float b = s * (-1.722f) + 1.732f;
+    if (slope)
+        *slope = a;
+    if (shift)
+        *shift = b;
+    if (low)
+        *low = 1.0f / (b * std::exp(5.0f * a) + 1.0f);
+    if (high)
+        *high = 1.0f / (b * std::exp(-5.0f * a) + 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Normalisation
+// ---------------------------------------------------------------------------------------
+
+int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int background)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    const int width = data->width;
+    first = std::max(first, 0);
+    end = std::min(end, (int)data->height);
+    if (width <= 0 || first >= end)
+        return RZ_OK;
+
+    unsigned short* maps[RZ_HDR_MAX_EXPOSURES];
+    int n = 0;
+    for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
+        if (data->weightmap[i])
+            maps[n++] = data->weightmap[i];
+    if (n <= 1)
+        return RZ_OK;
+
+    const size_t w = (size_t)width;
+    const int hdrMode = RZ_UI_GetHDRNormalizeMode();
+    const int focusMode = RZ_UI_GetFocusNormalizeMode();
+    if (hdrMode != 0 && focusMode != 0 && focusMode != 1)
+        return RZ_OK;
+
+    if (hdrMode == 0) {
+        // Proportional shares: F = floor(2^24 / S); w F never exceeds 2^24.
+        uint32_t* factor = (uint32_t*)std::malloc(w * sizeof(uint32_t));
+        if (!factor)
+            return RZ_ERR_NOMEMORY;
+        for (int y = first; y < end; ++y) {
+            const size_t row = (size_t)y * w;
+            std::memset(factor, 0, w * sizeof(uint32_t));
+            for (int i = 0; i < n; ++i) {
+                const unsigned short* m = maps[i] + row;
+                for (size_t x = 0; x < w; ++x)
+                    factor[x] += m[x];
+            }
+            for (size_t x = 0; x < w; ++x)
+                factor[x] = factor[x] > 0 ? 16777216u / factor[x] : 0u;
+            for (int i = 0; i < n; ++i) {
+                unsigned short* m = maps[i] + row;
+                for (size_t x = 0; x < w; ++x) {
+                    const uint32_t v = ((uint32_t)m[x] * factor[x]) >> 8;
+                    m[x] = (unsigned short)std::min<uint32_t>(v, 65535u);
+                }
+            }
+        }
+        std::free(factor);
+        return RZ_OK;
+    }
+
+    // Focus-stacking rules: the maximum per pixel, and how many maps hold it.
+    int* block = (int*)std::malloc(2 * w * sizeof(int));
+    if (!block)
+        return RZ_ERR_NOMEMORY;
+    int* maxima = block;
+    int* counts = block + w;
+    const int bg = background != 0 ? 0 : n - 1;
+    for (int y = first; y < end; ++y) {
+        const size_t row = (size_t)y * w;
+        for (size_t x = 0; x < w; ++x) {
+            maxima[x] = 0;
+            counts[x] = 0;
+        }
+        for (int i = 0; i < n; ++i) {
+            const unsigned short* m = maps[i] + row;
+            for (size_t x = 0; x < w; ++x)
+                if (m[x] > maxima[x])
+                    maxima[x] = m[x];
+        }
+        if (focusMode == 0) {
+            for (int i = 0; i < n; ++i) {
+                const unsigned short* m = maps[i] + row;
+                for (size_t x = 0; x < w; ++x)
+                    counts[x] += m[x] == maxima[x];
+            }
+            for (int i = 0; i < n; ++i) {
+                unsigned short* m = maps[i] + row;
+                for (size_t x = 0; x < w; ++x)
+                    m[x] = m[x] == maxima[x] ? (unsigned short)(m[x] / counts[x]) : 0;
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                unsigned short* m = maps[i] + row;
+                const int least = i == bg ? 0 : 255;
+                for (size_t x = 0; x < w; ++x)
+                    m[x] = (m[x] == maxima[x] && m[x] >= least) ? 65535 : 0;
+            }
+        }
+    }
+    std::free(block);
+    return RZ_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// Weighted fusion
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Gathers the fusion participants; returns their number.
+int GatherParticipants(const RZ_HDR_DATA* d, int* slots)
+{
+    int n = 0;
+    for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
+        if (d->exposure[i] && d->weightmap[i] && d->manualweightmap[i])
+            slots[n++] = i;
+    return n;
+}
+
+// Output mapping shared by both integer fusions: t (sum in 2^29 units) to the 16-bit value.
+struct OutputCurve {
+    float a, b, low, scale;
+    explicit OutputCurve(float sigmoid)
+    {
+        float high;
+        RZ_calcHDRSigmoidCoefficients(&a, &b, &low, &high, sigmoid);
+        scale = high != low ? 65535.0f / (high - low) : 65535.0f;
+    }
+    inline unsigned short Map(int t, RZ_FusionBandStats& stats) const
+    {
+        const float u = (float)t * RZ_FUSION_U_STEP - 5.0f;
+        const float v = 1.0f / (b * std::exp(-a * u) + 1.0f);
+        stats.Add(v);
+        const int out = (int)((v - low) * scale);
+        return (unsigned short)(out < 0 ? 0 : (out > 65535 ? 65535 : out));
+    }
+};
+
+template <bool Wide>
+int FuseBand(RZ_HDR_DATA* data, int first, int end)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->result)
+        return RZ_OK;
+    const int width = data->width;
+    first = std::max(first, 0);
+    end = std::min(end, (int)data->height);
+    if (width <= 0 || first >= end)
+        return RZ_OK;
+
+    int slots[RZ_HDR_MAX_EXPOSURES];
+    const int n = GatherParticipants(data, slots);
+    if (n == 0)
+        return RZ_OK;
+
+    const size_t w = (size_t)width;
+    // One block per call: the sums, the participants' weights of the row, the accumulators.
+    const size_t intBytes = (size_t)(n + 1) * w * sizeof(int32_t);
+    const size_t accBytes = 3 * w * (Wide ? sizeof(uint64_t) : sizeof(int32_t));
+    char* block = (char*)std::malloc(intBytes + accBytes);
+    if (!block)
+        return RZ_ERR_NOMEMORY;
+    int32_t* sums = (int32_t*)block;
+    int32_t* weights = sums + w;
+    void* acc = block + intBytes;
+
+    const OutputCurve curve(data->sigmoid);
+    RZ_FusionBandStats stats;
+    int rc = RZ_OK;
+    try {
+        for (int y = first; y < end; ++y) {
+            const size_t row = (size_t)y * w;
+            std::memset(sums, 0, w * sizeof(int32_t));
+            for (int k = 0; k < n; ++k) {
+                const unsigned short* wm = data->weightmap[slots[k]] + row;
+                const short* mm = data->manualweightmap[slots[k]] + row;
+                int32_t* wk = weights + (size_t)k * w;
+                for (size_t x = 0; x < w; ++x) {
+                    const int32_t v = RZ_FusionWeight(wm[x], mm[x]);
+                    wk[x] = v;
+                    sums[x] += v;
+                }
+            }
+            unsigned short* out = data->result + row * 3;
+            if (Wide) {
+                uint64_t* a = (uint64_t*)acc;
+                std::memset(a, 0, 3 * w * sizeof(uint64_t));
+                for (size_t x = 0; x < w; ++x)
+                    sums[x] = (int32_t)(2147483648u / (uint32_t)sums[x]);
+                for (int k = 0; k < n; ++k) {
+                    const unsigned short* p = data->exposure[slots[k]] + row * 3;
+                    const int32_t* wk = weights + (size_t)k * w;
+                    for (size_t x = 0; x < w; ++x) {
+                        const uint64_t f = (uint32_t)sums[x] * (uint32_t)wk[x];
+                        a[3 * x] += f * p[3 * x];
+                        a[3 * x + 1] += f * p[3 * x + 1];
+                        a[3 * x + 2] += f * p[3 * x + 2];
+                    }
+                }
+                for (size_t i = 0; i < 3 * w; ++i)
+                    out[i] = curve.Map((int)(a[i] >> 18), stats);
+            } else {
+                int32_t* a = (int32_t*)acc;
+                std::memset(a, 0, 3 * w * sizeof(int32_t));
+                for (size_t x = 0; x < w; ++x)
+                    sums[x] = (1 << 30) / sums[x];
+                for (int k = 0; k < n; ++k) {
+                    const unsigned short* p = data->exposure[slots[k]] + row * 3;
+                    const int32_t* wk = weights + (size_t)k * w;
+                    for (size_t x = 0; x < w; ++x) {
+                        const int32_t f = ((sums[x] >> 1) * (wk[x] >> 1)) >> 15;
+                        a[3 * x] += f * p[3 * x];
+                        a[3 * x + 1] += f * p[3 * x + 1];
+                        a[3 * x + 2] += f * p[3 * x + 2];
+                    }
+                }
+                for (size_t i = 0; i < 3 * w; ++i)
+                    out[i] = curve.Map(a[i], stats);
+            }
+        }
+        if (!RZ_FusionStatsSubmit(first, std::move(stats)))
+            rc = RZ_ERR_NOMEMORY;
+    } catch (const std::bad_alloc&) {
+        rc = RZ_ERR_NOMEMORY;  // the band summary could not grow; the rows are written
+    }
+    std::free(block);
+    return rc;
+}
+
+}  // namespace
+
+int RZ_UI_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
+{
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->result)
+        return RZ_OK;
+    return RZ_UI_64_calcHDRfusion(data, first, end);
+}
+
+int RZ_UI_64_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
+{
+    return FuseBand<true>(data, first, end);
+}
+
+int RZ_UI_32_calcHDRfusion(RZ_HDR_DATA* data, int first, int end)
+{
+    return FuseBand<false>(data, first, end);
+}
+
+// ---------------------------------------------------------------------------------------
+// Smoothing of one map
+// ---------------------------------------------------------------------------------------
+
+int RZ_calcPixelHDRlinBlurHorVer(unsigned width, unsigned height, unsigned short* source,
+                                 unsigned short* destination, unsigned srcPixelBytes,
+                                 unsigned dstPixelBytes, RZ_Params* params)
+{
+    (void)srcPixelBytes;
+    (void)dstPixelBytes;
+    if (!source || !destination || !params)
+        return RZ_ERR_NOBUFFER;
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return RZ_OK;
+    const float passesF = params->p[1][0];
+    if (!(passesF >= 1.0f))
+        return RZ_OK;
+    const int passes = (int)passesF;
+    const float radiusF = params->p[0][0] / passesF;
+    if (!(radiusF >= 1.0f))
+        return RZ_OK;
+    const int w = (int)width;
+    const int h = (int)height;
+    int radius = radiusF < 2147483647.0f ? (int)radiusF : 2147483647;
+    radius = std::min(radius, w - 1);
+    if (radius <= 0)
+        return RZ_OK;  // a map one pixel wide: nothing to average across
+
+    const size_t pixels = (size_t)w * (size_t)h;
+    unsigned short* scratch = (unsigned short*)std::malloc(pixels * sizeof(unsigned short));
+    int64_t* columnSums = (int64_t*)std::malloc((size_t)w * sizeof(int64_t));
+    if (!scratch || !columnSums) {
+        std::free(scratch);
+        std::free(columnSums);
+        return RZ_ERR_NOMEMORY;
+    }
+    const bool wrap = RZ_UI_GetPanoramaMode() == 1;
+    const int r = radius;
+    const int64_t d = 65536 / (2 * (int64_t)r);
+    auto column = [w, wrap](int c) {
+        if (wrap)
+            return ((c % w) + w) % w;
+        return c < 0 ? 0 : (c >= w ? w - 1 : c);
+    };
+    auto clampRow = [h](int y) { return y < 0 ? 0 : (y >= h ? h - 1 : y); };
+
+    for (int pass = 0; pass < passes; ++pass) {
+        // Horizontal: source rows into the scratch map.
+        for (int y = 0; y < h; ++y) {
+            const unsigned short* in = source + (size_t)y * w;
+            unsigned short* out = scratch + (size_t)y * w;
+            int64_t sum = 0;
+            for (int c = -r + 1; c <= r; ++c)
+                sum += in[column(c)];
+            for (int x = 0; x < w; ++x) {
+                out[x] = (unsigned short)((d * (sum >> 8)) >> 8);
+                sum += in[column(x + r + 1)] - in[column(x - r + 1)];
+            }
+        }
+        // Vertical: scratch columns into the destination, rows clamped.
+        for (int x = 0; x < w; ++x)
+            columnSums[x] = 0;
+        for (int yy = -r + 1; yy <= r; ++yy) {
+            const unsigned short* in = scratch + (size_t)clampRow(yy) * w;
+            for (int x = 0; x < w; ++x)
+                columnSums[x] += in[x];
+        }
+        for (int y = 0; y < h; ++y) {
+            unsigned short* out = destination + (size_t)y * w;
+            const unsigned short* add = scratch + (size_t)clampRow(y + r + 1) * w;
+            const unsigned short* sub = scratch + (size_t)clampRow(y - r + 1) * w;
+            for (int x = 0; x < w; ++x) {
+                out[x] = (unsigned short)((d * (columnSums[x] >> 8)) >> 8);
+                columnSums[x] += add[x] - sub[x];
+            }
+        }
+    }
+    std::free(scratch);
+    std::free(columnSums);
+    return RZ_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// Soft erosion
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct ErodeV : TaskParamsV {
+    const unsigned short* in;
+    unsigned short* out;
+};
+
+TaskFuncParams TaskParams;
+ErodeV s_erode;
+
+}  // namespace
+
+void RZ_task_CalcGrey16Erode_linear3x3(TaskFuncParams p)
+{
+    const ErodeV& v = *static_cast<const ErodeV*>(p.pv);
+    const int w = v.width;
+    const int h = v.height;
+    for (int y = p.yfrom; y < p.yto; ++y) {
+        const unsigned short* rows[3] = {v.in + (size_t)std::max(y - 1, 0) * w,
+                                         v.in + (size_t)y * w,
+                                         v.in + (size_t)std::min(y + 1, h - 1) * w};
+        unsigned short* out = v.out + (size_t)y * w;
+        for (int x = 0; x < w; ++x) {
+            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
+            const int c = rows[1][x];
+            int sum = c;
+            int count = 1;
+            for (int ry = 0; ry < 3; ++ry)
+                for (int rx = 0; rx < 3; ++rx) {
+                    if (ry == 1 && rx == 1)
+                        continue;
+                    const int nb = rows[ry][cols[rx]];
+                    if (nb < c) {
+                        sum += nb;
+                        ++count;
+                    }
+                }
+            out[x] = (unsigned short)(sum / count);
+        }
+    }
+}
+
+int RZ_MT_CalcGrey16Erode(int iterations, int width, int height, unsigned short* map)
+{
+    if (width <= 0 || height <= 0)
+        return -7;
+    if (!map)
+        return RZ_ERR_NOBUFFER;
+    if (iterations <= 0)
+        return RZ_OK;
+    const size_t bytes = (size_t)width * (size_t)height * sizeof(unsigned short);
+    unsigned short* scratch = (unsigned short*)RZ_UpdateBuffer(bytes);
+    if (!scratch)
+        return RZ_ERR_NOMEMORY;
+
+    s_erode = ErodeV{};
+    s_erode.width = width;
+    s_erode.height = height;
+    TaskParams = TaskFuncParams{};
+    TaskParams.xfrom = 0;
+    TaskParams.xto = width;
+    TaskParams.pv = &s_erode;
+    const int bands = std::max(1, RZ_idealThreadCount);
+    for (int pass = 0; pass < iterations; ++pass) {
+        s_erode.in = (pass & 1) ? scratch : map;
+        s_erode.out = (pass & 1) ? map : scratch;
+        int start = 0;
+        for (int k = 1; k <= bands; ++k) {
+            const int stop = RZ_BandEnd(k, bands, height);
+            if (stop <= start)
+                continue;
+            TaskParams.yfrom = start;
+            TaskParams.yto = stop;
+            TaskParams.taskidx = k - 1;
+            TaskParams.taskcount = bands;
+            C_AddTask(RZ_task_CalcGrey16Erode_linear3x3, TaskParams);
+            start = stop;
+        }
+        C_WaitTasks();
+    }
+    if (iterations & 1)
+        std::memcpy(map, scratch, bytes);
+    return RZ_OK;
+}

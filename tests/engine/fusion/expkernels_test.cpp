@@ -1,0 +1,505 @@
+// Exposure-fusion weight kernels: the nineteen kernels on flat pictures, thin pictures and
+// with zero gain, scalar references at probe pixels, thread-count independence, failures,
+// and the real tripod bracket.
+#include "core/RZ_convert.h"
+#include "core/RZ_settings.h"
+#include "core/RZ_statistics.h"
+#include "core/RZ_system.h"
+#include "frame/RZ_dispatch.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_kernelshape.h"
+#include "fusion/RZ_expkernels.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Picture = std::vector<uint16_t>;
+using Map = std::vector<uint16_t>;
+
+const float kInv = 1.5259022e-05f;
+
+// The fifteen kernels the dispatcher knows, then the four it does not.
+const char* const kRegistered[15] = {
+    "RZ_calcPixelHDRaverage",        "RZ_calcPixelHDRlinear",         "RZ_calcPixelHDRlumrgb",
+    "RZ_calcPixelHDRloglinear",      "RZ_calcPixelHDRquadriclinear",  "RZ_calcPixelHDRsatlig",
+    "RZ_calcPixelHDRlumentropy",     "RZ_calcPixelHDRdetail",         "RZ_calcPixelHDRrgbdetail",
+    "RZ_calcPixelFastHDRentropy",    "RZ_calcPixelFastHDRmaxentropy", "RZ_calcPixelFastHDRabsdist",
+    "RZ_calcPixelFastHDRrgbabsdist", "RZ_calcPixelFastHDRrgrbgb",     "RZ_calcPixelFastHDRdistance"};
+
+struct Direct {
+    const char* name;
+    RZ_KernelDriver driver;
+};
+const Direct kUnregistered[4] = {{"RZ_calcPixelHDRdistance", RZ_calcPixelHDRdistance},
+                                 {"RZ_calcPixelHDRrgrbgb", RZ_calcPixelHDRrgrbgb},
+                                 {"RZ_calcPixelHDRgradient", RZ_calcPixelHDRgradient},
+                                 {"RZ_calcPixelHDRentropy", RZ_calcPixelHDRentropy}};
+
+// A record as the launcher completes it at full size with quality multiplier 1.
+RZ_Params MakeParams(float p0, float p1, float p2, float p3, float p5)
+{
+    RZ_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 4.0f;
+    p.lumr = p.lumg = p.lumb = 1.0f / 3.0f;
+    p.p[0][0] = p0;
+    p.p[1][0] = p1;
+    p.p[2][0] = p2;
+    p.p[3][0] = p3;
+    p.p[5][0] = p5;
+    const int r = (int)(50.0f * p0);
+    RZ_setKernelSuperquadricTable(r < 1 ? 1 : r, &p);
+    return p;
+}
+
+uint32_t Next(uint32_t* s)
+{
+    *s = *s * 1664525u + 1013904223u;
+    return *s >> 8;
+}
+
+// Smooth random blobs plus noise, so that windows see both flat and textured parts.
+Picture Textured(int w, int h, uint32_t seed)
+{
+    Picture p((size_t)w * h * 3);
+    uint32_t s = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const float base = 0.5f + 0.35f * std::sin(0.21f * x + 0.9f * c) * std::cos(0.17f * y);
+                const int v = (int)(base * 65535.0f) + (int)(Next(&s) % 6000) - 3000;
+                p[((size_t)y * w + x) * 3 + c] = (uint16_t)std::clamp(v, 0, 65535);
+            }
+    return p;
+}
+
+Picture Flat(int w, int h, uint16_t g)
+{
+    return Picture((size_t)w * h * 3, g);
+}
+
+int RunKernel(const char* name, int w, int h, Picture& pic, Map& map, RZ_Params params)
+{
+    for (const Direct& d : kUnregistered)
+        if (std::strcmp(d.name, name) == 0)
+            return d.driver(w, h, pic.data(), map.data(), 6, 2, &params);
+    return RZ_UI_executeKernel(name, w, h, pic.data(), map.data(), 6, 2, &params, -1, 0.0f, 0.0f);
+}
+
+std::vector<const char*> AllNames()
+{
+    std::vector<const char*> n(kRegistered, kRegistered + 15);
+    for (const Direct& d : kUnregistered)
+        n.push_back(d.name);
+    return n;
+}
+
+uint16_t Weight(float x)
+{
+    if (x > 1.0f)
+        return 65535;
+    if (!(x >= 0.0f))
+        return 1;
+    return (uint16_t)(int)(x * 65534.0f + 1.0f);
+}
+
+class ExpKernels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
+    void TearDown() override
+    {
+        RZ_UI_SetIdealThreadCount(4);
+        RZ_FrameFailNextAllocations(0);
+    }
+};
+
+// Expected constant weight of a flat grey picture of value g (p1 = 0.5, p2 = 0.5, so W = 1,
+// daynight dn, globalev 1).
+uint16_t FlatExpected(const std::string& name, uint16_t g, float dn, bool size1)
+{
+    const float beta = 0.5f * 1.99f + 0.001f;
+    const int y14 = (int)(((int64_t)(int)(16383.0f / 3.0f) * 3 * g) >> 14);
+    const int y16 = (int)(((int64_t)(int)(16384.0f / 3.0f) * 3 * g) >> 14);
+    const float l3 = 1.0f / 3.0f;
+    const float yf = (g * kInv) * l3 + (g * kInv) * l3 + (g * kInv) * l3;
+    auto D = [dn](float v) { return 1.0f - std::fabs(dn - v); };
+    if (name == "RZ_calcPixelHDRaverage")
+        return Weight(0.5f);
+    if (name == "RZ_calcPixelHDRlumrgb") {
+        // The colour deviation of a grey pixel is (3 |g - Y'|) >> 2, not 0.
+        const int dev = (3 * std::abs(g - y16)) >> 2;
+        if (size1) {
+            const float q = 1.0f / (y16 * kInv + 0.001f);
+            return Weight(D(y16 * kInv) * powf(4.0f * (int)(q * dev) * kInv, beta));
+        }
+        return Weight(D(yf) * powf(4.0f * (int)(dev / (yf + 0.001f)) * kInv, beta));
+    }
+    if (name == "RZ_calcPixelHDRlumentropy") {
+        const int p = (int)(65535.0f * powf(y16 * kInv, 1.0f));
+        const float f = p * kInv;
+        const float hq = -f * std::log2(0.999f * f + 0.001f);
+        const int i = (int)(hq * 32767.5f);
+        const float term = powf(2.0f * i * kInv, beta);
+        return Weight((1.0f - std::abs((int)(65535.0f * dn) - p) * kInv) * term);
+    }
+    if (name == "RZ_calcPixelFastHDRentropy") {
+        const float e = y14 * kInv;
+        return Weight(D(e) * std::fabs(1.0f - e));
+    }
+    if (name == "RZ_calcPixelFastHDRmaxentropy") {
+        const float e = (0.999f * g + 0.001f) * kInv;
+        const float m = -e * std::log2(e);
+        return Weight(std::clamp((1.0f - std::fabs(dn - m)) * m, 0.0f, 1.0f));
+    }
+    if (name == "RZ_calcPixelFastHDRabsdist" || name == "RZ_calcPixelFastHDRrgbabsdist") {
+        const float v = (name == "RZ_calcPixelFastHDRabsdist" ? y14 : g) * kInv;
+        const float c = 1.0f + dn / 2.0f;
+        return Weight(D(v) * std::fabs(c - v) / c);
+    }
+    if (name == "RZ_calcPixelFastHDRdistance") {
+        const float e = y14 * kInv;
+        const float m = powf(std::log2(1.0f - 2.0f * std::fabs(0.5f - e) + 1.0f), beta);
+        return Weight(std::clamp((1.0f - std::fabs(dn - m)) * m, 0.0f, 1.0f));
+    }
+    if (name == "RZ_calcPixelHDRentropy")
+        return Weight(std::clamp(D(yf) * (-std::log2(0.999f * yf + 0.001f) * yf), 0.0f, 1.0f));
+    if (name == "RZ_calcPixelHDRdistance") {
+        const float t = (int)(yf * 65535.0f) * kInv;
+        return Weight(std::clamp(D(yf) * t * powf(1.0f - t, 1.99f * 0.5f + 0.001f), 0.0f, 1.0f));
+    }
+    return 1;  // every windowed difference is 0
+}
+
+// ---------------------------------------------------------------------------------------
+// Flat, thin and zero-gain pictures over all nineteen kernels
+// ---------------------------------------------------------------------------------------
+
+TEST_F(ExpKernels, FlatPictureGivesTheDocumentedConstant)
+{
+    const int w = 23, h = 17;
+    for (float p0 : {0.0f, 0.1f}) {  // size-1 pass and radius 5
+        for (uint16_t g : {(uint16_t)12000, (uint16_t)30000, (uint16_t)52000}) {
+            for (const char* name : AllNames()) {
+                SCOPED_TRACE(std::string(name) + " p0=" + std::to_string(p0) + " g=" + std::to_string(g));
+                Picture pic = Flat(w, h, g);
+                Map map((size_t)w * h, 0);
+                ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.5f, 0.5f, 1.0f)), 0);
+                const int expected = FlatExpected(name, g, 0.5f, p0 == 0.0f);
+                for (size_t i = 0; i < map.size(); ++i)
+                    ASSERT_NEAR(map[i], expected, 1) << "pixel " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ExpKernels, ZeroGainWritesOneEverywhere)
+{
+    const int w = 31, h = 19;
+    Picture pic = Textured(w, h, 7);
+    for (const char* name : AllNames()) {
+        SCOPED_TRACE(name);
+        Map map((size_t)w * h, 0);
+        ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(0.1f, 0.3f, 0.0f, 0.5f, 1.0f)), 0);
+        EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](uint16_t v) { return v == 1; }));
+    }
+}
+
+TEST_F(ExpKernels, ThinPicturesAreWrittenWithoutZeros)
+{
+    for (auto [w, h] : {std::pair<int, int>{1, 40}, {40, 1}, {1, 1}, {3, 2}}) {
+        Picture pic = Textured(w, h, 11);
+        for (float p0 : {0.0f, 0.2f}) {
+            for (const char* name : AllNames()) {
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + "x" + std::to_string(h));
+                Map map((size_t)w * h, 0);
+                ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.6f, 0.5f, 1.0f)), 0);
+                EXPECT_TRUE(std::none_of(map.begin(), map.end(), [](uint16_t v) { return v == 0; }));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Scalar references at probe pixels
+// ---------------------------------------------------------------------------------------
+
+struct Ref {
+    int w, h;
+    const Picture& pic;
+    int Y14(int x, int y) const
+    {
+        const uint16_t* p = &pic[((size_t)y * w + x) * 3];
+        const int c = (int)(16383.0f / 3.0f);
+        return (int)(((int64_t)c * p[0] + (int64_t)c * p[1] + (int64_t)c * p[2]) >> 14);
+    }
+    // Visits the window of radius r, step 1, outline lx of the record.
+    void Window(int x, int y, int r, const RZ_Params& p, const std::function<void(int, int)>& f) const
+    {
+        for (int ky = std::max(-r, -y); ky <= std::min(r, h - 1 - y); ++ky) {
+            const int hw = std::min<int>(p.lx[500 + ky], r);
+            for (int kx = std::max(-hw, -x); kx <= std::min(hw, w - 1 - x); ++kx)
+                f(kx, ky);
+        }
+    }
+};
+
+const int kProbes[][2] = {{0, 0}, {5, 3}, {20, 12}, {40, 25}, {47, 29}, {13, 29}};
+
+TEST_F(ExpKernels, LinearMatchesScalarReference)
+{
+    const int w = 48, h = 30;
+    Picture pic = Textured(w, h, 3);
+    Ref ref{w, h, pic};
+    const float beta = 0.3f * 1.99f + 0.001f, ev = 0.8f, dn = 0.4f;
+    auto P = [ev](int k) { return (int)(65535.0f * powf(k * kInv, ev)); };
+    auto E = [beta](int d) { return (int)(65535.0f * powf(std::abs(d) * kInv, beta)); };
+    auto factor = [&](int yc) { return (1.0f - std::fabs(dn - P(yc) * kInv)) * 1.0f; };
+
+    // Windowed, radius 5.
+    RZ_Params params = MakeParams(0.1f, 0.7f, 0.5f, dn, ev);
+    Map map((size_t)w * h);
+    ASSERT_EQ(RunKernel("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
+    for (auto& pr : kProbes) {
+        const int x = pr[0], y = pr[1];
+        const int p0 = P(ref.Y14(x, y));
+        int64_t sum = 0, count = 0;
+        ref.Window(x, y, 5, params, [&](int kx, int ky) {
+            sum += E(P(ref.Y14(x + kx, y + ky)) - p0);
+            ++count;
+        });
+        const float m = factor(ref.Y14(x, y)) * ((float)sum * kInv) / (float)count;
+        EXPECT_NEAR(map[(size_t)y * w + x], Weight(m), 1) << x << "," << y;
+    }
+
+    // Four-neighbour pass, radius 1; edge pixels compare with themselves.
+    params = MakeParams(0.0f, 0.7f, 0.5f, dn, ev);
+    ASSERT_EQ(RunKernel("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
+    for (auto& pr : kProbes) {
+        const int x = pr[0], y = pr[1];
+        const int pc = P(ref.Y14(x, y));
+        const int nb[4][2] = {{x, std::max(y - 1, 0)}, {std::max(x - 1, 0), y}, {x, std::min(y + 1, h - 1)},
+                              {std::min(x + 1, w - 1), y}};
+        int sum = 0;
+        for (auto& n : nb)
+            sum += E(P(ref.Y14(n[0], n[1])) - pc);
+        EXPECT_NEAR(map[(size_t)y * w + x], Weight(sum * 6.1038882e-05f * factor(ref.Y14(x, y))), 1)
+            << x << "," << y;
+    }
+}
+
+TEST_F(ExpKernels, QuadriclinearMatchesScalarReference)
+{
+    const int w = 48, h = 30;
+    Picture pic = Textured(w, h, 5);
+    Ref ref{w, h, pic};
+    const float beta = 0.5f * 1.99f + 0.001f, dn = 0.5f;
+    const int r = 4;
+    RZ_Params params = MakeParams(0.08f, 0.5f, 0.5f, dn, 1.0f);
+    Map map((size_t)w * h);
+    ASSERT_EQ(RunKernel("RZ_calcPixelHDRquadriclinear", w, h, pic, map, params), 0);
+    for (auto& pr : kProbes) {
+        const int x = pr[0], y = pr[1];
+        const int pc = ref.Y14(x, y);  // 16384-scaled thirds equal the 16383-scaled ones here
+        double num = 0, den = 0;
+        ref.Window(x, y, r, params, [&](int kx, int ky) {
+            const double d = std::abs(pc - ref.Y14(x + kx, y + ky)) / 65535.0;
+            // The spatial table holds exp(-1) beyond the radius (window corners).
+            const double g = std::exp(-std::min(1.0, (double)(kx * kx + ky * ky) / (r * r)));
+            const double s = 1.0 / (d + 0.001);
+            num += g * std::pow(d, 4.0 * beta) * s;
+            den += g * s;
+        });
+        double m = (1.0 - std::fabs(dn - pc / 65535.0)) * 150.0 * num / den;
+        m = std::pow(std::min(1.0, m), 0.125);
+        EXPECT_NEAR(map[(size_t)y * w + x], Weight((float)m), 2) << x << "," << y;
+    }
+}
+
+TEST_F(ExpKernels, DetailWindowSumsMatchDirectSums)
+{
+    const int w = 48, h = 30;
+    Picture pic = Textured(w, h, 9);
+    Ref ref{w, h, pic};
+    const float dn = 0.5f, ev = 1.0f;
+    const int r = 6;
+    RZ_Params params = MakeParams(0.12f, 0.5f, 0.5f, dn, ev);
+    Map map((size_t)w * h);
+    ASSERT_EQ(RunKernel("RZ_calcPixelHDRdetail", w, h, pic, map, params), 0);
+    auto T = [](int k) { return powf(k * kInv, 1.0f) * 65535.0f; };
+    auto E = [&](int x, int y) {
+        const float tc = T(ref.Y14(x, y));
+        const int nb[4][2] = {{x, std::max(y - 1, 0)}, {std::max(x - 1, 0), y}, {x, std::min(y + 1, h - 1)},
+                              {std::min(x + 1, w - 1), y}};
+        double e = 0;
+        for (auto& n : nb) {
+            const double d = T(ref.Y14(n[0], n[1])) - tc;
+            e += d * d;
+        }
+        return e;
+    };
+    for (auto& pr : kProbes) {
+        const int x = pr[0], y = pr[1];
+        double sum = 0;
+        ref.Window(x, y, r, params, [&](int kx, int ky) { sum += E(x + kx, y + ky); });
+        const uint16_t* p = &pic[((size_t)y * w + x) * 3];
+        const int mean = ((p[0] + p[1] + p[2]) * 5461) >> 14;
+        const double m = std::sqrt(sum) / 65535.0 * (1.0 - std::fabs(dn - mean / 65535.0)) * 0.2;
+        EXPECT_NEAR(map[(size_t)y * w + x], Weight((float)m), 3) << x << "," << y;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Threads, failures
+// ---------------------------------------------------------------------------------------
+
+TEST_F(ExpKernels, SameResultWithOneAndManyThreads)
+{
+    const int w = 61, h = 157;
+    Picture pic = Textured(w, h, 21);
+    for (float p0 : {0.0f, 0.1f}) {
+        for (const char* name : AllNames()) {
+            SCOPED_TRACE(name);
+            Map one((size_t)w * h), many((size_t)w * h);
+            RZ_UI_SetIdealThreadCount(1);
+            ASSERT_EQ(RunKernel(name, w, h, pic, one, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
+            RZ_UI_SetIdealThreadCount(7);
+            ASSERT_EQ(RunKernel(name, w, h, pic, many, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
+            EXPECT_EQ(one, many);
+        }
+    }
+}
+
+TEST_F(ExpKernels, MissingWorkingAreaReturnsMinusOneAndKeepsTheMap)
+{
+    const int w = 20, h = 10;
+    Picture pic = Textured(w, h, 2);
+    for (const char* name : AllNames()) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        const bool needsNone = n == "RZ_calcPixelHDRaverage" || n == "RZ_calcPixelFastHDRrgrbgb" ||
+                               n == "RZ_calcPixelHDRrgrbgb" || n == "RZ_calcPixelHDRgradient";
+        Map map((size_t)w * h, 4321);
+        RZ_FrameFailNextAllocations(1);
+        const int rc = RunKernel(name, w, h, pic, map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f));
+        RZ_FrameFailNextAllocations(0);
+        if (needsNone) {
+            EXPECT_EQ(rc, 0);
+        } else {
+            EXPECT_EQ(rc, -1);
+            EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](uint16_t v) { return v == 4321; }));
+        }
+    }
+}
+
+TEST_F(ExpKernels, MissingBufferReturnsMinusTwo)
+{
+    Picture pic = Flat(4, 4, 100);
+    Map map(16, 7);
+    RZ_Params params = MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f);
+    for (const char* name : kRegistered)
+        EXPECT_EQ(RZ_UI_executeKernel(name, 4, 4, pic.data(), nullptr, 6, 2, &params, -1, 0, 0), -2) << name;
+    for (const Direct& d : kUnregistered) {
+        EXPECT_EQ(d.driver(4, 4, nullptr, map.data(), 6, 2, &params), -2) << d.name;
+        EXPECT_EQ(d.driver(4, 4, pic.data(), map.data(), 6, 2, nullptr), -2) << d.name;
+    }
+}
+
+TEST_F(ExpKernels, AverageWritesTheClampedSeriesWeight)
+{
+    Picture pic = Textured(9, 5, 1);
+    for (auto [p2, expected] : {std::pair<float, int>{0.0f, 1}, {0.25f, 16384}, {1.0f, 65535}, {3.0f, 65535},
+                                {-1.0f, 1}}) {
+        Map map(45, 0);
+        ASSERT_EQ(RunKernel("RZ_calcPixelHDRaverage", 9, 5, pic, map, MakeParams(0.1f, 0.5f, p2, 0.5f, 1.0f)), 0);
+        EXPECT_TRUE(std::all_of(map.begin(), map.end(), [e = expected](uint16_t v) { return v == e; })) << p2;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Real bracket
+// ---------------------------------------------------------------------------------------
+
+bool LoadJpeg(const std::string& path, Picture* picture, int* width, int* height)
+{
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+    if (!bitmap)
+        return false;
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!rgb)
+        return false;
+    *width = (int)FreeImage_GetWidth(rgb);
+    *height = (int)FreeImage_GetHeight(rgb);
+    picture->assign((size_t)*width * *height * 3, 0);
+    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb), picture->data());
+    FreeImage_Unload(rgb);
+    return true;
+}
+
+// The mid-tone kernels (day/night target 0.5, no contrast normalisation) give their highest
+// mean weight to one of the two exposures whose average luminance lies nearest 0.5, and
+// more to it than to either end of the bracket. (lumrgb, loglinear and satlig divide
+// contrast by brightness, and FastHDRentropy, FastHDRabsdist and FastHDRrgbabsdist carry a
+// |1 - luminance| factor: those favour the dark exposures by design.)
+TEST_F(ExpKernels, RealBracketFavoursTheMidExposures)
+{
+    const int n = 7;
+    std::vector<Picture> shots(n);
+    std::vector<float> lum(n);
+    int w = 0, h = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::string path =
+            std::string(NEVKO_TESTDATA_DIR) + "/exposure-room/stack_room_exp_" + std::to_string(i) + ".jpg";
+        ASSERT_TRUE(LoadJpeg(path, &shots[i], &w, &h)) << path;
+        ASSERT_EQ(w, 640);
+        ASSERT_EQ(h, 427);
+        lum[i] = RZ_UI_GetAverageLuminanceFull(shots[i].data(), (float)w, (float)h);
+    }
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return std::fabs(lum[a] - 0.5f) < std::fabs(lum[b] - 0.5f); });
+    const int mid1 = order[0], mid2 = order[1];
+    ASSERT_NE(mid1, 0);
+    ASSERT_NE(mid1, n - 1);
+
+    const char* const midtone[12] = {
+        "RZ_calcPixelHDRlinear",         "RZ_calcPixelHDRquadriclinear",  "RZ_calcPixelHDRlumentropy",
+        "RZ_calcPixelHDRdetail",         "RZ_calcPixelHDRrgbdetail",      "RZ_calcPixelFastHDRmaxentropy",
+        "RZ_calcPixelFastHDRrgrbgb",     "RZ_calcPixelFastHDRdistance",   "RZ_calcPixelHDRdistance",
+        "RZ_calcPixelHDRrgrbgb",         "RZ_calcPixelHDRgradient",       "RZ_calcPixelHDRentropy"};
+    for (const char* name : midtone) {
+        std::vector<double> mean(n);
+        std::string trace = name;
+        for (int i = 0; i < n; ++i) {
+            Map map((size_t)w * h);
+            ASSERT_EQ(RunKernel(name, w, h, shots[i], map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f)), 0) << name;
+            double s = 0;
+            for (uint16_t v : map)
+                s += v;
+            mean[i] = s / (double)map.size();
+            trace += " " + std::to_string((int)mean[i]);
+        }
+        SCOPED_TRACE(trace);
+        const int best = (int)(std::max_element(mean.begin(), mean.end()) - mean.begin());
+        EXPECT_TRUE(best == mid1 || best == mid2);
+        EXPECT_GT(mean[best], mean[0]);
+        EXPECT_GT(mean[best], mean[n - 1]);
+    }
+}
+
+}  // namespace
