@@ -1,2 +1,0 @@
-// Anchors the model library until its first classes land.
-namespace model { int version() { return 1; } }
