@@ -11,3 +11,14 @@
 #include "gui/kit/rawbufferfile.h"
 
 // ---- GUI ------------------------------------------------------------------------------
+#include "gui/kit/GUI_widgetbase.h"
+#include "gui/kit/GUI_spinbox.h"
+#include "gui/kit/GUI_combobox.h"
+#include "gui/kit/GUI_lineedit.h"
+#include "gui/kit/GUI_slider.h"
+#include "gui/kit/GUI_button.h"
+#include "gui/kit/hdrdialogs.h"
+#include "gui/kit/hdrcollapsible.h"
+#include "gui/kit/hdrdockwidget.h"
+#include "gui/kit/hdrexposurelabel.h"
+#include "gui/kit/hdrcursor.h"
