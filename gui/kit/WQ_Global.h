@@ -22,3 +22,6 @@
 #include "gui/kit/hdrdockwidget.h"
 #include "gui/kit/hdrexposurelabel.h"
 #include "gui/kit/hdrcursor.h"
+#include "gui/kit/GUI_draw.h"
+#include "gui/kit/GUI_labels.h"
+#include "gui/kit/hdrslider.h"
