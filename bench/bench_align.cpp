@@ -12,8 +12,8 @@
 #include "align/RZ_mtb.h"
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
+#include "bench_support.h"
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,18 +28,6 @@ struct Pair {
     std::vector<unsigned short> master, moved;
     std::vector<unsigned char> ref;
 };
-
-// The shared test data beside the source tree (bench/ -> ../../shared/testdata).
-std::string TestDataDir()
-{
-#ifdef NEVKO_TESTDATA_DIR
-    return NEVKO_TESTDATA_DIR;
-#else
-    std::string here = __FILE__;
-    here = here.substr(0, here.find_last_of('/'));
-    return here + "/../../shared/testdata";
-#endif
-}
 
 // Bilinear sample of channel c, edges repeated.
 double Sample(const std::vector<unsigned short>& p, int w, int h, double x, double y, int c)
@@ -57,11 +45,8 @@ const Pair& TestPair()
 {
     static const Pair pair = [] {
         Pair p;
-        const std::string path = TestDataDir() + "/focus-pcb-depthmap/pcb_000.JPG";
-        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-        FIBITMAP* rgb = bitmap ? FreeImage_ConvertTo24Bits(bitmap) : nullptr;
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+        FIBITMAP* rgb =
+            benchsupport::LoadJpeg24(benchsupport::TestDataDir() + "/focus-pcb-depthmap/pcb_000.JPG");
         if (!rgb)
             return p;
         const double fw = FreeImage_GetWidth(rgb), fh = FreeImage_GetHeight(rgb);
@@ -74,9 +59,7 @@ const Pair& TestPair()
             p.w = p.h = 0;
             return p;
         }
-        p.master.assign((size_t)p.w * p.h * 3, 0);
-        RZ_own_FreeImage_frombitmap(p.w, p.h, scaled, (int)FreeImage_GetPitch(scaled),
-                                    p.master.data());
+        benchsupport::BitmapToRGB16(scaled, &p.master, &p.w, &p.h);
         FreeImage_Unload(scaled);
 
         const double a = 2.0 / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);

@@ -9,11 +9,12 @@
 
 #include "core/RZ_tasks.h"
 #include "frame/RZ_blend.h"
+#include "bench_support.h"
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;  // 24 megapixels
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 
 struct Pictures {
     std::vector<uint16_t> source, effect, dest;

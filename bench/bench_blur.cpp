@@ -5,6 +5,7 @@
 // BM_BoxBlur_RGB16NoAlloc reuses one, which shows the passes alone.
 #include "core/RZ_blur.h"
 #include "core/RZ_settings.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +16,13 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr int kRadius = 20;
 
 std::vector<uint16_t>& Picture()
 {
-    static std::vector<uint16_t> picture = [] {
-        std::vector<uint16_t> p((size_t)kWidth * kHeight * 3);
-        for (size_t i = 0; i < p.size(); ++i)
-            p[i] = (uint16_t)(i * 2654435761u >> 16);
-        return p;
-    }();
+    static std::vector<uint16_t> picture = benchsupport::HashValues((size_t)kWidth * kHeight * 3);
     return picture;
 }
 
@@ -34,16 +30,14 @@ template <class Blur>
 void Run(benchmark::State& state, Blur blur)
 {
     std::vector<uint16_t>& pic = Picture();
-    const int saved = RZ_UI_GetIdealThreadCount();
-    const int threads = state.range(0) ? QThread::idealThreadCount() : 1;
-    RZ_UI_SetIdealThreadCount(threads);
+    const int threads = benchsupport::RunThreads(state.range(0) != 0);
+    benchsupport::ThreadScope scope(threads);
     blur(pic.data());  // warm-up: pool threads started, first page faults taken
     for (auto _ : state) {
         if (blur(pic.data()) != 0)
             state.SkipWithError("blur failed");
         benchmark::ClobberMemory();
     }
-    RZ_UI_SetIdealThreadCount(saved);
     state.counters["threads"] = threads;
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
 }

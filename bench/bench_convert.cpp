@@ -5,6 +5,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_zoom.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr int kZoomWidth = 1600;
 constexpr int kZoomHeight = 1200;
 
@@ -27,11 +28,10 @@ struct Buffers {
     std::vector<unsigned char> copy;
     std::vector<uint16_t> zoomed;
     Buffers()
-        : picture((size_t)kWidth * kHeight * 3), argb((size_t)kWidth * kHeight),
+        : picture(benchsupport::HashValues((size_t)kWidth * kHeight * 3)),
+          argb((size_t)kWidth * kHeight),
           copy(picture.size() * sizeof(uint16_t)), zoomed((size_t)kZoomWidth * kZoomHeight * 3)
     {
-        for (size_t i = 0; i < picture.size(); ++i)
-            picture[i] = (uint16_t)(i * 2654435761u >> 16);
         std::memset(argb.data(), 1, argb.size() * sizeof(uint32_t));
         std::memset(copy.data(), 1, copy.size());
     }
@@ -43,14 +43,13 @@ Buffers& TestBuffers()
     return buffers;
 }
 
-// Sets the engine thread count for one benchmark run and restores it afterwards.
-struct ThreadScope {
-    int saved;
-    explicit ThreadScope(const benchmark::State& state) : saved(RZ_UI_GetIdealThreadCount())
+// Sets the engine thread count for one benchmark run (Arg 1: one thread, else all) and
+// restores it afterwards.
+struct ThreadScope : benchsupport::ThreadScope {
+    explicit ThreadScope(const benchmark::State& state)
+        : benchsupport::ThreadScope(benchsupport::RunThreads(state.range(0) != 1))
     {
-        RZ_UI_SetIdealThreadCount(state.range(0) == 1 ? 1 : QThread::idealThreadCount());
     }
-    ~ThreadScope() { RZ_UI_SetIdealThreadCount(saved); }
 };
 
 void BM_ConvertRGB48toARGB8888(benchmark::State& state)

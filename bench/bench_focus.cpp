@@ -11,8 +11,8 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_kernelshape.h"
 #include "fusion/RZ_focuskernels.h"
+#include "bench_support.h"
 
-#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -25,17 +25,6 @@
 
 namespace {
 
-std::string TestDataDir()
-{
-#ifdef NEVKO_TESTDATA_DIR
-    return NEVKO_TESTDATA_DIR;
-#else
-    std::string here = __FILE__;
-    here = here.substr(0, here.find_last_of('/'));
-    return here + "/../../shared/testdata";
-#endif
-}
-
 struct Shot {
     int w = 2048, h = 1536;
     std::vector<uint16_t> pic;
@@ -46,21 +35,13 @@ const Shot& TestShot()
 {
     static const Shot shot = [] {
         Shot s;
-        const std::string path = TestDataDir() + "/focus-pcb-depthmap/pcb_000.JPG";
-        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-        FIBITMAP* rgb = bitmap ? FreeImage_ConvertTo24Bits(bitmap) : nullptr;
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+        FIBITMAP* rgb =
+            benchsupport::LoadJpeg24(benchsupport::TestDataDir() + "/focus-pcb-depthmap/pcb_000.JPG");
         if (rgb) {
-            s.w = (int)FreeImage_GetWidth(rgb);
-            s.h = (int)FreeImage_GetHeight(rgb);
-            s.pic.assign((size_t)s.w * s.h * 3, 0);
-            RZ_own_FreeImage_frombitmap(s.w, s.h, rgb, (int)FreeImage_GetPitch(rgb), s.pic.data());
+            benchsupport::BitmapToRGB16(rgb, &s.pic, &s.w, &s.h);
             FreeImage_Unload(rgb);
         } else {
-            s.pic.resize((size_t)s.w * s.h * 3);
-            for (size_t i = 0; i < s.pic.size(); ++i)
-                s.pic[i] = (uint16_t)(i * 2654435761u >> 16);
+            s.pic = benchsupport::HashValues((size_t)s.w * s.h * 3);
         }
         s.map.assign((size_t)s.w * s.h, 0);
         return s;
@@ -74,13 +55,8 @@ void Run(benchmark::State& state, int (*kernel)(unsigned, unsigned, unsigned sho
 {
     Shot& shot = const_cast<Shot&>(TestShot());
     const bool allThreads = state.range(0) != 0;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int savedMax = pool->maxThreadCount();
-    const int savedThreads = RZ_UI_GetIdealThreadCount();
+    benchsupport::ThreadScope threads(benchsupport::RunThreads(allThreads), !allThreads);
     const float savedExponent = RZ_UI_GetKernelExponent();
-    if (!allThreads)
-        pool->setMaxThreadCount(1);
-    RZ_UI_SetIdealThreadCount(allThreads ? QThread::idealThreadCount() : 1);
     RZ_UI_SetKernelExponent(4.0f);
     const int savedCategory = category;
     category = -1;
@@ -107,10 +83,8 @@ void Run(benchmark::State& state, int (*kernel)(unsigned, unsigned, unsigned sho
         benchmark::ClobberMemory();
     }
     category = savedCategory;
-    RZ_UI_SetIdealThreadCount(savedThreads);
     RZ_UI_SetKernelExponent(savedExponent);
-    pool->setMaxThreadCount(savedMax);
-    state.counters["threads"] = allThreads ? QThread::idealThreadCount() : 1;
+    state.counters["threads"] = benchsupport::RunThreads(allThreads);
     state.SetItemsProcessed(state.iterations() * (int64_t)shot.w * shot.h);
 }
 

@@ -6,6 +6,7 @@
 //   Arg 0: one thread; Arg 1: all threads.
 #include "core/RZ_settings.h"
 #include "frame/RZ_frame.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 
 struct InvertV : TaskParamsV {
 };
@@ -58,19 +59,11 @@ int RZ_calcPixelInvert(unsigned w, unsigned h, unsigned short* src, unsigned sho
     return RZ_OK;
 }
 
-struct Picture {
-    std::vector<uint16_t> src;
-    std::vector<uint16_t> dst;
-    Picture() : src((size_t)kWidth * kHeight * 3), dst((size_t)kWidth * kHeight * 3)
-    {
-        for (size_t i = 0; i < src.size(); ++i)
-            src[i] = (uint16_t)(i * 2654435761u >> 16);
-    }
-};
+using Picture = benchsupport::SourceAndDestination;
 
 Picture& TestPicture()
 {
-    static Picture picture;
+    static Picture picture((size_t)kWidth * kHeight * 3);  // allocated and touched once
     return picture;
 }
 
@@ -78,12 +71,7 @@ void Run(benchmark::State& state, float opacityPercent)
 {
     Picture& pic = TestPicture();
     const bool allThreads = state.range(0) != 0;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int savedMax = pool->maxThreadCount();
-    const int savedThreads = RZ_idealThreadCount;
-    if (!allThreads)
-        pool->setMaxThreadCount(1);
-    RZ_idealThreadCount = allThreads ? QThread::idealThreadCount() : 1;
+    benchsupport::ThreadScope threads(benchsupport::RunThreads(allThreads), !allThreads);
     const int savedCategory = category;
     category = -1;
 
@@ -95,9 +83,7 @@ void Run(benchmark::State& state, float opacityPercent)
         benchmark::ClobberMemory();
     }
     category = savedCategory;
-    RZ_idealThreadCount = savedThreads;
-    pool->setMaxThreadCount(savedMax);
-    state.counters["threads"] = allThreads ? QThread::idealThreadCount() : 1;
+    state.counters["threads"] = benchsupport::RunThreads(allThreads);
     state.SetItemsProcessed(state.iterations() * (int64_t)kWidth * kHeight);
 }
 

@@ -13,6 +13,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "frame/RZ_lutpasses.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -59,18 +60,8 @@ void FuseTask(TaskFuncParams p) { RZ_UI_calcHDRfusion(s_record, p.yfrom, p.yto);
 
 void RunBands(RZ_TaskFunc task, int bands)
 {
-    int start = 0;
-    for (int k = 1; k <= bands; ++k) {
-        const int stop = RZ_BandEnd(k, bands, kHeight);
-        if (stop <= start)
-            continue;
-        TaskFuncParams p{};
-        p.yfrom = start;
-        p.yto = stop;
-        C_AddTask(task, p);
-        start = stop;
-    }
-    C_WaitTasks();
+    TaskFuncParams p{};
+    RZ_RunBands(task, &p, kHeight, bands);
 }
 
 void BM_NormaliseProportional(benchmark::State& state)

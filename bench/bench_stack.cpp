@@ -12,6 +12,7 @@
 // benchmark per process with --benchmark_filter for a clean figure).
 #include "core/RZ_settings.h"
 #include "stack/RZ_calibration.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr int kFrames = 16;
 constexpr int kBandRows = 500;
 
@@ -45,13 +46,12 @@ double PeakRssMB()
     return (double)u.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
-int ThreadsFor(int64_t arg) { return arg == 0 ? 1 : QThread::idealThreadCount(); }
+int ThreadsFor(int64_t arg) { return benchsupport::RunThreads(arg != 0); }
 
 void BM_StackAccumulate16(benchmark::State& state)
 {
-    const int saved = RZ_UI_GetIdealThreadCount();
     const int threads = ThreadsFor(state.range(0));
-    RZ_UI_SetIdealThreadCount(threads);
+    benchsupport::ThreadScope scope(threads);
     const size_t values = (size_t)kWidth * kHeight * 3;
     std::vector<uint16_t> frame(values);
     std::vector<unsigned int> acc(values);
@@ -69,7 +69,6 @@ void BM_StackAccumulate16(benchmark::State& state)
         RZ_UI_calcStackAverage(kWidth, kHeight, acc.data(), kFrames, result.data());
         benchmark::DoNotOptimize(result.data());
     }
-    RZ_UI_SetIdealThreadCount(saved);
     state.counters["threads"] = threads;
     state.counters["peak_rss_MB"] = PeakRssMB();
     state.SetBytesProcessed((int64_t)state.iterations() * kFrames * (int64_t)values * 2);
@@ -78,9 +77,8 @@ BENCHMARK(BM_StackAccumulate16)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::
 
 void BM_SigmaClip16(benchmark::State& state)
 {
-    const int saved = RZ_UI_GetIdealThreadCount();
     const int threads = QThread::idealThreadCount();
-    RZ_UI_SetIdealThreadCount(threads);
+    benchsupport::ThreadScope scope(threads);
     const int mode = (int)state.range(0);
     std::vector<std::vector<uint16_t>> band(kFrames,
                                             std::vector<uint16_t>((size_t)kWidth * kBandRows * 3));
@@ -98,7 +96,6 @@ void BM_SigmaClip16(benchmark::State& state)
                                     &rejected[2]);
         benchmark::DoNotOptimize(out.data());
     }
-    RZ_UI_SetIdealThreadCount(saved);
     state.counters["threads"] = threads;
     state.counters["peak_rss_MB"] = PeakRssMB();
     state.counters["rejected_share"] =

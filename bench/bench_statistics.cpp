@@ -5,6 +5,7 @@
 // The single-threaded measurements have no argument.
 #include "core/RZ_settings.h"
 #include "core/RZ_statistics.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +16,19 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 
 const std::vector<uint16_t>& TestPicture()
 {
-    static const std::vector<uint16_t> picture = [] {
-        std::vector<uint16_t> p((size_t)kWidth * kHeight * 3);
-        uint32_t s = 1;
-        for (auto& v : p) {
-            s = s * 1664525u + 1013904223u;
-            v = (uint16_t)(s >> 16);
-        }
-        return p;
-    }();
+    static const std::vector<uint16_t> picture =
+        benchsupport::LcgValues((size_t)kWidth * kHeight * 3, 1);
     return picture;
 }
 
 int ThreadsFor(const benchmark::State& state)
 {
-    return state.range(0) == 0 ? 1 : QThread::idealThreadCount();
+    return benchsupport::RunThreads(state.range(0) != 0);
 }
 
 void SetCounters(benchmark::State& state, int threads)
@@ -46,12 +40,12 @@ void SetCounters(benchmark::State& state, int threads)
 void BM_MT_GetAverageLuminanceFull(benchmark::State& state)
 {
     const auto& p = TestPicture();
-    const int saved = RZ_UI_GetIdealThreadCount();
     const int threads = ThreadsFor(state);
-    RZ_UI_SetIdealThreadCount(threads);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RZ_MT_GetAverageLuminanceFull(p.data(), kWidth, kHeight));
-    RZ_UI_SetIdealThreadCount(saved);
+    {
+        benchsupport::ThreadScope scope(threads);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(RZ_MT_GetAverageLuminanceFull(p.data(), kWidth, kHeight));
+    }
     SetCounters(state, threads);
 }
 BENCHMARK(BM_MT_GetAverageLuminanceFull)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -59,14 +53,14 @@ BENCHMARK(BM_MT_GetAverageLuminanceFull)->Arg(0)->Arg(1)->UseRealTime()->Unit(be
 void BM_SetLuminanceRGBFromBufferThreaded(benchmark::State& state)
 {
     const auto& p = TestPicture();
-    const int saved = RZ_UI_GetIdealThreadCount();
     float lum[3];
     RZ_UI_GetLuminanzConvRGB(&lum[0], &lum[1], &lum[2]);
     const int threads = ThreadsFor(state);
-    RZ_UI_SetIdealThreadCount(threads);
-    for (auto _ : state)
-        RZ_UI_SetLuminanceRGBFromBuffer(p.data(), kWidth, kHeight, 1);
-    RZ_UI_SetIdealThreadCount(saved);
+    {
+        benchsupport::ThreadScope scope(threads);
+        for (auto _ : state)
+            RZ_UI_SetLuminanceRGBFromBuffer(p.data(), kWidth, kHeight, 1);
+    }
     RZ_UI_SetLuminanzConvRGB(lum[0], lum[1], lum[2]);
     SetCounters(state, threads);
 }

@@ -5,6 +5,7 @@
 //   Arg 2: 4 x QThread::idealThreadCount() bands on the full pool (a band multiplier of 4;
 //          smaller bands even out cores that are shared with other processes).
 #include "core/RZ_tasks.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,22 +18,14 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
 
-struct Picture {
-    std::vector<uint16_t> src;
-    std::vector<uint16_t> dst;
-    Picture() : src((size_t)kWidth * kHeight * 3), dst((size_t)kWidth * kHeight * 3)
-    {
-        for (size_t i = 0; i < src.size(); ++i)
-            src[i] = (uint16_t)(i * 2654435761u >> 16);
-    }
-};
+using Picture = benchsupport::SourceAndDestination;
 
 Picture& TestPicture()
 {
-    static Picture picture;  // allocated and touched once, outside the timed loops
+    static Picture picture((size_t)kWidth * kHeight * 3);  // allocated and touched once
     return picture;
 }
 
@@ -71,10 +64,7 @@ void RunPass(benchmark::State& state, RZ_TaskFunc task)
     Picture& pic = TestPicture();
     const bool allThreads = state.range(0) != 0;
     const int multiplier = state.range(0) == 2 ? 4 : 1;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int savedMax = pool->maxThreadCount();
-    if (!allThreads)
-        pool->setMaxThreadCount(1);
+    benchsupport::PoolLimit pool(!allThreads);
     const int bands = allThreads ? QThread::idealThreadCount() * multiplier : 1;
 
     PassData data{pic.src.data(), pic.dst.data(), 0.45f};
@@ -91,7 +81,6 @@ void RunPass(benchmark::State& state, RZ_TaskFunc task)
         C_WaitTasks();
         benchmark::ClobberMemory();
     }
-    pool->setMaxThreadCount(savedMax);
 
     state.counters["bands"] = bands;
     state.SetBytesProcessed(state.iterations() * (int64_t)kWidth * kHeight * 6 * 2);

@@ -328,41 +328,19 @@ float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char
     int64_t* counts = static_cast<int64_t*>(std::malloc((size_t)bands * sizeof(int64_t)));
     if (!counts)
         return 0.0f;
-    // -1 marks a band whose task has not run (the pool queues nothing while a cancel
-    // request is set); such bands are counted here afterwards.
     for (int i = 0; i < bands; ++i)
-        counts[i] = -1;
+        counts[i] = 0;  // empty bands count nothing
     RZ_MTBCongruenceJob job{width, mapA, mapB, counts};
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof(tp));
     tp.xfrom = 0;
     tp.xto = width;
-    tp.taskcount = bands;
     tp.pdata1 = &job;
-    int from = 0;
-    for (int i = 0; i < bands; ++i) {
-        const int to = RZ_BandEnd(i + 1, bands, height);
-        if (to > from) {
-            tp.yfrom = from;
-            tp.yto = to;
-            tp.taskidx = i;
-            C_AddTask(RZ_task_calcMTBcongruenceFull, tp);
-        } else {
-            counts[i] = 0;
-        }
-        from = std::max(from, to);
-    }
-    C_WaitTasks();
+    // Bands the pool refuses (cancel request) are counted on this thread.
+    RZ_RunBands(RZ_task_calcMTBcongruenceFull, &tp, height, bands, RZ_BANDS_RUN_REFUSED_HERE);
     int64_t total = 0;
-    from = 0;
-    for (int i = 0; i < bands; ++i) {
-        const int to = RZ_BandEnd(i + 1, bands, height);
-        if (counts[i] < 0 && to > from)
-            counts[i] = CountEqual(mapA + (size_t)from * width, mapB + (size_t)from * width,
-                                   (size_t)(to - from) * width);
-        total += std::max<int64_t>(0, counts[i]);
-        from = std::max(from, to);
-    }
+    for (int i = 0; i < bands; ++i)
+        total += counts[i];
     std::free(counts);
     return (float)((double)total / ((double)width * (double)height));
 }

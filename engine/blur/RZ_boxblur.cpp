@@ -449,19 +449,7 @@ void RunRowBatch(RZ_TaskFunc task, BlurTaskData* d, int n)
     tp.pv = AsTaskParamsV(d);
     tp.xfrom = 0;
     tp.xto = d->width;
-    tp.taskcount = n;
-    int from = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int to = RZ_BandEnd(i, n, d->height);
-        if (to > from) {
-            tp.yfrom = from;
-            tp.yto = to;
-            tp.taskidx = i - 1;
-            C_AddTask(task, tp);
-        }
-        from = std::max(from, to);
-    }
-    C_WaitTasks();
+    RZ_RunBands(task, &tp, d->height, n);
 }
 
 // Queues one batch of column-slice tasks and waits.

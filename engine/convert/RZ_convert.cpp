@@ -20,31 +20,14 @@
 
 namespace {
 
-// Queues `task` once per non-empty band of rows first..last-1 (n bands, RZ_BandEnd rule)
-// and waits for all of them.
+// Queues `task` once per non-empty band of rows first..last-1 (n bands, RZ_RunBands) and
+// waits for all of them.
 void RZ_convRunBands(RZ_TaskFunc task, void* job, int first, int last, int n)
 {
-    const int rows = last - first;
-    if (rows <= 0)
-        return;
-    if (n < 1)
-        n = 1;
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof(tp));
     tp.pdata1 = job;
-    tp.taskcount = n;
-    int from = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int to = RZ_BandEnd(k, n, rows);
-        if (to > from) {
-            tp.yfrom = first + from;
-            tp.yto = first + to;
-            tp.taskidx = k - 1;
-            C_AddTask(task, tp);
-        }
-        from = to;
-    }
-    C_WaitTasks();
+    RZ_RunBands(task, &tp, last - first, n, RZ_BANDS_DEFAULT, first);
 }
 
 // Batches of max(1, rows / (threads x 64)) row ranges, each split into

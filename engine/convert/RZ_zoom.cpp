@@ -181,20 +181,8 @@ void RZ_zoomRunBands(RZ_TaskFunc task, ZoomJob* job)
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof(tp));
     tp.pdata1 = job;
-    tp.taskcount = n;
     tp.xto = job->dw;
-    int from = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int to = RZ_BandEnd(k, n, job->dh);
-        if (to > from) {
-            tp.yfrom = from;
-            tp.yto = to;
-            tp.taskidx = k - 1;
-            C_AddTask(task, tp);
-        }
-        from = to;
-    }
-    C_WaitTasks();
+    RZ_RunBands(task, &tp, job->dh, n);
 }
 
 enum class ZoomMethod { Copy, Bilinear, Box };

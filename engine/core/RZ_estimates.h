@@ -14,7 +14,7 @@
 // the slots are added in band order after the wait. The sampling grid is fixed over the
 // whole picture (it does not restart at a band's first row) and partial sums are exact
 // integers (float terms are summed per row and added in fixed point), so the result does
-// not depend on the band count. Bands the pool did not run (cancel request set) are
+// not depend on the band count. Bands the pool refuses (cancel request set) are
 // measured on the calling thread, so a result is always complete. With n of 0 or less
 // nothing is measured and the sum is 0.
 //
@@ -101,15 +101,10 @@ int RZ_EstimateBandCount();
 // True while timing lines are printed: kernel output on and animation mode not 1.
 bool RZ_EstimateLogEnabled();
 
-// Queues task(p) on the task pool so that done[p.taskidx] becomes 1 once it has run.
-// pdata1 and pdata2 of p are overwritten (not free for the task). Thread-safe like
-// C_AddTask; the caller waits with C_WaitTasks and runs entries still 0 itself.
-void RZ_EstimateQueue(RZ_TaskFunc task, TaskFuncParams p, unsigned char* done);
-
 // Runs task over `bands` row bands of `height` rows (band k = taskidx + 1 ends at
-// RZ_BandEnd(k, bands, height)), columns 0..width, with record as pv, and waits. A band
-// the task pool did not run is then run on the calling thread. done must hold `bands`
-// entries (set to 0 here). pdata1 and pdata2 are used by the runner and not free for the
-// task. Does nothing for bands <= 0. Must not be called from a task.
+// RZ_BandEnd(k, bands, height); empty bands are skipped), columns 0..width, with record as
+// pv, and waits (RZ_RunBands). A band the task pool refuses under a cancel request is run
+// on the calling thread, so the result is always complete. Does nothing for bands <= 0.
+// Allocates nothing. Must not be called from a task.
 void RZ_EstimateRunBands(RZ_TaskFunc task, TaskParamsV* record, int width, int height,
-                         int bands, unsigned char* done);
+                         int bands);

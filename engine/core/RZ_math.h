@@ -80,6 +80,21 @@ inline float RZ_sign(float x) { return x == 0.0f ? 0.0f : (x > 0.0f ? 1.0f : -1.
 inline float RZ_clamp(float x, float low, float high) { return x < low ? low : RZ_min(x, high); }
 inline int RZ_iclamp(int x, int low, int high) { return x < low ? low : RZ_imin(x, high); }
 
+// x as a 16-bit channel value: 0 for x <= 0 and for NaN, 65535 for x >= 65535, else x
+// truncated toward zero. RZ_clampU16d does the same in double precision.
+inline uint16_t RZ_clampU16(float x) {
+    if (!(x > 0.0f))
+        return 0;
+    return x >= 65535.0f ? (uint16_t)65535 : (uint16_t)(int)x;
+}
+inline uint16_t RZ_clampU16d(double x) {
+    if (!(x > 0.0))
+        return 0;
+    return x >= 65535.0 ? (uint16_t)65535 : (uint16_t)(int)x;
+}
+// x clamped to 0..65535.
+inline uint16_t RZ_iclampU16(int64_t x) { return (uint16_t)(x < 0 ? 0 : (x > 65535 ? 65535 : x)); }
+
 inline float RZ_pow(float x, float y) { return powf(x, y); }
 inline float RZ_sqrt(float x) { return sqrtf(x); }
 inline float RZ_sin(float x) { return sinf(x); }

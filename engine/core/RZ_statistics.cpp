@@ -111,7 +111,6 @@ float LuminanceFromSums(const uint64_t sums[3], double pixels)
 
 struct AverageBand {
     uint64_t sums[3];
-    int done;
 };
 
 struct AverageJob {
@@ -125,7 +124,6 @@ void RZ_task_GetAverageLuminanceFull(TaskFuncParams p)
     const AverageJob* job = static_cast<const AverageJob*>(p.pdata1);
     AverageBand& band = job->bands[p.taskidx];
     SumChannels(job->picture, job->width, p.yfrom, p.yto, band.sums);
-    band.done = 1;
 }
 
 // ---- luminance coefficients -------------------------------------------------------------
@@ -176,7 +174,6 @@ struct CoefficientJob {
     const unsigned short* picture;
     int width;
     float* rows;  // four sums per even row, at index (y / 2) x 4
-    int* done;    // one flag per band
 };
 
 // First even row at or after y.
@@ -198,7 +195,6 @@ void RZ_task_SetLuminanceRGBFromBufferRows(TaskFuncParams p)
 {
     const CoefficientJob* job = static_cast<const CoefficientJob*>(p.pdata1);
     CoefficientBandRows(job, p.yfrom, p.yto);
-    job->done[p.taskidx] = 1;
 }
 
 // Steps 4 to 7 of the derivation: weighted means, normalisation, sharpening, storing.
@@ -337,35 +333,15 @@ float RZ_MT_GetAverageLuminanceFull(const unsigned short* picture, float width, 
     TaskFuncParams p{};
     p.xfrom = 0;
     p.xto = w;
-    p.taskcount = n;
     p.pdata1 = &job;
-    int from = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int to = RZ_BandEnd(k, n, h);
-        if (to > from) {
-            p.yfrom = from;
-            p.yto = to;
-            p.taskidx = k - 1;
-            C_AddTask(RZ_task_GetAverageLuminanceFull, p);
-        }
-        from = RZ_imax(from, to);
-    }
-    C_WaitTasks();
+    // Bands the pool refuses (cancel request) are measured on this thread.
+    RZ_RunBands(RZ_task_GetAverageLuminanceFull, &p, h, n, RZ_BANDS_RUN_REFUSED_HERE);
 
-    // Combine in band order; bands the pool skipped (cancel request) are measured here.
+    // Combine in band order (empty bands hold zero sums).
     uint64_t sums[3] = {0, 0, 0};
-    from = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int to = RZ_BandEnd(k, n, h);
-        if (to > from) {
-            AverageBand& band = bands[k - 1];
-            if (!band.done)
-                SumChannels(picture, (size_t)w, from, to, band.sums);
-            for (int c = 0; c < 3; ++c)
-                sums[c] += band.sums[c];
-        }
-        from = RZ_imax(from, to);
-    }
+    for (int k = 0; k < n; ++k)
+        for (int c = 0; c < 3; ++c)
+            sums[c] += bands[k].sums[c];
     free(bands);
     return LuminanceFromSums(sums, (double)w * (double)h);
 }
@@ -609,40 +585,18 @@ void RZ_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, i
 
     const size_t rowSlots = ((size_t)h + 1) / 2;
     float* rows = nullptr;
-    int* done = nullptr;
     const int n = RZ_imax(1, RZ_imin(RZ_idealThreadCount * RZ_idealThreadMultiplier, 32));
-    if (threaded && w > 0 && h > 0) {
+    if (threaded && w > 0 && h > 0)
         rows = static_cast<float*>(malloc(rowSlots * 4 * sizeof(float)));
-        done = static_cast<int*>(calloc((size_t)n, sizeof(int)));
-    }
 
-    if (threaded && w > 0 && h > 0 && rows && done) {
-        CoefficientJob job{picture, w, rows, done};
+    if (threaded && w > 0 && h > 0 && rows) {
+        CoefficientJob job{picture, w, rows};
         TaskFuncParams p{};
         p.xfrom = 0;
         p.xto = w;
-        p.taskcount = n;
         p.pdata1 = &job;
-        int from = 0;
-        for (int k = 1; k <= n; ++k) {
-            const int to = RZ_BandEnd(k, n, h);
-            if (to > from) {
-                p.yfrom = from;
-                p.yto = to;
-                p.taskidx = k - 1;
-                C_AddTask(RZ_task_SetLuminanceRGBFromBufferRows, p);
-            }
-            from = RZ_imax(from, to);
-        }
-        C_WaitTasks();
-        // Bands the pool skipped (cancel request) are measured here.
-        from = 0;
-        for (int k = 1; k <= n; ++k) {
-            const int to = RZ_BandEnd(k, n, h);
-            if (to > from && !done[k - 1])
-                CoefficientBandRows(&job, from, to);
-            from = RZ_imax(from, to);
-        }
+        // Bands the pool refuses (cancel request) are measured on this thread.
+        RZ_RunBands(RZ_task_SetLuminanceRGBFromBufferRows, &p, h, n, RZ_BANDS_RUN_REFUSED_HERE);
         // Rows in picture order, so the sums do not depend on the band count.
         for (size_t i = 0; i < rowSlots; ++i)
             addRow(rows + i * 4);
@@ -657,6 +611,5 @@ void RZ_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, i
         }
     }
     free(rows);
-    free(done);
     StoreCoefficientsFromSums(sr, sg, sb, sw);
 }

@@ -17,6 +17,12 @@
 // Thread-safe: each thread queues into its own list.
 extern "C" void C_AddTask(RZ_TaskFunc task, TaskFuncParams params);
 
+// Same as C_AddTask, but says whether the task was queued: false (nothing queued) while
+// the engine cancel request is set. A queued task always runs before the calling
+// thread's next C_WaitTasks returns, so a driver that must finish its pass even under a
+// cancel request runs the refused task itself. Thread-safe like C_AddTask.
+bool RZ_TryAddTask(RZ_TaskFunc task, TaskFuncParams params);
+
 // Returns when every task the calling thread queued since its previous wait has
 // finished, then empties that thread's list (its capacity is kept). Returns at once
 // with nothing queued. Never waits for or drops another thread's tasks.
@@ -37,3 +43,27 @@ inline int RZ_BandEnd(int k, int n, int h)
     const int end = (int)((float)k * (float)h / (float)n);
     return end < h ? end : h;
 }
+
+// Options of RZ_RunBands.
+enum {
+    RZ_BANDS_DEFAULT = 0,
+    // A band the pool refuses (cancel request set, see RZ_TryAddTask) runs on the calling
+    // thread right away, so the pass is complete even under a cancel request. For
+    // measurements whose result must always be whole; each band must then write only its
+    // own part of the result. Without it refused bands are left undone.
+    RZ_BANDS_RUN_REFUSED_HERE = 1
+};
+
+// The row-band runner of the threaded drivers: one pass of task over rows
+// [first, first + rows) split into `bands` bands (below 1 counts as 1); band k (1..bands)
+// covers first + [RZ_BandEnd(k - 1, bands, rows), RZ_BandEnd(k, bands, rows)). For each
+// non-empty band it sets tp->yfrom, tp->yto, tp->taskidx = k - 1 and tp->taskcount = bands
+// and queues task(*tp) like C_AddTask; empty bands (more bands than rows) are skipped and
+// their index stays unused. Then waits with C_WaitTasks: the pass is complete on return,
+// apart from bands refused under a cancel request (see the flags). The other fields of
+// *tp (columns, pdata1, pdata2, params, pv) go to every band unchanged; on return *tp
+// holds the values of the last non-empty band. Returns the number of non-empty bands
+// (0 for rows <= 0). Allocates nothing beyond C_AddTask. Calling thread only (it waits
+// for the thread's own tasks); must not be called from a task.
+int RZ_RunBands(RZ_TaskFunc task, TaskFuncParams* tp, int rows, int bands,
+                int flags = RZ_BANDS_DEFAULT, int first = 0);

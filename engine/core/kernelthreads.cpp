@@ -36,14 +36,43 @@ int CKernelThreads::Capacity()
     return (int)s_FutureList.capacity();
 }
 
-extern "C" void C_AddTask(RZ_TaskFunc task, TaskFuncParams params)
+bool RZ_TryAddTask(RZ_TaskFunc task, TaskFuncParams params)
 {
     if (RZ_UI_GetIsCalculatingCancelRequest() != 0)
-        return;
+        return false;
     CKernelThreads::AddTask(task, params);
+    return true;
+}
+
+extern "C" void C_AddTask(RZ_TaskFunc task, TaskFuncParams params)
+{
+    RZ_TryAddTask(task, params);
 }
 
 extern "C" void C_WaitTasks()
 {
     CKernelThreads::WaitTasks();
+}
+
+int RZ_RunBands(RZ_TaskFunc task, TaskFuncParams* tp, int rows, int bands, int flags, int first)
+{
+    if (bands < 1)
+        bands = 1;
+    int bandsRun = 0;
+    int from = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int to = RZ_BandEnd(k, bands, rows);
+        if (to <= from)
+            continue;
+        tp->yfrom = first + from;
+        tp->yto = first + to;
+        tp->taskidx = k - 1;
+        tp->taskcount = bands;
+        if (!RZ_TryAddTask(task, *tp) && (flags & RZ_BANDS_RUN_REFUSED_HERE))
+            task(*tp);
+        ++bandsRun;
+        from = to;
+    }
+    C_WaitTasks();
+    return bandsRun;
 }

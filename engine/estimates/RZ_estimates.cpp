@@ -8,6 +8,7 @@
 #include "core/RZ_system.h"
 #include "core/RZ_tasks.h"
 #include "core/RZ_zoom.h"
+#include "estimates/RZ_estimatecommon.h"
 #include "frame/RZ_frame.h"
 
 #include <cstdint>
@@ -16,26 +17,7 @@
 
 namespace {
 
-// Float terms are summed per row in double and added to the band's sum as fixed-point
-// integers with 32 fraction bits; integer addition does not depend on how rows are grouped
-// into bands, and 128 bits hold any picture the engine accepts.
-__extension__ typedef unsigned __int128 FixSum;
-const double kFixScale = 4294967296.0;
-
-inline FixSum ToFix(double rowSum)
-{
-    return rowSum > 0.0 ? (FixSum)(rowSum * kFixScale) : (FixSum)0;
-}
-
-inline double FromFix(FixSum sum)
-{
-    return (double)sum / kFixScale;
-}
-
-const float kThird = 0.33333f;
-const float kToFloat = 1.5259022e-05f;
-const float kSqrtHalfPi = 1.2533141f;
-const int kMaxBands = 32;
+using namespace RZ_estimate;
 
 // Record of one estimate call; lives on the calling thread's stack until its last wait.
 struct EstimateV : TaskParamsV {
@@ -46,37 +28,6 @@ struct EstimateV : TaskParamsV {
 inline EstimateV* Record(const TaskFuncParams& p)
 {
     return static_cast<EstimateV*>(p.pv);
-}
-
-inline int IntAbs(int v)
-{
-    return v < 0 ? -v : v;
-}
-
-inline int ChannelSum(const uint16_t* p)
-{
-    return (int)p[0] + (int)p[1] + (int)p[2];
-}
-
-// First row at or after `from` on the grid origin, origin + step, ...
-inline int GridStart(int from, int origin, int step)
-{
-    const int y = from < origin ? origin : from;
-    const int r = (y - origin) % step;
-    return r ? y + step - r : y;
-}
-
-// Laplacian response 4C - 2(N + S + E + W) + (NW + NE + SW + SE) at column x of row `row`
-// (channel sums; up and down are the neighbouring rows).
-inline int LaplaceResponse(const uint16_t* up, const uint16_t* row, const uint16_t* down,
-                           int x)
-{
-    const int l = 3 * (x - 1), c = 3 * x, r = 3 * (x + 1);
-    return 4 * ChannelSum(row + c) -
-           2 * (ChannelSum(up + c) + ChannelSum(down + c) + ChannelSum(row + l) +
-                ChannelSum(row + r)) +
-           (ChannelSum(up + l) + ChannelSum(up + r) + ChannelSum(down + l) +
-            ChannelSum(down + r));
 }
 
 // High-pass response 8C minus the eight neighbours (channel sums).
@@ -110,14 +61,6 @@ uint64_t WindowSum(const EstimateV& v, int yfrom, int yto)
     return total;
 }
 
-void RunAndMark(TaskFuncParams p)
-{
-    RZ_TaskFunc task = reinterpret_cast<RZ_TaskFunc>(p.pdata2);
-    unsigned char* done = static_cast<unsigned char*>(p.pdata1);
-    task(p);
-    done[p.taskidx] = 1;
-}
-
 void LogLine(const char* format, double start, float value)
 {
     if (RZ_EstimateLogEnabled())
@@ -144,9 +87,8 @@ void InitRecord(EstimateV* v, int width, int height, const unsigned short* pictu
 // Runs task over the estimate's bands; returns the number of bands (sums beyond are 0).
 int RunEstimate(RZ_TaskFunc task, EstimateV* v)
 {
-    unsigned char done[kMaxBands];
     const int n = RZ_EstimateBandCount();
-    RZ_EstimateRunBands(task, v, v->width, v->height, n, done);
+    RZ_EstimateRunBands(task, v, v->width, v->height, n);
     return n < 0 ? 0 : n;
 }
 
@@ -166,11 +108,6 @@ FixSum SumFixBands(const EstimateV& v, int n)
     return total;
 }
 
-inline bool ValidPicture(int width, int height, const unsigned short* picture)
-{
-    return picture && width > 0 && height > 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -188,51 +125,16 @@ bool RZ_EstimateLogEnabled()
     return RZ_UI_GetShowExecuteKernelOutput() && RZ_UI_GetAnimMode() != 1;
 }
 
-void RZ_EstimateQueue(RZ_TaskFunc task, TaskFuncParams p, unsigned char* done)
-{
-    p.pdata1 = done;
-    p.pdata2 = reinterpret_cast<void*>(task);
-    C_AddTask(RunAndMark, p);
-}
-
 void RZ_EstimateRunBands(RZ_TaskFunc task, TaskParamsV* record, int width, int height,
-                         int bands, unsigned char* done)
+                         int bands)
 {
-    if (bands <= 0) {
-        C_WaitTasks();
+    if (bands <= 0)
         return;
-    }
     TaskFuncParams p{};
     p.xfrom = 0;
     p.xto = width;
-    p.taskcount = bands;
     p.pv = record;
-    for (int i = 0; i < bands; ++i)
-        done[i] = 0;
-    int start = 0;
-    for (int i = 0; i < bands; ++i) {
-        const int end = RZ_BandEnd(i + 1, bands, height);
-        p.yfrom = start;
-        p.yto = end;
-        p.taskidx = i;
-        RZ_EstimateQueue(task, p, done);
-        start = end;
-    }
-    C_WaitTasks();
-    // Bands the pool did not run (cancel request) are measured here.
-    start = 0;
-    for (int i = 0; i < bands; ++i) {
-        const int end = RZ_BandEnd(i + 1, bands, height);
-        if (!done[i]) {
-            p.yfrom = start;
-            p.yto = end;
-            p.taskidx = i;
-            p.pdata1 = nullptr;
-            p.pdata2 = nullptr;
-            task(p);
-        }
-        start = end;
-    }
+    RZ_RunBands(task, &p, height, bands, RZ_BANDS_RUN_REFUSED_HERE);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -244,7 +146,7 @@ void RZ_task_CalcOptimizeDeNoiseValue(TaskFuncParams p)
     EstimateV* v = Record(p);
     if (!v || p.taskidx < 0 || p.taskidx >= kMaxBands)
         return;
-    v->sum[p.taskidx] = WindowSum<LaplaceResponse>(*v, p.yfrom, p.yto);
+    v->sum[p.taskidx] = WindowSum<Laplace3>(*v, p.yfrom, p.yto);
 }
 
 void RZ_task_CalcOptimizeSharpenValue(TaskFuncParams p)
@@ -404,7 +306,7 @@ float RZ_UI_CalcOptimizeContrastValue(int width, int height, const unsigned shor
                 for (int y = 1; y < k - 1; ++y) {
                     const uint16_t* row = copy + (size_t)y * pitch;
                     for (int x = 1; x < g - 1; ++x) {
-                        const int r = LaplaceResponse(row - pitch, row, row + pitch, x);
+                        const int r = Laplace3(row - pitch, row, row + pitch, x);
                         total += (uint64_t)(r < 0 ? -r : r);
                     }
                 }

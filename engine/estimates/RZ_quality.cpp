@@ -10,6 +10,7 @@
 #include "core/RZ_system.h"
 #include "core/RZ_tasks.h"
 #include "core/RZ_zoom.h"
+#include "estimates/RZ_estimatecommon.h"
 #include "frame/RZ_frame.h"
 
 #include <atomic>
@@ -30,25 +31,8 @@ int NoiseGridkspread = 1;
 
 namespace {
 
-// Float terms are summed per row in double and added to the band's sum in fixed point
-// (32 fraction bits), so band sums add up to the same total for any band split.
-__extension__ typedef unsigned __int128 FixSum;
-const double kFixScale = 4294967296.0;
+using namespace RZ_estimate;
 
-inline FixSum ToFix(double rowSum)
-{
-    return rowSum > 0.0 ? (FixSum)(rowSum * kFixScale) : (FixSum)0;
-}
-
-inline double FromFix(FixSum sum)
-{
-    return (double)sum / kFixScale;
-}
-
-const float kThird = 0.33333f;
-const float kToFloat = 1.5259022e-05f;
-const float kSqrtHalfPi = 1.2533141f;
-const int kMaxBands = 32;
 const int kMaxMaskBands = 4096;
 
 // Record of one quality estimate call, on the calling thread's stack until its last wait.
@@ -90,9 +74,8 @@ void InitRecord(QualityV* v, int width, int height, const unsigned short* pictur
 // Runs task over the estimate's bands and adds the band sums in band order.
 void RunQuality(RZ_TaskFunc task, QualityV* v, FixSum* sumA, FixSum* sumB)
 {
-    unsigned char done[kMaxBands];
     const int n = RZ_EstimateBandCount();
-    RZ_EstimateRunBands(task, v, v->width, v->height, n, done);
+    RZ_EstimateRunBands(task, v, v->width, v->height, n);
     *sumA = 0;
     *sumB = 0;
     for (int i = 0; i < n; ++i) {
@@ -101,43 +84,9 @@ void RunQuality(RZ_TaskFunc task, QualityV* v, FixSum* sumA, FixSum* sumB)
     }
 }
 
-inline bool ValidPicture(int width, int height, const unsigned short* picture)
-{
-    return picture && width > 0 && height > 0;
-}
-
-inline int IntAbs(int v)
-{
-    return v < 0 ? -v : v;
-}
-
-inline int ChannelSum(const uint16_t* p)
-{
-    return (int)p[0] + (int)p[1] + (int)p[2];
-}
-
-// First row at or after `from` on the grid origin, origin + step, ...
-inline int GridStart(int from, int origin, int step)
-{
-    const int y = from < origin ? origin : from;
-    const int r = (y - origin) % step;
-    return r ? y + step - r : y;
-}
-
 inline int BandEnd(int yto, int limit)
 {
     return yto < limit ? yto : limit;
-}
-
-// L3 of channel sums at column x (up and down are the neighbouring rows, RGB16).
-inline int Laplace3(const uint16_t* up, const uint16_t* row, const uint16_t* down, int x)
-{
-    const int l = 3 * (x - 1), c = 3 * x, r = 3 * (x + 1);
-    return 4 * ChannelSum(row + c) -
-           2 * (ChannelSum(up + c) + ChannelSum(down + c) + ChannelSum(row + l) +
-                ChannelSum(row + r)) +
-           (ChannelSum(up + l) + ChannelSum(up + r) + ChannelSum(down + l) +
-            ChannelSum(down + r));
 }
 
 // L3 of a single-channel 16-bit map at column x.
@@ -334,13 +283,11 @@ float MeasureCells(int width, int height, const unsigned short* picture, int ste
     int n = RZ_EstimateBandCount();
     if (n < 1)
         n = 1;
-    unsigned char done[RZ_NOISEGRID_MAX];
     const int cells = NoiseGridam < RZ_NOISEGRID_MAX ? NoiseGridam : RZ_NOISEGRID_MAX;
     int queued = 0;
     TaskFuncParams p{};
     p.pv = &s_cellRecord;
     for (int i = 0; i < cells; ++i) {
-        done[i] = 0;
         if (NoiseGridk[i] <= 0)
             continue;
         p.xfrom = (int)((float)width * NoiseGridx1[i]);
@@ -349,7 +296,9 @@ float MeasureCells(int width, int height, const unsigned short* picture, int ste
         p.yto = (int)((float)height * NoiseGridy2[i]);
         p.taskidx = i;
         p.taskcount = cells;
-        RZ_EstimateQueue(RZ_MT_CalcOptimizeDeNoiseValuePattern3x3, p, done);
+        // A cell the pool refuses (cancel request) is measured here: the mean stays whole.
+        if (!RZ_TryAddTask(RZ_MT_CalcOptimizeDeNoiseValuePattern3x3, p))
+            RZ_MT_CalcOptimizeDeNoiseValuePattern3x3(p);
         if (++queued % n == 0)
             C_WaitTasks();
     }
@@ -358,14 +307,6 @@ float MeasureCells(int width, int height, const unsigned short* picture, int ste
     for (int i = 0; i < cells; ++i) {
         if (NoiseGridk[i] <= 0)
             continue;
-        if (!done[i]) {  // not run by the pool (cancel request): measure here
-            p.xfrom = (int)((float)width * NoiseGridx1[i]);
-            p.xto = (int)((float)width * NoiseGridx2[i]);
-            p.yfrom = (int)((float)height * NoiseGridy1[i]);
-            p.yto = (int)((float)height * NoiseGridy2[i]);
-            p.taskidx = i;
-            RZ_MT_CalcOptimizeDeNoiseValuePattern3x3(p);
-        }
         const float wgt = RZ_exp((float)(7 - NoiseGridk[i]) * factor);
         num += wgt * NoiseGridv[i];
         den += wgt;
@@ -714,11 +655,10 @@ float RZ_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
             v.step = s;
             v.params = nullptr;
             v.total.store(0);
-            unsigned char done[kMaxMaskBands];
             const RZ_TaskFunc task = size == 5   ? RZ_task5x5_CalcOptimizeDeNoiseValue
                                      : size == 7 ? RZ_task7x7_CalcOptimizeDeNoiseValue
                                                  : RZ_task3x3_CalcOptimizeDeNoiseValue;
-            RZ_EstimateRunBands(task, &v, width, height, n, done);
+            RZ_EstimateRunBands(task, &v, width, height, n);
             const float scale = size == 5 ? 0.6f : (size == 7 ? 0.32f : 1.0f);
             const float total = (float)v.total.load() * scale;
             value = total * kThird * kToFloat * kSqrtHalfPi / (float)(fx * fy) * 10.0f;

@@ -130,20 +130,7 @@ void RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
 
 void RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
 {
-    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = RZ_BandEnd(k, n, height);
-        if (end <= start)
-            continue;
-        tp->yfrom = start;
-        tp->yto = end;
-        tp->taskidx = k - 1;
-        tp->taskcount = n;
-        C_AddTask(task, *tp);
-        start = end;
-    }
-    C_WaitTasks();
+    RZ_RunBands(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier());
 }
 
 void RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)

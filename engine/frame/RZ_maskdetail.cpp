@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "align/RZ_alignquality.h"
+#include "core/RZ_math.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_geometry.h"
 
@@ -22,22 +23,6 @@ inline float LimitCoord(float v)
 inline int Clamp(int v, int lo, int hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// (int)(65535 x value), clipped to the 16-bit range.
-inline uint16_t ToChannel(float value)
-{
-    const float s = 65535.0f * value;
-    if (!(s > 0.0f))
-        return 0;
-    if (s >= 65535.0f)
-        return 65535;
-    return (uint16_t)(int)s;
-}
-
-inline uint16_t Clip16(int64_t v)
-{
-    return v < 0 ? 0 : (v > 65535 ? 65535 : (uint16_t)v);
 }
 
 inline bool Usable(int width, int height, const void* picture)
@@ -96,7 +81,7 @@ void AlignLine(int width, int height, const unsigned short* source, unsigned sho
                 (wy * row2[(size_t)ix * 3 + c] + (16384 - wy) * row1[(size_t)ix * 3 + c]) >> 14;
             const int64_t right =
                 (wy * row2[(size_t)ix2 * 3 + c] + (16384 - wy) * row1[(size_t)ix2 * 3 + c]) >> 14;
-            o[c] = Clip16((wx * right + (16384 - wx) * left) >> 14);
+            o[c] = RZ_iclampU16((wx * right + (16384 - wx) * left) >> 14);
         }
     }
 }
@@ -139,10 +124,10 @@ void RZ_TaskPreLumPic_calcPixelMask(TaskFuncParams tp)
         if (useMap) {
             const uint16_t* m = v.colmap + o * 3;
             for (int x = 0; x < v.width; ++x, s += ch, m += 3)
-                l[x] = Clip16(((int64_t)m[0] * s[0] + (int64_t)m[1] * s[1] + (int64_t)m[2] * s[2]) >> 15);
+                l[x] = RZ_iclampU16(((int64_t)m[0] * s[0] + (int64_t)m[1] * s[1] + (int64_t)m[2] * s[2]) >> 15);
         } else {
             for (int x = 0; x < v.width; ++x, s += ch)
-                l[x] = Clip16((kg * s[1] + kr * s[0] + kb * s[2]) >> 14);
+                l[x] = RZ_iclampU16((kg * s[1] + kr * s[0] + kb * s[2]) >> 14);
         }
     }
 }
@@ -169,9 +154,9 @@ void RZ_TaskPreDetShow_calcPixelMask(TaskFuncParams tp)
                 (float)((p[1] * (16384 - d) + d * level) >> 14) * RZ_FRAME_TOFLOAT,
                 (float)((p[2] * (16384 - d) + d * level) >> 14) * RZ_FRAME_TOFLOAT};
             const RZ_float3 r = RZ_calcGeometryMethodBlend(base, shown, g);
-            p[0] = ToChannel(r.x);
-            p[1] = ToChannel(r.y);
-            p[2] = ToChannel(r.z);
+            p[0] = RZ_clampU16(65535.0f * r.x);
+            p[1] = RZ_clampU16(65535.0f * r.y);
+            p[2] = RZ_clampU16(65535.0f * r.z);
         }
     }
 }

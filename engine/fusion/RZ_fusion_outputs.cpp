@@ -13,6 +13,7 @@
 #include <new>
 #include <utility>
 
+#include "core/RZ_math.h"
 #include "core/RZ_nspline.h"
 #include "core/RZ_prepass.h"
 #include "core/RZ_progress.h"
@@ -54,25 +55,6 @@ PreviewV s_preview;
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
-// Queues task over RZ_idealThreadCount bands of `rows` rows and waits.
-void RunBands(RZ_TaskFunc task, int rows)
-{
-    const int bands = std::max(1, RZ_idealThreadCount);
-    int start = 0;
-    for (int k = 1; k <= bands; ++k) {
-        const int stop = RZ_BandEnd(k, bands, rows);
-        if (stop <= start)
-            continue;
-        TaskParams.yfrom = start;
-        TaskParams.yto = stop;
-        TaskParams.taskidx = k - 1;
-        TaskParams.taskcount = bands;
-        C_AddTask(task, TaskParams);
-        start = stop;
-    }
-    C_WaitTasks();
-}
-
 // ---------------------------------------------------------------------------------------
 // Fusion sums: neighbourhood contrasts
 // ---------------------------------------------------------------------------------------
@@ -93,13 +75,6 @@ struct Neighbours {
                     at[k++] = (size_t)ys[j] * w + xs[i];
     }
 };
-
-inline unsigned short ClampOut(double v)
-{
-    if (!(v > 0.0))
-        return 0;
-    return v >= 65535.0 ? 65535 : (unsigned short)(int)v;
-}
 
 // Brightness contrast of picture p at the pixel: sum of (|L_n - L_c| / 65535 x 0.33333)^2.
 inline float BrightnessContrast(const unsigned short* p, const Neighbours& nb)
@@ -134,7 +109,7 @@ void WeightedRow(const SumsV& v, int y, WeightFn&& weights)
         }
         unsigned short* out = v.output + nb.centre * 3;
         for (int ch = 0; ch < 3; ++ch)
-            out[ch] = ClampOut(den > 0 ? num[ch] / den : 0.0);
+            out[ch] = RZ_clampU16d(den > 0 ? num[ch] / den : 0.0);
     }
 }
 
@@ -185,7 +160,7 @@ void RZ_task_calcFusionSums_rgbsharpness(TaskFuncParams p)
                     num += (double)centre * c;
                     den += c;
                 }
-                v.output[nb.centre * 3 + ch] = ClampOut(num / den);
+                v.output[nb.centre * 3 + ch] = RZ_clampU16d(num / den);
             }
         }
     }
@@ -211,7 +186,7 @@ void RZ_task_calcFusionSums_sharpness(TaskFuncParams p)
             }
             unsigned short* out = v.output + nb.centre * 3;
             for (int ch = 0; ch < 3; ++ch)
-                out[ch] = ClampOut(num[ch] / den);
+                out[ch] = RZ_clampU16d(num[ch] / den);
         }
     }
 }
@@ -275,7 +250,7 @@ void RZ_MT_calcFusionSums(unsigned short** pictures, unsigned short* output, int
     TaskParams = TaskFuncParams{};
     TaskParams.xto = width;
     TaskParams.pv = RZ_SetFusionSumsData(pictures, output, width, height, count);
-    RunBands(RZ_task_calcFusionSums_rgbsharpness, height);
+    RZ_RunBands(RZ_task_calcFusionSums_rgbsharpness, &TaskParams, height, RZ_idealThreadCount);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -438,7 +413,7 @@ void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, in
     TaskParams = TaskFuncParams{};
     TaskParams.xto = outWidth;
     TaskParams.pv = &s_preview;
-    RunBands(PreviewRows, outHeight);
+    RZ_RunBands(PreviewRows, &TaskParams, outHeight, RZ_idealThreadCount);
 }
 
 // ---------------------------------------------------------------------------------------

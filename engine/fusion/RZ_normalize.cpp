@@ -271,7 +271,8 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
 
     const size_t w = (size_t)width;
     // One block per call: the sums, the participants' weights of the row, the accumulators.
-    const size_t intBytes = (size_t)(n + 1) * w * sizeof(int32_t);
+    // Rounded up to 8 bytes so the 64-bit accumulators after the sums stay aligned.
+    const size_t intBytes = ((size_t)(n + 1) * w * sizeof(int32_t) + 7) & ~(size_t)7;
     const size_t accBytes = 3 * w * (Wide ? sizeof(uint64_t) : sizeof(int32_t));
     char* block = (char*)std::malloc(intBytes + accBytes);
     if (!block)
@@ -516,19 +517,7 @@ int RZ_MT_CalcGrey16Erode(int iterations, int width, int height, unsigned short*
     for (int pass = 0; pass < iterations; ++pass) {
         s_erode.in = (pass & 1) ? scratch : map;
         s_erode.out = (pass & 1) ? map : scratch;
-        int start = 0;
-        for (int k = 1; k <= bands; ++k) {
-            const int stop = RZ_BandEnd(k, bands, height);
-            if (stop <= start)
-                continue;
-            TaskParams.yfrom = start;
-            TaskParams.yto = stop;
-            TaskParams.taskidx = k - 1;
-            TaskParams.taskcount = bands;
-            C_AddTask(RZ_task_CalcGrey16Erode_linear3x3, TaskParams);
-            start = stop;
-        }
-        C_WaitTasks();
+        RZ_RunBands(RZ_task_CalcGrey16Erode_linear3x3, &TaskParams, height, bands);
     }
     if (iterations & 1)
         std::memcpy(map, scratch, bytes);

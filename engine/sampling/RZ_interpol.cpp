@@ -2,6 +2,7 @@
 #include "RZ_interpol.h"
 
 #include "align/RZ_alignquality.h"
+#include "core/RZ_math.h"
 
 #include <cmath>
 
@@ -132,11 +133,6 @@ inline bool Usable(int width, int height, const T* picture)
     return picture != nullptr && width > 0 && height > 0;
 }
 
-inline unsigned short ToUShort(int v)
-{
-    return (unsigned short)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-}
-
 template <int VShift, class T>
 inline RZ_float3 Rgb(const Taps<T>& t)
 {
@@ -222,9 +218,9 @@ void RZ_tex2D16intBilinearToUShort(int width, int height, const unsigned short* 
         return;
     }
     const Taps<unsigned short> t = ClampTaps(width, height, picture, 3, x, y);
-    *r = ToUShort(BlendChannel<14>(t, 0));
-    *g = ToUShort(BlendChannel<14>(t, 1));
-    *b = ToUShort(BlendChannel<14>(t, 2));
+    *r = RZ_iclampU16(BlendChannel<14>(t, 0));
+    *g = RZ_iclampU16(BlendChannel<14>(t, 1));
+    *b = RZ_iclampU16(BlendChannel<14>(t, 2));
 }
 
 void RZ_tex2D16intBilinearToUShortBlackBorder(int width, int height, const unsigned short* picture,
@@ -271,7 +267,7 @@ void RZ_tex2D16intAlignToUShort(int width, int height, const unsigned short* pic
     t.fx = RZ_izoomtable[(int)((lx - (float)(int)lx) * 65535.0f) & 0xffff];
     t.fy = RZ_izoomtable[(int)((ly - (float)(int)ly) * 65535.0f) & 0xffff];
     for (int c = 0; c < 3; ++c)
-        out[c] = ToUShort(BlendChannel<14>(t, c));
+        out[c] = RZ_iclampU16(BlendChannel<14>(t, c));
 }
 
 float RZ_tex2D16ushortBilinearGrey(int width, int height, const unsigned short* picture, float x, float y)

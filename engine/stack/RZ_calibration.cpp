@@ -218,31 +218,6 @@ void AddCounts(const int64_t* counts, int64_t* r, int64_t* g, int64_t* b)
 
 }  // namespace
 
-// ---- band runner -----------------------------------------------------------------------
-
-int RZ_StackRunBands(RZ_TaskFunc task, const TaskFuncParams& base, int rows, int bands)
-{
-    if (bands < 1)
-        bands = 1;
-    int queued = 0;
-    int start = 0;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = RZ_BandEnd(k, bands, rows);
-        if (end <= start)
-            continue;
-        TaskFuncParams tp = base;
-        tp.yfrom = start;
-        tp.yto = end;
-        tp.taskidx = queued;
-        tp.taskcount = bands;
-        C_AddTask(task, tp);
-        ++queued;
-        start = end;
-    }
-    C_WaitTasks();
-    return queued;
-}
-
 // ---- accumulation ----------------------------------------------------------------------
 
 void RZ_Task_calcPixelAddToStack(TaskFuncParams tp)
@@ -279,7 +254,7 @@ int RZ_UI_calcAddToStack(int width, int height, unsigned int* accumulator, void*
     TaskFuncParams tp{};
     tp.xto = width;
     tp.pdata1 = &job;
-    RZ_StackRunBands(RZ_Task_calcPixelAddToStack, tp, height, RZ_idealThreadCount);
+    RZ_RunBands(RZ_Task_calcPixelAddToStack, &tp, height, RZ_idealThreadCount);
     return RZ_OK;
 }
 
@@ -299,7 +274,7 @@ int RZ_UI_calcStackAverage(int width, int height, const unsigned int* accumulato
     TaskFuncParams tp{};
     tp.xto = width;
     tp.pdata1 = &job;
-    RZ_StackRunBands(RZ_Task_calcPixelStackAverage, tp, height, RZ_idealThreadCount);
+    RZ_RunBands(RZ_Task_calcPixelStackAverage, &tp, height, RZ_idealThreadCount);
     return RZ_OK;
 }
 
@@ -457,7 +432,7 @@ int RZ_UI_CalibrateDarkFrame(int iterations, unsigned short* image, const unsign
             TaskFuncParams tp{};
             tp.xto = width;
             tp.pdata1 = &job;
-            RZ_StackRunBands(RZ_taskpre_CalibrateDarkFrame, tp, height, RZ_idealThreadCount);
+            RZ_RunBands(RZ_taskpre_CalibrateDarkFrame, &tp, height, RZ_idealThreadCount);
 
             const RZ_TaskFunc repair = s == 1 ? RZ_task1_CalibrateDarkFrame
                                               : RZ_task2_CalibrateDarkFrame;
@@ -466,7 +441,7 @@ int RZ_UI_CalibrateDarkFrame(int iterations, unsigned short* image, const unsign
                 const bool even = (it % 2) == 0;
                 job.source = even ? image : work;
                 job.destination = even ? work : image;
-                RZ_StackRunBands(repair, tp, height, RZ_idealThreadCount);
+                RZ_RunBands(repair, &tp, height, RZ_idealThreadCount);
                 lastInWork = even;
             }
             if (lastInWork)
@@ -525,7 +500,7 @@ int RZ_UI_CalibrateFlatFrame(unsigned short* image, const unsigned short* flat, 
         TaskFuncParams tp{};
         tp.xto = width;
         tp.pdata1 = &job;
-        RZ_StackRunBands(RZ_task_CalibrateFlatFrame, tp, height, RZ_idealThreadCount);
+        RZ_RunBands(RZ_task_CalibrateFlatFrame, &tp, height, RZ_idealThreadCount);
     }
     return printf("RZ_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength,
                   RZ_UI_CalcTimeDifference(start));
@@ -545,7 +520,7 @@ void RZ_UI_CalibrateFlatFrameColored(unsigned short* image, const unsigned short
     TaskFuncParams tp{};
     tp.xto = width;
     tp.pdata1 = &job;
-    RZ_StackRunBands(RZ_task_CalibrateFlatFrameColored, tp, height, RZ_idealThreadCount);
+    RZ_RunBands(RZ_task_CalibrateFlatFrameColored, &tp, height, RZ_idealThreadCount);
 }
 
 // ---- sigma clipping --------------------------------------------------------------------
@@ -620,7 +595,7 @@ void RZ_MT_CalcSigmaClipping(int mode, int frameCount, int firstRow, int endRow,
     TaskFuncParams tp{};
     tp.xto = width;
     tp.pdata1 = &job;
-    RZ_StackRunBands(RZ_task_CalcSigmaClipping, tp, endRow - firstRow, bands);
+    RZ_RunBands(RZ_task_CalcSigmaClipping, &tp, endRow - firstRow, bands);
     int64_t counts[3] = {0, 0, 0};
     for (int b = 0; b < bands; ++b)
         for (int c = 0; c < 3; ++c)

@@ -5,8 +5,8 @@
 // Pictures are RGB16: three unsigned 16-bit channels per pixel, rows top to bottom
 // without gaps, owned by the caller. Pixel and byte counts are computed in size_t.
 //
-// Threaded drivers split their rows into bands (RZ_BandEnd) on the task pool, queue one
-// task per band and wait once. Every call keeps its task values in a record of its own
+// Threaded drivers split their rows into bands on the task pool with RZ_RunBands (one
+// task per band, RZ_BandEnd rule, one wait). Every call keeps its task values in a record of its own
 // (passed to the tasks in TaskFuncParams::pdata1), so the results do not depend on the
 // thread count. Only one engine driver runs at a time (the engine's convention); the
 // drivers here share no statics, but the engine scratch buffer is not touched either.
@@ -16,16 +16,6 @@
 #include <cstdint>
 
 #include "core/RZ_types.h"
-
-// ---------------------------------------------------------------------------------------
-// Row-band runner of the stack family
-// ---------------------------------------------------------------------------------------
-
-// Queues task over `bands` bands of rows [0, rows) (band k ends at RZ_BandEnd(k, bands,
-// rows); empty bands are skipped) with `base` as template (yfrom, yto and taskidx are
-// filled per band, taskcount = bands), then waits for them. bands below 1 count as 1.
-// Returns the number of bands queued. Calling thread only (it waits for its own tasks).
-int RZ_StackRunBands(RZ_TaskFunc task, const TaskFuncParams& base, int rows, int bands);
 
 // ---------------------------------------------------------------------------------------
 // Accumulation

@@ -26,21 +26,12 @@ inline const ChannelJob& Job(const TaskFuncParams& tp)
     return *static_cast<const ChannelJob*>(tp.pdata1);
 }
 
-inline uint16_t Clamp16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
-
 void Run(RZ_TaskFunc task, ChannelJob* job, int height, int bands)
 {
     TaskFuncParams tp{};
     tp.xto = job->width;
     tp.pdata1 = job;
-    RZ_StackRunBands(task, tp, height, bands);
+    RZ_RunBands(task, &tp, height, bands);
 }
 
 bool Valid(const unsigned short* picture, int width, int height)
@@ -152,7 +143,7 @@ void HslRows(const TaskFuncParams& tp)
         Coloured<Type>(S, D, C);
         for (int c = 0; c < 3; ++c) {
             const float blend = C[c] * a + D[c] * keep;
-            d[c] = blend > 1.0f ? 65535 : Clamp16(65535.0f * blend);
+            d[c] = blend > 1.0f ? 65535 : RZ_clampU16(65535.0f * blend);
         }
     }
 }
@@ -169,7 +160,7 @@ void RZ_task_ChannelConvertLuminance(TaskFuncParams tp)
     const size_t from = (size_t)tp.yfrom * j.width, to = (size_t)tp.yto * j.width;
     for (size_t i = from; i < to; ++i) {
         uint16_t* p = j.picture + 3 * i;
-        const uint16_t y = Clamp16((float)p[0] * lr + (float)p[1] * lg + (float)p[2] * lb);
+        const uint16_t y = RZ_clampU16((float)p[0] * lr + (float)p[1] * lg + (float)p[2] * lb);
         p[0] = p[1] = p[2] = y;
     }
 }
@@ -191,9 +182,9 @@ void RZ_task_ChannelConvertColorMap(TaskFuncParams tp)
             continue;
         }
         const float k = 65535.0f / len;
-        p[0] = Clamp16(r * k);
-        p[1] = Clamp16(g * k);
-        p[2] = Clamp16(b * k);
+        p[0] = RZ_clampU16(r * k);
+        p[1] = RZ_clampU16(g * k);
+        p[2] = RZ_clampU16(b * k);
     }
 }
 

@@ -42,24 +42,13 @@ void Run(RZ_TaskFunc task, StructureJob* job, int height)
     TaskFuncParams tp{};
     tp.xto = job->width;
     tp.pdata1 = job;
-    RZ_StackRunBands(task, tp, height, Bands());
+    RZ_RunBands(task, &tp, height, Bands());
 }
 
 inline const StructureJob& Job(const TaskFuncParams& tp)
 {
     return *static_cast<const StructureJob*>(tp.pdata1);
 }
-
-inline uint16_t Clamp16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (uint16_t)(int)v;
-}
-
-inline uint16_t Clamp16i(int64_t v) { return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
 
 // ---- classification ----------------------------------------------------------------------
 
@@ -301,7 +290,7 @@ void GreyRows(const TaskFuncParams& tp)
             const float mx = RZ_max(RZ_max(a, c), e);
             v = Mode == 2 ? mx : (mx + RZ_min(RZ_min(a, c), e)) / 2.0f;
         }
-        const uint16_t grey = Clamp16(v);
+        const uint16_t grey = RZ_clampU16(v);
         uint16_t* d = j.destination + 3 * i;
         d[0] = d[1] = d[2] = grey;
     }
@@ -361,13 +350,13 @@ void RZ_task_calcStructureBuffer(TaskFuncParams tp)
             const int S = 2 * direct + diagonal;
             uint16_t* o = out + 5 * (size_t)x;
             o[0] = (uint16_t)c;
-            o[1] = Clamp16(65535.0f * sqrtf((float)S * 1.2715851e-06f));
+            o[1] = RZ_clampU16(65535.0f * sqrtf((float)S * 1.2715851e-06f));
             const float R = src[3 * x], G = src[3 * x + 1], B = src[3 * x + 2];
             const float len = sqrtf(R * R + G * G + B * B);
             if (len > 0.0f) {
-                o[2] = Clamp16(65535.0f * R / len);
-                o[3] = Clamp16(65535.0f * G / len);
-                o[4] = Clamp16(65535.0f * B / len);
+                o[2] = RZ_clampU16(65535.0f * R / len);
+                o[3] = RZ_clampU16(65535.0f * G / len);
+                o[4] = RZ_clampU16(65535.0f * B / len);
             } else {
                 o[2] = o[3] = o[4] = 37836;
             }
@@ -586,7 +575,7 @@ void RZ_task_blendBufferIntensity(TaskFuncParams tp)
     const size_t from = (size_t)tp.yfrom * j.width * 3, to = (size_t)tp.yto * j.width * 3;
     for (size_t i = from; i < to; ++i) {
         const int64_t s = j.source[i];
-        j.destination[i] = Clamp16i(s + ((k * ((int64_t)j.destination[i] - s)) >> 13));
+        j.destination[i] = RZ_iclampU16(s + ((k * ((int64_t)j.destination[i] - s)) >> 13));
     }
 }
 
@@ -682,8 +671,8 @@ int RZ_UI_ShowDeNoiseRectangles(int width, int height, unsigned short* picture)
             tp.xto = width;
             tp.pv = RZ_SetShowDeNoiseRectanglesBuffers(width, height, picture,
                                                        (const unsigned short*)mask);
-            RZ_StackRunBands(RZ_task1_ShowDeNoiseRectangles, tp, height, Bands());
-            RZ_StackRunBands(RZ_task2_ShowDeNoiseRectangles, tp, height, Bands());
+            RZ_RunBands(RZ_task1_ShowDeNoiseRectangles, &tp, height, Bands());
+            RZ_RunBands(RZ_task2_ShowDeNoiseRectangles, &tp, height, Bands());
             free(mask);
         }
     }

@@ -5,53 +5,20 @@
   - the combo-box arrow images combobox_downarrow*.png (11 x 11),
   - the collapsible group arrows CollapsableArrow*.png (32 x 32, shown at 16 x 16).
 Plain Python: shapes given by signed distance functions, 4 x 4 supersampling, PNG written
-with zlib. Run from this folder after changing a shape:
+with zlib (scripts/pngwrite.py). Run from this folder after changing a shape:
     python3 make_kit_images.py
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
-SUB = 4  # subsamples per axis
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import pngwrite  # noqa: E402  (shared PNG writer in scripts/)
 
 
 def write_png(name, width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(png)
-
-
-def render(width, height, shade):
-    """shade(x, y) -> (r, g, b, a) or None, x and y in pixel units."""
-    out = []
-    for y in range(height):
-        for x in range(width):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SUB):
-                for sx in range(SUB):
-                    c = shade(x + (sx + 0.5) / SUB, y + (sy + 0.5) / SUB)
-                    if c is None:
-                        continue
-                    a = c[3] / 255.0
-                    acc[0] += c[0] * a
-                    acc[1] += c[1] * a
-                    acc[2] += c[2] * a
-                    acc[3] += a
-            alpha = acc[3] / (SUB * SUB)
-            rgb = [acc[i] / acc[3] for i in range(3)] if acc[3] > 0 else [0, 0, 0]
-            out += [int(round(v)) for v in rgb] + [int(round(alpha * 255))]
-    return out
+    pngwrite.write_png(os.path.join(HERE, name), width, height, pixels)
 
 
 # ---- signed distances (negative inside) ------------------------------------------------
@@ -295,17 +262,17 @@ ARROW_CHANGED = (235, 160, 60, 255)
 
 def main():
     for name, parts in CURSORS.items():
-        write_png(name, 32, 32, render(32, 32, cursor_shade(parts)))
+        write_png(name, 32, 32, pngwrite.render(32, 32, cursor_shade(parts)))
     for checked in (True, False):
         for suffix, (border, fill, mark) in CHECKBOX_STATES.items():
             name = ("checkbox_checked" if checked else "checkbox_unchecked") + suffix + ".png"
-            write_png(name, 15, 15, render(15, 15, checkbox_shade(border, fill, mark if checked else None)))
+            write_png(name, 15, 15, pngwrite.render(15, 15, checkbox_shade(border, fill, mark if checked else None)))
     for name, colour in COMBO_ARROWS.items():
-        write_png(name, 11, 11, render(11, 11, triangle_down(colour, 11, 11, 1.5)))
+        write_png(name, 11, 11, pngwrite.render(11, 11, triangle_down(colour, 11, 11, 1.5)))
     for up in (True, False):
         for changed in (False, True):
             name = "CollapsableArrow" + ("Up" if up else "Down") + ("_Changed" if changed else "") + ".png"
-            write_png(name, 32, 32, render(32, 32, collapse_arrow(up, ARROW_CHANGED if changed else ARROW_PLAIN)))
+            write_png(name, 32, 32, pngwrite.render(32, 32, collapse_arrow(up, ARROW_CHANGED if changed else ARROW_PLAIN)))
 
 
 if __name__ == "__main__":

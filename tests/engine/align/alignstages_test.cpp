@@ -4,8 +4,8 @@
 #include "align/RZ_mtb.h"
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
+#include "../testsupport.h"
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,26 +78,8 @@ Picture Synthetic(int w, int h, uint32_t seed)
 // The test photograph, shrunk so that its longer side is at most maxSide pixels.
 bool LoadPhoto(int maxSide, Picture* p, int* w, int* h)
 {
-    const std::string path = std::string(NEVKO_TESTDATA_DIR) + "/focus-pcb-depthmap/pcb_000.JPG";
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!bitmap)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
-    FreeImage_Unload(bitmap);
-    if (!rgb)
-        return false;
-    const int fw = (int)FreeImage_GetWidth(rgb), fh = (int)FreeImage_GetHeight(rgb);
-    const float s = std::min(1.0f, (float)maxSide / (float)std::max(fw, fh));
-    *w = std::max(1, (int)(fw * s));
-    *h = std::max(1, (int)(fh * s));
-    FIBITMAP* small = FreeImage_Rescale(rgb, *w, *h, FILTER_BOX);
-    FreeImage_Unload(rgb);
-    if (!small)
-        return false;
-    p->assign((size_t)*w * *h * 3, 0);
-    RZ_own_FreeImage_frombitmap(*w, *h, small, (int)FreeImage_GetPitch(small), p->data());
-    FreeImage_Unload(small);
-    return true;
+    return testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-pcb-depthmap/pcb_000.JPG"), p, w,
+                                       h, maxSide);
 }
 
 // Bilinear sample of channel c at (x, y), edges repeated.

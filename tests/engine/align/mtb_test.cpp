@@ -1,4 +1,5 @@
 #include "align/RZ_mtb.h"
+#include "../testsupport.h"
 
 #include "core/RZ_settings.h"
 
@@ -33,8 +34,7 @@ protected:
 
 uint32_t NextRandom(uint32_t* s)
 {
-    *s = *s * 1664525u + 1013904223u;
-    return *s >> 8;
+    return testsupport::LcgNext(s) >> 8;
 }
 
 Picture RandomPicture(int w, int h, uint32_t seed)

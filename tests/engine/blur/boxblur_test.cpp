@@ -4,6 +4,7 @@
 #include "core/RZ_blur.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -104,13 +105,6 @@ RZ_Params RecordOf(float radius, float passes)
     rec.p[1][0] = passes;
     return rec;
 }
-
-// Sets the engine's thread count for its lifetime.
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(RZ_UI_GetIdealThreadCount()) { RZ_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { RZ_UI_SetIdealThreadCount(saved); }
-};
 
 constexpr int W = 37;
 constexpr int H = 23;
@@ -621,15 +615,15 @@ TEST(BoxBlurThreads, OneThreadAndManyGiveIdenticalResults)
     };
     decltype(runAll()) one, many, odd;
     {
-        ThreadCount t(1);
+        testsupport::ThreadCountScope t(1);
         one = runAll();
     }
     {
-        ThreadCount t(8);
+        testsupport::ThreadCountScope t(8);
         many = runAll();
     }
     {
-        ThreadCount t(13);
+        testsupport::ThreadCountScope t(13);
         odd = runAll();
     }
     EXPECT_TRUE(one == many);

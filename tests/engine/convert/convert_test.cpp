@@ -3,6 +3,7 @@
 // false-colour maps.
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,9 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
-
-// Deterministic RGB16 picture with every bit pattern mixed in.
-Picture MakePicture(int w, int h, uint32_t seed = 1)
-{
-    Picture p((size_t)w * h * 3);
-    uint32_t s = seed;
-    for (auto& v : p) {
-        s = s * 1664525u + 1013904223u;
-        v = (uint16_t)(s >> 16);
-    }
-    return p;
-}
+using testsupport::AllThreads;
+using testsupport::NoisePicture;
+using testsupport::WithThreads;
 
 // Picture whose pixel (x, y) is (x, y, 100 x + 10 y + 7): every position tells its origin.
 Picture MakeIndexPicture(int w, int h)
@@ -52,25 +44,6 @@ const uint16_t* Px(const Picture& p, int w, int x, int y)
 {
     return &p[((size_t)y * w + x) * 3];
 }
-
-// Runs fn with the engine thread count set to `threads`, restoring it afterwards.
-void WithThreads(int threads, const std::function<void()>& fn)
-{
-    const int saved = RZ_UI_GetIdealThreadCount();
-    RZ_UI_SetIdealThreadCount(threads);
-    fn();
-    RZ_UI_SetIdealThreadCount(saved);
-}
-
-int AllThreads()
-{
-    return std::max(2, QThread::idealThreadCount());
-}
-
-struct CancelRequestGuard {
-    CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(1); }
-    ~CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(0); }
-};
 
 }  // namespace
 
@@ -95,7 +68,7 @@ TEST(ConvertDisplay, ProbePixelToARGBAndRGB888)
 TEST(ConvertDisplay, WholePictureMatchesScalarReferenceForAnyThreadCount)
 {
     const int w = 37, h = 53;
-    const Picture src = MakePicture(w, h);
+    const Picture src = NoisePicture(w, h);
     for (int threads : {1, 3, AllThreads()}) {
         std::vector<uint32_t> argb((size_t)w * h, 0);
         std::vector<unsigned char> rgb((size_t)w * h * 3, 0);
@@ -116,7 +89,7 @@ TEST(ConvertDisplay, WholePictureMatchesScalarReferenceForAnyThreadCount)
 
 TEST(ConvertDisplay, NullBuffersAndEmptySizesWriteNothing)
 {
-    const Picture src = MakePicture(4, 4);
+    const Picture src = NoisePicture(4, 4);
     std::vector<uint32_t> argb(16, 0x12345678u);
     RZ_UI_ConvertRGB48toARGB8888(4, 4, nullptr, argb.data());
     RZ_UI_ConvertRGB48toARGB8888(0, 4, src.data(), argb.data());
@@ -160,7 +133,7 @@ TEST(ConvertBottomUp, Colour8BitTurnsRowsOverAndShiftsBy8)
 TEST(ConvertBottomUp, RGB16RowsAreCopiedIntoTheMirroredRow)
 {
     const int w = 3, h = 4;
-    const Picture bottomUp = MakePicture(w, h, 7);
+    const Picture bottomUp = NoisePicture(w, h, 7);
     const size_t pitch = (size_t)w * 6 + 2;
     std::vector<unsigned char> block(pitch * h, 0);
     for (int line = 0; line < h; ++line)
@@ -393,7 +366,7 @@ TEST(ConvertOrientation, EightBitFlipAndMirror)
 TEST(ConvertOrientation, OneThreadAndAllThreadsAgreeOnTallPictures)
 {
     const int w = 31, h = 301;
-    const Picture orig = MakePicture(w, h, 3);
+    const Picture orig = NoisePicture(w, h, 3);
     Picture one = orig, all = orig;
     WithThreads(1, [&] {
         RZ_MT_FlipImageBuffer_ushort3(one.data(), w, h);
@@ -409,11 +382,11 @@ TEST(ConvertOrientation, OneThreadAndAllThreadsAgreeOnTallPictures)
 
 TEST(ConvertOrientation, CancelRequestLeavesBuffersUnchanged)
 {
-    const Picture orig = MakePicture(6, 5);
+    const Picture orig = NoisePicture(6, 5);
     Picture p = orig;
     std::vector<unsigned char> g = {1, 2, 3, 4, 5, 6};
     {
-        CancelRequestGuard cancel;
+        testsupport::CancelRequestScope cancel;
         RZ_MT_FlipImageBuffer_ushort3(p.data(), 6, 5);
         RZ_MT_MirrorImageBuffer_ushort3(p.data(), 6, 5);
         RZ_MT_FlipImageBuffer_uchar(g.data(), 3, 2);
@@ -485,7 +458,7 @@ TEST(ConvertRotate, QuarterTurnAndUncoveredCorners)
 TEST(ConvertRotate, InPlaceAndThreadCountsAgree)
 {
     const int w = 40, h = 300;
-    const Picture src = MakePicture(w, h, 11);
+    const Picture src = NoisePicture(w, h, 11);
     Picture one(src.size()), inPlace = src;
     WithThreads(1, [&] {
         EXPECT_EQ(RZ_UI_RotateBuffer(w, h, src.data(), one.data(), 1, 0.3f, 0.7f, 0.2f, 0.4f, 0.6f), 0);

@@ -2,6 +2,7 @@
 // choice of the dispatchers, and the preview size search.
 #include "core/RZ_settings.h"
 #include "core/RZ_zoom.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,8 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
-
-Picture MakePicture(int w, int h, int channels = 3, uint32_t seed = 1)
-{
-    Picture p((size_t)w * h * channels);
-    uint32_t s = seed;
-    for (auto& v : p) {
-        s = s * 1664525u + 1013904223u;
-        v = (uint16_t)(s >> 16);
-    }
-    return p;
-}
-
-void WithThreads(int threads, const std::function<void()>& fn)
-{
-    const int saved = RZ_UI_GetIdealThreadCount();
-    RZ_UI_SetIdealThreadCount(threads);
-    fn();
-    RZ_UI_SetIdealThreadCount(saved);
-}
-
-int AllThreads()
-{
-    return std::max(2, QThread::idealThreadCount());
-}
+using testsupport::AllThreads;
+using testsupport::WithThreads;
 
 // A resize: source size and rectangle, destination size (pitch = width).
 struct Resize {
@@ -150,7 +129,7 @@ TEST(ZoomPicture, MethodChoiceMatchesScalarReferences)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Picture src = MakePicture(c.r.sw, c.r.sh);
+        const Picture src = testsupport::NoisePicture(c.r.sw, c.r.sh);
         const Picture bil = RefBilinear(src, c.r, 3);
         const Picture box = RefBox(src, c.r);
         const Picture expected = c.method == kCopy ? RefCopy(src, c.r) : (c.method == kBox ? box : bil);
@@ -213,7 +192,7 @@ TEST(ZoomPicture, HugeBoxesAreSummedWithoutOverflow)
 TEST(ZoomPicture, NearestSampleAndPitches)
 {
     const Resize r{10, 8, 0, 0, 10, 8, 4, 3};
-    const Picture src = MakePicture(r.sw, r.sh);
+    const Picture src = testsupport::NoisePicture(r.sw, r.sh);
     // Destination rows 6 pixels apart; the gap stays untouched.
     Picture dst(6 * 3 * 3, 0x5555);
     RZ_UI_zoomPreviewPictureSimple(src.data(), dst.data(), 4, 3, 6, 10, 8, 0, 0, 10, 8);
@@ -233,7 +212,7 @@ TEST(ZoomPicture, NearestSampleAndPitches)
 
 TEST(ZoomPicture, NullBuffersAndEmptySizesWriteNothing)
 {
-    const Picture src = MakePicture(8, 8);
+    const Picture src = testsupport::NoisePicture(8, 8);
     Picture dst(4 * 4 * 3, 0x1234);
     RZ_MT_zoomPreviewPicture(nullptr, dst.data(), 4, 4, 4, 8, 8, 0, 0, 8, 8);
     RZ_MT_zoomPreviewPicture(src.data(), dst.data(), 0, 4, 4, 8, 8, 0, 0, 8, 8);
@@ -247,7 +226,7 @@ TEST(ZoomPicture, NullBuffersAndEmptySizesWriteNothing)
 TEST(ZoomWeights, BilinearWeightBufferMatchesReference)
 {
     for (Resize r : {Resize{50, 40, 0, 0, 50, 40, 123, 97}, Resize{300, 200, 10, 20, 290, 180, 70, 33}}) {
-        const Picture src = MakePicture(r.sw, r.sh, 1, 5);
+        const Picture src = testsupport::NoisePicture(r.sw, r.sh, 5, 1);
         const Picture expected = RefBilinear(src, r, 1);
         for (int threads : {1, AllThreads()}) {
             Picture dst((size_t)r.dw * r.dh, 0);

@@ -1,6 +1,7 @@
 // Buffer compression: the stored layout of every step, round trips per flag word, and
 // in-place against separate buffers.
 #include "core/RZ_compress.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ using Picture = std::vector<uint16_t>;
 
 Picture RandomPicture(int w, int h, unsigned seed)
 {
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Picture p((size_t)w * h * 3);
-    for (auto& v : p)
-        v = (uint16_t)d(gen);
-    return p;
+    return testsupport::UniformValues16((size_t)w * h * 3, seed);
 }
 
 // Smooth picture: gentle gradients and a slow wave per channel.

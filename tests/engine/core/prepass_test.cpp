@@ -8,6 +8,7 @@
 
 #include "core/RZ_prepass.h"
 #include "core/RZ_settings.h"
+#include "../testsupport.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ const float kToFloat = 1.5259022e-05f;
 const int kProbes[] = {0, 1, 2, 255, 256, 257, 1000, 12345, 32767, 32768, 50000, 65534, 65535};
 
 inline float X(int i) { return (float)i * kToFloat; }
-
-// Restores the engine thread count after a test that changes it.
-struct ThreadCountGuard {
-    int saved = RZ_UI_GetIdealThreadCount();
-    ~ThreadCountGuard() { RZ_UI_SetIdealThreadCount(saved); }
-};
 
 }  // namespace
 
@@ -167,7 +162,7 @@ TEST(PrePassChannelDifference, PowerCurveAndNegativeExponent)
 
 TEST(PrePassThreads, OneAndManyThreadsGiveIdenticalTables)
 {
-    ThreadCountGuard guard;
+    testsupport::ThreadCountScope guard;  // restores the thread count
     struct Pass {
         const char* name;
         std::function<void()> run;

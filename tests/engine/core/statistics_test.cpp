@@ -2,6 +2,7 @@
 // and luminance coefficients, against plain references on small generated pictures.
 #include "core/RZ_settings.h"
 #include "core/RZ_statistics.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,8 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
-
-Picture Flat(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Picture p((size_t)w * h * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
-
-// Repeatable pseudo-random picture (full 16-bit range).
-Picture Noise(int w, int h, uint32_t seed)
-{
-    Picture p((size_t)w * h * 3);
-    uint32_t s = seed;
-    for (auto& v : p) {
-        s = s * 1664525u + 1013904223u;
-        v = (uint16_t)(s >> 16);
-    }
-    return p;
-}
+using testsupport::FlatPicture;
+using testsupport::NoisePicture;
 
 // A synthetic "photo": a sky gradient over a darker, textured ground with a bright sun.
 Picture SyntheticPhoto(int w, int h)
@@ -114,7 +94,7 @@ TEST_F(Statistics, SampledAverageTakesEveryFourthPixelOfEveryFourthRow)
 {
     RZ_UI_SetLuminanzConvRGB(1.0f / 3, 1.0f / 3, 1.0f / 3);
     // 6 x 6 grey: samples at x, y in {0, 4}; 8-bit coefficients 85 each.
-    const Picture grey = Flat(6, 6, 32768, 32768, 32768);
+    const Picture grey = FlatPicture(6, 6, 32768, 32768, 32768);
     const float expected = (float)(((85 * 3 * 32768) >> 8) / 65536.0);
     EXPECT_FLOAT_EQ(RZ_UI_GetAverageLuminance(grey.data(), 6, 6), expected);
 
@@ -128,7 +108,7 @@ TEST_F(Statistics, SampledAverageTakesEveryFourthPixelOfEveryFourthRow)
 
     // Scalar reference on an odd-sized noise picture.
     const int w = 37, h = 23;
-    const Picture noise = Noise(w, h, 7);
+    const Picture noise = NoisePicture(w, h, 7);
     const int k[3] = {(int)(256 * RZ_LuminanzConv[0]), (int)(256 * RZ_LuminanzConv[1]),
                       (int)(256 * RZ_LuminanzConv[2])};
     double total = 0.0;
@@ -144,8 +124,8 @@ TEST_F(Statistics, SampledAverageTakesEveryFourthPixelOfEveryFourthRow)
 
 TEST_F(Statistics, FullAveragesOfFlatPicturesAndNoResultCases)
 {
-    const Picture white = Flat(9, 7, 65535, 65535, 65535);
-    const Picture black = Flat(9, 7, 0, 0, 0);
+    const Picture white = FlatPicture(9, 7, 65535, 65535, 65535);
+    const Picture black = FlatPicture(9, 7, 0, 0, 0);
     for (int threads : {1, AllThreads()}) {
         RZ_UI_SetIdealThreadCount(threads);
         EXPECT_EQ(RZ_UI_GetAverageLuminanceFull(white.data(), 9, 7), 1.0f);
@@ -171,7 +151,7 @@ TEST_F(Statistics, FullAverageMatchesReferenceAndIsIndependentOfThreadCount)
     const struct { int w, h; } sizes[] = {{1, 1}, {5, 3}, {31, 7}, {127, 33}, {257, 100}, {3, 65}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
-        const Picture p = Noise(s.w, s.h, (uint32_t)(s.w * 31 + s.h));
+        const Picture p = NoisePicture(s.w, s.h, (uint32_t)(s.w * 31 + s.h));
         const double ref = ReferenceMeanLuminance(p, c);
         const float single = RZ_UI_GetAverageLuminanceFull(p.data(), s.w, s.h);
         EXPECT_NEAR(single, ref, 1e-6);
@@ -191,7 +171,7 @@ TEST_F(Statistics, WideRowsGiveTheSameMeanAsNarrowRows)
 {
     // 30000 pixels per row takes the 64-bit per-pixel path; same content as a 30-pixel row.
     const int narrow = 30, wide = 30000, h = 2;
-    const Picture a = Noise(narrow, h, 99);
+    const Picture a = NoisePicture(narrow, h, 99);
     Picture b((size_t)wide * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < wide; ++x)
@@ -206,7 +186,7 @@ TEST_F(Statistics, ThreadedAverageIsCompleteWhileCancelRequestIsSet)
 {
     // The pool queues nothing while the cancel request is set; the driver then measures
     // the bands itself instead of returning a partial sum.
-    const Picture p = Noise(64, 40, 5);
+    const Picture p = NoisePicture(64, 40, 5);
     RZ_UI_SetIdealThreadCount(AllThreads());
     const float expected = RZ_MT_GetAverageLuminanceFull(p.data(), 64, 40);
     RZ_UI_SetIsCalculatingCancelRequest(1);
@@ -217,7 +197,7 @@ TEST_F(Statistics, ThreadedAverageIsCompleteWhileCancelRequestIsSet)
 TEST_F(Statistics, AverageRGBPerChannel)
 {
     const int w = 13, h = 11;
-    const Picture p = Noise(w, h, 3);
+    const Picture p = NoisePicture(w, h, 3);
     double sums[3] = {0, 0, 0};
     for (size_t i = 0; i < p.size(); ++i)
         sums[i % 3] += p[i];
@@ -240,7 +220,7 @@ TEST_F(Statistics, MinMaxLuminanceFamily)
 {
     const float scale = 1073725440.0f;
     const int q = (int)(16384 * 0.3333f) + (int)(16384 * 0.3334f) + (int)(16384 * 0.3333f);
-    Picture p = Flat(5, 4, 40000, 40000, 40000);
+    Picture p = FlatPicture(5, 4, 40000, 40000, 40000);
     p[7 * 3] = p[7 * 3 + 1] = p[7 * 3 + 2] = 0;           // one black pixel
     p[11 * 3] = p[11 * 3 + 1] = p[11 * 3 + 2] = 1000;     // one dark pixel
     p[2 * 3] = p[2 * 3 + 1] = p[2 * 3 + 2] = 65535;       // one white pixel
@@ -271,7 +251,7 @@ TEST_F(Statistics, MinMaxLuminanceFamily)
     EXPECT_GT(mn, 2.0f);
     EXPECT_EQ(mx, 0.0f);
     // An all-black picture has no minimum without black.
-    const Picture black = Flat(3, 3, 0, 0, 0);
+    const Picture black = FlatPicture(3, 3, 0, 0, 0);
     RZ_UI_GetMinMaxLuminanceNoBlack(black.data(), &mn, &mx, 3, 3);
     EXPECT_GT(mn, 2.0f);
     EXPECT_EQ(mx, 0.0f);
@@ -325,7 +305,7 @@ TEST_F(Statistics, BorderColourSamplesTheFourBands)
 
 TEST_F(Statistics, WhiteValueSamplesEveryFourthPixel)
 {
-    Picture p = Flat(8, 8, 65535, 65535, 65535);
+    Picture p = FlatPicture(8, 8, 65535, 65535, 65535);
     const int xs[] = {0, 4, 0, 4}, ys[] = {0, 0, 4, 4};
     const uint16_t vals[] = {0, 10000, 20000, 30000};
     for (int i = 0; i < 4; ++i) {
@@ -364,7 +344,7 @@ TEST_F(Statistics, PercentilesOnFlatPictures)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         // 40 x 40 with steps 1 and 3: at least one sample below the 1 % threshold.
-        const Picture p = Flat(40, 40, c.value, c.value, c.value);
+        const Picture p = FlatPicture(40, 40, c.value, c.value, c.value);
         for (int step : {1, 3}) {
             float a = -1, b = -1, d = -1;
             RZ_UI_CalcHistogramPercentil(p.data(), 40, 40, &a, &b, &d, 0.01f, 0.5f, 0.99f, step);
@@ -469,7 +449,7 @@ TEST_F(Statistics, LuminanceCoefficientsFromPictures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Picture p = Flat(21, 17, c.r, c.g, c.b);
+        const Picture p = FlatPicture(21, 17, c.r, c.g, c.b);
         float ref[3];
         ReferenceCoefficients(p, 21, 17, 4, ref);
         for (int threaded : {0, 1}) {
@@ -479,13 +459,13 @@ TEST_F(Statistics, LuminanceCoefficientsFromPictures)
                 EXPECT_NEAR(RZ_LuminanzConv[k], ref[k], 1e-4) << "threaded " << threaded;
         }
     }
-    RZ_UI_SetLuminanceRGBFromBuffer(Flat(21, 17, 52000, 13000, 13000).data(), 21, 17, 0);
+    RZ_UI_SetLuminanceRGBFromBuffer(FlatPicture(21, 17, 52000, 13000, 13000).data(), 21, 17, 0);
     EXPECT_GT(RZ_LuminanzConv[0], RZ_LuminanzConv[1]);
     EXPECT_GT(RZ_LuminanzConv[0], RZ_LuminanzConv[2]);
 
     // A colour whose normalised weights sum to 1 + 1 ulp in single precision keeps its
     // derived coefficients instead of falling back to thirds.
-    const Picture tinted = Flat(1, 1, 27276, 49017, 3303);
+    const Picture tinted = FlatPicture(1, 1, 27276, 49017, 3303);
     RZ_UI_SetLuminanceRGBFromBuffer(tinted.data(), 1, 1, 0);
     EXPECT_NEAR(RZ_LuminanzConv[0], 0.342681, 1e-5);
     EXPECT_NEAR(RZ_LuminanzConv[1], 0.615822, 1e-5);
@@ -500,7 +480,7 @@ TEST_F(Statistics, LuminanceCoefficientsFromPictures)
 TEST_F(Statistics, ThreadedCoefficientsMatchReferenceAndAreIndependentOfThreadCount)
 {
     const int w = 53, h = 71;  // odd height: band starts fall on odd rows
-    Picture p = Noise(w, h, 11);
+    Picture p = NoisePicture(w, h, 11);
     for (size_t i = 0; i < p.size(); i += 3)
         p[i] = (uint16_t)(p[i] / 2 + 20000);  // a red cast
     float ref[3];

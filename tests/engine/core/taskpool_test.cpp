@@ -2,6 +2,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "core/kernelthreads.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ void OnFreshThread(F fn)
     std::thread t(fn);
     t.join();
 }
-
-// Sets the engine cancel request for its lifetime and clears it afterwards.
-struct CancelRequestGuard {
-    CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(1); }
-    ~CancelRequestGuard() { RZ_UI_SetIsCalculatingCancelRequest(0); }
-};
 
 }  // namespace
 
@@ -81,7 +76,7 @@ TEST(TaskPool, CancelRequestQueuesNothing)
     p.pdata1 = &done;
     C_WaitTasks();
     {
-        CancelRequestGuard cancel;
+        testsupport::CancelRequestScope cancel;
         for (int i = 0; i < 10; ++i)
             C_AddTask(CountTask, p);
         EXPECT_EQ(CKernelThreads::PendingCount(), 0);

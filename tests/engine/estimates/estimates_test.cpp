@@ -4,6 +4,7 @@
 #include "core/RZ_estimates.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +18,10 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
+using testsupport::CheckerPicture;
+using testsupport::FlatPicture;
 
 const double kConst = 0.33333 * 1.5259022e-05 * 1.2533141;
-
-Picture Flat(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Picture p((size_t)w * h * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
-
-// Channel value base + a at even x + y, base - a at odd x + y.
-Picture Checker(int w, int h, int base, int a)
-{
-    Picture p((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                p[((size_t)y * w + x) * 3 + c] = (uint16_t)(((x + y) & 1) ? base - a : base + a);
-    return p;
-}
 
 // Gaussian noise of standard deviation sigma around 32768 (repeatable).
 Picture Noise(int w, int h, double sigma, uint32_t seed)
@@ -83,7 +64,7 @@ protected:
 
 TEST_F(Estimates, FlatAndRampPicturesHaveNoNoiseSharpnessOrContrast)
 {
-    const Picture flat = Flat(64, 48, 30000, 20000, 10000);
+    const Picture flat = FlatPicture(64, 48, 30000, 20000, 10000);
     EXPECT_EQ(RZ_UI_CalcOptimizeDeNoiseValue(64, 48, flat.data(), 2), 0.0f);
     EXPECT_EQ(RZ_UI_CalcOptimizeSharpenValue(64, 48, 3, flat.data()), 0.0f);
     EXPECT_EQ(RZ_UI_CalcOptimizeContrastValue(64, 48, flat.data()), 0.0f);
@@ -104,7 +85,7 @@ TEST_F(Estimates, CheckerGivesTheFormulaValues)
     // Channel sums alternate 3(b + a) / 3(b - a): |L3| = 48 a and |8C - neighbours| = 24 a
     // at every window.
     const int w = 41, h = 33, a = 500;
-    const Picture p = Checker(w, h, 30000, a);
+    const Picture p = CheckerPicture(w, h, 30000, a);
     struct Case {
         int step;
     } cases[] = {{1}, {2}, {3}, {5}};
@@ -142,12 +123,12 @@ TEST_F(Estimates, NoiseEstimateFollowsTheNoiseLevel)
 
 TEST_F(Estimates, GammaIsTheMeanLevelOfTheSampledPixels)
 {
-    const Picture white = Flat(40, 30, 65535, 65535, 65535);
+    const Picture white = FlatPicture(40, 30, 65535, 65535, 65535);
     EXPECT_NEAR(RZ_UI_CalcOptimizeGammaValue(40, 30, white.data()), 0.99999f, 1e-5f);
-    const Picture grey = Flat(40, 30, 10000, 20000, 30000);
+    const Picture grey = FlatPicture(40, 30, 10000, 20000, 30000);
     EXPECT_NEAR(RZ_UI_CalcOptimizeGammaValue(40, 30, grey.data()), 20000.0f / 65535.0f, 1e-5f);
     // Only even rows and columns are sampled: odd columns are ignored.
-    Picture stripes = Flat(40, 30, 0, 0, 0);
+    Picture stripes = FlatPicture(40, 30, 0, 0, 0);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; x += 2)
             for (int c = 0; c < 3; ++c)
@@ -158,17 +139,17 @@ TEST_F(Estimates, GammaIsTheMeanLevelOfTheSampledPixels)
 TEST_F(Estimates, ColourOfGreyRedAndBlack)
 {
     const int w = 27, h = 18;  // samples (w / 3) x (h / 3) = w h / 9
-    const Picture black = Flat(w, h, 0, 0, 0);
+    const Picture black = FlatPicture(w, h, 0, 0, 0);
     EXPECT_EQ(RZ_UI_CalcOptimizeColorValue(w, h, black.data()), 0.0f);
     // Grey v: t = v - 1, each sample adds 3 / (0.99999 v + 0.001).
     for (int v : {1, 100, 40000}) {
-        const Picture grey = Flat(w, h, (uint16_t)v, (uint16_t)v, (uint16_t)v);
+        const Picture grey = FlatPicture(w, h, (uint16_t)v, (uint16_t)v, (uint16_t)v);
         const double expected = 0.33333 * 3.0 / (0.99999 * v + 0.001);
         EXPECT_NEAR(RZ_UI_CalcOptimizeColorValue(w, h, grey.data()), expected, expected * 1e-4)
             << v;
     }
     // Pure red: t = 21844, (43691 + 21844 + 21844) / (m + 0.001), about 4.
-    const Picture red = Flat(w, h, 65535, 0, 0);
+    const Picture red = FlatPicture(w, h, 65535, 0, 0);
     const double m = 0.33333 * 65535.0;
     const double term = (43691.0 + 21844 + 21844) / (m + 0.001);
     EXPECT_NEAR(RZ_UI_CalcOptimizeColorValue(w, h, red.data()), 0.33333 * term, 1e-4);
@@ -178,23 +159,23 @@ TEST_F(Estimates, TooSmallPicturesGiveNoResult)
 {
     // Each case measures a checker of exactly its size.
     auto denoise = [](int w, int h, int s) {
-        const Picture p = Checker(w, h, 30000, 400);
+        const Picture p = CheckerPicture(w, h, 30000, 400);
         return RZ_UI_CalcOptimizeDeNoiseValue(w, h, p.data(), s);
     };
     auto sharpen = [](int w, int h) {
-        const Picture p = Checker(w, h, 30000, 400);
+        const Picture p = CheckerPicture(w, h, 30000, 400);
         return RZ_UI_CalcOptimizeSharpenValue(w, h, 1, p.data());
     };
     auto contrast = [](int w, int h) {
-        const Picture p = Checker(w, h, 30000, 400);
+        const Picture p = CheckerPicture(w, h, 30000, 400);
         return RZ_UI_CalcOptimizeContrastValue(w, h, p.data());
     };
     auto gamma = [](int w, int h) {
-        const Picture p = Checker(w, h, 30000, 400);
+        const Picture p = CheckerPicture(w, h, 30000, 400);
         return RZ_UI_CalcOptimizeGammaValue(w, h, p.data());
     };
     auto colour = [](int w, int h) {
-        const Picture p = Flat(w, h, 65535, 0, 0);
+        const Picture p = FlatPicture(w, h, 65535, 0, 0);
         return RZ_UI_CalcOptimizeColorValue(w, h, p.data());
     };
     // De-noise: 6 ((W - 2) / s) - 12 and (H - 2) / s - 2 must both be above 0.
@@ -218,7 +199,7 @@ TEST_F(Estimates, TooSmallPicturesGiveNoResult)
     EXPECT_EQ(colour(2, 4), 0.0f);
     EXPECT_GT(colour(3, 3), 0.0f);
     // Null and empty pictures.
-    const Picture p = Checker(12, 12, 30000, 400);
+    const Picture p = CheckerPicture(12, 12, 30000, 400);
     EXPECT_EQ(RZ_UI_CalcOptimizeDeNoiseValue(12, 12, nullptr, 1), 0.0f);
     EXPECT_EQ(RZ_UI_CalcOptimizeGammaValue(0, 12, p.data()), 0.0f);
     EXPECT_EQ(RZ_UI_CalcOptimizeColorValue(12, -3, p.data()), 0.0f);
@@ -263,7 +244,7 @@ TEST_F(Estimates, CancelRequestStillMeasuresEveryBand)
 TEST_F(Estimates, ContrastReducesLargePicturesToAtMost400000Pixels)
 {
     // 1000 x 1000: nine reductions by 0.95 give 630 x 630 (not the 632 x 632 of the bound).
-    const Picture p = Checker(1000, 1000, 30000, 300);
+    const Picture p = CheckerPicture(1000, 1000, 30000, 300);
     RZ_ClearBuffer();
     const float value = RZ_UI_CalcOptimizeContrastValue(1000, 1000, p.data());
     EXPECT_EQ(RZ_buffer_size, (uint64_t)630 * 630 * 6);
@@ -280,7 +261,7 @@ TEST_F(Estimates, ContrastReducesLargePicturesToAtMost400000Pixels)
 
 TEST_F(Estimates, TimingLinesFollowOutputSettingAndAnimationMode)
 {
-    const Picture p = Flat(20, 20, 1000, 1000, 1000);
+    const Picture p = FlatPicture(20, 20, 1000, 1000, 1000);
     struct Case {
         int output, anim;
         bool printed;

@@ -7,8 +7,8 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_statistics.h"
 #include "core/RZ_zoom.h"
+#include "../testsupport.h"
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,19 +21,10 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
+using testsupport::CheckerPicture;
+using testsupport::FlatPicture;
 
 const double kConst = 0.33333 * 1.5259022e-05 * 1.2533141;
-
-Picture Flat(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Picture p((size_t)w * h * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
 
 void Set(Picture& p, int w, int x, int y, int v)
 {
@@ -41,24 +32,7 @@ void Set(Picture& p, int w, int x, int y, int v)
         p[((size_t)y * w + x) * 3 + c] = (uint16_t)v;
 }
 
-// Channel value base + a at even x + y, base - a at odd x + y (all channels alike).
-Picture Checker(int w, int h, int base, int a)
-{
-    Picture p((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            Set(p, w, x, y, ((x + y) & 1) ? base - a : base + a);
-    return p;
-}
-
-struct Lcg {
-    uint32_t s;
-    uint32_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return s >> 8;
-    }
-};
+using testsupport::Lcg;
 
 // Grey full-range noise: R = G = B, uniform 0..65535, so no grid cell qualifies.
 Picture LoudNoise(int w, int h, uint32_t seed)
@@ -67,7 +41,7 @@ Picture LoudNoise(int w, int h, uint32_t seed)
     Lcg r{seed};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            Set(p, w, x, y, (int)(r.Next() & 0xffff));
+            Set(p, w, x, y, (int)(r.Next24() & 0xffff));
     return p;
 }
 
@@ -79,7 +53,7 @@ void QuietRegion(Picture& p, int w, int x0, int y0, int x1, int y1, int base, in
     Lcg r{seed};
     std::vector<int> cellNoise((size_t)((x1 - x0) / block + 1) * ((y1 - y0) / block + 1));
     for (auto& n : cellNoise)
-        n = (int)(r.Next() % (2 * amp + 1)) - amp;
+        n = (int)(r.Next24() % (2 * amp + 1)) - amp;
     const int stride = (x1 - x0) / block + 1;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -125,12 +99,12 @@ int CellAt(int w, int h, int x0, int y0)
 
 TEST_F(Quality, MidGreyAndBlack)
 {
-    const Picture grey = Flat(30, 20, 32768, 32768, 32768);
+    const Picture grey = FlatPicture(30, 20, 32768, 32768, 32768);
     EXPECT_NEAR(RZ_UI_CalcQualityGammaValue(30, 20, grey.data()), 0.5f, 1e-4f);
     EXPECT_EQ(RZ_UI_CalcQualityColorValue(30, 20, grey.data()), 0.0f);
     EXPECT_EQ(RZ_UI_CalcQualitySaturationValue(30, 20, grey.data(), 1.0f), 0.0f);
     // Black: every weight of the gamma is 0, the guard 0.001 keeps the result at 0.
-    const Picture black = Flat(30, 20, 0, 0, 0);
+    const Picture black = FlatPicture(30, 20, 0, 0, 0);
     EXPECT_EQ(RZ_UI_CalcQualityGammaValue(30, 20, black.data()), 0.0f);
     EXPECT_EQ(RZ_UI_CalcQualityColorValue(30, 20, black.data()), 0.0f);
     EXPECT_EQ(RZ_UI_CalcQualityGammaValue(30, 20, nullptr), 0.0f);
@@ -141,7 +115,7 @@ TEST_F(Quality, GammaWeighsMidTones)
 {
     // Sampled rows (even) alternate between 16384 and 32768; odd rows are never read.
     const int w = 20, h = 16;
-    Picture p = Flat(w, h, 65535, 65535, 65535);
+    Picture p = FlatPicture(w, h, 65535, 65535, 65535);
     for (int y = 0; y < h; y += 2)
         for (int x = 0; x < w; ++x)
             Set(p, w, x, y, (y / 2) % 2 ? 32768 : 16384);
@@ -152,14 +126,14 @@ TEST_F(Quality, GammaWeighsMidTones)
 
 TEST_F(Quality, ColourAndSaturationOfKnownColours)
 {
-    const Picture red = Flat(10, 10, 65535, 0, 0);
+    const Picture red = FlatPicture(10, 10, 65535, 0, 0);
     EXPECT_NEAR(RZ_UI_CalcQualityColorValue(10, 10, red.data()), std::sqrt(0.33333), 1e-4);
-    const Picture warm = Flat(10, 10, 40000, 30000, 20000);  // o = 20000
+    const Picture warm = FlatPicture(10, 10, 40000, 30000, 20000);  // o = 20000
     EXPECT_NEAR(RZ_UI_CalcQualityColorValue(10, 10, warm.data()), std::sqrt(0.33333 * 20000 / 65535.0),
                 1e-4);
 
     // Sampled pixels: half pure red (s = 1), half (40000, 20000, 20000) (s = 0.5).
-    Picture mixed = Flat(20, 20, 40000, 20000, 20000);
+    Picture mixed = FlatPicture(20, 20, 40000, 20000, 20000);
     for (int y = 0; y < 20; y += 4)
         for (int x = 0; x < 20; ++x) {
             mixed[((size_t)y * 20 + x) * 3] = 65535;
@@ -195,7 +169,7 @@ TEST_F(Quality, BrillanceIsThePercentileSpread)
 
 TEST_F(Quality, DenoiseAndSharpenOfFlatAndCheckerPictures)
 {
-    const Picture flat = Flat(40, 30, 20000, 20000, 20000);
+    const Picture flat = FlatPicture(40, 30, 20000, 20000, 20000);
     float d = -1, s = -1;
     RZ_UI_CalcQualityDenoiseSharpenValue(40, 30, flat.data(), nullptr, 1, 1, &d, &s, 0);
     EXPECT_EQ(d, 0.0f);
@@ -204,7 +178,7 @@ TEST_F(Quality, DenoiseAndSharpenOfFlatAndCheckerPictures)
     // A checker has the same structure everywhere: the detail mask is constant, both weights
     // are constant and both values are the mean |L3| of the luminance, 8 (hi - lo) / 65535.
     const int a = 2000;
-    const Picture checker = Checker(40, 30, 30000, a);
+    const Picture checker = CheckerPicture(40, 30, 30000, a);
     RZ_UI_CalcQualityDenoiseSharpenValue(40, 30, checker.data(), checker.data(), 1, 1, &d, &s, 0);
     const double expected = 8.0 * 2 * a * 1.5259022e-05;
     EXPECT_NEAR(d, expected, 16 * 1.5259022e-05);
@@ -225,7 +199,7 @@ TEST_F(Quality, DenoiseSeparatesQuietAndDetailedAreas)
     // Left half: faint noise; right half: strong texture. Noise is measured where the detail
     // mask is low, sharpness where it is high, so sharpen exceeds de-noise clearly.
     const int w = 120, h = 80;
-    Picture p = Flat(w, h, 30000, 30000, 30000);
+    Picture p = FlatPicture(w, h, 30000, 30000, 30000);
     QuietRegion(p, w, 0, 0, w / 2, h, 30000, 100, 1, 5);
     QuietRegion(p, w, w / 2, 0, w, h, 30000, 12000, 1, 6);
     float d = 0, s = 0;
@@ -236,7 +210,7 @@ TEST_F(Quality, DenoiseSeparatesQuietAndDetailedAreas)
 
 TEST_F(Quality, DetailsOverScales)
 {
-    const Picture flat = Flat(256, 256, 30000, 30000, 30000);
+    const Picture flat = FlatPicture(256, 256, 30000, 30000, 30000);
     EXPECT_EQ(RZ_UI_CalcQualityDetailsValue(256, 256, flat.data()), 0.0f);
     // Below 64 pixels no reduction has both sides above 15.
     const Picture small = LoudNoise(63, 200, 1);
@@ -260,11 +234,11 @@ TEST_F(Quality, DetailsOverScales)
 
 TEST_F(Quality, DetailValueOfChecker)
 {
-    const Picture p = Checker(30, 20, 30000, 1000);
+    const Picture p = CheckerPicture(30, 20, 30000, 1000);
     // |L3| = 48 a at every window; the mean level of the centres is about the base.
     for (int step : {1, 2, 3})
         EXPECT_NEAR(RZ_UI_CalcDetailValue(30, 20, p.data(), step), 48.0 * 1000 / 196605.0, 1e-5);
-    const Picture flat = Flat(30, 20, 1000, 1000, 1000);
+    const Picture flat = FlatPicture(30, 20, 1000, 1000, 1000);
     EXPECT_EQ(RZ_UI_CalcDetailValue(30, 20, flat.data(), 1), 0.0f);
     EXPECT_EQ(RZ_UI_CalcDetailValue(30, 2, p.data(), 1), 0.0f);
     EXPECT_EQ(RZ_UI_CalcDetailValue(2, 20, p.data(), 1), 0.0f);
@@ -280,7 +254,7 @@ TEST_F(Quality, LargerMasksOnAChecker)
     // On a checker every window answers (sum of |weights| of the mask) x 3 a: 16, 48 and
     // 112 for the 3x3, 5x5 and 7x7 masks; the larger ones are scaled by 0.6 and 0.32.
     const int w = 47, h = 39, a = 300;
-    const Picture p = Checker(w, h, 30000, a);
+    const Picture p = CheckerPicture(w, h, 30000, a);
     struct Case {
         int mask, radius;
         double response;
@@ -295,7 +269,7 @@ TEST_F(Quality, LargerMasksOnAChecker)
                         expected * 1e-5)
                 << "mask " << c.mask << " step " << s;
         }
-    const Picture flat = Flat(w, h, 500, 600, 700);
+    const Picture flat = FlatPicture(w, h, 500, 600, 700);
     for (int mask : {3, 5, 7})
         EXPECT_EQ(RZ_MT_CalcOptimizeDeNoiseValue(w, h, flat.data(), 1, mask), 0.0f);
     // Divisor factors 6 ((W - 6) / s) - 12 and (H - 6) / s - 2.
@@ -306,7 +280,7 @@ TEST_F(Quality, LargerMasksOnAChecker)
 
 TEST_F(Quality, MaskSizeFourPrintsTheThreeByThreeLine)
 {
-    const Picture p = Flat(20, 20, 1000, 1000, 1000);
+    const Picture p = FlatPicture(20, 20, 1000, 1000, 1000);
     RZ_UI_SetShowExecuteKernelOutput(1);
     testing::internal::CaptureStdout();
     RZ_MT_CalcOptimizeDeNoiseValue(20, 20, p.data(), 1, 4);
@@ -468,7 +442,7 @@ TEST_F(Quality, PictureWithoutQuietSquareKeepsOneCentredCell)
     EXPECT_EQ(NoiseGridkmin, 1);
     EXPECT_EQ(NoiseGridkspread, 1);
     // A flat picture has no range anywhere: also only the centred cell.
-    const Picture flat = Flat(300, 200, 30000, 30000, 30000);
+    const Picture flat = FlatPicture(300, 200, 30000, 30000, 30000);
     RZ_UI_FindBestDeNoiseRectangles(300, 200, flat.data());
     EXPECT_EQ(NoiseGridam, 1);
     RZ_UI_FindBestDeNoiseRectangles(300, 200, nullptr);
@@ -478,7 +452,7 @@ TEST_F(Quality, PictureWithoutQuietSquareKeepsOneCentredCell)
 TEST_F(Quality, RectangleNoise)
 {
     const int w = 60, h = 50, a = 700;
-    const Picture p = Checker(w, h, 30000, a);
+    const Picture p = CheckerPicture(w, h, 30000, a);
     // Rectangle 10..40 x 5..35 with step 1 and 2.
     for (int s : {1, 2}) {
         const double windows = (double)((30 + s - 1) / s) * ((30 + s - 1) / s);
@@ -572,7 +546,7 @@ TEST_F(Quality, AdaptiveNoiseWithoutGrid)
 {
     NoiseGridam = 0;
     const int w = 300, h = 240;
-    Picture p = Flat(w, h, 0, 0, 0);
+    Picture p = FlatPicture(w, h, 0, 0, 0);
     QuietRegion(p, w, 0, 0, w, h, 30000, 2000, 1, 17);
     const float value = RZ_MT_GetOptimizeDeNoiseValue(w, h, p.data(), 2);
     float h1 = RZ_MT_CalcOptimizeDeNoiseValue(w, h, p.data(), 2, 3);
@@ -648,35 +622,16 @@ TEST_F(Quality, RectangleDisplayTasksPaintOnlyTheirBands)
 // Real photographs
 // ---------------------------------------------------------------------------------------
 
-bool LoadJpeg(const std::string& path, Picture* picture, int* width, int* height)
-{
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!bitmap)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
-    FreeImage_Unload(bitmap);
-    if (!rgb)
-        return false;
-    *width = (int)FreeImage_GetWidth(rgb);
-    *height = (int)FreeImage_GetHeight(rgb);
-    picture->assign((size_t)*width * *height * 3, 0);
-    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb),
-                                picture->data());
-    FreeImage_Unload(rgb);
-    return true;
-}
-
 TEST_F(Quality, ExposureBracketIsMeasuredInOrder)
 {
     // Seven shots from 2 s down to 1/4000 s: brightness falls from shot to shot, every
     // estimate gives a finite value in its range and the same value for any band count.
     float lastGamma = 2.0f, lastMedian = 2.0f;
     for (int i = 0; i < 7; ++i) {
-        const std::string path = std::string(NEVKO_TESTDATA_DIR) +
-                                 "/exposure-room/stack_room_exp_" + std::to_string(i) + ".jpg";
+        const std::string path = testsupport::TestDataPath("exposure-room/stack_room_exp_") + std::to_string(i) + ".jpg";
         Picture p;
         int w = 0, h = 0;
-        ASSERT_TRUE(LoadJpeg(path, &p, &w, &h)) << path;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(path, &p, &w, &h)) << path;
         ASSERT_EQ(w, 640);
         ASSERT_EQ(h, 427);
 
@@ -708,7 +663,7 @@ TEST_F(Quality, FocusShotFindsQuietCellsAndANoiseValue)
 {
     Picture p;
     int w = 0, h = 0;
-    ASSERT_TRUE(LoadJpeg(std::string(NEVKO_TESTDATA_DIR) + "/focus-ring/step2.jpg", &p, &w, &h));
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step2.jpg"), &p, &w, &h));
     RZ_UI_FindBestDeNoiseRectangles(w, h, p.data());
     ASSERT_GE(NoiseGridam, 1);
     EXPECT_GE(NoiseGridkmin, 1);

@@ -4,6 +4,7 @@
 #include "core/RZ_settings.h"
 #include "frame/RZ_colormap.h"
 #include "frame/RZ_frame.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,7 @@ using Pic = std::vector<uint16_t>;
 
 Pic RandomPicture(int w, int h, unsigned seed, int channels = 3)
 {
-    std::mt19937 rng(seed);
-    Pic pic((size_t)w * h * channels);
-    for (auto& v : pic)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return pic;
+    return testsupport::MtValues16((size_t)w * h * channels, seed);
 }
 
 // Scalar reference of one map pixel: (int)(c^k x 32767 / sum of powers), double precision.

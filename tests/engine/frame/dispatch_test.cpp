@@ -2,6 +2,7 @@
 // refusals and the GPU route's work-item size. The drivers that exist are compared with
 // direct calls; every other name must run nothing.
 #include "frame/RZ_dispatch.h"
+#include "../testsupport.h"
 
 #include "RZ_kernels.h"
 #include "core/RZ_settings.h"
@@ -108,11 +109,7 @@ constexpr uint16_t kFill = 0x1234;
 
 std::vector<uint16_t> RandomPicture(unsigned seed)
 {
-    std::mt19937 rng(seed);
-    std::vector<uint16_t> pic((size_t)kW * kH * 3);
-    for (auto& v : pic)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return pic;
+    return testsupport::MtValues16((size_t)kW * kH * 3, seed);
 }
 
 // Sets the progress globals to values no test passes, so that a store is visible.

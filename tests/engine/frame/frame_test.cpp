@@ -6,6 +6,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
 #include "frame/RZ_frame.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -99,11 +100,7 @@ std::unique_ptr<RZ_Params> MakeParams(float mode, float opacityPercent)
 
 std::vector<uint16_t> RandomPicture(int w, int h, unsigned seed)
 {
-    std::mt19937 rng(seed);
-    std::vector<uint16_t> pic((size_t)w * h * 3);
-    for (auto& v : pic)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return pic;
+    return testsupport::MtValues16((size_t)w * h * 3, seed);
 }
 
 class FrameTest : public ::testing::Test {

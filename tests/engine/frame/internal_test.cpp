@@ -5,6 +5,7 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_internal.h"
 #include "frame/RZ_lutpasses.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,7 @@ const float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 std::vector<uint16_t> RandomPicture(int w, int h, unsigned seed)
 {
-    std::mt19937 rng(seed);
-    std::vector<uint16_t> pic((size_t)w * h * 3);
-    for (auto& v : pic)
-        v = (uint16_t)(rng() & 0xFFFF);
-    return pic;
+    return testsupport::MtValues16((size_t)w * h * 3, seed);
 }
 
 // Saves and restores the thread count and the panorama mode around each test.

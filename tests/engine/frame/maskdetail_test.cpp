@@ -8,6 +8,7 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_geometry.h"
 #include "frame/RZ_maskdetail.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,7 @@
 namespace {
 
 using Pic = std::vector<uint16_t>;
-
-Pic Random16(size_t n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Pic v(n);
-    for (auto& x : v)
-        x = (uint16_t)(rng() & 0xFFFF);
-    return v;
-}
+using testsupport::MtValues16;
 
 std::unique_ptr<RZ_Params> ZeroParams()
 {
@@ -88,8 +81,8 @@ TEST_F(MaskDetailLumPic, CoefficientsAndColourMapAgainstReference)
 {
     const int w = 31, h = 19;
     const size_t n = (size_t)w * h;
-    const Pic pic = Random16(n * 3, 1);
-    Pic map = Random16(n * 3, 2);
+    const Pic pic = MtValues16(n * 3, 1);
+    Pic map = MtValues16(n * 3, 2);
     for (size_t i = 0; i < n; ++i) {  // shares that sum to at most 32767, as a map does
         map[i * 3] %= 16384;
         map[i * 3 + 1] %= 16383;
@@ -176,8 +169,8 @@ TEST_F(MaskDetailShow, StrengthsAgainstReference)
 {
     const int w = 25, h = 14;
     const size_t n = (size_t)w * h;
-    const Pic pic = Random16(n * 3, 7), lum = Random16(n, 8);
-    Pic mask = Random16(n, 9);
+    const Pic pic = MtValues16(n * 3, 7), lum = MtValues16(n, 8);
+    Pic mask = MtValues16(n, 9);
     mask[0] = 0;
     for (int i = 0; i < RZ_FRAME_TABLE_SIZE; ++i)
         RZ_temp2_table[i] = (float)i / 65535.0f;
@@ -211,7 +204,7 @@ TEST_F(MaskDetailShow, GeometrySelectionLimitsTheOverlay)
 {
     const int w = 40, h = 30, row = 2;
     const size_t n = (size_t)w * h;
-    const Pic pic = Random16(n * 3, 11), lum = Random16(n, 12), mask = Random16(n, 13);
+    const Pic pic = MtValues16(n * 3, 11), lum = MtValues16(n, 12), mask = MtValues16(n, 13);
     for (int i = 0; i < RZ_FRAME_TABLE_SIZE; ++i)
         RZ_temp2_table[i] = 0.5f;
     auto P = ZeroParams();
@@ -242,7 +235,7 @@ TEST_F(MaskDetailShow, GeometrySelectionLimitsTheOverlay)
 TEST_F(MaskDetailUnused, MinMaxNormaliseInvert)
 {
     const int w = 7, h = 10, bands = 3;
-    Pic mask = Random16((size_t)w * h, 21);
+    Pic mask = MtValues16((size_t)w * h, 21);
     for (size_t i = 0; i < mask.size(); i += 5)
         mask[i] = 0;
     int bmax[bands], bmin[bands];
@@ -334,7 +327,7 @@ TEST_F(MaskDetailLine, IntegerPositionsReproduceTheRow)
 {
     RZ_UI_CalcZoomTable(1);
     const int w = 16, h = 5;
-    const Pic src = Random16((size_t)w * h * 3, 31);
+    const Pic src = MtValues16((size_t)w * h * 3, 31);
     for (int y = 0; y < h; ++y) {
         Pic out((size_t)w * 3);
         RZ_line2D16intAlignToUShort(w, h, src.data(), out.data(), 0.0f, 1.0f, (float)y);
@@ -345,7 +338,7 @@ TEST_F(MaskDetailLine, IntegerPositionsReproduceTheRow)
 TEST_F(MaskDetailLine, FractionalPositionsAndEdgesAgainstReference)
 {
     const int w = 12, h = 7;
-    const Pic src = Random16((size_t)w * h * 3, 32);
+    const Pic src = MtValues16((size_t)w * h * 3, 32);
     struct Case {
         float x0, dx, y;
     } cases[] = {{0.25f, 0.7f, 2.5f}, {-3.4f, 1.3f, 6.75f}, {5.1f, 0.9f, -2.0f},
@@ -375,7 +368,7 @@ TEST_F(MaskDetailLine, ColumnsBeyondThePictureRepeatTheEdgeOrStayUntouched)
 {
     RZ_UI_CalcZoomTable(1);
     const int w = 6, h = 3;
-    const Pic src = Random16((size_t)w * h * 3, 33);
+    const Pic src = MtValues16((size_t)w * h * 3, 33);
     Pic plain((size_t)w * 3), clip((size_t)w * 3, 9);
     // Columns 3, 4, ..., 8: the last three lie beyond the picture.
     RZ_line2D16intAlignToUShort(w, h, src.data(), plain.data(), 3.0f, 1.0f, 1.0f);
@@ -399,7 +392,7 @@ TEST_F(MaskDetailLine, ColumnsBeyondThePictureRepeatTheEdgeOrStayUntouched)
 TEST_F(MaskDetailFetch, NearestClampedAndWrapped)
 {
     const int w = 5, h = 4;
-    const Pic pic = Random16((size_t)w * h * 3, 41);
+    const Pic pic = MtValues16((size_t)w * h * 3, 41);
     std::vector<unsigned char> pic8(pic.size());
     for (size_t i = 0; i < pic.size(); ++i)
         pic8[i] = (unsigned char)(pic[i] >> 8);

@@ -4,6 +4,7 @@
 #include "frame/RZ_frame.h"
 #include "fusion/RZ_depthmap.h"
 #include "fusion/RZ_hdrdata.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,10 @@ struct Stack {
     uint16_t At(int x, int y) const { return depth[(size_t)y * w + x]; }
 };
 
+// Bits 8..31 of the tests' generator's next state.
 uint32_t Next(uint32_t* s)
 {
-    *s = *s * 1664525u + 1013904223u;
-    return *s >> 8;
+    return testsupport::LcgNext(s) >> 8;
 }
 
 TEST(DepthMap, GreyValuesSpreadOverTheExposures)

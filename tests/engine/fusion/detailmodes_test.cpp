@@ -9,6 +9,7 @@
 #include "frame/RZ_frame.h"
 #include "fusion/RZ_detailmodes.h"
 #include "fusion/RZ_hdrdata.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ namespace {
 using Picture = std::vector<uint16_t>;
 using Map = std::vector<uint16_t>;
 
-struct Lcg {
-    uint32_t s;
-    uint32_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return s >> 8;
-    }
-};
+using testsupport::Lcg;
 
 // A series of n exposures of w x h with their weight maps, in a fusion record.
 struct Series {
@@ -123,7 +117,7 @@ Series Street(int n, int passer)
         for (int x = 0; x < s.w; ++x) {
             const int base = 12000 + ((x / 6 + y / 6) % 3) * 9000;
             for (int k = 0; k < n; ++k) {
-                const int noise = (int)(rng.Next() % 200) - 100;
+                const int noise = (int)(rng.Next24() % 200) - 100;
                 s.Set(k, x, y, base + noise, base + 500 + noise, base - 500 + noise);
             }
         }
@@ -278,8 +272,8 @@ TEST_F(DetailModes, RowTasksMatchScalarReferences)
         for (int y = 0; y < s.h; ++y)
             for (int x = 0; x < s.w; ++x) {
                 // Values on a coarse grid so that equal means and runs happen.
-                const int v = 8000 + (int)(rng.Next() % 6) * 900;
-                s.Set(k, x, y, v + (int)(rng.Next() % 3000), v, v - (int)(rng.Next() % 3000));
+                const int v = 8000 + (int)(rng.Next24() % 6) * 900;
+                s.Set(k, x, y, v + (int)(rng.Next24() % 3000), v, v - (int)(rng.Next24() % 3000));
             }
     RZ_calcDetailCompressionTable(0.5f);
 
@@ -523,7 +517,7 @@ TEST_F(DetailModes, SameResultWithOneAndAllThreads)
         Lcg rng{77};
         for (int k = 0; k < 6; ++k)
             for (auto& v : a.pics[k])
-                v = (uint16_t)(rng.Next() & 0xffff);
+                v = (uint16_t)(rng.Next24() & 0xffff);
         RZ_UI_SetIdealThreadCount(1);
         ASSERT_EQ(m.run(a.d.get(), 5, 0.6f, 2, 6, 0.4f), 0);
         const std::vector<Map> one = a.maps;
@@ -630,7 +624,7 @@ TEST_F(DetailModes, SortRoutinesSortAndMovePayloads)
     for (int n : {1, 2, 5, 16, 17, 40, 300}) {
         std::vector<int> orig(n);
         for (int& v : orig)
-            v = (int)(rng.Next() % (n / 3 + 2));  // many equal keys
+            v = (int)(rng.Next24() % (n / 3 + 2));  // many equal keys
         std::vector<int> want = orig;
         std::sort(want.begin(), want.end());
         auto checkPairs = [&](const std::vector<int>& keys, const std::vector<int>& pay, const char* what) {

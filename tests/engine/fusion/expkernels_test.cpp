@@ -9,8 +9,8 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_kernelshape.h"
 #include "fusion/RZ_expkernels.h"
+#include "../testsupport.h"
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,10 +65,10 @@ RZ_Params MakeParams(float p0, float p1, float p2, float p3, float p5)
     return p;
 }
 
+// Bits 8..31 of the tests' generator's next state.
 uint32_t Next(uint32_t* s)
 {
-    *s = *s * 1664525u + 1013904223u;
-    return *s >> 8;
+    return testsupport::LcgNext(s) >> 8;
 }
 
 // Smooth random blobs plus noise, so that windows see both flat and textured parts.
@@ -432,23 +432,6 @@ TEST_F(ExpKernels, AverageWritesTheClampedSeriesWeight)
 // Real bracket
 // ---------------------------------------------------------------------------------------
 
-bool LoadJpeg(const std::string& path, Picture* picture, int* width, int* height)
-{
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!bitmap)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
-    FreeImage_Unload(bitmap);
-    if (!rgb)
-        return false;
-    *width = (int)FreeImage_GetWidth(rgb);
-    *height = (int)FreeImage_GetHeight(rgb);
-    picture->assign((size_t)*width * *height * 3, 0);
-    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb), picture->data());
-    FreeImage_Unload(rgb);
-    return true;
-}
-
 // The mid-tone kernels (day/night target 0.5, no contrast normalisation) give their highest
 // mean weight to one of the two exposures whose average luminance lies nearest 0.5, and
 // more to it than to either end of the bracket. (lumrgb, loglinear and satlig divide
@@ -462,8 +445,8 @@ TEST_F(ExpKernels, RealBracketFavoursTheMidExposures)
     int w = 0, h = 0;
     for (int i = 0; i < n; ++i) {
         const std::string path =
-            std::string(NEVKO_TESTDATA_DIR) + "/exposure-room/stack_room_exp_" + std::to_string(i) + ".jpg";
-        ASSERT_TRUE(LoadJpeg(path, &shots[i], &w, &h)) << path;
+            testsupport::TestDataPath("exposure-room/stack_room_exp_") + std::to_string(i) + ".jpg";
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(path, &shots[i], &w, &h)) << path;
         ASSERT_EQ(w, 640);
         ASSERT_EQ(h, 427);
         lum[i] = RZ_UI_GetAverageLuminanceFull(shots[i].data(), (float)w, (float)h);

@@ -8,8 +8,8 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_kernelshape.h"
 #include "fusion/RZ_focuskernels.h"
+#include "../testsupport.h"
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,14 +31,7 @@ const char* const kNames[10] = {
     "RZ_calcPixelHDRfocusstackpyramidvar", "RZ_calcPixelHDRfocusstackpyramidrgb",
     "RZ_calcPixelHDRfocusstacklin",        "RZ_calcPixelHDRfocusstacklum"};
 
-struct Lcg {
-    uint32_t s;
-    uint32_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return s >> 8;
-    }
-};
+using testsupport::Lcg;
 
 // A record as the launcher completes it for a focus kernel at full size (preview scaling
 // 1, quality multiplier 0.5, kernel exponent 4, equal luminance weights).
@@ -70,7 +63,7 @@ Picture HalfSharp(int w, int h, uint32_t seed)
     const int bw = (w + 7) / 8, bh = (h + 7) / 8;
     std::vector<int> level((size_t)bw * bh);
     for (int& l : level)
-        l = 8000 + (int)(rng.Next() % 50000);
+        l = 8000 + (int)(rng.Next24() % 50000);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             grey[(size_t)y * w + x] = level[(size_t)(y / 8) * bw + x / 8];
@@ -101,7 +94,7 @@ Picture Noise(int w, int h, uint32_t seed)
     Lcg rng{seed};
     Picture p((size_t)w * h * 3);
     for (auto& v : p)
-        v = (uint16_t)(rng.Next() & 0xffff);
+        v = (uint16_t)(rng.Next24() & 0xffff);
     return p;
 }
 
@@ -504,28 +497,11 @@ TEST_F(FocusKernels, PyramidAtHaloOneAveragesThreeScales)
 // Real photograph
 // ---------------------------------------------------------------------------------------
 
-bool LoadJpeg(const std::string& path, Picture* picture, int* width, int* height)
-{
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!bitmap)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
-    FreeImage_Unload(bitmap);
-    if (!rgb)
-        return false;
-    *width = (int)FreeImage_GetWidth(rgb);
-    *height = (int)FreeImage_GetHeight(rgb);
-    picture->assign((size_t)*width * *height * 3, 0);
-    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb), picture->data());
-    FreeImage_Unload(rgb);
-    return true;
-}
-
 TEST_F(FocusKernels, RealShotOutweighsItsBlurredCopy)
 {
     Picture shot;
     int w = 0, h = 0;
-    ASSERT_TRUE(LoadJpeg(std::string(NEVKO_TESTDATA_DIR) + "/focus-pcb-depthmap/pcb_000.JPG", &shot, &w, &h));
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-pcb-depthmap/pcb_000.JPG"), &shot, &w, &h));
     // Blurred copy: shrink by 8 and enlarge back.
     const int sw = w / 8, sh = h / 8;
     Picture small((size_t)sw * sh * 3), blurred((size_t)w * h * 3);

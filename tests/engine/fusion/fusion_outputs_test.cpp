@@ -5,6 +5,7 @@
 #include "core/RZ_prepass.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_lutpasses.h"
+#include "../testsupport.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -18,25 +19,8 @@
 
 namespace {
 
-std::unique_ptr<RZ_HDR_DATA> NewRecord(int w, int h)
-{
-    std::unique_ptr<RZ_HDR_DATA> d(new RZ_HDR_DATA);
-    std::memset(d.get(), 0, sizeof(RZ_HDR_DATA));
-    d->width = w;
-    d->height = h;
-    d->sigmoid = 0.5f;
-    return d;
-}
-
-std::vector<uint16_t> Random16(size_t n, unsigned seed, int lo = 0, int hi = 65535)
-{
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> dist(lo, hi);
-    std::vector<uint16_t> v(n);
-    for (auto& x : v)
-        x = (uint16_t)dist(rng);
-    return v;
-}
+using testsupport::NewFusionRecord;
+using testsupport::UniformValues16;
 
 struct Bitmap {
     FIBITMAP* b;
@@ -79,7 +63,7 @@ protected:
 TEST_F(FusionOutputs, SumsOfIdenticalPicturesReturnThePicture)
 {
     const int w = 17, h = 11;
-    auto pic = Random16((size_t)w * h * 3, 1);
+    auto pic = UniformValues16((size_t)w * h * 3, 1);
     std::vector<unsigned short*> pics = {pic.data(), pic.data(), pic.data()};
     std::vector<uint16_t> out((size_t)w * h * 3);
     RZ_MT_calcFusionSums(pics.data(), out.data(), w, h, 3);
@@ -124,7 +108,7 @@ TEST_F(FusionOutputs, FlatPicturesGiveThePlainMeanUnderEveryMeanRule)
 TEST_F(FusionOutputs, SumsFavourLocalContrastAndIgnoreTheThreadCount)
 {
     const int w = 31, h = 23;
-    auto sharp = Random16((size_t)w * h * 3, 2);
+    auto sharp = UniformValues16((size_t)w * h * 3, 2);
     std::vector<uint16_t> flat((size_t)w * h * 3, 30000);
     std::vector<unsigned short*> pics = {flat.data(), sharp.data()};
     std::vector<uint16_t> one((size_t)w * h * 3), all((size_t)w * h * 3);
@@ -175,8 +159,8 @@ TEST_F(FusionOutputs, MetricTable)
 TEST_F(FusionOutputs, PreviewOpacityMixesPictureAndWeights)
 {
     const int w = 8, h = 6;
-    auto pic = Random16((size_t)w * h * 3, 3);
-    auto w1 = Random16((size_t)w * h, 4), w2 = Random16((size_t)w * h, 5);
+    auto pic = UniformValues16((size_t)w * h * 3, 3);
+    auto w1 = UniformValues16((size_t)w * h, 4), w2 = UniformValues16((size_t)w * h, 5);
     std::vector<unsigned int> out((size_t)w * h);
     // Opacity 0: the picture only.
     RZ_UI_previewWeightmapFusion(w, h, w, w, h, pic.data(), 0, 0, (float)w, (float)h, 0.0f, w1.data(),
@@ -203,7 +187,7 @@ TEST_F(FusionOutputs, PreviewOpacityMixesPictureAndWeights)
 TEST_F(FusionOutputs, PreviewScalesTheRectangleWithStrideAndGamma)
 {
     const int pw = 40, ph = 30, ow = 10, oh = 6, stride = 13;
-    auto pic = Random16((size_t)pw * ph * 3, 6);
+    auto pic = UniformValues16((size_t)pw * ph * 3, 6);
     RZ_UI_SetHDRGammaValue(2.2f);
     std::vector<unsigned int> one((size_t)stride * oh, 0x12345678u), all = one;
     RZ_UI_SetIdealThreadCount(1);
@@ -274,7 +258,7 @@ struct FloatSeries {
     std::vector<uint16_t> pic, map;
     std::vector<int16_t> manual;
     FloatSeries(int w_, int h_, unsigned seed)
-        : w(w_), h(h_), pic(Random16((size_t)w_ * h_ * 3, seed)), map((size_t)w_ * h_, 20000),
+        : w(w_), h(h_), pic(UniformValues16((size_t)w_ * h_ * 3, seed)), map((size_t)w_ * h_, 20000),
           manual((size_t)w_ * h_, 0)
     {
     }
@@ -291,7 +275,7 @@ TEST_F(FusionOutputs, FloatOutputOfOneExposureLandsBottomUp)
     const int w = 9, h = 7;
     RZ_UI_SetHDRGammaValue(1.8f);
     FloatSeries e(w, h, 8);
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     d->sigmoid = 0.3f;
     e.Add(d.get(), 4);
     Bitmap bmp(w, h);
@@ -325,7 +309,7 @@ TEST_F(FusionOutputs, FloatOutputPixelWithoutWeightIsBlack)
     a.map[5] = b.map[5] = 0;
     RZ_mwtemp_table[-5 + 32768] = -20000;
     a.manual[7] = b.manual[7] = -5;
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     a.Add(d.get(), 0);
     b.Add(d.get(), 1);
     Bitmap bmp(w, h);
@@ -342,7 +326,7 @@ TEST_F(FusionOutputs, FloatOutputChecksItsBitmap)
 {
     const int w = 4, h = 3;
     FloatSeries e(w, h, 11);
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     e.Add(d.get(), 0);
     EXPECT_EQ(RZ_UI_calcHDRfusionIntegralf32toFiBitmap(d.get(), 0, h, -1), 0);  // no bitmap
     Bitmap small(w, h - 1), wrongType(w, h, FIT_RGB16);
@@ -357,7 +341,7 @@ TEST_F(FusionOutputs, MetricAndSplinePathsOfTheFloatOutput)
 {
     const int w = 5, h = 4;
     FloatSeries a(w, h, 12), b(w, h, 12);  // identical exposures
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     a.Add(d.get(), 0);
     b.Add(d.get(), 1);
     Bitmap plain(w, h), metric(w, h), spline(w, h);
@@ -386,8 +370,8 @@ TEST_F(FusionOutputs, IntegralFusionOnThePlainPathIsTheThirtyTwoBitFusion)
 {
     const int w = 13, h = 8;
     FloatSeries a(w, h, 14), b(w, h, 15);
-    b.map = Random16((size_t)w * h, 16);
-    auto d = NewRecord(w, h);
+    b.map = UniformValues16((size_t)w * h, 16);
+    auto d = NewFusionRecord(w, h);
     a.Add(d.get(), 0);
     b.Add(d.get(), 3);
     std::vector<uint16_t> integral((size_t)w * h * 3), fused((size_t)w * h * 3);
@@ -417,7 +401,7 @@ TEST_F(FusionOutputs, LuminanceMapFollowsTheRamp)
 {
     const int w = 7, h = 5;
     auto run = [&](std::vector<std::vector<uint16_t>>& series, int first, int end) {
-        auto d = NewRecord(w, h);
+        auto d = NewFusionRecord(w, h);
         for (size_t i = 0; i < series.size(); ++i)
             d->exposure[i] = series[i].data();
         std::vector<uint16_t> result((size_t)w * h * 3, 1);
@@ -447,7 +431,7 @@ TEST_F(FusionOutputs, LuminanceMapFollowsTheRamp)
             ASSERT_EQ(p[2], 0);
         }
     // Random series against the index formula and the ramp.
-    std::vector<std::vector<uint16_t>> series = {Random16((size_t)w * h * 3, 17), Random16((size_t)w * h * 3, 18)};
+    std::vector<std::vector<uint16_t>> series = {UniformValues16((size_t)w * h * 3, 17), UniformValues16((size_t)w * h * 3, 18)};
     out = run(series, 0, h);
     const float keys[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
     for (int i = 0; i < w * h; ++i) {
@@ -486,7 +470,7 @@ TEST_F(FusionOutputs, DynamicRangeMergesTheFusionBands)
 {
     const int w = 8, h = 8;
     FloatSeries a(w, h, 19), b(w, h, 20);
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     a.Add(d.get(), 0);
     b.Add(d.get(), 1);
     std::vector<uint16_t> result((size_t)w * h * 3);

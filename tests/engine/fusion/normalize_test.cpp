@@ -9,6 +9,7 @@
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_lutpasses.h"
 #include "fusion/RZ_fusionstats.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,8 @@
 
 namespace {
 
-std::unique_ptr<RZ_HDR_DATA> NewRecord(int w, int h)
-{
-    std::unique_ptr<RZ_HDR_DATA> d(new RZ_HDR_DATA);
-    std::memset(d.get(), 0, sizeof(RZ_HDR_DATA));
-    d->width = w;
-    d->height = h;
-    d->sigmoid = 0.5f;
-    return d;
-}
-
-std::vector<uint16_t> Random16(size_t n, unsigned seed, int lo = 0, int hi = 65535)
-{
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> dist(lo, hi);
-    std::vector<uint16_t> v(n);
-    for (auto& x : v)
-        x = (uint16_t)dist(rng);
-    return v;
-}
+using testsupport::NewFusionRecord;
+using testsupport::UniformValues16;
 
 // Restores the engine settings this file changes.
 class FusionNormalize : public ::testing::Test {
@@ -93,7 +77,7 @@ TEST_F(FusionNormalize, RulesAtOnePixel)
         SCOPED_TRACE(c.what);
         RZ_UI_SetHDRNormalizeMode(c.hdrMode);
         RZ_UI_SetFocusNormalizeMode(c.focusMode);
-        auto d = NewRecord(1, 1);
+        auto d = NewFusionRecord(1, 1);
         std::vector<uint16_t> maps(c.in.begin(), c.in.end());
         // Spread the maps over slots with gaps: normalisation takes every present map.
         for (size_t i = 0; i < maps.size(); ++i)
@@ -107,10 +91,10 @@ TEST_F(FusionNormalize, RulesAtOnePixel)
 TEST_F(FusionNormalize, SingleMapAndRowRangeAreRespected)
 {
     const int w = 5, h = 4;
-    auto original = Random16(w * h, 1);
+    auto original = UniformValues16(w * h, 1);
     for (int mode : {0, 1}) {
         RZ_UI_SetHDRNormalizeMode(mode);
-        auto d = NewRecord(w, h);
+        auto d = NewFusionRecord(w, h);
         auto one = original;
         d->weightmap[3] = one.data();
         EXPECT_EQ(RZ_UI_normalizeWeightmaps(d.get(), 0, h, 0), 0);
@@ -118,9 +102,9 @@ TEST_F(FusionNormalize, SingleMapAndRowRangeAreRespected)
     }
     // Two maps: only rows [1, 3) change.
     RZ_UI_SetHDRNormalizeMode(0);
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     auto a = original;
-    auto b = Random16(w * h, 2);
+    auto b = UniformValues16(w * h, 2);
     const auto bOriginal = b;
     d->weightmap[0] = a.data();
     d->weightmap[1] = b.data();
@@ -185,7 +169,7 @@ TEST_F(FusionNormalize, TwoConstantPicturesGiveTheWeightedMean)
         {{1234, 5678, 9012}, {60000, 50000, 40000}, 0, 0, 0.9f},  // both become 32
     };
     for (const Case& c : cases) {
-        auto d = NewRecord(w, h);
+        auto d = NewFusionRecord(w, h);
         std::vector<uint16_t> e1(w * h * 3), e2(w * h * 3), m1(w * h, c.w1), m2(w * h, c.w2),
             result(w * h * 3, 7);
         std::vector<int16_t> manual(w * h, 0);
@@ -216,7 +200,7 @@ TEST_F(FusionNormalize, TwoConstantPicturesGiveTheWeightedMean)
 TEST_F(FusionNormalize, ParticipantsNeedAllThreeBuffersAndBlackStaysBlack)
 {
     const int w = 4, h = 2;
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     std::vector<uint16_t> black(w * h * 3, 0), white(w * h * 3, 65535), map(w * h, 65535),
         result(w * h * 3, 1);
     std::vector<int16_t> manual(w * h, 0);
@@ -235,7 +219,7 @@ TEST_F(FusionNormalize, ParticipantsNeedAllThreeBuffersAndBlackStaysBlack)
     // Without a result picture nothing is touched; without participants neither.
     d->result = nullptr;
     EXPECT_EQ(RZ_UI_calcHDRfusion(d.get(), 0, h), 0);
-    auto empty = NewRecord(w, h);
+    auto empty = NewFusionRecord(w, h);
     std::vector<uint16_t> untouched(w * h * 3, 99);
     empty->result = untouched.data();
     EXPECT_EQ(RZ_UI_calcHDRfusion(empty.get(), 0, h), 0);
@@ -247,7 +231,7 @@ TEST_F(FusionNormalize, ManualWeightsShiftTheMix)
     // Table entry 20000 for manual value 100: the bonus 40000 lifts exposure 0.
     RZ_mwtemp_table[100 + 32768] = 20000;
     const int w = 2, h = 1;
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     std::vector<uint16_t> e0(6, 60000), e1(6, 0), m0(2, 1000), m1(2, 1000), result(6);
     std::vector<int16_t> man0 = {100, 0}, man1 = {0, 0};
     d->exposure[0] = e0.data();
@@ -328,8 +312,8 @@ struct FusionSeries {
     FusionSeries(int w_, int h_, int n_, unsigned seed) : w(w_), h(h_), n(n_)
     {
         for (int i = 0; i < n; ++i) {
-            pictures.push_back(Random16((size_t)w * h * 3, seed + 3 * i));
-            maps.push_back(Random16((size_t)w * h, seed + 3 * i + 1));
+            pictures.push_back(UniformValues16((size_t)w * h * 3, seed + 3 * i));
+            maps.push_back(UniformValues16((size_t)w * h, seed + 3 * i + 1));
             manuals.emplace_back((size_t)w * h, (int16_t)0);
         }
         // A falling gradient in the first exposure makes the order of the values matter.
@@ -340,7 +324,7 @@ struct FusionSeries {
     }
     std::unique_ptr<RZ_HDR_DATA> Record(uint16_t* result) const
     {
-        auto d = NewRecord(w, h);
+        auto d = NewFusionRecord(w, h);
         for (int i = 0; i < n; ++i) {
             d->exposure[i] = const_cast<uint16_t*>(pictures[i].data());
             d->weightmap[i] = const_cast<uint16_t*>(maps[i].data());
@@ -415,7 +399,7 @@ TEST_F(FusionNormalize, ThousandSmallExposuresFuse)
     std::vector<int16_t> manual((size_t)w * h, 0);
     for (size_t i = 0; i < picture.size(); ++i)
         picture[i] = (uint16_t)(i * 37 % 65536);
-    auto d = NewRecord(w, h);
+    auto d = NewFusionRecord(w, h);
     for (int i = 0; i < n; ++i) {
         d->exposure[i] = picture.data();
         d->weightmap[i] = map.data();
@@ -477,7 +461,7 @@ RZ_Params BlurParams(float radius, float passes)
 TEST_F(FusionNormalize, BlurMatchesTheReference)
 {
     const int w = 19, h = 13;
-    const auto src = Random16((size_t)w * h, 5);
+    const auto src = UniformValues16((size_t)w * h, 5);
     struct Case {
         float radius, passes;
         int panorama;
@@ -524,7 +508,7 @@ TEST_F(FusionNormalize, BlurEdgesAndNothingToDo)
 TEST_F(FusionNormalize, BlurRunsThroughTheDispatcher)
 {
     const int w = 16, h = 10;
-    const auto src = Random16((size_t)w * h, 9);
+    const auto src = UniformValues16((size_t)w * h, 9);
     RZ_Params p = BlurParams(4, 2);
     std::vector<uint16_t> direct = src, dispatched = src;
     ASSERT_EQ(RZ_calcPixelHDRlinBlurHorVer(w, h, direct.data(), direct.data(), 2, 2, &p), 0);
@@ -567,7 +551,7 @@ std::vector<uint16_t> ReferenceErode(std::vector<uint16_t> m, int w, int h, int 
 TEST_F(FusionNormalize, ErosionMatchesTheReferenceOnAnyThreadCount)
 {
     const int w = 29, h = 17;
-    const auto src = Random16((size_t)w * h, 13);
+    const auto src = UniformValues16((size_t)w * h, 13);
     for (int iterations : {0, 1, 2, 3}) {
         std::vector<uint16_t> first;
         for (int threads : {1, 32}) {

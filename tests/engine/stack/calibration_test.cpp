@@ -4,6 +4,7 @@
 // scalar cases for the bounds).
 #include "core/RZ_settings.h"
 #include "stack/RZ_calibration.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +18,12 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
-
-struct Lcg {
-    uint32_t s;
-    uint16_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return (uint16_t)(s >> 16);
-    }
-};
-
-Picture Noise(int w, int h, uint32_t seed, int maxValue = 65535)
-{
-    Picture p((size_t)w * h * 3);
-    Lcg g{seed};
-    for (auto& v : p)
-        v = (uint16_t)(g.Next() % (maxValue + 1));
-    return p;
-}
-
-int AllThreads() { return std::max(2, QThread::idealThreadCount()); }
+using testsupport::AllThreads;
+using testsupport::Lcg;
+using testsupport::NoisePicture;
 
 // Restores the thread count and the luminance weights every test may change.
-class StackSettings : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedThreads = RZ_UI_GetIdealThreadCount();
-        RZ_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-    }
-    void TearDown() override
-    {
-        RZ_UI_SetIdealThreadCount(savedThreads);
-        RZ_UI_SetLuminanzConvRGB(lr, lg, lb);
-    }
-    int savedThreads = 1;
-    float lr = 0, lg = 0, lb = 0;
-};
+using StackSettings = testsupport::ThreadsAndLuminanceTest;
 
 // ---------------------------------------------------------------------------------------
 // Accumulation
@@ -69,7 +39,7 @@ TEST_F(CalibrationStack, SumsAreExactForEveryThreadCount)
         std::vector<unsigned int> acc((size_t)w * h * 3, 0);
         std::vector<uint64_t> ref(acc.size(), 0);
         for (int f = 0; f < 5; ++f) {
-            Picture img = Noise(w, h, 100 + f);
+            Picture img = NoisePicture(w, h, 100 + f);
             if (f == 0)
                 std::fill(img.begin(), img.end(), 65535);  // full scale adds exactly too
             ASSERT_EQ(0, RZ_UI_calcAddToStack(w, h, acc.data(), img.data()));
@@ -200,8 +170,8 @@ TEST_F(CalibrationDarkFrame, MatchesScalarReference)
 {
     RZ_UI_SetLuminanzConvRGB(1.0f, 1.0f, 1.0f);
     const int w = 23, h = 17;
-    Picture dark = Noise(w, h, 7, 1200);  // about one channel in six above 1000
-    const Picture image = Noise(w, h, 8);
+    Picture dark = NoisePicture(w, h, 7, 3, 1200);  // about one channel in six above 1000
+    const Picture image = NoisePicture(w, h, 8);
     for (int s : {1, 2, 3}) {
         for (int threads : {1, AllThreads()}) {
             RZ_UI_SetIdealThreadCount(threads);
@@ -233,8 +203,8 @@ TEST_F(CalibrationDarkFrame, OwnValueCountsWhenOnlyTheNeighbourIsHot)
 TEST_F(CalibrationDarkFrame, CasesThatChangeNothing)
 {
     const int w = 9, h = 6;
-    const Picture image = Noise(w, h, 3);
-    const Picture hot = Noise(w, h, 4);
+    const Picture image = NoisePicture(w, h, 3);
+    const Picture hot = NoisePicture(w, h, 4);
     const Picture cold((size_t)w * h * 3, 500);
     struct Case {
         const char* name;
@@ -259,8 +229,8 @@ TEST_F(CalibrationDarkFrame, IterationsChainAndZeroCountsAsOne)
 {
     RZ_UI_SetLuminanzConvRGB(1.0f, 1.0f, 1.0f);
     const int w = 16, h = 12;
-    const Picture dark = Noise(w, h, 11, 1300);
-    const Picture image = Noise(w, h, 12);
+    const Picture dark = NoisePicture(w, h, 11, 3, 1300);
+    const Picture image = NoisePicture(w, h, 12);
     Picture once = image, zero = image, three = image;
     RZ_UI_CalibrateDarkFrame(1, once.data(), dark.data(), w, h, 1, 1000);
     RZ_UI_CalibrateDarkFrame(0, zero.data(), dark.data(), w, h, 1, 1000);
@@ -305,7 +275,7 @@ class CalibrationFlatFrame : public StackSettings {};
 TEST_F(CalibrationFlatFrame, UniformFlatLeavesImageUnchanged)
 {
     const int w = 13, h = 9;
-    const Picture image = Noise(w, h, 21);
+    const Picture image = NoisePicture(w, h, 21);
     const Picture flat((size_t)w * h * 3, 30000);
     Picture got = image;
     RZ_UI_CalibrateFlatFrame(got.data(), flat.data(), w, h, 1.0f);
@@ -379,11 +349,11 @@ TEST_F(SigmaClip, MultiThreadedEqualsSingleThreadedForEveryMode)
     for (int n : {1, 2, 7, 16}) {
         std::vector<Picture> stack;
         for (int i = 0; i < n; ++i) {
-            Picture f = Noise(w, end - first, 300 + i, 4000);
+            Picture f = NoisePicture(w, end - first, 300 + i, 3, 4000);
             // A few far outliers per frame.
             Lcg g{(uint32_t)(900 + i)};
             for (int k = 0; k < 40; ++k)
-                f[g.Next() % f.size()] = 60000;
+                f[g.Next16() % f.size()] = 60000;
             stack.push_back(f);
         }
         std::vector<const unsigned short*> frames;

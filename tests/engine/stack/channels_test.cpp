@@ -4,6 +4,7 @@
 // single HSV-to-RGB conversion.
 #include "core/RZ_settings.h"
 #include "stack/RZ_channels.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,42 +18,10 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
+using testsupport::AllThreads;
+using testsupport::NoisePicture;
 
-struct Lcg {
-    uint32_t s;
-    uint16_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return (uint16_t)(s >> 16);
-    }
-};
-
-Picture Noise(int w, int h, uint32_t seed)
-{
-    Picture p((size_t)w * h * 3);
-    Lcg g{seed};
-    for (auto& v : p)
-        v = g.Next();
-    return p;
-}
-
-int AllThreads() { return std::max(2, QThread::idealThreadCount()); }
-
-class ChannelsSettings : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedThreads = RZ_UI_GetIdealThreadCount();
-        RZ_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-    }
-    void TearDown() override
-    {
-        RZ_UI_SetIdealThreadCount(savedThreads);
-        RZ_UI_SetLuminanzConvRGB(lr, lg, lb);
-    }
-    int savedThreads = 1;
-    float lr = 0, lg = 0, lb = 0;
-};
+using ChannelsSettings = testsupport::ThreadsAndLuminanceTest;
 
 class ChannelsConvert : public ChannelsSettings {};
 
@@ -85,7 +54,7 @@ TEST_F(ChannelsConvert, LuminanceUsesTheEngineWeights)
 {
     RZ_UI_SetLuminanzConvRGB(0.299f, 0.587f, 0.114f);
     const int w = 13, h = 11;
-    const Picture src = Noise(w, h, 2);
+    const Picture src = NoisePicture(w, h, 2);
     for (int threads : {1, AllThreads()}) {
         RZ_UI_SetIdealThreadCount(threads);
         Picture p = src;
@@ -187,8 +156,8 @@ class ChannelsHslBlend : public ChannelsSettings {};
 TEST_F(ChannelsHslBlend, EveryTypeMatchesTheScalarReference)
 {
     const int w = 17, h = 9;
-    const Picture src = Noise(w, h, 61);
-    const Picture dst0 = Noise(w, h, 62);
+    const Picture src = NoisePicture(w, h, 61);
+    const Picture dst0 = NoisePicture(w, h, 62);
     for (int type = 0; type <= 4; ++type) {
         for (float a : {0.3f, 1.0f}) {
             Picture one = dst0, all = dst0;
@@ -216,8 +185,8 @@ TEST_F(ChannelsHslBlend, EveryTypeMatchesTheScalarReference)
 TEST_F(ChannelsHslBlend, Identities)
 {
     const int w = 9, h = 4;
-    const Picture src = Noise(w, h, 63);
-    const Picture dst0 = Noise(w, h, 64);
+    const Picture src = NoisePicture(w, h, 63);
+    const Picture dst0 = NoisePicture(w, h, 64);
     for (int type = 0; type <= 4; ++type) {
         Picture d = dst0;
         RZ_UI_HslBlend(w, h, src.data(), d.data(), type, 0.0f);

@@ -6,6 +6,7 @@
 #include "core/RZ_quality.h"
 #include "core/RZ_settings.h"
 #include "stack/RZ_structure.h"
+#include "../testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,11 @@
 namespace {
 
 using Picture = std::vector<uint16_t>;
+using testsupport::AllThreads;
+using testsupport::Lcg;
+using testsupport::NoisePicture;
 
-struct Lcg {
-    uint32_t s;
-    uint16_t Next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return (uint16_t)(s >> 16);
-    }
-};
-
-Picture Noise(int w, int h, uint32_t seed)
-{
-    Picture p((size_t)w * h * 3);
-    Lcg g{seed};
-    for (auto& v : p)
-        v = g.Next();
-    return p;
-}
+using StructureSettings = testsupport::ThreadsAndLuminanceTest;
 
 // A picture of flat colour patches (sky, foliage, sand, grey, black, white ...) with noise,
 // so that every class of every category has a chance.
@@ -53,21 +41,12 @@ Picture Scene(int w, int h, uint32_t seed)
         for (int x = 0; x < w; ++x) {
             const int* c = kColours[((x / 6) + 5 * (y / 5)) % 12];
             for (int k = 0; k < 3; ++k) {
-                const int v = c[k] * 257 + (int)(g.Next() % 3001) - 1500;
+                const int v = c[k] * 257 + (int)(g.Next16() % 3001) - 1500;
                 p[((size_t)y * w + x) * 3 + k] = (uint16_t)std::clamp(v, 0, 65535);
             }
         }
     return p;
 }
-
-int AllThreads() { return std::max(2, QThread::idealThreadCount()); }
-
-class StructureSettings : public ::testing::Test {
-protected:
-    void SetUp() override { savedThreads = RZ_UI_GetIdealThreadCount(); }
-    void TearDown() override { RZ_UI_SetIdealThreadCount(savedThreads); }
-    int savedThreads = 1;
-};
 
 // ---------------------------------------------------------------------------------------
 // Structure buffer
@@ -78,7 +57,7 @@ class StructureBuffer : public StructureSettings {};
 TEST_F(StructureBuffer, MatchesScalarReferenceWithWrapAround)
 {
     const int w = 11, h = 7;
-    Picture src = Noise(w, h, 5);
+    Picture src = NoisePicture(w, h, 5);
     for (int k = 0; k < 3; ++k)
         src[(3 * w + 4) * 3 + k] = 0;  // one black pixel
     auto yq = [&](int x, int y) {
@@ -309,7 +288,7 @@ class GreyConversion : public StructureSettings {};
 TEST_F(GreyConversion, StrengthZeroGivesTheMean)
 {
     const int w = 31, h = 17;
-    const Picture src = Noise(w, h, 44);
+    const Picture src = NoisePicture(w, h, 44);
     for (float hue : {0.0f, 2.5f, 5.9f}) {
         Picture dst(src.size());
         RZ_UI_calcGreyConversion(1, src.data(), dst.data(), w, h, hue, 0.0f);
@@ -325,7 +304,7 @@ TEST_F(GreyConversion, StrengthZeroGivesTheMean)
 TEST_F(GreyConversion, HueWrapsAroundTheCircle)
 {
     const int w = 9, h = 5;
-    const Picture src = Noise(w, h, 45);
+    const Picture src = NoisePicture(w, h, 45);
     for (int mode = 1; mode <= 4; ++mode) {
         Picture at0(src.size()), at6(src.size()), at12(src.size());
         RZ_UI_calcGreyConversion(mode, src.data(), at0.data(), w, h, 0.0f, 0.8f);
@@ -348,7 +327,7 @@ TEST_F(GreyConversion, HueWrapsAroundTheCircle)
 TEST_F(GreyConversion, ModesMatchTheirFormulas)
 {
     const int w = 7, h = 3;
-    const Picture src = Noise(w, h, 46);
+    const Picture src = NoisePicture(w, h, 46);
     float wr, wg, wb;
     RZ_GreyConversionFilter(2.25f, 0.9f, &wr, &wg, &wb);
     const float W = wr + wg + wb;
@@ -374,7 +353,7 @@ TEST_F(GreyConversion, ModesMatchTheirFormulas)
 
 TEST_F(GreyConversion, UnknownModeLeavesTheDestination)
 {
-    const Picture src = Noise(4, 4, 47);
+    const Picture src = NoisePicture(4, 4, 47);
     for (int mode : {0, 5}) {
         Picture dst(src.size(), 77);
         RZ_UI_calcGreyConversion(mode, src.data(), dst.data(), 4, 4, 1.0f, 1.0f);
@@ -426,7 +405,7 @@ TEST_F(StructureDeNoiseRectangles, EmptyListGreysEverythingWithoutOutline)
 {
     NoiseGridam = 0;
     const int w = 40, h = 30;
-    const Picture src = Noise(w, h, 50);
+    const Picture src = NoisePicture(w, h, 50);
     Picture pic = src;
     EXPECT_GT(RZ_UI_ShowDeNoiseRectangles(w, h, pic.data()), 0);
     for (size_t i = 0; i < src.size(); i += 3) {
@@ -446,7 +425,7 @@ TEST_F(StructureDeNoiseRectangles, SelectedRectangleStaysAndIsOutlined)
     NoiseGridy1[0] = 0.25f;
     NoiseGridy2[0] = 0.75f;
     const int w = 48, h = 40;  // below 50: no smoothing, outline half-size 1
-    const Picture src = Noise(w, h, 51);
+    const Picture src = NoisePicture(w, h, 51);
     for (int threads : {1, AllThreads()}) {
         RZ_UI_SetIdealThreadCount(threads);
         Picture pic = src;

@@ -1,0 +1,154 @@
+#include "testsupport.h"
+
+#include "core/RZ_convert.h"
+#include "core/RZ_settings.h"
+
+#include <FreeImage.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+namespace testsupport {
+
+Picture16 NoisePicture(int w, int h, uint32_t seed, int channels, int maxValue)
+{
+    Picture16 p((size_t)w * h * channels);
+    uint32_t s = seed;
+    for (auto& v : p)
+        v = (uint16_t)((LcgNext(&s) >> 16) % ((uint32_t)maxValue + 1));
+    return p;
+}
+
+Picture16 MtValues16(size_t n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Picture16 v(n);
+    for (auto& x : v)
+        x = (uint16_t)(rng() & 0xFFFF);
+    return v;
+}
+
+Picture16 UniformValues16(size_t n, unsigned seed, int lo, int hi)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> dist(lo, hi);
+    Picture16 v(n);
+    for (auto& x : v)
+        x = (uint16_t)dist(rng);
+    return v;
+}
+
+Picture16 FlatPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+{
+    Picture16 p((size_t)w * h * 3);
+    for (size_t i = 0; i < p.size(); i += 3) {
+        p[i] = r;
+        p[i + 1] = g;
+        p[i + 2] = b;
+    }
+    return p;
+}
+
+Picture16 CheckerPicture(int w, int h, int base, int a)
+{
+    Picture16 p((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[((size_t)y * w + x) * 3 + c] = (uint16_t)(((x + y) & 1) ? base - a : base + a);
+    return p;
+}
+
+std::unique_ptr<RZ_HDR_DATA> NewFusionRecord(int w, int h)
+{
+    std::unique_ptr<RZ_HDR_DATA> d(new RZ_HDR_DATA);
+    std::memset(d.get(), 0, sizeof(RZ_HDR_DATA));
+    d->width = w;
+    d->height = h;
+    d->sigmoid = 0.5f;
+    return d;
+}
+
+std::string TestDataPath(const std::string& relative)
+{
+    return std::string(NEVKO_TESTDATA_DIR) + "/" + relative;
+}
+
+bool LoadPhotoRGB16(const std::string& path, Picture16* picture, int* width, int* height,
+                    int maxSide)
+{
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+    if (!bitmap)
+        return false;
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!rgb)
+        return false;
+    *width = (int)FreeImage_GetWidth(rgb);
+    *height = (int)FreeImage_GetHeight(rgb);
+    if (maxSide > 0) {
+        const float s = std::min(1.0f, (float)maxSide / (float)std::max(*width, *height));
+        *width = std::max(1, (int)(*width * s));
+        *height = std::max(1, (int)(*height * s));
+        FIBITMAP* small = FreeImage_Rescale(rgb, *width, *height, FILTER_BOX);
+        FreeImage_Unload(rgb);
+        if (!small)
+            return false;
+        rgb = small;
+    }
+    picture->assign((size_t)*width * *height * 3, 0);
+    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb),
+                                picture->data());
+    FreeImage_Unload(rgb);
+    return true;
+}
+
+int AllThreads()
+{
+    return std::max(2, QThread::idealThreadCount());
+}
+
+ThreadCountScope::ThreadCountScope() : saved_(RZ_UI_GetIdealThreadCount()) {}
+
+ThreadCountScope::ThreadCountScope(int threads) : saved_(RZ_UI_GetIdealThreadCount())
+{
+    RZ_UI_SetIdealThreadCount(threads);
+}
+
+ThreadCountScope::~ThreadCountScope()
+{
+    RZ_UI_SetIdealThreadCount(saved_);
+}
+
+void WithThreads(int threads, const std::function<void()>& fn)
+{
+    ThreadCountScope scope(threads);
+    fn();
+}
+
+CancelRequestScope::CancelRequestScope()
+{
+    RZ_UI_SetIsCalculatingCancelRequest(1);
+}
+
+CancelRequestScope::~CancelRequestScope()
+{
+    RZ_UI_SetIsCalculatingCancelRequest(0);
+}
+
+void ThreadsAndLuminanceTest::SetUp()
+{
+    savedThreads_ = RZ_UI_GetIdealThreadCount();
+    RZ_UI_GetLuminanzConvRGB(&lum_[0], &lum_[1], &lum_[2]);
+}
+
+void ThreadsAndLuminanceTest::TearDown()
+{
+    RZ_UI_SetIdealThreadCount(savedThreads_);
+    RZ_UI_SetLuminanzConvRGB(lum_[0], lum_[1], lum_[2]);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,107 @@
+// Shared helpers of the engine tests: generated pictures, the real photographs of the
+// shared test data loaded as RGB16, and the engine thread count during a test.
+#pragma once
+
+#include "fusion/RZ_hdrdata.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+using Picture16 = std::vector<uint16_t>;
+
+// One step of the tests' linear congruential generator (s = s x 1664525 + 1013904223,
+// modulo 2^32); returns the new state.
+inline uint32_t LcgNext(uint32_t* s)
+{
+    *s = *s * 1664525u + 1013904223u;
+    return *s;
+}
+
+// The generator as an object from its seed: Next24 gives bits 8..31 of the next state,
+// Next16 bits 16..31.
+struct Lcg {
+    uint32_t s;
+    uint32_t Next24() { return LcgNext(&s) >> 8; }
+    uint16_t Next16() { return (uint16_t)(LcgNext(&s) >> 16); }
+};
+
+// w x h pixels of `channels` values each; value i is bits 16..31 of the generator's i-th
+// state after seed, modulo maxValue + 1 (every bit pattern for the default 65535).
+Picture16 NoisePicture(int w, int h, uint32_t seed = 1, int channels = 3, int maxValue = 65535);
+
+// n values: the low 16 bits of successive std::mt19937 outputs from seed.
+Picture16 MtValues16(size_t n, unsigned seed);
+
+// n values drawn uniformly from lo..hi (std::uniform_int_distribution<int> over
+// std::mt19937 from seed).
+Picture16 UniformValues16(size_t n, unsigned seed, int lo = 0, int hi = 65535);
+
+// w x h RGB16 pixels of the colour (r, g, b).
+Picture16 FlatPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b);
+
+// RGB16 checker board: every channel base + a where x + y is even, base - a where it is odd.
+Picture16 CheckerPicture(int w, int h, int base, int a);
+
+// A zeroed fusion record of w x h with the neutral sigmoid 0.5.
+std::unique_ptr<RZ_HDR_DATA> NewFusionRecord(int w, int h);
+
+// Full path of `relative` below the shared test data folder (NEVKO_TESTDATA_DIR).
+std::string TestDataPath(const std::string& relative);
+
+// Loads the JPEG at path through FreeImage as a 24-bit bitmap and converts it to RGB16
+// with RZ_own_FreeImage_frombitmap. With maxSide above 0 the bitmap is first rescaled
+// (box filter) to trunc(side x min(1, maxSide / longer side)) pixels a side, at least 1.
+// Returns false when the file cannot be read or converted.
+bool LoadPhotoRGB16(const std::string& path, Picture16* picture, int* width, int* height,
+                    int maxSide = 0);
+
+// A thread count above 1 even on a one-core machine: max(2, QThread::idealThreadCount()).
+int AllThreads();
+
+// Keeps the engine thread count (RZ_UI_Get/SetIdealThreadCount) of its creation and
+// restores it when it ends; the second form also sets `threads` meanwhile.
+class ThreadCountScope {
+public:
+    ThreadCountScope();
+    explicit ThreadCountScope(int threads);
+    ~ThreadCountScope();
+    ThreadCountScope(const ThreadCountScope&) = delete;
+    ThreadCountScope& operator=(const ThreadCountScope&) = delete;
+
+private:
+    int saved_;
+};
+
+// Runs fn with the engine thread count set to `threads`, restoring it afterwards.
+void WithThreads(int threads, const std::function<void()>& fn);
+
+// Sets the engine cancel request for its lifetime (cleared to 0 when it ends).
+class CancelRequestScope {
+public:
+    CancelRequestScope();
+    ~CancelRequestScope();
+    CancelRequestScope(const CancelRequestScope&) = delete;
+    CancelRequestScope& operator=(const CancelRequestScope&) = delete;
+};
+
+// Fixture base that restores the engine thread count and luminance weights
+// (RZ_UI_GetLuminanzConvRGB) after every test.
+class ThreadsAndLuminanceTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    int savedThreads_ = 1;
+    float lum_[3] = {0, 0, 0};
+};
+
+}  // namespace testsupport
