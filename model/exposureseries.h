@@ -1,0 +1,242 @@
+// The exposure series: up to 1000 photographs of one scene with equal sizes in a fixed
+// order, the master exposure the others are aligned and re-exposed against, the fusion
+// operator's kernel name and parameter block, the fused result (in the series' own
+// IExposure buffers, so every exposure view can show it), the depth map of the last
+// fusion and the change snapshot that decides whether a fusion has to run again.
+//
+// The series is a project participant (IProject): it stores its exposures' keys and
+// pixel buffers in a project.
+//
+// Threading: the series belongs to the GUI thread (in batch work, to the batch window's
+// worker thread that owns that series). Job threads work on its exposures only during a
+// call that waits for them; no field is locked. Messages go through the progress scope;
+// no method of the series touches a widget from a job thread.
+//
+// Sources by concern:
+//   exposureseries.cpp   record, lifecycle, accessors, buffers, change snapshot,
+//                        membership and master
+// (project data, similarity and names, geometry and the adding of a series follow in
+// their own sources; their members are declared below.)
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+#include <QVector>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/RZ_calc_hdr.h"  // FusionParameterBlock
+#include "model/exposure.h"
+#include "model/project.h"
+
+class QSettings;
+
+// One image file to add to a series (copied by value). The callers fill only the path;
+// adding a series stores the prepared picture in m_pBitmap and the RAW preview luminance
+// before it hands the record to CExposureSeries::Add, which takes the picture over.
+struct SExposure
+{
+    QString m_strFilePath;              // full path of the image file
+    FIBITMAP* m_pBitmap = nullptr;      // hand-over slot for the loaded picture
+    float m_fPreviewLuminance = -1.0f;  // RAW preview luminance 0..1, -1 not measured
+};
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    // Most exposures a series holds.
+    static constexpr int kMaxExposures = 1000;
+    // Smallest width and height of the first exposure of a series.
+    static constexpr unsigned kMinFirstSide = 250;
+    // Size of the memory reserve that tells whether a further picture fits.
+    static constexpr size_t kReserveBytes = 168000000;
+
+    // ---- Change snapshot -------------------------------------------------------------
+    // Everything the fusion result depends on that the user can change, remembered just
+    // before such a change. It has no count: positions at or beyond the series' count
+    // keep what they held. Stored pointers are only compared, never followed.
+    struct SState
+    {
+        SState();
+        // Null pointers, zero floats, false flags, empty name, zero parameters.
+        void Clear();
+        // Stores the series' current state at positions 0 .. count-1, the kernel name
+        // and the parameter block.
+        void Remember(CExposureSeries* series);
+        // True when the series equals the snapshot at its current positions, in its
+        // kernel name and in every parameter (floats exactly; NaN counts as different).
+        bool Compare(CExposureSeries* series) const;
+
+        CExposure* m_pExposures[kMaxExposures];
+        float m_fAverageLuminance[kMaxExposures];
+        float m_fGlobalWeight[kMaxExposures];
+        bool m_bActive[kMaxExposures];
+        bool m_bMaster[kMaxExposures];
+        bool m_bSynthetic[kMaxExposures];
+        float m_fExposureValue[kMaxExposures];
+        QString m_strFusionKernel;
+        FusionParameterBlock m_FusionParameters;
+    };
+
+    // Registers the series as a project participant. The main window's series
+    // (mainSeries true) becomes g_pExposureSeries; a batch window's series leaves the
+    // global pointer alone.
+    explicit CExposureSeries(bool mainSeries = true);
+    // Deletes every exposure and the depth map; clears g_pExposureSeries only when it
+    // points to this series.
+    ~CExposureSeries() override;
+
+    CExposureSeries(const CExposureSeries&) = delete;
+    CExposureSeries& operator=(const CExposureSeries&) = delete;
+
+    // ---- Accessors (GUI thread) --------------------------------------------------------
+    int GetNumActive() const;
+    bool Exists(CExposure* exposure) const;
+    int GetCount() const { return m_vecExposures.size(); }
+    // Index accessors clamp i into 0 .. count-1; an empty series gives an empty name or
+    // a null buffer.
+    QString GetFileName(int i) const;
+    // Preview buffers while the preview mode is on, else the full-size ones.
+    unsigned short* GetExposureBuffer(int i) const;
+    unsigned short* GetAWeightBuffer(int i) const;
+    short* GetMWeightBuffer(int i) const;
+    // Last exposure in list order with the dark-frame (flat-frame) flag, or null.
+    CExposure* GetDarkFrame() const;
+    CExposure* GetFlatFrame() const;
+
+    // ---- Buffers ---------------------------------------------------------------------
+    // Takes the memory reserve (allocated by the first holder) and counts the holder.
+    // False when the reserve could not be allocated; every call is paired with one
+    // ClearDummyBuffer all the same.
+    bool CreateDummyBuffer();
+    // Releases one holder; the last one frees the reserve. Nothing with no holder.
+    void ClearDummyBuffer();
+    // In preview mode frees the full-size result buffer.
+    void RemoveFullSizeBuffer();
+    // Rebuilds every exposure's preview and the series' preview size; reallocates an
+    // existing preview result buffer (contents undefined until the next fusion).
+    void RecalcPreview();
+
+    // ---- Change snapshot -------------------------------------------------------------
+    void RememberState();
+    // True when the series differs from the snapshot; clear empties the snapshot after
+    // the comparison.
+    bool HasStateChanged(bool clear);
+
+    // ---- Membership and master ---------------------------------------------------------
+    // Loads and adds one file under the size rules; true when the series now holds (or
+    // already held) kMaxExposures. Takes over file.m_pBitmap in every case.
+    bool Add(const SExposure& file);
+    // Appends an exposure the caller built (the first one fixes the sizes); an exposure
+    // that does not fit into a full series stays the caller's.
+    void AddExposure(CExposure* exposure);
+    // Removes an exposure (the master only with force), optionally deleting it; chooses
+    // the master again and fuses.
+    void Remove(CExposure* exposure, bool deleteIt, bool force);
+    // The same without fusing; chooses the master again only with force.
+    void RemoveNoCalcHDR(CExposure* exposure, bool deleteIt, bool force);
+    void RemoveDarkFrames();
+    void RemoveFlatFrames();
+    // Toggles an exposure between real and synthetic, or (exposure null) creates a new
+    // synthetic copy of the master at ev. True when the series holds kMaxExposures.
+    bool AddSynthetic(CExposure* exposure, float ev, bool append, bool calc);
+    // Recomputes every synthetic exposure from the master at its own value.
+    void UpdateSynthetics();
+    void SetMaster(CExposure* exposure);
+    // The middle non-synthetic exposure (position n / 2) becomes the master.
+    void UpdateMaster();
+    // Swaps two valid list positions.
+    void ExchangeExposures(int i, int j);
+
+    // ---- Adding a series (bulk loading) ----------------------------------------------
+    // Memory estimate, parallel loading, reference size, Add per file, master,
+    // alignment and first fusion. Fills each handled record's bitmap and luminance.
+    void AddSeries(QVector<SExposure>& files);
+
+    // ---- Project data (IProject) ---------------------------------------------------------
+    void SaveProject(QSettings& settings, const QString& dataPath) const override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
+    // Writes byteCount bytes (raw or packed by the compression setting); 1 when the file
+    // cannot be opened, else 0.
+    static int SaveDataBuffer(const char* data, unsigned int byteCount, const QString& path);
+    // Reads a buffer file written by SaveDataBuffer into dst (at most byteCount bytes).
+    static void LoadDataBuffer(char* dst, unsigned int byteCount, const QString& path);
+
+    // ---- Similarity and names --------------------------------------------------------
+    // How well a loaded image fits the series, 0 .. 1 in practice (0 when unmeasurable).
+    float CalcCongruence(CExposure* exposure);
+    // Base name of results: shared prefix of the real exposures' names plus their rests.
+    QString GetMergedFilename(int maxLength, bool withSuffix);
+    QString GetMakerAndCameraName(bool withIso);
+    QString GetProfileName(bool sanitise);
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+
+    // ---- Geometry of the whole series (one job per exposure) ---------------------------
+    int RotateRight();
+    int RotateLeft();
+    int Flip();
+    int Mirror();
+    // Cuts every exposure to [left, right) x [top, bottom).
+    void Resize(int left, int top, int right, int bottom, bool flag);
+
+    // ---- Neighbouring operations of the same class, built with their subsystems -------
+    // Fusion: fuses the active exposures into the result buffers; unforced, it runs only
+    // when HasStateChanged(true) reports a change. True when a new result was computed.
+    bool HDR(bool force, bool fullSizeOnly);
+    // Fusion's preview rebuild.
+    void RecalcPreviewSeries();
+    // Post-import alignment, exposure optimisation and de-ghosting (null: whole series).
+    void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
+    // Load scaling of an opened bitmap (returns the bitmap to keep; null for null).
+    FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
+
+    // ---- Hooks without work ------------------------------------------------------------
+    void Sort() {}
+    float CalcColorNoiseValue(unsigned short* buffer, unsigned int width, unsigned int height)
+    {
+        return 0.0f;
+    }
+    void SetDenoiseSourceValue() {}
+    void BaseCalculate01() {}
+    void AbundantCalc() {}
+    void AbundantCalcULL() {}
+    void PrimeCalculate() {}
+    void CubedABC() {}
+    void SquarePath() {}
+    void MersenneCalculate() {}
+    void MagicSquare2() {}
+    void SemiMagicSquare3() {}
+
+    // ---- Record (after the IExposure fields: sizes and result buffers) -----------------
+    QVector<CExposure*> m_vecExposures;   // series order, owned, at most kMaxExposures
+    CExposure* m_pMaster;                 // the exposure with the master flag; in the list
+    QString m_strFusionKernel;            // engine kernel of the weight maps
+    FusionParameterBlock m_FusionParameters;  // the operator's controls, row i = control i
+    void* m_pDummyBuffer;                 // memory reserve, owned
+    int m_iDummyCount;                    // holders of the reserve
+    float m_fDynamicRange;                // measured by the last fusion, 1.0
+    int m_iDepthMapWidth;                 // depth map of the last fusion
+    int m_iDepthMapHeight;
+    int m_iDepthMapCapacity;              // pixels the depth-map buffer was allocated for
+    unsigned short* m_pDepthMap;          // 3 values per pixel, owned (std::malloc)
+    SState m_State;                       // change snapshot
+    // Load-options snapshot (taken on the GUI thread) that Add gives every new exposure
+    // for its load-time preparation chain.
+    SLoadOptions m_LoadOptions;
+
+private:
+    // Fusion after a membership change (removal, synthetic exposure).
+    void FuseAfterChange();
+    // Removal steps shared by Remove and RemoveNoCalcHDR; false when nothing was removed.
+    bool RemoveEntry(CExposure* exposure, bool deleteIt, bool force);
+    // Index clamped into the list; -1 for an empty series.
+    int ClampIndex(int i) const;
+
+    bool m_bMainSeries;
+};
+
+// The main window's current series, or null.
+extern CExposureSeries* g_pExposureSeries;
