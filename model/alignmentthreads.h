@@ -38,7 +38,7 @@ struct RZ_HDR_DATA;
 
 // Job kinds; the values are fixed (callers pass them by number). Any other value does
 // nothing.
-enum EAlignmentType {
+enum EAlignmentType : int {
     eJobNone = 0,               // nothing
     eJobShift = 1,              // shift search
     eJobDetail = 2,             // mesh (detail) search
