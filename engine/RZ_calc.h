@@ -30,3 +30,4 @@
 #include "stack/RZ_calibration.h"
 #include "stack/RZ_structure.h"
 #include "stack/RZ_channels.h"
+#include "core/RZ_digits.h"

@@ -174,6 +174,22 @@ public:
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
 
+    // ---- Reverse-and-add number experiments (no caller in the application) ------------
+    // Searches candidate numbers from the start file (lines: first candidate, buffer
+    // size, lowest iteration count to report, digit-count limit, output file) and appends
+    // its findings to the output file. False, doing nothing, when the start file is
+    // missing or incomplete, the output file cannot be opened or memory is short.
+    bool LychrelCalculate(const QString& startFile = QStringLiteral("f:/_Lychrel/start.txt"));
+    // Iterates one number from a checkpoint file (lines: output folder, next iteration,
+    // size = iteration limit and buffer size, elapsed seconds, digit count, the number);
+    // palindromes and new checkpoints go to files named by the digit count in the
+    // checkpoint file's folder. False, doing nothing, for a missing or incomplete file or
+    // short memory.
+    bool LychrelCalculateSingle(const QString& checkpointFile);
+    // The same iteration on two digits per byte, each step split into `bands` bands
+    // (below 1 counts as 1).
+    bool LychrelCalculateSingle4Bit(const QString& checkpointFile, int bands = 16);
+
     // ---- Geometry of the whole series (one job per exposure) ---------------------------
     int RotateRight();
     int RotateLeft();
@@ -226,6 +242,9 @@ public:
     // Load-options snapshot (taken on the GUI thread) that Add gives every new exposure
     // for its load-time preparation chain.
     SLoadOptions m_LoadOptions;
+    // Name of the host application of a filter plug-in hand-over (e.g. "Lightroom"), empty
+    // otherwise; the main window sets it on the GUI thread. GetMergedFilename reads it.
+    QString m_strHostApplication;
 
 private:
     // Fusion after a membership change (removal, synthetic exposure).
