@@ -4,13 +4,9 @@
 
 #include <FreeImage.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -23,71 +19,13 @@
 #include "model/imageloader.h"
 #include "model/loadoptions.h"
 #include "runtime/hdrprogresswindow.h"
+#include "modeltestsupport.h"
 
 namespace {
 
-const QString kFocusDir = QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-depthmap/");
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    RZ_UI_Init(nullptr, QThread::idealThreadCount());
-}
-
-int ShowProgressAlways()
-{
-    return 3;
-}
-
-// Open progress scope (categories 0 to 2) recording every accepted message.
-class ProgressCapture
-{
-public:
-    ProgressCapture()
-    {
-        EnsureApplication();
-        HDRProgressThread::SetDisplayChoiceSource(&ShowProgressAlways);
-        m_pScope = new HDRProgressThread(3, 1000000);
-        for (uint32_t category = 0; category < 3; ++category)
-            HDRProgressThread::OpenCategory(category, false);
-        QObject::connect(m_pScope, &HDRProgressThread::sendMessage, m_pScope,
-                         [this](SMessage message, f32) {
-                             QMutexLocker lock(&m_Mutex);
-                             m_Messages.push_back(message);
-                         },
-                         Qt::DirectConnection);
-    }
-    ~ProgressCapture()
-    {
-        QTimer press;
-        press.setInterval(10);
-        HDRProgressThread* scope = m_pScope;
-        QObject::connect(&press, &QTimer::timeout, [scope] { scope->continueClicked(); });
-        press.start();
-        delete m_pScope;
-        HDRProgressThread::SetDisplayChoiceSource(nullptr);
-    }
-    bool Has(uint32_t category, const QString& text, uint32_t level)
-    {
-        QMutexLocker lock(&m_Mutex);
-        for (const SMessage& m : m_Messages)
-            if (m.category == category && m.text == text && m.level == level)
-                return true;
-        return false;
-    }
-
-private:
-    HDRProgressThread* m_pScope = nullptr;
-    QMutex m_Mutex;
-    std::vector<SMessage> m_Messages;
-};
+using modeltest::EnsureApplication;
+using modeltest::kFocusDir;
+using modeltest::ProgressCapture;
 
 // Load options with every optional step off (the picture is only converted).
 SLoadOptions PlainOptions()

@@ -2,14 +2,13 @@
 
 #include "engine/RZ_calc.h"
 #include "runtime/hdrpixmapcreator.h"
+#include "modeltestsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -22,14 +21,7 @@ namespace {
 // QApplication, so that other suites of this program that need widgets can share it.
 bool EnsureGuiApplication()
 {
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "model_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives until the process ends
-    }
+    modeltest::EnsureQApplication();
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 

@@ -2,30 +2,16 @@
 // a new image to a series.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QThread>
-
 #include <cmath>
 #include <vector>
 
-#include "engine/RZ_calc.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "modeltestsupport.h"
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    RZ_UI_Init(nullptr, QThread::idealThreadCount());
-}
+using modeltest::EnsureApplication;
 
 // Picture kinds for the preview buffers.
 enum Pattern { kStripes, kCheckers, kNoise };

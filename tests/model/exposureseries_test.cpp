@@ -4,10 +4,7 @@
 
 #include <FreeImage.h>
 
-#include <QApplication>
-#include <QMutex>
-#include <QThread>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <cstring>
@@ -18,74 +15,17 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "runtime/hdrprogresswindow.h"
+#include "modeltestsupport.h"
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    RZ_UI_Init(nullptr, QThread::idealThreadCount());
-}
+using modeltest::EnsureApplication;
 
-int AlwaysShowProgress()
-{
-    return 3;
-}
-
-// Open progress scope (categories 0 to 2) that records every accepted message.
-class MessageLog
+// Progress capture that drops messages without text.
+class MessageLog : public modeltest::ProgressCapture
 {
 public:
-    MessageLog()
-    {
-        EnsureApplication();
-        HDRProgressThread::SetDisplayChoiceSource(&AlwaysShowProgress);
-        m_pScope = new HDRProgressThread(3, 1000000);
-        for (uint32_t category = 0; category < 3; ++category)
-            HDRProgressThread::OpenCategory(category, false);
-        QObject::connect(m_pScope, &HDRProgressThread::sendMessage, m_pScope,
-                         [this](SMessage message, f32) {
-                             QMutexLocker lock(&m_Mutex);
-                             if (!message.text.isEmpty())
-                                 m_Messages.push_back(message);
-                         },
-                         Qt::DirectConnection);
-    }
-    ~MessageLog()
-    {
-        QTimer press;
-        press.setInterval(10);
-        HDRProgressThread* scope = m_pScope;
-        QObject::connect(&press, &QTimer::timeout, [scope] { scope->continueClicked(); });
-        press.start();
-        delete m_pScope;
-        HDRProgressThread::SetDisplayChoiceSource(nullptr);
-    }
-    bool Has(uint32_t category, const QString& text, uint32_t level)
-    {
-        QMutexLocker lock(&m_Mutex);
-        for (const SMessage& m : m_Messages)
-            if (m.category == category && m.text == text && m.level == level)
-                return true;
-        return false;
-    }
-    size_t Count()
-    {
-        QMutexLocker lock(&m_Mutex);
-        return m_Messages.size();
-    }
-
-private:
-    HDRProgressThread* m_pScope;
-    QMutex m_Mutex;
-    std::vector<SMessage> m_Messages;
+    MessageLog() : ProgressCapture(kSkipEmptyText) {}
 };
 
 // A grey w x h 24-bit bitmap with a gentle gradient.

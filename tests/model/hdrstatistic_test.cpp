@@ -2,10 +2,10 @@
 // maximum rules of HandleValue, unknown names, concurrent reports and the HTML report.
 
 #include "model/hdrstatistic.h"
+#include "modeltestsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,16 +19,7 @@ class UsageStatistics : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A QApplication (offscreen), so that other suites of this program that need
-        // widgets can share it.
-        if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "model_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv); // lives until the process ends
-        }
+        modeltest::EnsureQApplication();
         ASSERT_TRUE(m_Dir.isValid());
         m_sFolder = m_Dir.path() + QLatin1Char('/');
     }

@@ -4,91 +4,21 @@
 
 #include <FreeImage.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <vector>
 
-#include "engine/RZ_calc.h"
 #include "model/imageloader.h"
 #include "runtime/hdrprogresswindow.h"
+#include "modeltestsupport.h"
 
 namespace {
 
-const QString kFocusDir = QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-depthmap/");
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    RZ_UI_Init(nullptr, QThread::idealThreadCount());
-}
-
-int ShowProgressAlways()
-{
-    return 3;
-}
-
-// An open progress scope (categories 0 to 2) that records every message it accepts,
-// from whichever thread posts it. Its window never shows (long delay); closing it after
-// an error message presses "Fortfahren" by itself.
-class ProgressCapture
-{
-public:
-    ProgressCapture()
-    {
-        EnsureApplication();
-        HDRProgressThread::SetDisplayChoiceSource(&ShowProgressAlways);
-        m_pScope = new HDRProgressThread(3, 1000000);
-        for (uint32_t category = 0; category < 3; ++category)
-            HDRProgressThread::OpenCategory(category, false);
-        QObject::connect(m_pScope, &HDRProgressThread::sendMessage, m_pScope,
-                         [this](SMessage message, f32) {
-                             QMutexLocker lock(&m_Mutex);
-                             m_Messages.push_back(message);
-                         },
-                         Qt::DirectConnection);
-    }
-    ~ProgressCapture()
-    {
-        QTimer press;
-        press.setInterval(10);
-        HDRProgressThread* scope = m_pScope;
-        QObject::connect(&press, &QTimer::timeout, [scope] { scope->continueClicked(); });
-        press.start();
-        delete m_pScope;
-        HDRProgressThread::SetDisplayChoiceSource(nullptr);
-    }
-    std::vector<SMessage> Messages()
-    {
-        QMutexLocker lock(&m_Mutex);
-        return m_Messages;
-    }
-    // Messages with text equal to `text`.
-    int Count(const QString& text)
-    {
-        int n = 0;
-        for (const SMessage& m : Messages())
-            n += m.text == text ? 1 : 0;
-        return n;
-    }
-
-private:
-    HDRProgressThread* m_pScope = nullptr;
-    QMutex m_Mutex;
-    std::vector<SMessage> m_Messages;
-};
+using modeltest::EnsureApplication;
+using modeltest::kFocusDir;
+using modeltest::ProgressCapture;
 
 QString FocusFile(int i)
 {

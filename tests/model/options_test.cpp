@@ -5,10 +5,10 @@
 #include "model/options.h"
 
 #include "gui/kit/hdrcollapsible.h"
+#include "modeltestsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -20,20 +20,6 @@
 #include <memory>
 
 namespace {
-
-void EnsureApplication()
-{
-    // A QApplication (offscreen), so that other suites of this program that need widgets
-    // can share it.
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
 
 QString LreleasePath()
 {
@@ -68,7 +54,7 @@ class Options : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        EnsureApplication();
+        modeltest::EnsureQApplication();
         if (LreleasePath().isEmpty())
             return;
         s_pFolders = std::make_unique<QTemporaryDir>();

@@ -1,0 +1,99 @@
+#include "modeltestsupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+#include "engine/RZ_calc.h"
+
+namespace modeltest {
+
+namespace {
+
+int ShowProgressAlways()
+{
+    return 3;
+}
+
+} // namespace
+
+bool EnsureQApplication()
+{
+    if (QCoreApplication::instance())
+        return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "model_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+    return true;
+}
+
+void EnsureApplication()
+{
+    if (EnsureQApplication())
+        RZ_UI_Init(nullptr, QThread::idealThreadCount());
+}
+
+ProgressCapture::ProgressCapture(EmptyText emptyText)
+{
+    EnsureApplication();
+    HDRProgressThread::SetDisplayChoiceSource(&ShowProgressAlways);
+    m_pScope = new HDRProgressThread(3, 1000000);
+    for (uint32_t category = 0; category < 3; ++category)
+        HDRProgressThread::OpenCategory(category, false);
+    const bool skipEmpty = emptyText == kSkipEmptyText;
+    QObject::connect(m_pScope, &HDRProgressThread::sendMessage, m_pScope,
+                     [this, skipEmpty](SMessage message, f32) {
+                         QMutexLocker lock(&m_Mutex);
+                         if (!skipEmpty || !message.text.isEmpty())
+                             m_Messages.push_back(message);
+                     },
+                     Qt::DirectConnection);
+}
+
+ProgressCapture::~ProgressCapture()
+{
+    QTimer press;
+    press.setInterval(10);
+    HDRProgressThread* scope = m_pScope;
+    QObject::connect(&press, &QTimer::timeout, [scope] { scope->continueClicked(); });
+    press.start();
+    delete m_pScope;
+    HDRProgressThread::SetDisplayChoiceSource(nullptr);
+}
+
+bool ProgressCapture::Has(uint32_t category, const QString& text, uint32_t level)
+{
+    QMutexLocker lock(&m_Mutex);
+    for (const SMessage& m : m_Messages)
+        if (m.category == category && m.text == text && m.level == level)
+            return true;
+    return false;
+}
+
+std::vector<SMessage> ProgressCapture::Messages()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Messages;
+}
+
+int ProgressCapture::Count(const QString& text)
+{
+    int n = 0;
+    for (const SMessage& m : Messages())
+        n += m.text == text ? 1 : 0;
+    return n;
+}
+
+size_t ProgressCapture::Count()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Messages.size();
+}
+
+} // namespace modeltest

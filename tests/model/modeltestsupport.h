@@ -1,0 +1,56 @@
+// Helpers shared by the model tests: the process-wide QApplication and an open progress
+// scope that records the messages it accepts.
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/hdrprogresswindow.h"
+
+namespace modeltest {
+
+// Folder of the focus-stack test pictures.
+inline const QString kFocusDir = QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-depthmap/");
+
+// Creates the QApplication of the test program (offscreen unless the environment says
+// otherwise) if there is none yet; it lives until the process ends. A QApplication, so
+// that every suite of this program that needs widgets can share it. Returns true when
+// this call created it.
+bool EnsureQApplication();
+
+// EnsureQApplication, and when it created the application also initialises the engine
+// UI layer with the ideal thread count.
+void EnsureApplication();
+
+// An open progress scope (categories 0 to 2) that records every message it accepts,
+// from whichever thread posts it. Its window never shows (long delay); closing it after
+// an error message presses "Fortfahren" by itself.
+class ProgressCapture
+{
+public:
+    enum EmptyText { kKeepEmptyText, kSkipEmptyText };
+
+    explicit ProgressCapture(EmptyText emptyText = kKeepEmptyText);
+    ~ProgressCapture();
+    ProgressCapture(const ProgressCapture&) = delete;
+    ProgressCapture& operator=(const ProgressCapture&) = delete;
+
+    // Whether a message with exactly this category, text and level was recorded.
+    bool Has(uint32_t category, const QString& text, uint32_t level);
+    std::vector<SMessage> Messages();
+    // Messages with text equal to `text`.
+    int Count(const QString& text);
+    // All recorded messages.
+    size_t Count();
+
+private:
+    HDRProgressThread* m_pScope = nullptr;
+    QMutex m_Mutex;
+    std::vector<SMessage> m_Messages;
+};
+
+} // namespace modeltest
