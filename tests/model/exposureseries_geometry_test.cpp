@@ -1,0 +1,201 @@
+// Series geometry: quarter turns, flip, mirror and crop of every exposure on the job
+// threads, and a turn that cannot get its memory.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/RZ_calc.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "modeltestsupport.h"
+
+namespace {
+
+// Copy of the pixels and manual maps of one exposure.
+struct Pictures {
+    unsigned w = 0, h = 0, pw = 0, ph = 0;
+    std::vector<unsigned short> full, preview;
+    std::vector<short> manual, previewManual;
+
+    static Pictures Of(const CExposure& e)
+    {
+        Pictures p;
+        p.w = e.m_uiWidth;
+        p.h = e.m_uiHeight;
+        p.pw = e.m_uiPreviewWidth;
+        p.ph = e.m_uiPreviewHeight;
+        const size_t n = (size_t)p.w * p.h, pn = (size_t)p.pw * p.ph;
+        p.full.assign(e.m_pBuffer, e.m_pBuffer + n * 3);
+        p.preview.assign(e.m_pPreviewBuffer, e.m_pPreviewBuffer + pn * 3);
+        p.manual.assign(e.m_pManualWeightMap, e.m_pManualWeightMap + n);
+        p.previewManual.assign(e.m_pPreviewManualWeightMap, e.m_pPreviewManualWeightMap + pn);
+        return p;
+    }
+    bool operator==(const Pictures& o) const
+    {
+        return w == o.w && h == o.h && pw == o.pw && ph == o.ph && full == o.full &&
+               preview == o.preview && manual == o.manual && previewManual == o.previewManual;
+    }
+};
+
+// A w x h exposure with a pw x ph preview; values distinct within and between exposures.
+CExposure* MakeExposure(unsigned w, unsigned h, unsigned pw, unsigned ph, int seed)
+{
+    auto* e = new CExposure();
+    e->m_uiWidth = w;
+    e->m_uiHeight = h;
+    e->m_uiPreviewWidth = pw;
+    e->m_uiPreviewHeight = ph;
+    if (!e->CreateBuffer()) {
+        delete e;
+        return nullptr;
+    }
+    const size_t n = (size_t)w * h, pn = (size_t)pw * ph;
+    for (size_t i = 0; i < n * 3; ++i)
+        e->m_pBuffer[i] = (unsigned short)(i * 7 + seed * 1000 + 1);
+    for (size_t i = 0; i < pn * 3; ++i)
+        e->m_pPreviewBuffer[i] = (unsigned short)(40000 + i + seed * 300);
+    for (size_t i = 0; i < n; ++i)
+        e->m_pManualWeightMap[i] = (short)(i * 3 - 5000 + seed);
+    for (size_t i = 0; i < pn; ++i)
+        e->m_pPreviewManualWeightMap[i] = (short)(-(int)i - 1 - seed * 50);
+    return e;
+}
+
+class SeriesGeometry : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { modeltest::EnsureApplication(); }
+
+    // Three exposures of w x h (preview pw x ph) in a series of that size.
+    void Fill(unsigned w, unsigned h, unsigned pw, unsigned ph)
+    {
+        for (int i = 0; i < 3; ++i) {
+            CExposure* e = MakeExposure(w, h, pw, ph, i);
+            ASSERT_NE(e, nullptr);
+            m_Series.m_vecExposures.push_back(e);
+        }
+        m_Series.m_uiWidth = w;
+        m_Series.m_uiHeight = h;
+        m_Series.m_uiPreviewWidth = pw;
+        m_Series.m_uiPreviewHeight = ph;
+    }
+    std::vector<Pictures> Snapshot() const
+    {
+        std::vector<Pictures> all;
+        for (const CExposure* e : m_Series.m_vecExposures)
+            all.push_back(Pictures::Of(*e));
+        return all;
+    }
+    void ExpectSeriesSize(unsigned w, unsigned h, unsigned pw, unsigned ph)
+    {
+        EXPECT_EQ(m_Series.m_uiWidth, w);
+        EXPECT_EQ(m_Series.m_uiHeight, h);
+        EXPECT_EQ(m_Series.m_uiPreviewWidth, pw);
+        EXPECT_EQ(m_Series.m_uiPreviewHeight, ph);
+    }
+
+    CExposureSeries m_Series{false};
+};
+
+TEST_F(SeriesGeometry, FourRightTurnsRestoreEveryPictureAndMap)
+{
+    Fill(37, 23, 13, 8);
+    const auto before = Snapshot();
+
+    EXPECT_EQ(m_Series.RotateRight(), 0);
+    ExpectSeriesSize(23, 37, 8, 13);
+    for (const CExposure* e : m_Series.m_vecExposures) {
+        EXPECT_EQ(e->m_uiWidth, 23u);
+        EXPECT_EQ(e->m_uiHeight, 37u);
+        EXPECT_EQ(e->m_uiPreviewWidth, 8u);
+    }
+    // The first pixel of a clockwise turn is the former bottom-left one.
+    const CExposure* first = m_Series.m_vecExposures[0];
+    EXPECT_EQ(first->m_pBuffer[0], before[0].full[(size_t)(22 * 37) * 3]);
+    EXPECT_NE(Snapshot()[0].full, before[0].full);
+
+    m_Series.RotateRight();
+    ExpectSeriesSize(37, 23, 13, 8);
+    m_Series.RotateRight();
+    m_Series.RotateRight();
+    ExpectSeriesSize(37, 23, 13, 8);
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(SeriesGeometry, OppositeTurnsAndDoubleFlipOrMirrorRestore)
+{
+    Fill(31, 19, 11, 7);
+    const auto before = Snapshot();
+
+    m_Series.RotateLeft();
+    ExpectSeriesSize(19, 31, 7, 11);
+    m_Series.RotateRight();
+    ExpectSeriesSize(31, 19, 11, 7);
+    EXPECT_TRUE(Snapshot() == before);
+
+    m_Series.Flip();
+    ExpectSeriesSize(31, 19, 11, 7);
+    // Row 0 of the flipped picture is the former last row.
+    EXPECT_EQ(m_Series.m_vecExposures[1]->m_pBuffer[0], before[1].full[(size_t)(18 * 31) * 3]);
+    m_Series.Flip();
+    EXPECT_TRUE(Snapshot() == before);
+
+    m_Series.Mirror();
+    ExpectSeriesSize(31, 19, 11, 7);
+    EXPECT_EQ(m_Series.m_vecExposures[2]->m_pBuffer[0], before[2].full[30 * 3]);
+    m_Series.Mirror();
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(SeriesGeometry, CropGivesTheRectangleSizeAndCutsEveryExposure)
+{
+    Fill(1200, 900, 300, 225);
+    const auto before = Snapshot();
+    m_Series.m_pBuffer = static_cast<unsigned short*>(std::malloc(1200 * 900 * 6));
+    m_Series.m_pPreviewBuffer = static_cast<unsigned short*>(std::malloc(300 * 225 * 6));
+
+    m_Series.Resize(100, 50, 1100, 850, false);
+
+    EXPECT_EQ(m_Series.m_uiWidth, 1000u);
+    EXPECT_EQ(m_Series.m_uiHeight, 800u);
+    EXPECT_NE(m_Series.m_pBuffer, nullptr);
+    EXPECT_NE(m_Series.m_pPreviewBuffer, nullptr);
+    EXPECT_GE(IExposure::sm_uiRGBAPixels, (size_t)1000 * 800);
+    for (int i = 0; i < 3; ++i) {
+        const CExposure* e = m_Series.m_vecExposures[i];
+        EXPECT_EQ(e->m_uiWidth, 1000u);
+        EXPECT_EQ(e->m_uiHeight, 800u);
+        EXPECT_EQ(e->m_uiPreviewWidth, m_Series.m_uiPreviewWidth);
+        EXPECT_EQ(e->m_uiPreviewHeight, m_Series.m_uiPreviewHeight);
+        // Pixel (0, 0) of the cut is the former (100, 50).
+        EXPECT_EQ(e->m_pBuffer[0], before[i].full[(size_t)(50 * 1200 + 100) * 3]);
+        EXPECT_EQ(e->m_pManualWeightMap[0], before[i].manual[(size_t)(50 * 1200 + 100)]);
+    }
+}
+
+// A turn that cannot get its working block: that exposure keeps its geometry, the others
+// are turned back and the series keeps its sizes.
+TEST_F(SeriesGeometry, TurnWithoutMemoryLeavesTheSeriesUnchanged)
+{
+    Fill(29, 17, 9, 6);
+    const auto before = Snapshot();
+    // No buffers, but a size whose working block cannot be allocated.
+    auto* huge = new CExposure();
+    huge->m_uiWidth = 1u << 30;
+    huge->m_uiHeight = 1u << 29;
+    huge->m_uiPreviewWidth = 4;
+    huge->m_uiPreviewHeight = 2;
+    m_Series.m_vecExposures.push_back(huge);
+
+    m_Series.RotateRight();
+
+    ExpectSeriesSize(29, 17, 9, 6);
+    EXPECT_EQ(huge->m_uiWidth, 1u << 30);
+    EXPECT_EQ(huge->m_uiHeight, 1u << 29);
+    m_Series.m_vecExposures.pop_back();
+    delete huge;
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+}  // namespace
