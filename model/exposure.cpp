@@ -36,6 +36,19 @@ T* AllocArray(size_t count)
     return static_cast<T*>(std::malloc((count ? count : 1) * sizeof(T)));
 }
 
+// Makes the automatic weight map of n pixels anew and the manual one only where none is
+// held yet (painted weights survive). False when either allocation fails.
+bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual)
+{
+    std::free(weight);
+    weight = AllocArray<unsigned short>(n);
+    if (!weight)
+        return false;
+    if (!manual)
+        manual = AllocArray<short>(n);
+    return manual != nullptr;
+}
+
 }  // namespace
 
 // ---- IExposure ---------------------------------------------------------------------------
@@ -191,31 +204,13 @@ bool CExposure::CreateBuffer()
     const size_t full = PixelCount(m_uiWidth, m_uiHeight);
     const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
 
-    std::free(m_pWeightMap);  // automatic maps are always made anew
-    m_pWeightMap = AllocArray<unsigned short>(full);
-    if (!m_pWeightMap) {
+    if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap)) {
         SendOutOfMemMessage();
         return false;
     }
-    if (!m_pManualWeightMap) {
-        m_pManualWeightMap = AllocArray<short>(full);
-        if (!m_pManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-    }
-    std::free(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = AllocArray<unsigned short>(preview);
-    if (!m_pPreviewWeightMap) {
+    if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
         SendOutOfMemMessage();
         return false;
-    }
-    if (!m_pPreviewManualWeightMap) {
-        m_pPreviewManualWeightMap = AllocArray<short>(preview);
-        if (!m_pPreviewManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
     }
     return IExposure::CreateBuffer();
 }
@@ -267,33 +262,15 @@ bool CExposureBatch::CreateBuffer()
 {
     if (sm_Options.bPreviewMode) {
         const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
-        std::free(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = AllocArray<unsigned short>(preview);
-        if (!m_pPreviewWeightMap) {
+        if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
-        }
-        if (!m_pPreviewManualWeightMap) {
-            m_pPreviewManualWeightMap = AllocArray<short>(preview);
-            if (!m_pPreviewManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
         }
     } else {
         const size_t full = PixelCount(m_uiWidth, m_uiHeight);
-        std::free(m_pWeightMap);  // automatic maps are always made anew
-    m_pWeightMap = AllocArray<unsigned short>(full);
-        if (!m_pWeightMap) {
+        if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
-        }
-        if (!m_pManualWeightMap) {
-            m_pManualWeightMap = AllocArray<short>(full);
-            if (!m_pManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
         }
     }
     return IExposure::CreateBuffer();
