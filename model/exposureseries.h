@@ -255,6 +255,17 @@ private:
     int ClampIndex(int i) const;
 
     bool m_bMainSeries;
+
+    // Members private to one source file of the series each. Each block belongs to the
+    // source named in its heading.
+    // ---- adding a series (exposureseries_add.cpp) ---------------------------------------
+    // ---- end of adding a series ---------------------------------------------------------
+    // ---- project data (exposureseries_project.cpp) --------------------------------------
+    // ---- end of project data ------------------------------------------------------------
+    // ---- fusion (exposureseries_fusion.cpp) ---------------------------------------------
+    // ---- end of fusion ------------------------------------------------------------------
+    // ---- alignment (exposureseries_align.cpp) -------------------------------------------
+    // ---- end of alignment ---------------------------------------------------------------
 };
 
 // The main window's current series, or null.
