@@ -9,42 +9,67 @@
 #include "engine/fusion/RZ_normalize.h"
 #include "gui/kit/rawbufferfile.h"
 #include "model/exposure.h"
+#include "model/exposureseries.h"
 #include "model/imagefileinput.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
 
 namespace
 {
 
 const int kMaxJobsPerWave = 32;
 
-// ---- calls into parts of the system that are not built yet ----------------------------
+// ---- project save mode and the simple JPEG writer -------------------------------------
 
-// The main window's project save mode (its "SaveMode" project key), used as the flag word
-// of the buffer transform before a colour buffer is packed. Not available yet: 0.
+// The project save mode (the main window's "SaveMode" project key): the flag word of the
+// buffer transform applied to a copy of a colour buffer before it is packed. A
+// process-wide model setting (CExposureSeries::SetProjectSaveMode), 0 until set.
 int ProjectSaveModeForBuffers()
 {
-    return 0;
+    return CExposureSeries::GetProjectSaveMode();
 }
 
-// Writes an 8-bit JPEG from a 16-bit RGB buffer (the output module's simple JPEG writer).
-// Not available yet: writes nothing and reports failure.
+// Writes an 8-bit JPEG from a width x height RGB16 picture (rows top first): each byte is
+// the high byte of its 16-bit value; `flags` go to the JPEG encoder unchanged (a number
+// 1..100 is the quality). Only paths whose lower-cased name ends in ".jpg" are written.
+// No metadata, no messages. It does not release the engine's scratch buffer: other jobs
+// of the same wave may be using it. False when nothing was written.
 bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, int flags,
                             int width, int height)
 {
-    (void)path;
-    (void)rgb16;
-    (void)flags;
-    (void)width;
-    (void)height;
-    return false;
+    if (!rgb16 || width <= 0 || height <= 0 || !path.toLower().endsWith(QLatin1String(".jpg")))
+        return false;
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return false;
+    for (int y = 0; y < height; ++y) {
+        // FreeImage stores the bottom row first.
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const unsigned short* row = rgb16 + (size_t)y * (size_t)width * 3;
+        for (int x = 0; x < width; ++x) {
+            line[x * 3 + FI_RGBA_RED] = (BYTE)(row[x * 3 + 0] >> 8);
+            line[x * 3 + FI_RGBA_GREEN] = (BYTE)(row[x * 3 + 1] >> 8);
+            line[x * 3 + FI_RGBA_BLUE] = (BYTE)(row[x * 3 + 2] >> 8);
+        }
+    }
+    const bool ok =
+        FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), flags) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
 }
 
-// ---- series buffer files ----------------------------------------------------------------
+// ---- raw buffer files of jobs 30 and 31 --------------------------------------------------
 
-// Writes `bytes` bytes to `path`, packed while the engine's buffer compression setting is
-// on. 0 when the file was written, 1 when it could not be (open or write failure).
+// Writes `bytes` bytes to `path` in the self-describing raw buffer layout of the widget kit,
+// packed while the engine's buffer compression setting is on. 0 when the file was written,
+// 1 when it could not be (open or write failure).
 int SaveBufferFile(const void* data, size_t bytes, const QString& path)
 {
     const bool compress = RZ_UI_GetBufferCompressionMode() != 0;
@@ -228,45 +253,89 @@ void CAlignmentThread::RunPreview()
     RunWeightPreview();
 }
 
+// Job 15: the series' buffer files of one exposure (CExposureSeries::SaveDataBuffer, form
+// of the current compression setting). The live picture is never changed: while
+// compression is on, the transform of the project save mode is made into a copy, and the
+// copy is written. A transform that cannot run (no memory) writes nothing and counts as a
+// failed file. A missing manual map is stored as an all-zero map. Result: the previous
+// value ORed with 1 for each failed file.
 void CAlignmentThread::RunSaveBuffers()
 {
     CExposure* e = m_pExposure;
     if (!e)
         return;
-    const int w = (int)e->m_uiWidth, h = (int)e->m_uiHeight;
+    const unsigned w = e->m_uiWidth, h = e->m_uiHeight;
+    const bool sizeValid = w > 0 && h > 0 && w <= (unsigned)INT_MAX && h <= (unsigned)INT_MAX;
+    const uint64_t pixels = sizeValid ? (uint64_t)w * h : 0;
     int result = m_iResult;
     if (!e->m_bSynthetic) {
         const bool compress = RZ_UI_GetBufferCompressionMode() != 0;
         const int mode = ProjectSaveModeForBuffers();
-        bool transformed = false;
-        if (compress && e->m_pBuffer)
-            transformed = RZ_UI_ConvertToCompress(e->m_pBuffer, w, h, mode) == RZ_OK;
-        // When the transform fails (no working memory) the untransformed buffer is not
-        // stored, since loading would transform it back wrongly: the file counts as failed.
-        if (compress && e->m_pBuffer && !transformed)
+        if (!e->m_pBuffer || pixels == 0 || pixels > SIZE_MAX / 6) {
             result |= 1;
-        else
-            result |= SaveBufferFile(e->m_pBuffer, PictureBytes(w, h, 6), m_sFile1);
-        if (transformed)
-            RZ_UI_ConvertFromCompress(e->m_pBuffer, w, h, mode);
+        } else if (compress && mode != 0) {
+            std::unique_ptr<unsigned short[]> copy(new (std::nothrow)
+                                                       unsigned short[(size_t)pixels * 3]);
+            if (!copy || RZ_UI_ConvertToCompress(e->m_pBuffer, copy.get(), (int)w, (int)h,
+                                                 mode) != RZ_OK)
+                result |= 1;
+            else
+                result |= CExposureSeries::SaveDataBuffer((const char*)copy.get(), pixels * 6,
+                                                          m_sFile1) != 0;
+        } else {
+            result |= CExposureSeries::SaveDataBuffer((const char*)e->m_pBuffer, pixels * 6,
+                                                      m_sFile1) != 0;
+        }
     }
-    result |= SaveBufferFile(e->m_pManualWeightMap, PictureBytes(w, h, 2), m_sFile2);
+    if (pixels == 0 || pixels > SIZE_MAX / 2) {
+        result |= 1;
+    } else if (e->m_pManualWeightMap) {
+        result |= CExposureSeries::SaveDataBuffer((const char*)e->m_pManualWeightMap,
+                                                  pixels * 2, m_sFile2) != 0;
+    } else {
+        std::unique_ptr<short[]> zeros(new (std::nothrow) short[(size_t)pixels]());
+        result |= !zeros || CExposureSeries::SaveDataBuffer((const char*)zeros.get(),
+                                                            pixels * 2, m_sFile2) != 0;
+    }
     m_iResult = result;
 }
 
+// Job 16: reads the buffer files back (form of the current compression setting and
+// project save mode). A synthetic exposure reads only its manual map. Result: the previous
+// value ORed with the CExposureSeries::EBufferJobResult bits of the files that failed (a
+// missing, short or damaged file, a failed back-transform) or held more data than needed.
 void CAlignmentThread::RunLoadBuffers()
 {
     CExposure* e = m_pExposure;
     if (!e)
         return;
-    const int w = (int)e->m_uiWidth, h = (int)e->m_uiHeight;
-    if (!e->m_bSynthetic && e->m_pBuffer) {
-        if (LoadBufferFile(e->m_pBuffer, PictureBytes(w, h, 6), m_sFile1) &&
-            RZ_UI_GetBufferCompressionMode() != 0)
-            RZ_UI_ConvertFromCompress(e->m_pBuffer, w, h, ProjectSaveModeForBuffers());
+    const unsigned w = e->m_uiWidth, h = e->m_uiHeight;
+    const bool sizeValid = w > 0 && h > 0 && w <= (unsigned)INT_MAX && h <= (unsigned)INT_MAX;
+    const uint64_t pixels = sizeValid ? (uint64_t)w * h : 0;
+    int bits = 0;
+    if (!e->m_bSynthetic) {
+        int rc = CExposureSeries::kDataBufferInvalid;
+        if (e->m_pBuffer && pixels > 0)
+            rc = CExposureSeries::LoadDataBuffer((char*)e->m_pBuffer, pixels * 6, m_sFile1);
+        if (rc == CExposureSeries::kDataBufferOversize)
+            bits |= CExposureSeries::kBufferJobColourOversize;
+        else if (rc != CExposureSeries::kDataBufferOk)
+            bits |= CExposureSeries::kBufferJobColourFailed;
+        const int mode = ProjectSaveModeForBuffers();
+        if (!(bits & CExposureSeries::kBufferJobColourFailed) &&
+            RZ_UI_GetBufferCompressionMode() != 0 && mode != 0 &&
+            RZ_UI_ConvertFromCompress(e->m_pBuffer, (int)w, (int)h, mode) != RZ_OK)
+            bits |= CExposureSeries::kBufferJobColourFailed;
     }
-    if (e->m_pManualWeightMap)
-        LoadBufferFile(e->m_pManualWeightMap, PictureBytes(w, h, 2), m_sFile2);
+    if (e->m_pManualWeightMap && pixels > 0) {
+        const int rc =
+            CExposureSeries::LoadDataBuffer((char*)e->m_pManualWeightMap, pixels * 2, m_sFile2);
+        if (rc == CExposureSeries::kDataBufferOversize)
+            bits |= CExposureSeries::kBufferJobMapOversize;
+        else if (rc != CExposureSeries::kDataBufferOk)
+            bits |= CExposureSeries::kBufferJobMapFailed;
+    }
+    m_iResult |= bits;
 }
 
 void CAlignmentThread::run()

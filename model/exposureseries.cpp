@@ -520,19 +520,3 @@ void CExposureSeries::ExchangeExposures(int i, int j)
 }
 
 // ---- Placeholders until their sources are in the tree ---------------------------------
-
-void CExposureSeries::FuseAfterChange()
-{
-    // TODO(fusion): run HDR(false, true) here once the fusion source is built; until then
-    // a membership change leaves the result as it was.
-}
-
-void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) const
-{
-    // TODO(project data): keys and buffer files of the series.
-}
-
-void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
-{
-    // TODO(project data): keys and buffer files of the series.
-}

@@ -13,10 +13,15 @@
 // no method of the series touches a widget from a job thread.
 //
 // Sources by concern:
-//   exposureseries.cpp   record, lifecycle, accessors, buffers, change snapshot,
-//                        membership and master
-// (project data, similarity and names, geometry and the adding of a series follow in
-// their own sources; their members are declared below.)
+//   exposureseries.cpp           record, lifecycle, accessors, buffers, change snapshot,
+//                                membership and master
+//   exposureseries_add.cpp       adding a series (memory estimate, loading, reference size)
+//   exposureseries_project.cpp   project keys and buffer files
+//   exposureseries_fusion.cpp    the fusion driver, depth map, luminance coefficients
+//   exposureseries_align.cpp     alignment, border crop, exposure optimisation, de-ghosting
+//   exposureseries_geometry.cpp  rotate, flip, mirror and crop of the whole series
+//   exposureseries_names.cpp     similarity and result names
+//   exposureseries_numbers.cpp   reverse-and-add number experiments
 #pragma once
 
 #include <FreeImage.h>
@@ -156,13 +161,59 @@ public:
     void AddSeries(QVector<SExposure>& files);
 
     // ---- Project data (IProject) ---------------------------------------------------------
+    // Keys under "ExposureSeries/" and "Exposure%04i/", buffer files "CMap%04i.dat" (colour,
+    // not for synthetic exposures) and "MWMap%04i.dat" (manual map) in dataPath. The live
+    // pictures are never changed: the stored form is made in a copy. The form used
+    // (compression on/off, transform flags) is recorded under "ExposureSeries/" so that a
+    // later load with other settings reads the files right. Failures are posted to the
+    // progress scope and kept for LastProjectError().
     void SaveProject(QSettings& settings, const QString& dataPath) const override;
+    // Checks the keys (count at most kMaxExposures, sizes kMinFirstSide .. 16383 pixels,
+    // memory), loads into new exposures and replaces the series' exposures only when every
+    // file was read; a bad project leaves the series as it was.
     void LoadProject(QSettings& settings, const QString& dataPath) override;
-    // Writes byteCount bytes (raw or packed by the compression setting); 1 when the file
-    // cannot be opened, else 0.
-    static int SaveDataBuffer(const char* data, unsigned int byteCount, const QString& path);
-    // Reads a buffer file written by SaveDataBuffer into dst (at most byteCount bytes).
-    static void LoadDataBuffer(char* dst, unsigned int byteCount, const QString& path);
+    // Whether the last SaveProject / LoadProject of this series failed, and the reason
+    // (the text posted last at error level; empty after success).
+    bool LastProjectError() const { return m_bProjectError; }
+    QString LastProjectErrorText() const { return m_strProjectError; }
+
+    // The main window's project save mode: the flag word of the buffer transform used for
+    // colour buffer files while buffer compression is on (its "SaveMode" project key).
+    // Process-wide, 0 until the main window sets it; any thread may read it.
+    static void SetProjectSaveMode(int flags);
+    static int GetProjectSaveMode();
+
+    // Results of the buffer file functions.
+    enum EDataBufferResult {
+        kDataBufferOk = 0,
+        kDataBufferOpenFailed = 1,   // the file could not be opened or created
+        kDataBufferWriteFailed = 2,  // writing or finishing the file failed (disk full)
+        kDataBufferReadFailed = 3,   // reading failed
+        kDataBufferShort = 4,        // the file holds fewer bytes than asked for
+        kDataBufferCorrupt = 5,      // the packed stream is damaged or its count wrong
+        kDataBufferInvalid = 6,      // null data or a size the packed form cannot hold
+        kDataBufferNoMemory = 7,     // a work buffer could not be allocated
+        kDataBufferOversize = 8      // read completely, but the file holds more bytes
+    };
+    // Bits of a buffer-reading job's result (job eJobLoadBuffers): which file failed or
+    // held more data than the exposure needs.
+    enum EBufferJobResult {
+        kBufferJobColourFailed = 1,
+        kBufferJobMapFailed = 2,
+        kBufferJobColourOversize = 4,
+        kBufferJobMapOversize = 8
+    };
+    // Writes byteCount bytes to path (replacing the file only when it was written
+    // completely): raw, or packed while the engine's buffer compression is on (4-byte
+    // big-endian byte count and a zlib stream at the engine's compression level). Returns
+    // an EDataBufferResult (0 success). Safe in parallel for different paths.
+    static int SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path);
+    // Reads a buffer file written by SaveDataBuffer into dst, in the form of the current
+    // compression setting. Never reads past the file's data nor writes more than byteCount
+    // bytes; a missing, short or damaged file fails (dst may then hold part of the data); a
+    // longer file gives its first byteCount bytes and kDataBufferOversize. Returns an
+    // EDataBufferResult. Safe in parallel for different paths and destinations.
+    static int LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path);
 
     // ---- Similarity and names --------------------------------------------------------
     // How well a loaded image fits the series, 0 .. 1 in practice (0 when unmeasurable).
@@ -198,6 +249,36 @@ public:
     // Cuts every exposure to [left, right) x [top, bottom).
     void Resize(int left, int top, int right, int bottom, bool flag);
 
+    // ---- Alignment, exposure optimisation and de-ghosting (exposureseries_align.cpp) ----
+    // The post-import step reads its settings from m_LoadOptions, Align its quality level
+    // and CalcDeGhostWeights its map form ("use local MTB") too.
+    // Registers the images to the master (stages zoom, shift, rotation, detail,
+    // micro-detail on the job threads), crops the series to the area every aligned image
+    // covers and rebuilds the previews. Arguments: first pass of the detail stages, the
+    // five stage switches, search radius, accuracy, border crop wanted, interpolation
+    // index 0..6, multi-pass mode, the one exposure to align (null: all), border crop
+    // allowed. Source pixels change only where a stage moved them.
+    void Align(int detailFirstPass, bool shift, bool rotate, bool zoom, bool detail,
+               bool microDetail, float searchRadius, float accuracy, bool autoCrop,
+               int interpolation, bool multiPass, CExposure* exposure, bool cropAllowed);
+    // Widths of the empty borders to crop, in percent of the side, of the master and the
+    // exposures at a quarter and three quarters of the series; null outputs are skipped.
+    void CalcUnusedSidesValues(float scale, float factorLeft, float factorRight,
+                               float factorTop, float factorBottom, int* left, int* right,
+                               int* top, int* bottom);
+    // Empty-border widths of one RGB16 image in percent, each at most its limit (0 for
+    // every side when the working copies cannot be had). Uses the engine scratch buffer:
+    // calling thread only, never on a job thread.
+    static void CalcSingleUnusedSideValues(float scale, int width, int height,
+                                           unsigned short* image, int limitLeft,
+                                           int limitRight, int limitTop, int limitBottom,
+                                           int* left, int* right, int* top, int* bottom);
+    // Re-exposes every real exposure to the master's average luminance (job threads).
+    void OptimizeLatitudeExpose();
+    // Paints de-ghosting weight (strength 0..1) into the manual maps of every real
+    // exposure except the reference and smooths the changed maps (job threads).
+    void CalcDeGhostWeights(float strength);
+
     // ---- Neighbouring operations of the same class, built with their subsystems -------
     // Fusion: fuses the active exposures into the result buffers; unforced, it runs only
     // when HasStateChanged(true) reports a change. True when a new result was computed.
@@ -208,6 +289,45 @@ public:
     void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
     // Load scaling of an opened bitmap (returns the bitmap to keep; null for null).
     FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
+
+    // ---- Fusion settings and fusion helpers (exposureseries_fusion.cpp) ----------------
+    // What a fusion reads of the fusion dock and the load-options window, as plain
+    // values. The GUI thread sets it (SetFusionSettings) before it fuses or hands the
+    // series to a worker; HDR copies it at its start and never reads a widget. The
+    // defaults are the controls of freshly built windows.
+    struct SFusionSettings
+    {
+        bool bSumSquared = false;        // fusion sums "squared" (m_pHDRFusionSumButton1)
+        bool bSumCubed = false;          // "cubed" (m_pHDRFusionSumButton2)
+        bool bSumInfinity = false;       // "infinity" (m_pHDRFusionSumButton3)
+        bool bRazorSharp = false;        // m_pHDRFusionSumButtonSharpen
+        bool bWeighedBW = true;          // m_pBWCheckBox "gewogener Schwarz-Weißpunkt"
+        float fSigmoid = 0.5f;           // m_pSigmoidSlider position 0..1
+        float fDepthmapSmooth = 0.5f;    // m_pDepthmapSmoothSlider position
+        float fDepthmapErode = 0.0f;     // m_pDepthmapErodeSlider position
+        bool bDepthmapInvert = false;    // m_pDepthmapInvertButton
+        bool bDeGhost = false;           // load options: "Geisterbildkorrektur" checked
+        float fDeGhostIntensity = 1.0f;  // its "Intensität" slider position
+        int iViewWidth = 0;              // central view's scroll area (0: unknown)
+        int iViewHeight = 0;
+    };
+    void SetFusionSettings(const SFusionSettings& settings) { m_FusionSettings = settings; }
+    const SFusionSettings& GetFusionSettings() const { return m_FusionSettings; }
+    // Translated message of the last fusion that stopped on an error; empty after a
+    // fusion that completed or skipped.
+    const QString& GetFusionError() const { return m_strFusionError; }
+    // Luminance coefficients of the engine from the master picture (automatic luminance
+    // option) or from the options window's sliders.
+    void CreateLuminanceRGBFromMaster();
+    // Contrast equalisation of every exposure's full-size picture (no caller in the
+    // application).
+    void OptimizeBWPoint();
+    // Grey depth map of the record's final weight maps into the series' depth buffer
+    // (grown as needed); points the record at it. False without buffer.
+    bool CreateDepthMap(RZ_HDR_DATA* record);
+    // Smooths, expands and prepares the grey depth map; 0, or -1 when the smoothing
+    // had no working memory. Nothing without a depth buffer.
+    int PrepareDepthMap(float blur);
 
     // ---- Hooks without work ------------------------------------------------------------
     void Sort() {}
@@ -256,16 +376,11 @@ private:
 
     bool m_bMainSeries;
 
-    // Members private to one source file of the series each. Each block belongs to the
-    // source named in its heading.
-    // ---- adding a series (exposureseries_add.cpp) ---------------------------------------
-    // ---- end of adding a series ---------------------------------------------------------
-    // ---- project data (exposureseries_project.cpp) --------------------------------------
-    // ---- end of project data ------------------------------------------------------------
-    // ---- fusion (exposureseries_fusion.cpp) ---------------------------------------------
-    // ---- end of fusion ------------------------------------------------------------------
-    // ---- alignment (exposureseries_align.cpp) -------------------------------------------
-    // ---- end of alignment ---------------------------------------------------------------
+    // Outcome of the last SaveProject / LoadProject (SaveProject is const: mutable).
+    mutable bool m_bProjectError = false;
+    mutable QString m_strProjectError;
+    SFusionSettings m_FusionSettings;  // fusion settings snapshot (GUI thread)
+    QString m_strFusionError;          // message of the last failed fusion
 };
 
 // The main window's current series, or null.

@@ -67,6 +67,29 @@ struct SLoadOptions {
     bool alignmentDetail = false;         // "Bewegung/ Scherung/ Drehung korrigieren"
     bool alignmentMicroDetails = false;   // "Mikrodetails korrigieren"
     bool alignmentAutoCrop = true;        // "automatischer Zuschnitt"
+    // 0 fast .. 3 ultra: the highest checked quality button, 1 when none is checked
+    // (keys "m_pAlignmentQualityButton1..4"; default "Qualität normal").
+    int alignmentQuality = 1;
+    // Interpolation index 0..6, key "m_pAlignmentReduceArtifactsComboBox" (6 = S-curve cubic).
+    int alignmentInterpolation = 6;
+    bool alignmentGenetic = true;         // "genetischen Algorithmus verwenden"
+    // Relative positions 0..1 of the hidden, unstored sliders "Suchradius" (0 to 100,
+    // centre 50) and "Genauigkeit" (1 to 100, centre 50 = 49/99). Readers replace a value
+    // below 0.5 by 0.2 + 0.6 * value.
+    float alignmentSearchRadius = 0.5f;
+    float alignmentAccuracy = 49.0f / 99.0f;
+
+    // ---- de-ghosting ("Geisterbildkorrektur", mirrored with the fusion dock) -----------
+    bool deGhostGroup = false;            // key "m_pDeGhostGroupBox"
+    bool deGhostLocal = true;             // "use local MTB", key "m_pDeGhostLocalCheckBox"
+    // Relative position of the slider "Intensität" (0 to 200, centre 100 = 0.5).
+    float deGhostBlend = 0.5f;            // key "m_pDeGhostBlendSlider"
+    // Relative position of the slider "Schärfe" (1 to 100, centre 50 = 49/99).
+    float deGhostStrength = 49.0f / 99.0f;  // key "m_pDeGhostSlider"
+
+    // Image type 1..9 of the first checked image-type button, 0 for none
+    // (keys "Typ1Button" .. "Typ9Button"); counted in the usage statistics at every load.
+    int imageTypeIndex = 0;
 
     // True when the alignment that follows the loading rebuilds the preview pictures:
     // the alignment group is on and at least one correction box is checked.

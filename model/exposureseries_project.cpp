@@ -1,0 +1,706 @@
+// Series project data: the series' keys in a project's settings file and the buffer files
+// of its exposures in the project's data folder.
+//
+// Keys: "ExposureSeries/Size", "Width", "Height", "WidthPrev", "HeightPrev",
+// "ScalingFactor" and, per exposure i, "Exposure%04i/FileName", "FilePath", "Active",
+// "Master", "Dark", "Flat", "Synthetic", "GlobalWeight", "ExposureValue", "AvgLuminance".
+// Two further keys record the stored form of the buffer files ("ExposureSeries/
+// BufferCompression": 1 packed, 0 raw; "ExposureSeries/BufferSaveMode": the transform flag
+// word of the colour files); projects without them are read with the current settings.
+//
+// Files: "CMap%04i.dat" (full-size RGB16 colour buffer, not for synthetic exposures) and
+// "MWMap%04i.dat" (full-size manual weight map), written and read by job threads, one job
+// per exposure. Raw form: exactly the buffer's bytes. Packed form: the number of unpacked
+// bytes as 4 big-endian bytes, then a zlib stream (the layout of Qt's qCompress).
+//
+// Project files are outside input: counts and sizes are checked before anything is
+// allocated, buffer files are never read past their data, and a project is loaded into new
+// exposures that replace the series' own only when everything was read.
+#include "model/exposureseries.h"
+
+#include "engine/RZ_calc.h"
+#include "model/alignmentthreads.h"
+#include "runtime/hdrprogresswindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kCategorySave = 9;   // saving a project
+constexpr uint32_t kCategoryLoad = 10;  // loading a project
+
+// Largest side the engine works with (RZ_UI_CalcImageSize fits pictures into it).
+constexpr unsigned kMaxSide = 16383;
+// The packed form stores the unpacked byte count in 32 bits.
+constexpr uint64_t kMaxPackedBytes = 0xffffffffu;
+// zlib counts its windows in 32-bit units; file reads and packed output go through
+// windows of this size.
+constexpr size_t kZlibWindow = size_t(1) << 30;
+constexpr size_t kIoChunk = size_t(1) << 20;
+constexpr size_t kWriteChunk = size_t(64) << 20;
+
+const char* const kKeyFormPacked = "ExposureSeries/BufferCompression";
+const char* const kKeyFormFlags = "ExposureSeries/BufferSaveMode";
+
+std::atomic<int> g_iProjectSaveMode{0};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CExposureSeries", text);
+}
+
+QString ColourFile(const QString& dataPath, int i)
+{
+    return dataPath + QDir::separator() + QString::asprintf("CMap%04i.dat", i);
+}
+
+QString MapFile(const QString& dataPath, int i)
+{
+    return dataPath + QDir::separator() + QString::asprintf("MWMap%04i.dat", i);
+}
+
+QString ExposureKey(int i, const char* name)
+{
+    return QString::asprintf("Exposure%04i/", i) + QLatin1String(name);
+}
+
+void PrintHeadline(const char* title)
+{
+    std::printf("%s\n%s\n", std::string(61, '_').c_str(), title);
+    std::fflush(stdout);
+}
+
+// ---- raw and packed buffer files ----------------------------------------------------------
+
+bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes)
+{
+    while (bytes > 0) {
+        const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
+        if (file.write(reinterpret_cast<const char*>(data), piece) != piece)
+            return false;
+        data += piece;
+        bytes -= (uint64_t)piece;
+    }
+    return true;
+}
+
+bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes)
+{
+    while (bytes > 0) {
+        const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
+        const qint64 got = file.read(reinterpret_cast<char*>(out), piece);
+        if (got <= 0)
+            return false;
+        out += got;
+        bytes -= (uint64_t)got;
+    }
+    return true;
+}
+
+// Streams the zlib compression of data into file. An EDataBufferResult.
+int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, int level)
+{
+    z_stream zs;
+    std::memset(&zs, 0, sizeof(zs));
+    const int init = deflateInit(&zs, std::clamp(level, 0, 9));
+    if (init != Z_OK)
+        return init == Z_MEM_ERROR ? CExposureSeries::kDataBufferNoMemory
+                                   : CExposureSeries::kDataBufferWriteFailed;
+    std::unique_ptr<unsigned char[]> window(new (std::nothrow) unsigned char[kIoChunk]);
+    if (!window) {
+        deflateEnd(&zs);
+        return CExposureSeries::kDataBufferNoMemory;
+    }
+    uint64_t handed = 0;
+    int result = CExposureSeries::kDataBufferOk;
+    int ret = Z_OK;
+    while (ret != Z_STREAM_END) {
+        if (zs.avail_in == 0 && handed < bytes) {
+            const size_t piece = (size_t)std::min<uint64_t>(bytes - handed, kZlibWindow);
+            zs.next_in = const_cast<Bytef*>(data + handed);
+            zs.avail_in = (uInt)piece;
+            handed += piece;
+        }
+        zs.next_out = window.get();
+        zs.avail_out = (uInt)kIoChunk;
+        ret = deflate(&zs, handed == bytes ? Z_FINISH : Z_NO_FLUSH);
+        if (ret == Z_STREAM_ERROR) {
+            result = CExposureSeries::kDataBufferWriteFailed;
+            break;
+        }
+        if (!WriteAll(file, window.get(), kIoChunk - zs.avail_out)) {
+            result = CExposureSeries::kDataBufferWriteFailed;
+            break;
+        }
+    }
+    deflateEnd(&zs);
+    return result;
+}
+
+// Inflates the zlib stream at the file's position. The first `bytes` bytes of the result go
+// to out, further bytes are checked and dropped. `stored` is the count the file announces:
+// the stream must unpack to exactly that many bytes (it is never unpacked further).
+int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t stored)
+{
+    z_stream zs;
+    std::memset(&zs, 0, sizeof(zs));
+    const int init = inflateInit(&zs);
+    if (init != Z_OK)
+        return init == Z_MEM_ERROR ? CExposureSeries::kDataBufferNoMemory
+                                   : CExposureSeries::kDataBufferReadFailed;
+    std::unique_ptr<unsigned char[]> input(new (std::nothrow) unsigned char[kIoChunk]);
+    std::unique_ptr<unsigned char[]> overflow(new (std::nothrow) unsigned char[kIoChunk]);
+    if (!input || !overflow) {
+        inflateEnd(&zs);
+        return CExposureSeries::kDataBufferNoMemory;
+    }
+    uint64_t produced = 0;
+    int result = CExposureSeries::kDataBufferOk;
+    int ret = Z_OK;
+    while (ret != Z_STREAM_END) {
+        if (zs.avail_in == 0) {
+            const qint64 got = file.read(reinterpret_cast<char*>(input.get()), (qint64)kIoChunk);
+            if (got < 0) {
+                result = CExposureSeries::kDataBufferReadFailed;
+                break;
+            }
+            if (got == 0) {
+                result = CExposureSeries::kDataBufferShort;  // the stream is cut off
+                break;
+            }
+            zs.next_in = input.get();
+            zs.avail_in = (uInt)got;
+        }
+        uInt window;
+        if (produced < bytes) {
+            zs.next_out = out + produced;
+            window = (uInt)std::min<uint64_t>(bytes - produced, kZlibWindow);
+        } else {
+            zs.next_out = overflow.get();
+            window = (uInt)kIoChunk;
+        }
+        zs.avail_out = window;
+        ret = inflate(&zs, Z_NO_FLUSH);
+        produced += window - zs.avail_out;
+        if (produced > stored) {
+            result = CExposureSeries::kDataBufferCorrupt;  // more than the file announces
+            break;
+        }
+        if (ret == Z_BUF_ERROR && zs.avail_in == 0)
+            continue;  // needs more input
+        if (ret == Z_MEM_ERROR) {
+            result = CExposureSeries::kDataBufferNoMemory;
+            break;
+        }
+        if (ret != Z_OK && ret != Z_STREAM_END) {
+            result = CExposureSeries::kDataBufferCorrupt;
+            break;
+        }
+    }
+    const bool trailing = zs.avail_in > 0 || !file.atEnd();
+    inflateEnd(&zs);
+    if (result != CExposureSeries::kDataBufferOk)
+        return result;
+    if (produced != stored)
+        return CExposureSeries::kDataBufferCorrupt;
+    return stored > bytes || trailing ? CExposureSeries::kDataBufferOversize
+                                      : CExposureSeries::kDataBufferOk;
+}
+
+// ---- project keys -------------------------------------------------------------------------
+
+// Whole number under key: `fallback` when absent; false for text that is not one.
+bool ReadInteger(const QSettings& settings, const QString& key, qint64 fallback, qint64* out)
+{
+    if (!settings.contains(key)) {
+        *out = fallback;
+        return true;
+    }
+    bool ok = false;
+    *out = settings.value(key).toLongLong(&ok);
+    return ok;
+}
+
+float ReadFloat(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const float value = settings.value(key, 0.0f).toFloat(&ok);
+    return ok ? value : 0.0f;
+}
+
+// What the series keys of a project say, checked.
+struct SLayout
+{
+    int count = 0;
+    unsigned width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+    float scalingFactor = 0.0f;
+    bool scalingValid = false;
+    bool packed = false;  // form of the buffer files
+    int flags = 0;
+};
+
+// Reads and checks the series keys; on failure `problem` says why.
+bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
+{
+    qint64 count = 0;
+    if (!ReadInteger(settings, QStringLiteral("ExposureSeries/Size"), 0, &count) || count < 0) {
+        *problem = Tr("Ungültige Anzahl Bilder in der Projektdatei:") + QLatin1Char(' ') +
+                   settings.value(QStringLiteral("ExposureSeries/Size")).toString();
+        return false;
+    }
+    // A series never holds more than kMaxExposures: a larger count loads the first ones.
+    layout->count = (int)std::min<qint64>(count, CExposureSeries::kMaxExposures);
+
+    qint64 w = 0, h = 0, pw = 0, ph = 0;
+    const bool read =
+        ReadInteger(settings, QStringLiteral("ExposureSeries/Width"), 0, &w) &&
+        ReadInteger(settings, QStringLiteral("ExposureSeries/Height"), 0, &h) &&
+        ReadInteger(settings, QStringLiteral("ExposureSeries/WidthPrev"), 0, &pw) &&
+        ReadInteger(settings, QStringLiteral("ExposureSeries/HeightPrev"), 0, &ph);
+    if (layout->count > 0) {
+        // Sizes matter only when there are pictures: the first picture of a series is at
+        // least kMinFirstSide on each side, the engine works up to kMaxSide, and a preview
+        // is never larger than the picture.
+        const bool fits = read && w >= CExposureSeries::kMinFirstSide && w <= kMaxSide &&
+                          h >= CExposureSeries::kMinFirstSide && h <= kMaxSide && pw >= 1 &&
+                          pw <= w && ph >= 1 && ph <= h;
+        if (!fits) {
+            *problem = Tr("Ungültige Bildgröße in der Projektdatei:") +
+                       QString::asprintf(" %lldx%lld (%lldx%lld)", (long long)w, (long long)h,
+                                         (long long)pw, (long long)ph);
+            return false;
+        }
+        layout->width = (unsigned)w;
+        layout->height = (unsigned)h;
+        layout->previewWidth = (unsigned)pw;
+        layout->previewHeight = (unsigned)ph;
+    }
+
+    layout->scalingFactor = ReadFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"));
+    layout->scalingValid = std::isfinite(layout->scalingFactor) &&
+                           layout->scalingFactor > 0.0f && layout->scalingFactor <= 1.0f;
+
+    // Stored form; projects without it are read with the current settings.
+    qint64 packed = 0, flags = 0;
+    const bool formRead =
+        ReadInteger(settings, QLatin1String(kKeyFormPacked),
+                    RZ_UI_GetBufferCompressionMode() != 0 ? 1 : 0, &packed) &&
+        ReadInteger(settings, QLatin1String(kKeyFormFlags), CExposureSeries::GetProjectSaveMode(),
+                    &flags);
+    // Flags: bits 1, 2, 4, 8 of the buffer transform, the two block transforms never together.
+    if (!formRead || packed < 0 || packed > 1 || flags < 0 || flags > 15 ||
+        (flags & (RZ_COMPRESS_DCT | RZ_COMPRESS_DCTZIGZAG)) ==
+            (RZ_COMPRESS_DCT | RZ_COMPRESS_DCTZIGZAG)) {
+        *problem = Tr("Unbekanntes Speicherformat in der Projektdatei");
+        return false;
+    }
+    layout->packed = packed != 0;
+    layout->flags = (int)flags;
+    return true;
+}
+
+// Sets the compression setting and the project save mode that the buffer jobs read to the
+// stored form of a project for the time of a load, and puts both back afterwards.
+class CStoredFormScope
+{
+public:
+    CStoredFormScope(bool packed, int flags)
+        : m_iPacked(RZ_UI_GetBufferCompressionMode()),
+          m_iFlags(CExposureSeries::GetProjectSaveMode())
+    {
+        RZ_UI_SetBufferCompressionMode(packed ? 1 : 0);
+        CExposureSeries::SetProjectSaveMode(flags);
+    }
+    ~CStoredFormScope()
+    {
+        RZ_UI_SetBufferCompressionMode(m_iPacked);
+        CExposureSeries::SetProjectSaveMode(m_iFlags);
+    }
+    CStoredFormScope(const CStoredFormScope&) = delete;
+    CStoredFormScope& operator=(const CStoredFormScope&) = delete;
+
+private:
+    int m_iPacked;
+    int m_iFlags;
+};
+
+// Exposures being loaded; deleted unless handed over.
+struct SLoadedExposures
+{
+    std::vector<CExposure*> list;
+    ~SLoadedExposures()
+    {
+        for (CExposure* e : list)
+            delete e;
+    }
+};
+
+// Memory a loaded series needs: full and preview buffers (6 bytes per pixel) and weight
+// maps (2 + 2) of every exposure, and the display scratch (4 bytes per full pixel).
+uint64_t LoadBytes(const SLayout& layout)
+{
+    const uint64_t full = (uint64_t)layout.width * layout.height;
+    const uint64_t preview = (uint64_t)layout.previewWidth * layout.previewHeight;
+    return (uint64_t)layout.count * (full + preview) * 10 + full * 4;
+}
+
+}  // namespace
+
+// ---- process-wide save mode ----------------------------------------------------------------
+
+void CExposureSeries::SetProjectSaveMode(int flags)
+{
+    g_iProjectSaveMode.store(flags);
+}
+
+int CExposureSeries::GetProjectSaveMode()
+{
+    return g_iProjectSaveMode.load();
+}
+
+// ---- buffer files -----------------------------------------------------------------------------
+
+int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path)
+{
+    if (!data && byteCount > 0)
+        return kDataBufferInvalid;
+    const bool pack = RZ_UI_GetBufferCompressionMode() != 0;
+    if (pack && byteCount > kMaxPackedBytes)
+        return kDataBufferInvalid;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return kDataBufferOpenFailed;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
+    int result = kDataBufferOk;
+    if (pack) {
+        unsigned char head[4];
+        qToBigEndian<quint32>((quint32)byteCount, head);
+        result = WriteAll(file, head, 4)
+                     ? WriteDeflated(file, bytes, byteCount, RZ_UI_GetCompressionLevel())
+                     : kDataBufferWriteFailed;
+    } else if (!WriteAll(file, bytes, byteCount)) {
+        result = kDataBufferWriteFailed;
+    }
+    if (result != kDataBufferOk) {
+        file.cancelWriting();
+        return result;
+    }
+    return file.commit() ? kDataBufferOk : kDataBufferWriteFailed;
+}
+
+int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path)
+{
+    if (!dst && byteCount > 0)
+        return kDataBufferInvalid;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kDataBufferOpenFailed;
+    const qint64 size = file.size();
+    if (size < 0)
+        return kDataBufferReadFailed;
+    unsigned char* out = reinterpret_cast<unsigned char*>(dst);
+
+    if (RZ_UI_GetBufferCompressionMode() == 0) {
+        if ((uint64_t)size < byteCount)
+            return kDataBufferShort;
+        if (!ReadAll(file, out, byteCount))
+            return kDataBufferReadFailed;
+        return (uint64_t)size > byteCount ? kDataBufferOversize : kDataBufferOk;
+    }
+
+    unsigned char head[4];
+    if (size < 4)
+        return kDataBufferShort;
+    if (file.read(reinterpret_cast<char*>(head), 4) != 4)
+        return kDataBufferReadFailed;
+    const uint64_t stored = qFromBigEndian<quint32>(head);
+    if (stored < byteCount)
+        return kDataBufferShort;
+    return ReadInflated(file, out, byteCount, stored);
+}
+
+// ---- saving ---------------------------------------------------------------------------------
+
+void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) const
+{
+    m_bProjectError = false;
+    m_strProjectError.clear();
+    const double start = RZ_UI_GetActualTime();
+    HDRProgressThread::AddMessage(kCategorySave, Tr("Speichere Projektdatei."), 0);
+
+    const int count = std::min(GetCount(), (int)kMaxExposures);
+    settings.setValue(QStringLiteral("ExposureSeries/Size"), (unsigned)count);
+    settings.setValue(QStringLiteral("ExposureSeries/Width"), m_uiWidth);
+    settings.setValue(QStringLiteral("ExposureSeries/Height"), m_uiHeight);
+    settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), m_uiPreviewWidth);
+    settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), m_uiPreviewHeight);
+    settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"),
+                      RZ_UI_GetPreviewScalingFactor());
+    // The form the jobs below store the files in (they read the same two settings).
+    settings.setValue(QLatin1String(kKeyFormPacked), RZ_UI_GetBufferCompressionMode() != 0 ? 1 : 0);
+    settings.setValue(QLatin1String(kKeyFormFlags), GetProjectSaveMode());
+
+    PrintHeadline("Save Project");
+    RZ_ClearBuffer();
+    const int threads = RZ_UI_getPossibleThreadsFromMemorySize(m_uiWidth, m_uiHeight, 14);
+    if (RZ_UI_GetShowExecuteKernelOutput())
+        std::printf("Using up to %d threads at 32BIT\n", threads);
+    CAlignmentScheduler scheduler(threads);
+
+    for (int i = 0; i < kMaxExposures; ++i) {
+        // Files of a larger earlier series must not stay; the files of this series are
+        // replaced only once their new content is complete (a failed write keeps them).
+        if (i >= count) {
+            QFile::remove(ColourFile(dataPath, i));
+            QFile::remove(MapFile(dataPath, i));
+            continue;
+        }
+        CExposure* e = m_vecExposures[i];
+        if (e->m_bSynthetic)
+            QFile::remove(ColourFile(dataPath, i));
+        settings.setValue(ExposureKey(i, "FileName"), e->m_strFileName);
+        settings.setValue(ExposureKey(i, "FilePath"), e->m_strFilePath);
+        settings.setValue(ExposureKey(i, "Active"), e->m_bActive);
+        settings.setValue(ExposureKey(i, "Master"), e->m_bMaster);
+        settings.setValue(ExposureKey(i, "Dark"), e->m_bDarkFrame);
+        settings.setValue(ExposureKey(i, "Flat"), e->m_bFlatFrame);
+        settings.setValue(ExposureKey(i, "Synthetic"), e->m_bSynthetic);
+        settings.setValue(ExposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+        settings.setValue(ExposureKey(i, "ExposureValue"), e->m_fExposureValue);
+        settings.setValue(ExposureKey(i, "AvgLuminance"), e->m_fAverageLuminance);
+
+        CAlignmentThread* job = scheduler.Enqueue(eJobSaveBuffers);
+        job->m_pExposure = e;
+        job->m_sFile1 = ColourFile(dataPath, i);
+        job->m_sFile2 = MapFile(dataPath, i);
+        job->m_iIndex = i;
+        HDRProgressThread::AddMessage(
+            kCategorySave,
+            Tr("Belichtungsreihenbild wird komprimiert") +
+                QString(" ... %1/%2").arg(i + 1).arg(count),
+            0, 0.75f * (float)(i + 1) / (float)count);
+    }
+
+    HDRProgressThread::AddMessage(kCategorySave, Tr("Bitte Geduld"), 1);
+    scheduler.Process();
+
+    const QString fileError = Tr("Dateifehler:") + QLatin1Char(' ') +
+                              Tr("Eine Datei konnte nicht geschrieben werden");
+    for (const CAlignmentThread* job : scheduler.Jobs()) {
+        if (job->m_iResult != 0) {
+            HDRProgressThread::AddMessage(kCategorySave, fileError, 2);
+            m_bProjectError = true;
+            m_strProjectError = fileError;
+        }
+    }
+    // The keys must reach the settings file as well.
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        const QString keyError = Tr("Dateifehler:") + QLatin1Char(' ') +
+                                 Tr("Die Projektdatei konnte nicht geschrieben werden");
+        HDRProgressThread::AddMessage(kCategorySave, keyError, 2);
+        m_bProjectError = true;
+        m_strProjectError = keyError;
+    }
+    if (!m_bProjectError)
+        HDRProgressThread::AddMessage(kCategorySave, Tr("Projekt gespeichert"), 0);
+
+    std::printf("%11.4f ms Save Project time\n", RZ_UI_CalcTimeDifference(start));
+    std::fflush(stdout);
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
+{
+    m_bProjectError = false;
+    m_strProjectError.clear();
+    const double start = RZ_UI_GetActualTime();
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Lade Projektdatei."), 0);
+
+    // Every failure posts its reason and the common line and leaves the series as it was.
+    auto fail = [this](const QString& reason) {
+        if (!reason.isEmpty())
+            HDRProgressThread::AddMessage(kCategoryLoad, reason, 2);
+        HDRProgressThread::AddMessage(kCategoryLoad, Tr("Projekt could not be loaded"), 2);
+        m_bProjectError = true;
+        m_strProjectError = reason.isEmpty() ? Tr("Projekt could not be loaded") : reason;
+    };
+
+    SLayout layout;
+    QString problem;
+    if (!ReadLayout(settings, &layout, &problem)) {
+        fail(problem);
+        return;
+    }
+    const int n = layout.count;
+
+    PrintHeadline("Load Project");
+    RZ_ClearBuffer();
+
+    if (n > 0) {
+        float usableMB = 0.0f;
+        RZ_UI_GetMemoryInformation(nullptr, &usableMB);
+        if ((double)LoadBytes(layout) > (double)usableMB * 1048576.0) {
+            fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+            return;
+        }
+    }
+
+    // Exposures and their buffers, built beside the series.
+    SLoadedExposures loaded;
+    loaded.list.reserve((size_t)n);
+    CExposure* master = nullptr;
+    for (int i = 0; i < n; ++i) {
+        CExposure* e = new CExposure();
+        loaded.list.push_back(e);
+        e->m_strFileName = settings.value(ExposureKey(i, "FileName")).toString();
+        e->m_strFilePath = settings.value(ExposureKey(i, "FilePath")).toString();
+        e->m_bActive = settings.value(ExposureKey(i, "Active"), false).toBool();
+        e->m_bMaster = settings.value(ExposureKey(i, "Master"), false).toBool();
+        e->m_bDarkFrame = settings.contains(ExposureKey(i, "Dark")) &&
+                          settings.value(ExposureKey(i, "Dark")).toBool();
+        e->m_bFlatFrame = settings.contains(ExposureKey(i, "Flat")) &&
+                          settings.value(ExposureKey(i, "Flat")).toBool();
+        e->m_bSynthetic = settings.value(ExposureKey(i, "Synthetic"), false).toBool();
+        e->m_fGlobalWeight = ReadFloat(settings, ExposureKey(i, "GlobalWeight"));
+        e->m_fExposureValue = ReadFloat(settings, ExposureKey(i, "ExposureValue"));
+        e->m_fAverageLuminance = ReadFloat(settings, ExposureKey(i, "AvgLuminance"));
+        e->m_uiWidth = layout.width;
+        e->m_uiHeight = layout.height;
+        e->m_uiPreviewWidth = layout.previewWidth;
+        e->m_uiPreviewHeight = layout.previewHeight;
+        if (!e->CreateBuffer()) {
+            fail(QString());
+            return;
+        }
+        e->ClearBuffer();
+        if (e->m_bMaster)
+            master = e;  // the last one wins; flags stay as stored
+    }
+
+    {
+        CStoredFormScope form(layout.packed, layout.flags);
+        const int threads = RZ_UI_getPossibleThreadsFromMemorySize(layout.width, layout.height, 14);
+        if (RZ_UI_GetShowExecuteKernelOutput())
+            std::printf("Using up to %d threads at 32BIT\n", threads);
+        CAlignmentScheduler scheduler(threads);
+        for (int i = 0; i < n; ++i) {
+            CAlignmentThread* job = scheduler.Enqueue(eJobLoadBuffers);
+            job->m_pExposure = loaded.list[(size_t)i];
+            job->m_sFile1 = ColourFile(dataPath, i);
+            job->m_sFile2 = MapFile(dataPath, i);
+            job->m_iIndex = i;
+            HDRProgressThread::AddMessage(
+                kCategoryLoad,
+                Tr("Belichtungsreihenbild wird dekomprimiert") +
+                    QString(" ... %1/%2").arg(i + 1).arg(n),
+                0, 0.8f * (float)(i + 1) / (float)n);
+        }
+        HDRProgressThread::AddMessage(kCategoryLoad, Tr("Bitte Geduld"), 1);
+        scheduler.Process();
+
+        QString firstError;
+        for (const CAlignmentThread* job : scheduler.Jobs()) {
+            const int bits = job->m_iResult;
+            const QString colour = QFileInfo(job->m_sFile1).fileName();
+            const QString map = QFileInfo(job->m_sFile2).fileName();
+            QStringList failed, oversize;
+            if (bits & kBufferJobColourFailed)
+                failed << colour;
+            if (bits & kBufferJobMapFailed)
+                failed << map;
+            if (bits & kBufferJobColourOversize)
+                oversize << colour;
+            if (bits & kBufferJobMapOversize)
+                oversize << map;
+            for (const QString& name : failed) {
+                const QString text =
+                    name + QStringLiteral(": ") + Tr("Datei fehlt, ist zu kurz oder beschädigt");
+                HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
+                if (firstError.isEmpty())
+                    firstError = text;
+            }
+            // A file longer than its picture does not belong to these keys.
+            for (const QString& name : oversize) {
+                const QString text =
+                    name + QStringLiteral(": ") + Tr("Datei enthält mehr Daten als erwartet");
+                HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
+                if (firstError.isEmpty())
+                    firstError = text;
+            }
+        }
+        if (!firstError.isEmpty()) {
+            fail(QString());
+            m_strProjectError = firstError;
+            return;
+        }
+    }
+
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Erzeuge Previewbilder"), 0, 0.8f);
+    std::printf("%11.4f ms time for Load\n", RZ_UI_CalcTimeDifference(start));
+    const double zoomStart = RZ_UI_GetActualTime();
+    {
+        CAlignmentScheduler scheduler(
+            RZ_UI_getPossibleThreadsFromMemorySize(layout.width, layout.height, 1));
+        for (CExposure* e : loaded.list)
+            scheduler.Enqueue(eJobProjectPreview)->m_pExposure = e;
+        scheduler.Process();
+    }
+
+    // Everything was read: the loaded exposures replace the series' own.
+    for (CExposure* e : m_vecExposures)
+        delete e;
+    m_vecExposures.clear();
+    for (CExposure* e : loaded.list)
+        m_vecExposures.append(e);
+    loaded.list.clear();
+    m_pMaster = master;
+    if (n > 0) {
+        m_uiWidth = layout.width;
+        m_uiHeight = layout.height;
+        m_uiPreviewWidth = layout.previewWidth;
+        m_uiPreviewHeight = layout.previewHeight;
+    }
+    // The result buffers belong to the pictures replaced; the next fusion makes new ones.
+    std::free(m_pBuffer);
+    m_pBuffer = nullptr;
+    std::free(m_pPreviewBuffer);
+    m_pPreviewBuffer = nullptr;
+    m_State.Clear();
+    if (layout.scalingValid)
+        RZ_UI_SetPreviewScalingFactor(layout.scalingFactor);
+    else if (n > 0)
+        RZ_UI_SetPreviewScalingFactor(RZ_UI_GetPreviewScalingFactorFromResolution(
+            (int)layout.width, (int)layout.height, (int)layout.previewWidth,
+            (int)layout.previewHeight));
+
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    UpdateSynthetics();
+
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Projekt geladen"), 0, 1.0f);
+    std::printf("%11.4f ms Zoom Previews\n", RZ_UI_CalcTimeDifference(zoomStart));
+    std::fflush(stdout);
+}

@@ -1,0 +1,573 @@
+// Series project data: keys and buffer files of a series saved into a project folder and
+// loaded into a fresh series, the stored forms, damaged projects, and the JPEG job.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "engine/RZ_calc.h"
+#include "model/alignmentthreads.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "modeltestsupport.h"
+
+namespace {
+
+using modeltest::EnsureApplication;
+
+// Not multiples of 8, so the block transforms also meet their plain strips.
+constexpr unsigned kW = 260, kH = 252, kPW = 130, kPH = 126;
+
+// Progress capture with the two project categories open.
+class ProjectLog : public modeltest::ProgressCapture
+{
+public:
+    ProjectLog() : ProgressCapture(kSkipEmptyText)
+    {
+        HDRProgressThread::OpenCategory(9, false);
+        HDRProgressThread::OpenCategory(10, false);
+    }
+};
+
+// A smooth picture (gentle gradients and a low wave), distinct per seed.
+void FillSmooth(unsigned short* p, unsigned w, unsigned h, unsigned seed)
+{
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x)
+            for (unsigned c = 0; c < 3; ++c) {
+                const double v = 9000.0 + 6000.0 * seed + 80.0 * x + 50.0 * y + 3000.0 * c +
+                                 1500.0 * std::sin((x + 2.0 * y) / 23.0 + c);
+                p[((size_t)y * w + x) * 3 + c] = (unsigned short)std::clamp(v, 0.0, 65535.0);
+            }
+}
+
+CExposure* MakeExposure(unsigned seed)
+{
+    CExposure* e = new CExposure();
+    e->m_uiWidth = kW;
+    e->m_uiHeight = kH;
+    e->m_uiPreviewWidth = kPW;
+    e->m_uiPreviewHeight = kPH;
+    e->m_bMetadataRead = true;  // choosing it as master reads no file
+    e->m_strFileName = QString("IMG_%1.tif").arg(seed);
+    e->m_strFilePath = QString("/photos/IMG_%1.tif").arg(seed);
+    EXPECT_TRUE(e->CreateBuffer());
+    FillSmooth(e->m_pBuffer, kW, kH, seed);
+    FillSmooth(e->m_pPreviewBuffer, kPW, kPH, seed);
+    for (size_t i = 0; i < (size_t)kW * kH; ++i)
+        e->m_pManualWeightMap[i] = (short)((int)((i * 7919 + seed * 131) % 60001) - 30000);
+    e->m_fAverageLuminance = 0.2f * (float)seed;
+    return e;
+}
+
+// Two real exposures (the second is the master) and a synthetic copy of the master.
+void BuildSeries(CExposureSeries& series)
+{
+    CExposure* a = MakeExposure(1);
+    a->m_bFlatFrame = true;
+    a->m_fGlobalWeight = 0.25f;
+    CExposure* b = MakeExposure(2);
+    b->m_bDarkFrame = true;
+    b->m_bActive = false;
+    series.AddExposure(a);
+    series.AddExposure(b);
+    series.SetMaster(b);
+    series.AddSynthetic(nullptr, 0.7f, true, false);
+    ASSERT_EQ(series.GetCount(), 3);
+    ASSERT_TRUE(series.m_vecExposures[2]->m_bSynthetic);
+    series.m_vecExposures[2]->m_fGlobalWeight = 1.75f;
+}
+
+std::vector<unsigned short> Copy(const unsigned short* p, size_t n)
+{
+    return std::vector<unsigned short>(p, p + n);
+}
+
+std::vector<short> Copy(const short* p, size_t n)
+{
+    return std::vector<short>(p, p + n);
+}
+
+int MaxDifference(const unsigned short* a, const unsigned short* b, size_t n)
+{
+    int worst = 0;
+    for (size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs((int)a[i] - (int)b[i]));
+    return worst;
+}
+
+class SeriesProject : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override
+    {
+        m_Options = IExposure::sm_Options;
+        m_pGlobal = g_pExposureSeries;
+        m_iCompression = RZ_UI_GetBufferCompressionMode();
+        m_iLevel = RZ_UI_GetCompressionLevel();
+        m_iSaveMode = CExposureSeries::GetProjectSaveMode();
+        m_fScaling = RZ_UI_GetPreviewScalingFactor();
+        // Synthetic copies follow the full-size buffers.
+        IExposure::sm_Options.bPreviewMode = false;
+        ASSERT_TRUE(m_Dir.isValid());
+        ASSERT_TRUE(QDir(m_Dir.path()).mkpath("data"));
+        m_strData = m_Dir.filePath("data");
+        m_strIni = m_Dir.filePath("project.ini");
+    }
+    void TearDown() override
+    {
+        IExposure::sm_Options = m_Options;
+        g_pExposureSeries = m_pGlobal;
+        RZ_UI_SetBufferCompressionMode(m_iCompression);
+        RZ_UI_SetCompressionLevel(m_iLevel);
+        CExposureSeries::SetProjectSaveMode(m_iSaveMode);
+        RZ_UI_SetPreviewScalingFactor(m_fScaling);
+    }
+
+    void Save(const CExposureSeries& series, const QString& data)
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        series.SaveProject(settings, data);
+    }
+    void Load(CExposureSeries& series)
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        series.LoadProject(settings, m_strData);
+    }
+    QString DataFile(const char* name) const { return m_strData + "/" + name; }
+
+    SExposureOptions m_Options;
+    CExposureSeries* m_pGlobal = nullptr;
+    int m_iCompression = 0, m_iLevel = 0, m_iSaveMode = 0;
+    float m_fScaling = 1.0f;
+    QTemporaryDir m_Dir;
+    QString m_strData, m_strIni;
+};
+
+// ---- round trip -------------------------------------------------------------------------
+
+struct SForm
+{
+    int packed;
+    int flags;
+    int bound;  // largest difference of a restored colour value
+};
+
+class SeriesProjectRoundTrip : public SeriesProject, public ::testing::WithParamInterface<SForm>
+{
+};
+
+// Saving leaves the live pictures bit-identical; loading into a fresh series, with the
+// opposite settings, restores sizes, keys, maps and pixels in the recorded form.
+TEST_P(SeriesProjectRoundTrip, RestoresTheSeriesInTheRecordedForm)
+{
+    const SForm form = GetParam();
+    RZ_UI_SetBufferCompressionMode(form.packed);
+    RZ_UI_SetCompressionLevel(3);
+    CExposureSeries::SetProjectSaveMode(form.flags);
+
+    CExposureSeries series(false);
+    BuildSeries(series);
+    const size_t full = (size_t)kW * kH, preview = (size_t)kPW * kPH;
+    std::vector<std::vector<unsigned short>> pictures, previews;
+    std::vector<std::vector<short>> maps;
+    for (CExposure* e : series.m_vecExposures) {
+        pictures.push_back(Copy(e->m_pBuffer, full * 3));
+        previews.push_back(Copy(e->m_pPreviewBuffer, preview * 3));
+        maps.push_back(Copy(e->m_pManualWeightMap, full));
+    }
+    // Left over from a larger earlier series, and a colour file at the synthetic's index.
+    for (const char* stale : {"CMap0002.dat", "CMap0005.dat", "MWMap0999.dat"}) {
+        QFile file(DataFile(stale));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+
+    {
+        ProjectLog log;
+        Save(series, m_strData);
+        EXPECT_FALSE(series.LastProjectError()) << series.LastProjectErrorText().toStdString();
+        EXPECT_TRUE(log.Has(9, "Projekt gespeichert", 0));
+        EXPECT_TRUE(log.Has(9, "Belichtungsreihenbild wird komprimiert ... 3/3", 0));
+    }
+    for (int i = 0; i < 3; ++i) {
+        CExposure* e = series.m_vecExposures[i];
+        EXPECT_EQ(0, std::memcmp(e->m_pBuffer, pictures[i].data(), full * 6)) << i;
+        EXPECT_EQ(0, std::memcmp(e->m_pPreviewBuffer, previews[i].data(), preview * 6)) << i;
+        EXPECT_EQ(0, std::memcmp(e->m_pManualWeightMap, maps[i].data(), full * 2)) << i;
+    }
+
+    // Files: colour files of the real exposures only, every manual map, no stale files.
+    EXPECT_TRUE(QFile::exists(DataFile("CMap0000.dat")));
+    EXPECT_TRUE(QFile::exists(DataFile("CMap0001.dat")));
+    EXPECT_FALSE(QFile::exists(DataFile("CMap0002.dat")));
+    EXPECT_FALSE(QFile::exists(DataFile("CMap0005.dat")));
+    EXPECT_FALSE(QFile::exists(DataFile("MWMap0999.dat")));
+    for (const char* name : {"MWMap0000.dat", "MWMap0001.dat", "MWMap0002.dat"})
+        EXPECT_TRUE(QFile::exists(DataFile(name))) << name;
+    QFile colour(DataFile("CMap0000.dat"));
+    ASSERT_TRUE(colour.open(QIODevice::ReadOnly));
+    if (form.packed) {
+        const QByteArray head = colour.read(4);
+        ASSERT_EQ(head.size(), 4);
+        EXPECT_EQ(qFromBigEndian<quint32>(head.constData()), full * 6);
+    } else {
+        EXPECT_EQ(colour.size(), (qint64)(full * 6));
+    }
+    colour.close();
+
+    // Other settings at load time: the recorded form decides, and the settings come back.
+    RZ_UI_SetBufferCompressionMode(1 - form.packed);
+    CExposureSeries::SetProjectSaveMode(form.flags == 3 ? 8 : 3);
+    CExposureSeries loaded(false);
+    {
+        ProjectLog log;
+        Load(loaded);
+        EXPECT_FALSE(loaded.LastProjectError()) << loaded.LastProjectErrorText().toStdString();
+        EXPECT_TRUE(log.Has(10, "Projekt geladen", 0));
+    }
+    EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), 1 - form.packed);
+    EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), form.flags == 3 ? 8 : 3);
+
+    ASSERT_EQ(loaded.GetCount(), 3);
+    EXPECT_EQ(loaded.m_uiWidth, kW);
+    EXPECT_EQ(loaded.m_uiHeight, kH);
+    EXPECT_EQ(loaded.m_uiPreviewWidth, kPW);
+    EXPECT_EQ(loaded.m_uiPreviewHeight, kPH);
+    EXPECT_EQ(loaded.m_pMaster, loaded.m_vecExposures[1]);
+    for (int i = 0; i < 3; ++i) {
+        const CExposure* was = series.m_vecExposures[i];
+        const CExposure* now = loaded.m_vecExposures[i];
+        EXPECT_EQ(now->m_strFileName, was->m_strFileName);
+        EXPECT_EQ(now->m_strFilePath, was->m_strFilePath);
+        EXPECT_EQ(now->m_bActive, was->m_bActive) << i;
+        EXPECT_EQ(now->m_bMaster, was->m_bMaster) << i;
+        EXPECT_EQ(now->m_bDarkFrame, was->m_bDarkFrame) << i;
+        EXPECT_EQ(now->m_bFlatFrame, was->m_bFlatFrame) << i;
+        EXPECT_EQ(now->m_bSynthetic, was->m_bSynthetic) << i;
+        EXPECT_FLOAT_EQ(now->m_fGlobalWeight, was->m_fGlobalWeight) << i;
+        EXPECT_FLOAT_EQ(now->m_fExposureValue, was->m_fExposureValue) << i;
+        EXPECT_NEAR(now->m_fAverageLuminance, was->m_fAverageLuminance, 0.001f) << i;
+        EXPECT_EQ(now->m_uiWidth, kW);
+        EXPECT_EQ(now->m_uiPreviewHeight, kPH);
+        EXPECT_EQ(0, std::memcmp(now->m_pManualWeightMap, maps[i].data(), full * 2)) << i;
+        // The synthetic copy is made again from the restored master.
+        EXPECT_LE(MaxDifference(now->m_pBuffer, pictures[i].data(), full * 3),
+                  was->m_bSynthetic ? 2 * form.bound : form.bound)
+            << i;
+    }
+    // Previews are rebuilt from the restored full-size pictures.
+    std::vector<unsigned short> expected(preview * 3);
+    RZ_UI_zoomPreviewPicture(loaded.m_vecExposures[0]->m_pBuffer, expected.data(), kPW, kPH, kPW,
+                             kW, kH, 0.f, 0.f, kW, kH);
+    EXPECT_EQ(0, std::memcmp(loaded.m_vecExposures[0]->m_pPreviewBuffer, expected.data(),
+                             preview * 6));
+}
+
+// Raw and packed without transform and with the byte planes are exact; the row deltas
+// lose the lowest bit; the zigzag DCT form stays within 64 units (0.1 %) on smooth
+// pictures (its fixed-point cosines cost up to about 45 units on steep gradients).
+INSTANTIATE_TEST_SUITE_P(SeriesProjectForms, SeriesProjectRoundTrip,
+                         ::testing::Values(SForm{0, 8, 0}, SForm{1, 0, 0}, SForm{1, 1, 0},
+                                           SForm{1, 3, 1}, SForm{1, 8, 64}));
+
+// ---- damaged projects ----------------------------------------------------------------------
+
+struct SDamage
+{
+    const char* name;
+    const char* reason;  // start of the error text
+    int packed;
+    std::function<void(const QString& ini, const QString& data)> apply;
+};
+
+void Resize(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.exists()) << path.toStdString();
+    ASSERT_TRUE(file.resize(size));
+}
+
+void Append(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(bytes, '\x5a'));
+}
+
+void SetKey(const QString& ini, const char* key, const QVariant& value)
+{
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+// Each damage makes the load fail with a message; the series keeps what it held.
+TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
+{
+    const qint64 colourBytes = (qint64)kW * kH * 6;
+    const std::vector<SDamage> damages = {
+        {"truncated raw colour file", "CMap0000.dat: Datei fehlt", 0,
+         [=](const QString&, const QString& d) { Resize(d + "/CMap0000.dat", colourBytes / 2); }},
+        {"oversized raw colour file", "CMap0001.dat: Datei enthält mehr", 0,
+         [](const QString&, const QString& d) { Append(d + "/CMap0001.dat", 1000); }},
+        {"truncated packed manual map", "MWMap0001.dat: Datei fehlt", 1,
+         [](const QString&, const QString& d) {
+             QFile f(d + "/MWMap0001.dat");
+             const qint64 size = f.size();
+             Resize(d + "/MWMap0001.dat", size / 2);
+         }},
+        {"packed colour file with garbage after the stream", "CMap0000.dat: Datei enthält mehr", 1,
+         [](const QString&, const QString& d) { Append(d + "/CMap0000.dat", 64); }},
+        {"packed colour file with a wrong count", "CMap0000.dat: Datei fehlt", 1,
+         [=](const QString&, const QString& d) {
+             QFile f(d + "/CMap0000.dat");
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             unsigned char head[4];
+             qToBigEndian<quint32>((quint32)(colourBytes + 600), head);
+             f.write((const char*)head, 4);
+         }},
+        {"damaged packed stream", "CMap0001.dat: Datei fehlt", 1,
+         [](const QString&, const QString& d) {
+             QFile f(d + "/CMap0001.dat");
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() / 2);
+             f.write(QByteArray(32, '\xff'));
+         }},
+        {"missing manual map", "MWMap0002.dat: Datei fehlt", 0,
+         [](const QString&, const QString& d) { QFile::remove(d + "/MWMap0002.dat"); }},
+        {"width 10^9", "Ungültige Bildgröße", 0,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/Width", 1000000000u);
+         }},
+        // A count above the series' maximum loads the first 1000 pictures; this project
+        // holds three, so the fourth file is missing.
+        {"count 1001", "CMap0003.dat: Datei fehlt", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/Size", 1001); }},
+        {"count not a number", "Ungültige Anzahl Bilder", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/Size", "many"); }},
+        {"preview larger than the picture", "Ungültige Bildgröße", 0,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/HeightPrev", kH + 1);
+         }},
+        {"both block transforms", "Unbekanntes Speicherformat", 1,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/BufferSaveMode", 12);
+         }},
+    };
+
+    for (const SDamage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        RZ_UI_SetBufferCompressionMode(damage.packed);
+        CExposureSeries::SetProjectSaveMode(1);
+        {
+            CExposureSeries source(false);
+            BuildSeries(source);
+            ProjectLog log;
+            Save(source, m_strData);
+            ASSERT_FALSE(source.LastProjectError());
+        }
+        damage.apply(m_strIni, m_strData);
+
+        // The series that opens the damaged project already holds a picture of its own.
+        CExposureSeries target(false);
+        CExposure* own = MakeExposure(5);
+        target.AddExposure(own);
+        target.SetMaster(own);
+        const std::vector<unsigned short> ownPixels = Copy(own->m_pBuffer, (size_t)kW * kH * 3);
+        const float scaling = RZ_UI_GetPreviewScalingFactor();
+        {
+            ProjectLog log;
+            Load(target);
+            EXPECT_TRUE(log.Has(10, "Projekt could not be loaded", 2));
+        }
+        EXPECT_TRUE(target.LastProjectError());
+        EXPECT_TRUE(target.LastProjectErrorText().startsWith(QString::fromUtf8(damage.reason)))
+            << target.LastProjectErrorText().toStdString();
+        EXPECT_FALSE(target.LastProjectErrorText().isEmpty());
+        ASSERT_EQ(target.GetCount(), 1);
+        EXPECT_EQ(target.m_vecExposures[0], own);
+        EXPECT_EQ(target.m_pMaster, own);
+        EXPECT_EQ(target.m_uiWidth, kW);
+        EXPECT_EQ(target.m_uiPreviewHeight, kPH);
+        EXPECT_EQ(0, std::memcmp(own->m_pBuffer, ownPixels.data(), ownPixels.size() * 2));
+        EXPECT_EQ(RZ_UI_GetPreviewScalingFactor(), scaling);
+        EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), damage.packed);
+        EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), 1);
+        QFile::remove(m_strIni);
+    }
+}
+
+// A project without exposures loads as an empty series; a missing "Dark" key reads as no
+// dark frame.
+TEST_F(SeriesProject, MissingKeysReadAsTheirDefaults)
+{
+    RZ_UI_SetBufferCompressionMode(0);
+    {
+        CExposureSeries source(false);
+        BuildSeries(source);
+        ProjectLog log;
+        Save(source, m_strData);
+    }
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        settings.remove("Exposure0001/Dark");
+        settings.remove("ExposureSeries/BufferCompression");  // older project: current setting
+        settings.remove("ExposureSeries/BufferSaveMode");
+    }
+    CExposureSeries loaded(false);
+    {
+        ProjectLog log;
+        Load(loaded);
+    }
+    ASSERT_FALSE(loaded.LastProjectError()) << loaded.LastProjectErrorText().toStdString();
+    ASSERT_EQ(loaded.GetCount(), 3);
+    EXPECT_FALSE(loaded.m_vecExposures[1]->m_bDarkFrame);
+
+    QSettings(m_strIni, QSettings::IniFormat).clear();
+    CExposureSeries empty(false);
+    {
+        ProjectLog log;
+        Load(empty);
+    }
+    EXPECT_FALSE(empty.LastProjectError());
+    EXPECT_EQ(empty.GetCount(), 0);
+}
+
+// A buffer file that cannot be written makes the save fail: the error reaches the caller
+// and the project is not reported as saved.
+TEST_F(SeriesProject, UnwritableDataFolderFailsTheSave)
+{
+    for (int packed : {0, 1}) {
+        RZ_UI_SetBufferCompressionMode(packed);
+        CExposureSeries series(false);
+        BuildSeries(series);
+        ProjectLog log;
+        Save(series, m_Dir.filePath("no/such/folder"));
+        EXPECT_TRUE(series.LastProjectError()) << packed;
+        EXPECT_TRUE(log.Has(9, "Dateifehler: Eine Datei konnte nicht geschrieben werden", 2));
+        EXPECT_FALSE(log.Has(9, "Projekt gespeichert", 0));
+    }
+}
+
+// ---- buffer files ---------------------------------------------------------------------------
+
+// The reader never writes past the bytes asked for and tells short, long and damaged files
+// apart, in both forms.
+TEST_F(SeriesProject, BufferFilesAreReadWithinTheirData)
+{
+    std::vector<char> data(3000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = (char)(i * 13 + 7);
+    const QString path = DataFile("buffer.dat");
+    constexpr size_t kGuard = 64;
+
+    for (int packed : {0, 1}) {
+        SCOPED_TRACE(packed);
+        RZ_UI_SetBufferCompressionMode(packed);
+        ASSERT_EQ(CExposureSeries::SaveDataBuffer(data.data(), data.size(), path),
+                  CExposureSeries::kDataBufferOk);
+
+        struct SCase
+        {
+            uint64_t asked;
+            int result;
+        };
+        for (const SCase c : {SCase{data.size(), CExposureSeries::kDataBufferOk},
+                              SCase{data.size() - 100, CExposureSeries::kDataBufferOversize},
+                              SCase{data.size() + 1, CExposureSeries::kDataBufferShort}}) {
+            std::vector<char> back(c.asked + kGuard, '\x11');
+            EXPECT_EQ(CExposureSeries::LoadDataBuffer(back.data(), c.asked, path), c.result)
+                << c.asked;
+            const size_t valid = (size_t)std::min<uint64_t>(c.asked, data.size());
+            if (c.result != CExposureSeries::kDataBufferShort) {
+                EXPECT_EQ(0, std::memcmp(back.data(), data.data(), valid));
+            }
+            EXPECT_TRUE(std::all_of(back.begin() + (ptrdiff_t)c.asked, back.end(),
+                                    [](char v) { return v == '\x11'; }));
+        }
+        EXPECT_EQ(CExposureSeries::LoadDataBuffer(data.data(), 10, DataFile("missing.dat")),
+                  CExposureSeries::kDataBufferOpenFailed);
+        EXPECT_EQ(CExposureSeries::SaveDataBuffer(nullptr, 10, path),
+                  CExposureSeries::kDataBufferInvalid);
+    }
+
+    // Packed files: a cut stream and a damaged one.
+    RZ_UI_SetBufferCompressionMode(1);
+    ASSERT_EQ(CExposureSeries::SaveDataBuffer(data.data(), data.size(), path), 0);
+    QByteArray file;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        file = f.readAll();
+    }
+    std::vector<char> back(data.size());
+    for (const QByteArray& bad : {file.left(file.size() - 8), file.left(3),
+                                  file.left(6) + QByteArray(file.size() - 6, '\x42')}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bad);
+        f.close();
+        EXPECT_NE(CExposureSeries::LoadDataBuffer(back.data(), back.size(), path),
+                  CExposureSeries::kDataBufferOk);
+    }
+}
+
+// ---- job 32 -------------------------------------------------------------------------------
+
+TEST_F(SeriesProject, JpegJobWritesTheHighBytes)
+{
+    const int w = 40, h = 24;
+    std::vector<unsigned short> picture((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* p = &picture[((size_t)y * w + x) * 3];
+            p[0] = (unsigned short)(y < h / 2 ? 0xE0FF : 0x2000);  // red: bright top half
+            p[1] = 0x8000;
+            p[2] = 0x4000;
+        }
+    const QString good = DataFile("out.JPG"), other = DataFile("out.jpeg");
+    CAlignmentScheduler scheduler(0);
+    for (const QString& path : {good, other}) {
+        CAlignmentThread* job = scheduler.Enqueue(eJobSaveJpeg);
+        job->m_sFile1 = path;
+        job->m_pBuffer1 = picture.data();
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+    }
+    CAlignmentThread* empty = scheduler.Enqueue(eJobSaveJpeg);
+    empty->m_sFile1 = DataFile("empty.jpg");
+    empty->m_iWidth = w;
+    empty->m_iHeight = h;
+    scheduler.Process();
+
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(DataFile("empty.jpg")));
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, QFile::encodeName(good).constData(), 0);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ((int)FreeImage_GetWidth(bitmap), w);
+    EXPECT_EQ((int)FreeImage_GetHeight(bitmap), h);
+    RGBQUAD top, bottom;
+    ASSERT_TRUE(FreeImage_GetPixelColor(bitmap, 5, h - 3, &top));  // FreeImage: bottom row 0
+    ASSERT_TRUE(FreeImage_GetPixelColor(bitmap, 5, 2, &bottom));
+    EXPECT_NEAR(top.rgbRed, 0xE0, 6);
+    EXPECT_NEAR(bottom.rgbRed, 0x20, 6);
+    EXPECT_NEAR(top.rgbGreen, 0x80, 6);
+    EXPECT_NEAR(top.rgbBlue, 0x40, 6);
+    FreeImage_Unload(bitmap);
+}
+
+}  // namespace
