@@ -12,3 +12,4 @@
 #include "fusion/RZ_globalweights.h"
 #include "fusion/RZ_focuskernels.h"
 #include "fusion/RZ_detailmodes.h"
+#include "fusion/RZ_fusiondriver.h"

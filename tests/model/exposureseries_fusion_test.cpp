@@ -1,0 +1,540 @@
+// Series fusion driver: focus stacks (synthetic and real), exposure fusion of a real
+// bracket, the one-exposure and flat-picture rules, the preview pass and the unchanged
+// series.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/RZ_calc.h"
+#include "engine/RZ_calc_hdr.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "modeltestsupport.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint16_t> px;  // RGB16
+};
+
+// A JPEG of the test data scaled to `width` columns (aspect kept) as RGB16.
+Picture LoadScaled(const QString& path, int width)
+{
+    Picture p;
+    const QByteArray file = path.toLocal8Bit();
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, file.constData(), JPEG_ACCURATE);
+    if (!bitmap)
+        return p;
+    const int w0 = (int)FreeImage_GetWidth(bitmap), h0 = (int)FreeImage_GetHeight(bitmap);
+    const int h = (int)std::lround((double)h0 * width / w0);
+    FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, h, FILTER_BILINEAR);
+    FreeImage_Unload(bitmap);
+    FIBITMAP* rgb = scaled ? FreeImage_ConvertTo24Bits(scaled) : nullptr;
+    if (scaled)
+        FreeImage_Unload(scaled);
+    if (!rgb)
+        return p;
+    p.w = width;
+    p.h = h;
+    p.px.assign((size_t)width * h * 3, 0);
+    RZ_own_FreeImage_frombitmap(width, h, rgb, (int)FreeImage_GetPitch(rgb), p.px.data());
+    FreeImage_Unload(rgb);
+    return p;
+}
+
+Picture Flat(int w, int h, uint16_t value)
+{
+    Picture p;
+    p.w = w;
+    p.h = h;
+    p.px.assign((size_t)w * h * 3, value);
+    return p;
+}
+
+// An exposure holding the picture at full size and its preview (preview size from the
+// engine's preview budget), with weight maps and neutral manual maps.
+CExposure* MakeExposure(const Picture& p)
+{
+    float pw = 0.f, ph = 0.f;
+    RZ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)p.w, (float)p.h, RZ_UI_GetPreviewSize());
+    CExposure* e = new CExposure();
+    e->m_uiWidth = (unsigned)p.w;
+    e->m_uiHeight = (unsigned)p.h;
+    e->m_uiPreviewWidth = (unsigned)pw;
+    e->m_uiPreviewHeight = (unsigned)ph;
+    e->m_bMetadataRead = true;
+    EXPECT_TRUE(e->CreateBuffer());
+    std::memcpy(e->m_pBuffer, p.px.data(), p.px.size() * sizeof(uint16_t));
+    RZ_MT_zoomPreviewPicture(e->m_pBuffer, e->m_pPreviewBuffer, pw, ph, pw, (float)p.w,
+                             (float)p.h, 0.f, 0.f, (float)p.w, (float)p.h);
+    e->m_fAverageLuminance = RZ_UI_GetAverageLuminance(e->m_pBuffer, (float)p.w, (float)p.h);
+    return e;
+}
+
+std::vector<double> Luminance(const uint16_t* px, int w, int h)
+{
+    std::vector<double> y((size_t)w * h);
+    for (size_t i = 0; i < y.size(); ++i)
+        y[i] = (px[3 * i] + 2.0 * px[3 * i + 1] + px[3 * i + 2]) / (4.0 * 65535.0);
+    return y;
+}
+
+// Sum of squared luminance gradients over the rectangle [x0, x1) x [y0, y1).
+double GradientEnergy(const uint16_t* px, int w, int h, int x0, int y0, int x1, int y1)
+{
+    const std::vector<double> y = Luminance(px, w, h);
+    double sum = 0.0;
+    for (int r = std::max(0, y0); r < std::min(h - 1, y1); ++r)
+        for (int c = std::max(0, x0); c < std::min(w - 1, x1); ++c) {
+            const double v = y[(size_t)r * w + c];
+            const double dx = y[(size_t)r * w + c + 1] - v, dy = y[(size_t)(r + 1) * w + c] - v;
+            sum += dx * dx + dy * dy;
+        }
+    return sum;
+}
+
+// Pixels with a channel at or above 98 % or every channel at or below 2 %.
+size_t ClippedPixels(const uint16_t* px, int w, int h)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < (size_t)w * h; ++i) {
+        const uint16_t r = px[3 * i], g = px[3 * i + 1], b = px[3 * i + 2];
+        if (std::max({r, g, b}) >= 64224 || std::max({r, g, b}) <= 1311)
+            ++n;
+    }
+    return n;
+}
+
+// Mean absolute difference between a pixel's luminance and its 5 x 5 mean.
+double MeanLocalContrast(const uint16_t* px, int w, int h)
+{
+    const std::vector<double> y = Luminance(px, w, h);
+    double sum = 0.0;
+    size_t n = 0;
+    for (int r = 2; r < h - 2; ++r)
+        for (int c = 2; c < w - 2; ++c) {
+            double m = 0.0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    m += y[(size_t)(r + dy) * w + c + dx];
+            sum += std::fabs(y[(size_t)r * w + c] - m / 25.0);
+            ++n;
+        }
+    return sum / (double)n;
+}
+
+class SeriesFusion : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { modeltest::EnsureApplication(); }
+    void SetUp() override
+    {
+        m_SavedOptions = IExposure::sm_Options;
+        m_SavedGlobal = g_pExposureSeries;
+        m_SavedPreviewSize = RZ_UI_GetPreviewSize();
+        m_SavedPanorama = RZ_UI_GetPanoramaMode();
+        m_SavedPainterPanorama = RZ_UI_GetPainterPanoramaMode();
+        m_SavedOutput = RZ_UI_GetShowExecuteKernelOutput();
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        IExposure::sm_Options.bPreviewMode = false;
+    }
+    void TearDown() override
+    {
+        IExposure::sm_Options = m_SavedOptions;
+        g_pExposureSeries = m_SavedGlobal;
+        RZ_UI_SetPreviewSize(m_SavedPreviewSize);
+        RZ_UI_SetPanoramaMode(m_SavedPanorama);
+        RZ_UI_SetPainterPanoramaMode(m_SavedPainterPanorama);
+        RZ_UI_SetShowExecuteKernelOutput(m_SavedOutput);
+    }
+    // A series (not the main one) of the pictures with the given kernel and block.
+    static std::unique_ptr<CExposureSeries> MakeSeries(const std::vector<Picture>& pictures,
+                                                       const char* kernel,
+                                                       const FusionParameterBlock* block)
+    {
+        std::unique_ptr<CExposureSeries> series(new CExposureSeries(false));
+        for (const Picture& p : pictures)
+            series->AddExposure(MakeExposure(p));
+        series->m_strFusionKernel = QString::fromLatin1(kernel);
+        std::memset(&series->m_FusionParameters, 0, sizeof(FusionParameterBlock));
+        if (block)
+            series->m_FusionParameters = *block;
+        return series;
+    }
+    static FusionParameterBlock Block(float radius, float halo, float contrast, float smoothing)
+    {
+        FusionParameterBlock b;
+        std::memset(&b, 0, sizeof(b));
+        b.p[0][0] = radius;
+        b.p[1][0] = halo;
+        b.p[3][0] = contrast;
+        b.p[4][0] = smoothing;
+        return b;
+    }
+
+    SExposureOptions m_SavedOptions;
+    CExposureSeries* m_SavedGlobal = nullptr;
+    float m_SavedPreviewSize = 1.0f;
+    int m_SavedPanorama = 0, m_SavedPainterPanorama = 0, m_SavedOutput = 0;
+};
+
+// ---- focus stacking ----------------------------------------------------------------------
+
+TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPlateaus)
+{
+    const Picture sharp = LoadScaled(modeltest::kFocusDir + "pcb_000.JPG", 480);
+    ASSERT_GT(sharp.w, 0);
+    const int w = sharp.w, h = sharp.h, strip = w / 3;
+    Picture blurred = sharp;
+    ASSERT_EQ(RZ_MT_BlurUnsignedShort3BufferKernelSize(9, 3, w, h, sharp.px.data(),
+                                                       blurred.px.data(), 6, 6),
+              0);
+    // Shot i is sharp only in the vertical strip i.
+    std::vector<Picture> shots(3, blurred);
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&shots[i].px[((size_t)y * w + (size_t)i * strip) * 3],
+                        &sharp.px[((size_t)y * w + (size_t)i * strip) * 3],
+                        (size_t)strip * 3 * sizeof(uint16_t));
+
+    // No kernel chosen: the default focus-stacking operator with its default sliders.
+    auto series = MakeSeries(shots, "", nullptr);
+    ASSERT_TRUE(series->HDR(true, true));
+    ASSERT_TRUE(series->GetFusionError().isEmpty());
+    ASSERT_NE(series->m_pBuffer, nullptr);
+
+    const int margin = 20;
+    double fusedTotal = 0.0;
+    std::vector<double> shotTotal(3, 0.0);
+    for (int r = 0; r < 3; ++r) {
+        const int x0 = r * strip + margin, x1 = (r + 1) * strip - margin;
+        const double fused = GradientEnergy(series->m_pBuffer, w, h, x0, margin, x1, h - margin);
+        double best = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double e = GradientEnergy(shots[i].px.data(), w, h, x0, margin, x1, h - margin);
+            best = std::max(best, e);
+            shotTotal[i] += e;
+        }
+        fusedTotal += fused;
+        EXPECT_GT(fused, 0.85 * best) << "strip " << r;
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(fusedTotal, 1.3 * shotTotal[i]) << "shot " << i;
+
+    // Depth map: the strip sharp in exposure i holds the grey value of exposure i.
+    ASSERT_NE(series->m_pDepthMap, nullptr);
+    ASSERT_EQ(series->m_iDepthMapWidth, w);
+    ASSERT_EQ(series->m_iDepthMapHeight, h);
+    const int expected[3] = {65535, 32767, 0};
+    for (int r = 0; r < 3; ++r) {
+        size_t inside = 0, total = 0;
+        for (int y = 2 * margin; y < h - 2 * margin; ++y)
+            for (int x = r * strip + 2 * margin; x < (r + 1) * strip - 2 * margin; ++x) {
+                const int v = series->m_pDepthMap[((size_t)y * w + x) * 3 + 1];
+                inside += std::abs(v - expected[r]) <= 4000 ? 1 : 0;
+                ++total;
+            }
+        EXPECT_GT((double)inside / (double)total, 0.8) << "strip " << r;
+    }
+}
+
+TEST_F(SeriesFusion, RingFrontAndBackAreSharperThanInTheirSharpestShot)
+{
+    std::vector<Picture> shots;
+    for (int i = 0; i < 6; ++i) {
+        shots.push_back(
+            LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i), 640));
+        ASSERT_GT(shots.back().w, 0);
+    }
+    const int w = shots[0].w, h = shots[0].h, tile = 32;
+    // Regions from the data: tiles with texture, front where shot 0 or 1 is sharpest,
+    // back where shot 4 or 5 is.
+    struct Tile { int x, y, winner; double best; };
+    std::vector<Tile> tiles;
+    for (int y = 0; y + tile <= h; y += tile)
+        for (int x = 0; x + tile <= w; x += tile) {
+            Tile t{x, y, 0, 0.0};
+            for (int i = 0; i < 6; ++i) {
+                const double e = GradientEnergy(shots[i].px.data(), w, h, x, y, x + tile, y + tile);
+                if (e > t.best) {
+                    t.best = e;
+                    t.winner = i;
+                }
+            }
+            tiles.push_back(t);
+        }
+    // The plain background has next to no gradient energy; the ring's tiles have more.
+    const double textured = 5.0;
+
+    // A small focus radius and no weight-map smoothing keep the detail of each shot.
+    const FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
+    auto series = MakeSeries(shots, "RZ_calcPixelHDRfocusstackmce", &block);
+    ASSERT_TRUE(series->HDR(true, true));
+    for (int region = 0; region < 2; ++region) {
+        double fused = 0.0;
+        std::vector<double> shot(6, 0.0);
+        int count = 0;
+        for (const Tile& t : tiles) {
+            const bool in = region == 0 ? t.winner <= 1 : t.winner >= 4;
+            if (!in || t.best < textured)
+                continue;
+            ++count;
+            fused += GradientEnergy(series->m_pBuffer, w, h, t.x, t.y, t.x + tile, t.y + tile);
+            for (int i = 0; i < 6; ++i)
+                shot[i] +=
+                    GradientEnergy(shots[i].px.data(), w, h, t.x, t.y, t.x + tile, t.y + tile);
+        }
+        ASSERT_GT(count, 3) << "region " << region;
+        const double best = *std::max_element(shot.begin(), shot.end());
+        EXPECT_GT(fused, best) << (region == 0 ? "front" : "back");
+    }
+}
+
+// ---- rules of the driver -----------------------------------------------------------------
+
+TEST_F(SeriesFusion, OneActiveExposureIsWeightedByTheAverageKernel)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_003.JPG", 256);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_006.JPG", 256);
+    const FusionParameterBlock block = Block(0.3f, 0.5f, 0.5f, 0.0f);
+    std::vector<std::vector<uint16_t>> weights, results;
+    for (const char* kernel : {"RZ_calcPixelHDRfocusstackmce", "RZ_calcPixelHDRaverage"}) {
+        auto series = MakeSeries({a, b}, kernel, &block);
+        series->m_vecExposures[1]->m_bActive = false;
+        ASSERT_TRUE(series->HDR(true, true));
+        const size_t pixels = (size_t)a.w * a.h;
+        const uint16_t* map = series->m_vecExposures[0]->m_pWeightMap;
+        weights.emplace_back(map, map + pixels);
+        results.emplace_back(series->m_pBuffer, series->m_pBuffer + pixels * 3);
+    }
+    EXPECT_EQ(weights[0], weights[1]);
+    EXPECT_EQ(results[0], results[1]);
+    // The constant of the average kernel for global weight 1: row 2 = 1.0.
+    EXPECT_TRUE(std::all_of(weights[0].begin(), weights[0].end(),
+                            [](uint16_t v) { return v == 65535; }));
+}
+
+TEST_F(SeriesFusion, PreviewFlagWritesOnlyPreviewBuffersAndUnchangedSeriesIsSkipped)
+{
+    RZ_UI_SetPreviewSize(0.1f);
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_002.JPG", 640);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_007.JPG", 640);
+    const FusionParameterBlock block = Block(0.3f, 0.5f, 0.5f, 0.2f);
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+    ASSERT_LT(series->m_uiPreviewWidth, series->m_uiWidth);
+    const size_t full = (size_t)a.w * a.h;
+    for (CExposure* e : series->m_vecExposures)
+        std::fill(e->m_pWeightMap, e->m_pWeightMap + full, (uint16_t)12345);
+    std::free(series->m_pBuffer);
+    std::free(series->m_pPreviewBuffer);
+    series->m_pBuffer = nullptr;
+    series->m_pPreviewBuffer = nullptr;
+
+    IExposure::sm_Options.bPreviewMode = true;
+    ASSERT_TRUE(series->HDR(true, false));
+    EXPECT_TRUE(IExposure::sm_Options.bPreviewMode);
+    EXPECT_NE(series->m_pPreviewBuffer, nullptr);
+    EXPECT_EQ(series->m_pBuffer, nullptr);
+    EXPECT_EQ(series->m_iDepthMapWidth, (int)series->m_uiPreviewWidth);
+    for (CExposure* e : series->m_vecExposures)
+        EXPECT_TRUE(std::all_of(e->m_pWeightMap, e->m_pWeightMap + full,
+                                [](uint16_t v) { return v == 12345; }));
+
+    // Unchanged since the remembered state and not forced: nothing happens, not even the
+    // panorama switch of the painter.
+    series->RememberState();
+    RZ_UI_SetPanoramaMode(0);
+    RZ_UI_SetPainterPanoramaMode(1);
+    unsigned short* before = series->m_pPreviewBuffer;
+    const uint16_t first = series->m_vecExposures[0]->m_pPreviewWeightMap[0];
+    series->m_vecExposures[0]->m_pPreviewWeightMap[0] = 7;
+    EXPECT_FALSE(series->HDR(false, false));
+    EXPECT_EQ(RZ_UI_GetPanoramaMode(), 0);
+    EXPECT_EQ(series->m_pPreviewBuffer, before);
+    EXPECT_EQ(series->m_vecExposures[0]->m_pPreviewWeightMap[0], 7);
+    series->m_vecExposures[0]->m_pPreviewWeightMap[0] = first;
+    RZ_UI_SetPainterPanoramaMode(0);
+
+    // Both sizes with the flag clear: preview first, then full size.
+    IExposure::sm_Options.bPreviewMode = false;
+    ASSERT_TRUE(series->HDR(true, false));
+    EXPECT_FALSE(IExposure::sm_Options.bPreviewMode);
+    EXPECT_NE(series->m_pBuffer, nullptr);
+    EXPECT_EQ(series->m_iDepthMapWidth, a.w);
+}
+
+// ---- exposure fusion ---------------------------------------------------------------------
+
+TEST_F(SeriesFusion, RoomBracketFavoursMidExposuresAndKeepsLampAndDeskDetail)
+{
+    std::vector<Picture> shots;
+    for (int i = 0; i < 7; ++i) {
+        shots.push_back(LoadScaled(
+            QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/stack_room_exp_%1.jpg").arg(i), 320));
+        ASSERT_GT(shots.back().w, 0);
+    }
+    const int w = shots[0].w, h = shots[0].h;
+    // Mid-tone rating, little weight-map smoothing, a steeper output curve ("Kompression"
+    // +40 %).
+    const FusionParameterBlock block = Block(0.1f, 0.5f, 1.0f, 0.01f);
+    auto series = MakeSeries(shots, "RZ_calcPixelFastHDRdistance", &block);
+    CExposureSeries::SFusionSettings settings;
+    settings.fSigmoid = 0.7f;
+    series->SetFusionSettings(settings);
+    ASSERT_TRUE(series->HDR(true, true));
+
+    // Mean normalised weight of each exposure: the exposure nearest to mid-grey wins, and
+    // the weights fall off towards both ends of the bracket (2 s bright .. 1/4000 s dark).
+    std::vector<double> mean(7, 0.0);
+    const size_t pixels = (size_t)w * h;
+    int mid = 0;
+    for (int i = 0; i < 7; ++i) {
+        const uint16_t* map = series->m_vecExposures[i]->m_pWeightMap;
+        for (size_t p = 0; p < pixels; ++p)
+            mean[i] += map[p];
+        mean[i] /= (double)pixels;
+        const float lum = series->m_vecExposures[i]->m_fAverageLuminance;
+        if (std::fabs(lum - 0.5f) <
+            std::fabs(series->m_vecExposures[mid]->m_fAverageLuminance - 0.5f))
+            mid = i;
+    }
+    const int top = (int)(std::max_element(mean.begin(), mean.end()) - mean.begin());
+    EXPECT_EQ(top, mid);
+    for (int i = 0; i < top; ++i)
+        EXPECT_LT(mean[i], mean[i + 1]) << i;
+    for (int i = top; i < 6; ++i)
+        EXPECT_GT(mean[i], mean[i + 1]) << i;
+
+    size_t fewestClipped = SIZE_MAX;
+    double bestContrast = 0.0;
+    for (const Picture& s : shots) {
+        fewestClipped = std::min(fewestClipped, ClippedPixels(s.px.data(), w, h));
+        bestContrast = std::max(bestContrast, MeanLocalContrast(s.px.data(), w, h));
+    }
+    EXPECT_LT(ClippedPixels(series->m_pBuffer, w, h), fewestClipped);
+    EXPECT_GT(MeanLocalContrast(series->m_pBuffer, w, h), bestContrast);
+}
+
+TEST_F(SeriesFusion, FlatPicturesGiveTheDocumentedConstantWeights)
+{
+    // Windowed differences of a flat picture are 0: these kernels write 1, and the
+    // proportional normalisation of two such maps gives (1 x floor(2^24 / 2)) >> 8.
+    const FusionParameterBlock block = Block(0.2f, 0.5f, 0.5f, 0.0f);
+    for (const char* kernel : {"RZ_calcPixelHDRlinear", "RZ_calcPixelHDRloglinear",
+                               "RZ_calcPixelHDRquadriclinear", "RZ_calcPixelHDRsatlig",
+                               "RZ_calcPixelHDRdetail"}) {
+        auto series = MakeSeries({Flat(300, 260, 20000), Flat(300, 260, 40000)}, kernel, &block);
+        ASSERT_TRUE(series->HDR(true, true)) << kernel;
+        const size_t pixels = 300u * 260u;
+        for (CExposure* e : series->m_vecExposures)
+            EXPECT_TRUE(std::all_of(e->m_pWeightMap, e->m_pWeightMap + pixels,
+                                    [](uint16_t v) { return v == 32768; }))
+                << kernel;
+        const uint16_t v0 = series->m_pBuffer[0];
+        EXPECT_TRUE(std::all_of(series->m_pBuffer, series->m_pBuffer + pixels * 3,
+                                [v0](uint16_t v) { return v == v0; }))
+            << kernel;
+    }
+}
+
+// ---- fusion sums, heat map, failures -------------------------------------------------
+
+TEST_F(SeriesFusion, FusionSumsMergeTheirRoundsAndRestoreQualityAndExponent)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_001.JPG", 256);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_008.JPG", 256);
+    const FusionParameterBlock block = Block(0.4f, 0.3f, 0.5f, 0.1f);
+    const float quality = RZ_UI_GetCalculationQuality(), exponent = RZ_UI_GetKernelExponent();
+    const int blurMode = RZ_UI_GetBlurMode();
+    std::vector<std::vector<uint16_t>> results;
+    const size_t samples = (size_t)a.w * a.h * 3;
+    for (int sums = 0; sums < 3; ++sums) {
+        auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+        CExposureSeries::SFusionSettings settings;
+        settings.bSumSquared = sums == 1;
+        settings.bSumCubed = sums == 2;
+        settings.bSumInfinity = sums == 2;  // the later button in the order wins
+        series->SetFusionSettings(settings);
+        ASSERT_TRUE(series->HDR(true, true));
+        results.emplace_back(series->m_pBuffer, series->m_pBuffer + samples);
+        EXPECT_EQ(RZ_UI_GetCalculationQuality(), quality);
+        EXPECT_EQ(RZ_UI_GetKernelExponent(), exponent);
+        EXPECT_EQ(RZ_UI_GetBlurMode(), blurMode);
+    }
+    EXPECT_NE(results[0], results[1]);
+    EXPECT_NE(results[1], results[2]);
+}
+
+TEST_F(SeriesFusion, HeatMapModeShowsTheDepthMapInGreyInOneRound)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_001.JPG", 256);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_008.JPG", 256);
+    const FusionParameterBlock block = Block(0.4f, 0.3f, 0.5f, 0.1f);
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+    CExposureSeries::SFusionSettings settings;
+    settings.bSumInfinity = true;
+    series->SetFusionSettings(settings);
+    const int heat = RZ_UI_GetHeatmapMode();
+    RZ_UI_SetHeatmapMode(1);
+    const bool fused = series->HDR(true, true);
+    RZ_UI_SetHeatmapMode(heat);
+    ASSERT_TRUE(fused);
+    ASSERT_EQ(series->m_iDepthMapWidth, a.w);
+    const size_t pixels = (size_t)a.w * a.h;
+    size_t equal = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint16_t g = series->m_pDepthMap[3 * i + 1];
+        equal += series->m_pBuffer[3 * i] == g && series->m_pBuffer[3 * i + 1] == g &&
+                 series->m_pBuffer[3 * i + 2] == g;
+    }
+    EXPECT_EQ(equal, pixels);
+}
+
+TEST_F(SeriesFusion, FailedStepStopsWithAMessageAndKeepsThePreviousResult)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_001.JPG", 256);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_008.JPG", 256);
+    const FusionParameterBlock block = Block(0.4f, 0.3f, 0.5f, 0.1f);
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+    ASSERT_TRUE(series->HDR(true, true));
+    unsigned short* previous = series->m_pBuffer;
+    const size_t samples = (size_t)a.w * a.h * 3;
+    const std::vector<uint16_t> before(previous, previous + samples);
+
+    struct Case { const char* name; void (*breakIt)(CExposureSeries&); };
+    const Case cases[] = {
+        {"unknown kernel",
+         [](CExposureSeries& s) {
+             s.m_strFusionKernel = QStringLiteral("RZ_calcPixelHDRnothing");
+         }},
+        {"missing manual map",
+         [](CExposureSeries& s) {
+             std::free(s.m_vecExposures[1]->m_pManualWeightMap);
+             s.m_vecExposures[1]->m_pManualWeightMap = nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        c.breakIt(*series);
+        modeltest::ProgressCapture progress;
+        EXPECT_FALSE(series->HDR(true, true)) << c.name;
+        EXPECT_FALSE(series->GetFusionError().isEmpty()) << c.name;
+        EXPECT_TRUE(progress.Has(3, series->GetFusionError(), 2)) << c.name;
+        EXPECT_EQ(series->m_pBuffer, previous) << c.name;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), series->m_pBuffer)) << c.name;
+        EXPECT_EQ(RZ_UI_GetIsCalculatingMode(), 0) << c.name;
+        EXPECT_FALSE(IExposure::sm_Options.bPreviewMode) << c.name;
+        series->m_strFusionKernel = QStringLiteral("RZ_calcPixelHDRfocusstackmce");
+    }
+}
+
+}  // namespace
