@@ -27,6 +27,7 @@
 #include "align/RZ_expoptimize.h"
 #include "align/RZ_brushes.h"
 #include "align/RZ_deghost.h"
+#include "align/RZ_motionmap.h"
 #include "stack/RZ_calibration.h"
 #include "stack/RZ_structure.h"
 #include "stack/RZ_channels.h"

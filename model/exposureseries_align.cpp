@@ -1,8 +1,983 @@
-// Alignment of the series after import: exposure optimisation, alignment, border crop
-// and de-ghosting.
+// Post-import processing of a series: alignment of the images to the master with the
+// border crop, exposure optimisation and automatic de-ghosting.
+//
+// Re-entrancy of the engine routines used here. The stage jobs run on the job threads
+// and call only re-entrant routines: the alignment stages and RZ_UI_applyAlignment
+// (RZ_alignstages.h), the level-map conversions and congruences except
+// RZ_MT_calcMTBcongruenceFull (RZ_mtb.h), RZ_UI_OptimizeSingleExpose (RZ_expoptimize.h),
+// RZ_CalcDeGhost with the de-ghost map conversions (RZ_deghost.h; its dabs use the disc
+// footprint and never the process-wide brush type), the signed box blurs and the preview
+// zoom of the preview-rebuild job. None of them borrows the engine scratch buffer or
+// queues tasks. Everything else runs on the calling thread while no job runs: kernel
+// launches through OpenCLManager (re-exposure of working copies and synthetic
+// exposures), the border search (scratch buffer and the threaded zoom), the quality
+// values, the zoom table and the luminance coefficients, which the jobs only read.
+//
+// Source detail: alignment never re-exposes a source picture in place. The master's
+// level map is built from a re-exposed copy, and an image too dark or too bright for the
+// level maps is searched on a re-exposed copy whose found transformation is then applied
+// to the untouched original, so every source pixel stays bit-identical unless a stage
+// moved it.
+//
+// Memory: the stage jobs of one batch each use one picture-sized work buffer; the number
+// of buffers (and so of jobs running at once) is capped by the available memory, and the
+// jobs run in batches of that number.
 #include "model/exposureseries.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RZ_calc.h"
+#include "model/alignmentthreads.h"
+#include "model/exposure.h"
+#include "runtime/hdrprogresswindow.h"
+#include "runtime/openclmanager.h"
+
+namespace
+{
+
+constexpr uint32_t kCategoryAlign = 6;
+constexpr uint32_t kCategoryOptimize = 7;
+constexpr uint32_t kCategoryDeGhost = 8;
+
+// Bytes per pixel of one alignment job's working memory: the 8-byte work buffer plus the
+// stage's own tables (RZ_AlignStageWorkingMemory), rounded up for pictures of a
+// quarter megapixel and more.
+constexpr unsigned kAlignJobBytesPerPixel = 9;
+
+QString Tr(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QString TrS(const char* text)
+{
+    return Tr("CExposureSeries", text);
+}
+
+bool Verbose()
+{
+    return RZ_UI_GetShowExecuteKernelOutput() != 0;
+}
+
+size_t PixelCount(int w, int h)
+{
+    return (w > 0 && h > 0) ? (size_t)w * (size_t)h : 0;
+}
+
+// Switches the engine's kernel-output switch for the lifetime of the scope.
+class KernelOutputScope
+{
+public:
+    explicit KernelOutputScope(int mode) : m_iSaved(RZ_UI_GetShowExecuteKernelOutput())
+    {
+        RZ_UI_SetShowExecuteKernelOutput(mode);
+    }
+    ~KernelOutputScope() { RZ_UI_SetShowExecuteKernelOutput(m_iSaved); }
+    KernelOutputScope(const KernelOutputScope&) = delete;
+    KernelOutputScope& operator=(const KernelOutputScope&) = delete;
+
+private:
+    int m_iSaved;
+};
+
+// Re-exposes an RGB16 picture in place from exposure value `from` to `to` (0..1) through
+// the kernel launcher. Calling thread only, while no job runs.
+int ReExposeInPlace(unsigned short* picture, int w, int h, float from, float to)
+{
+    if (!picture || w <= 0 || h <= 0)
+        return RZ_ERR_NOBUFFER;
+    std::unique_ptr<RZ_Params> params(new RZ_Params());
+    params->p[0][0] = from;
+    params->p[1][0] = to;
+    float* data = reinterpret_cast<float*>(picture);
+    return OpenCLManager::getInstance()->executeKernel("RZ_calcPixelReExposePicture",
+                                                       (unsigned)w, (unsigned)h, data, data, 6,
+                                                       6, params.get(), -1, 0.f, 0.f, true,
+                                                       true);
+}
+
+// A re-exposed copy of an RGB16 picture (std::malloc block), or null when it cannot be
+// allocated.
+unsigned short* ReExposedCopy(const unsigned short* picture, int w, int h, float from, float to)
+{
+    const size_t n = PixelCount(w, h);
+    if (!picture || n == 0)
+        return nullptr;
+    auto* copy = static_cast<unsigned short*>(std::malloc(n * 6));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, picture, n * 6);
+    ReExposeInPlace(copy, w, h, from, to);
+    return copy;
+}
+
+// Cuts an RGB16 picture of width w in place to [l, r) x [t, b).
+void CropPictureInPlace(unsigned short* picture, int w, int l, int t, int r, int b)
+{
+    if (!picture || r <= l || b <= t)
+        return;
+    const size_t nw = (size_t)(r - l);
+    for (int y = t; y < b; ++y)
+        std::memmove(picture + (size_t)(y - t) * nw * 3, picture + ((size_t)y * w + l) * 3,
+                     nw * 6);
+}
+
+// Grows [l, r) x [t, b) symmetrically to at least 250 pixels per axis, inside w x h.
+void GrowToMinimumSize(int& l, int& t, int& r, int& b, int w, int h)
+{
+    for (int round = 0; round < 1000; ++round) {
+        if (r - l <= 249) {
+            --l;
+            ++r;
+        }
+        if (b - t <= 249) {
+            --t;
+            ++b;
+        }
+        l = std::max(l, 0);
+        t = std::max(t, 0);
+        r = std::min(r, w);
+        b = std::min(b, h);
+        if (r - l > 249 && b - t > 249)
+            break;
+    }
+}
+
+// The last exposure with the master flag that has a full buffer, or null.
+CExposure* FindMaster(const QVector<CExposure*>& list)
+{
+    CExposure* master = nullptr;
+    for (CExposure* e : list)
+        if (e && e->m_bMaster && e->m_pBuffer)
+            master = e;
+    return master;
+}
+
+// ---- alignment stages ------------------------------------------------------------------
+
+enum EStage { kStageZoom, kStageShift, kStageRotate, kStageDetail, kStageMicro };
+
+struct SStageInfo {
+    EAlignmentType kind;
+    const char* message;
+    const char* timing;
+};
+
+const SStageInfo kStages[] = {
+    {eJobZoom, "Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt\n"},
+    {eJobShift, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt\n"},
+    {eJobRotation, "Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt\n"},
+    {eJobDetail, "Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt\n"},
+    {eJobMicroDetail, "Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt\n"},
+};
+
+// One image of an Align call.
+struct SAlignImage {
+    CExposure* exposure = nullptr;
+    int position = 0;
+    bool excluded = false;
+    float tempValue = -1.f;          // re-exposure of the working copy, -1 none
+    unsigned short* copy = nullptr;  // re-exposed working copy (std::malloc), or null
+    // Result of the running stage.
+    int result = 0;
+    float before = 0.f, after = 1.f;
+    int l = 0, t = 0, r = 0, b = 0;
+};
+
+// Settings of one Align call that every stage job receives.
+struct SAlignRun {
+    int width = 0, height = 0;
+    float searchRadius = 0.f;
+    float accuracy = 0.f;
+    int interpolation = 0;
+    int pass = 0;
+    const unsigned short* master = nullptr;
+    const unsigned char* masterMap = nullptr;
+    std::vector<unsigned char*> buffers;  // work buffers, RZ_AlignWorkBufferSize each
+    int memoryCap = 1;                    // jobs that fit into memory at once
+};
+
+// Runs one stage on a working copy on the calling thread and applies the transformation
+// it found to the original picture.
+void RunStageOnCopy(EStage stage, SAlignImage& img, const SAlignRun& run)
+{
+    const int w = run.width, h = run.height;
+    unsigned char* work = run.buffers.empty() ? nullptr : run.buffers[0];
+    std::unique_ptr<RZ_AlignTransform> applied(new RZ_AlignTransform());
+    img.l = img.t = 0;
+    img.r = w;
+    img.b = h;
+    img.before = 0.f;
+    img.after = 1.f;
+    switch (stage) {
+    case kStageZoom:
+        img.result = RZ_UI_buildAlignmentZoomEx(work, run.master, img.copy, w, h,
+                                                run.interpolation, &img.before, &img.after,
+                                                &img.l, &img.t, &img.r, &img.b, run.masterMap,
+                                                applied.get());
+        break;
+    case kStageShift:
+        img.result = RZ_UI_buildAlignmentScrollEx(work, run.master, img.copy, w, h, &img.before,
+                                                  run.accuracy, run.searchRadius, &img.after,
+                                                  &img.l, &img.t, &img.r, &img.b,
+                                                  run.masterMap, applied.get());
+        break;
+    case kStageRotate:
+        img.result = RZ_UI_buildAlignmentRotateEx(work, run.master, img.copy, w, h,
+                                                  run.interpolation, &img.before, &img.after,
+                                                  &img.l, &img.t, &img.r, &img.b,
+                                                  run.masterMap, applied.get());
+        break;
+    case kStageDetail:
+        img.result = RZ_UI_buildAlignmentDetailEx(work, run.master, img.copy, w, h,
+                                                  run.interpolation, run.accuracy,
+                                                  run.searchRadius, 0.9f, 64, &img.before,
+                                                  &img.after, run.masterMap, applied.get());
+        break;
+    case kStageMicro:
+        img.result = RZ_UI_buildAlignmentDetailEx(work, run.master, img.copy, w, h,
+                                                  run.interpolation, 0.f, 0.f, 0.9f, 10,
+                                                  &img.before, &img.after, run.masterMap,
+                                                  applied.get());
+        break;
+    }
+    if (img.result == 0) {
+        unsigned short* workImage =
+            work ? reinterpret_cast<unsigned short*>(work + PixelCount(w, h) * 2) : nullptr;
+        RZ_UI_applyAlignment(applied.get(), img.exposure->m_pBuffer, w, h, run.interpolation,
+                             workImage);
+    }
+}
+
+// Runs one stage for every image that takes part: images without a working copy as jobs
+// on the job threads in memory-capped batches, the others on the calling thread.
+void RunStage(EStage stage, std::vector<SAlignImage>& images, const SAlignRun& run)
+{
+    const SStageInfo& info = kStages[stage];
+    const int bufferCount = (int)run.buffers.size();
+    const int batch = bufferCount > 0 ? bufferCount : std::max(1, run.memoryCap);
+
+    CAlignmentScheduler scheduler(run.memoryCap);
+    std::vector<std::pair<SAlignImage*, CAlignmentThread*>> jobs;
+    int k = 0, queued = 0;
+    for (SAlignImage& img : images) {
+        if (img.excluded || img.copy)
+            continue;
+        CAlignmentThread* job = scheduler.Enqueue(info.kind);
+        job->m_pExposure = img.exposure;
+        job->m_pBuffer2 = const_cast<unsigned short*>(run.master);
+        job->m_pBuffer1 = img.exposure->m_pBuffer;
+        job->m_iWidth = run.width;
+        job->m_iHeight = run.height;
+        job->m_pExtra = const_cast<unsigned char*>(run.masterMap);
+        job->m_iIndex = img.position;
+        job->m_iLevel = run.pass;
+        job->m_iParam = run.interpolation;
+        job->m_pData = bufferCount > 0 ? run.buffers[k % bufferCount] : nullptr;
+        if (stage != kStageMicro) {
+            job->m_fValue1 = run.accuracy;
+            job->m_fValue2 = run.searchRadius;
+        }
+        if (stage == kStageZoom || stage == kStageRotate || stage == kStageDetail)
+            job->m_fValue4 = 0.9f;
+        if (stage == kStageDetail)
+            job->m_iValue3 = 64;
+        jobs.emplace_back(&img, job);
+        ++k;
+        // A batch never holds more jobs than there are work buffers, so two jobs that run
+        // at once never share one.
+        if (++queued == batch) {
+            scheduler.Process();
+            queued = 0;
+        }
+    }
+    scheduler.Process();
+    for (auto& [img, job] : jobs) {
+        img->result = job->m_iResult;
+        img->before = job->m_fOut1;
+        img->after = job->m_fOut2;
+        img->l = job->m_iLeft;
+        img->t = job->m_iTop;
+        img->r = job->m_iRight;
+        img->b = job->m_iBottom;
+    }
+    for (SAlignImage& img : images)
+        if (!img.excluded && img.copy)
+            RunStageOnCopy(stage, img, run);
+}
+
+}  // namespace
+
+// =========================================================================================
+// Post-import step
+// =========================================================================================
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
 {
-    // TODO(alignment): not built yet; the series stays as loaded.
+    const SLoadOptions& lo = m_LoadOptions;
+    const SExposureOptions& o = IExposure::sm_Options;
+    RZ_UI_SetLuminanzConvRGB(o.fLuminanceR, o.fLuminanceG, o.fLuminanceB);
+
+    const auto slider = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
+    const bool anyStage = lo.alignmentDisplacement || lo.alignmentRotate || lo.alignmentZoom ||
+                          lo.alignmentDetail || lo.alignmentMicroDetails;
+    const bool aligned = lo.alignmentGroup && anyStage;
+    if (aligned)
+        Align(2, lo.alignmentDisplacement, lo.alignmentRotate, lo.alignmentZoom,
+              lo.alignmentDetail, lo.alignmentMicroDetails, slider(lo.alignmentSearchRadius),
+              slider(lo.alignmentAccuracy), lo.alignmentAutoCrop, lo.alignmentInterpolation,
+              lo.alignmentGenetic, exposure, flag);
+    if (lo.optimizeGroup && lo.optimizeExposure)
+        OptimizeLatitudeExpose();
+    if (aligned || lo.optimizeGroup)
+        UpdateSynthetics();
+    // The normalised 0..1 position of the "Schärfe" slider is the strength.
+    if (lo.deGhostGroup && !exposure)
+        CalcDeGhostWeights(lo.deGhostStrength);
+}
+
+// =========================================================================================
+// Alignment
+// =========================================================================================
+
+void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool zoom,
+                            bool detail, bool microDetail, float searchRadius, float accuracy,
+                            bool autoCrop, int interpolation, bool multiPass,
+                            CExposure* exposure, bool cropAllowed)
+{
+    HDRProgressThread::OpenCategory(kCategoryAlign, false);
+    HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Bildausrichtung"));
+
+    RZ_UI_SetAlignQualityValues((unsigned)std::clamp(m_LoadOptions.alignmentQuality, 0, 3));
+    KernelOutputScope output(1);
+    interpolation = std::clamp(interpolation, 0, 6);
+    RZ_UI_CalcZoomTable(interpolation);
+    int w = (int)m_uiWidth, h = (int)m_uiHeight;
+    if (m_vecExposures.isEmpty() || PixelCount(w, h) == 0 || m_uiWidth == ~0u)
+        return;
+
+    const double fullStart = RZ_UI_GetActualTime();
+    float progress = 0.f;
+    const auto message = [&progress](const QString& text, uint32_t level) {
+        HDRProgressThread::AddMessage(kCategoryAlign, text, level, progress);
+    };
+    std::printf("%s\n", std::string(61, '_').c_str());
+    std::printf("Alignment -> Radius: %f Quality: %f\n", searchRadius, accuracy);
+    message(TrS("Berechne Bildausrichtung"), 0);
+
+    // Empty borders the photographs already show.
+    if (autoCrop && cropAllowed) {
+        double start = RZ_UI_GetActualTime();
+        int L = 0, R = 0, T = 0, B = 0;
+        CalcUnusedSidesValues(1.0f, 0.4f, 0.4f, 0.4f, 0.4f, &L, &R, &T, &B);
+        std::printf("--------------------\nT: %d B: %d L: %d R: %d\n", T, B, L, R);
+        std::printf("%11.4f ms Find Unused Areas\n", RZ_UI_CalcTimeDifference(start));
+        start = RZ_UI_GetActualTime();
+        int left = (int)((float)L * (float)w / 100.f);
+        int right = w - (int)((float)w * (float)R / 100.f);
+        int top = (int)((float)T * (float)h / 100.f);
+        int bottom = h - (int)((float)h * (float)B / 100.f);
+        if (left > 0 || top > 0 || right < w || bottom < h) {
+            GrowToMinimumSize(left, top, right, bottom, w, h);
+            Resize(left, top, right, bottom, false);
+            w = (int)m_uiWidth;
+            h = (int)m_uiHeight;
+        }
+        std::printf("%11.4f ms Resize Unused Areas\n", RZ_UI_CalcTimeDifference(start));
+    }
+
+    CExposure* master = FindMaster(m_vecExposures);
+    const bool stageOn[5] = {zoom, shift, rotate, detail, microDetail};
+    const int enabled = (int)zoom + (int)shift + (int)rotate + (int)detail + (int)microDetail;
+    float stageShare = shift ? 0.85f : 0.95f;
+    if (enabled > 0)
+        stageShare /= (float)enabled;
+
+    RZ_ClearBuffer();
+    CreateLuminanceRGBFromMaster();
+
+    // The master's level map is built from a re-exposed copy (the master stays as it is).
+    float a = 0.5f;
+    if (master) {
+        message(TrS("Masterbild wird temporär umbelichtet"), 0);
+        a = RZ_UI_GetAverageLuminance(master->m_pBuffer, (float)w, (float)h);
+    }
+
+    const size_t mapBytes = PixelCount(w, h);
+    auto* masterMap = static_cast<unsigned char*>(std::malloc(mapBytes));
+    auto* mapScratch = static_cast<unsigned char*>(std::malloc(mapBytes));
+    // Without the scratch the map could not be rebuilt: treated like a missing map.
+    if (!masterMap || !mapScratch || !master) {
+        std::free(masterMap);
+        std::free(mapScratch);
+        if (!masterMap || !mapScratch)
+            IExposure::SendOutOfMemMessage();
+        return;
+    }
+
+    std::vector<SAlignImage> images;
+    for (int i = 0; i < m_vecExposures.size(); ++i) {
+        CExposure* e = m_vecExposures[i];
+        if ((exposure && e != exposure) || e->m_bSynthetic || e == master || !e->m_pBuffer)
+            continue;
+        SAlignImage img;
+        img.exposure = e;
+        img.position = i;
+        images.push_back(img);
+    }
+    const int n = (int)images.size();
+    std::printf("%d Pictures found for alignment\n", n);
+
+    // Images too dark or too bright for the level maps are searched on re-exposed copies.
+    if (enabled > 0 && n > 0) {
+        const double start = RZ_UI_GetActualTime();
+        for (SAlignImage& img : images) {
+            const float l = RZ_UI_GetAverageLuminance(img.exposure->m_pBuffer, (float)w, (float)h);
+            if (l > 0.02f && l < 0.98f)
+                continue;
+            const float v = RZ_pow(1.0f - l, 2.0f);
+            img.copy = ReExposedCopy(img.exposure->m_pBuffer, w, h, 0.5f, v);
+            if (!img.copy)
+                continue;  // no room: the image is searched as it is
+            img.tempValue = v;
+            std::printf("Umbelichtung von %f auf %f\n", l, v);
+            message(img.exposure->m_strFileName + QStringLiteral(" ") +
+                        TrS("wird temporär umbelichtet"),
+                    0);
+        }
+        std::printf("%11.4f ms Umbelichtung\n", RZ_UI_CalcTimeDifference(start));
+    }
+
+    RZ_UI_SetAlignMultiPassMode(multiPass ? 1 : 0);
+    int maxPasses = 1, minPasses = 1;
+    // Without a stage a second pass would only rebuild the master's map again.
+    if (RZ_UI_GetAlignMultiPassMode() && enabled > 0) {
+        maxPasses = std::max(2, RZ_UI_GetAlignMultiPassMaxPasses());
+        minPasses = 2;
+    }
+    const float minimumImprove = RZ_UI_GetAlignMultiPassMinimumImprove();
+
+    SAlignRun run;
+    run.width = w;
+    run.height = h;
+    run.searchRadius = searchRadius;
+    run.accuracy = accuracy;
+    run.interpolation = interpolation;
+    run.masterMap = masterMap;
+    run.memoryCap = std::max(1, RZ_UI_getPossibleThreadsFromMemorySize(
+                                    (unsigned)w, (unsigned)h, kAlignJobBytesPerPixel));
+    if (!RZ_UI_GetUseMultithreadingMode())
+        run.memoryCap = 1;
+    std::printf("Using up to %d threads at 32BIT\n", run.memoryCap);
+    const int bufferCount = std::min({32, n, run.memoryCap});
+    for (int i = 0; i < bufferCount && enabled > 0; ++i) {
+        auto* buffer = static_cast<unsigned char*>(std::malloc(RZ_AlignWorkBufferSize(w, h)));
+        if (!buffer)
+            break;  // fewer buffers: smaller batches
+        run.buffers.push_back(buffer);
+    }
+
+    const float stepShare = stageShare / (float)maxPasses;
+    const float cropShare = 0.1f / (float)maxPasses;
+    float improvement[5] = {1.f, 1.f, 1.f, 1.f, 1.f};  // Z, S, R, D, M
+    float overall = 0.f;
+    int pass = 0;
+    int detailDone = 0, microDone = 0;
+
+    for (;;) {
+        const float sum = improvement[0] + improvement[1] + improvement[2] + improvement[3] +
+                          improvement[4];
+        if (pass >= minPasses && (pass >= maxPasses || !(sum > minimumImprove)))
+            break;
+        ++pass;
+        run.pass = pass;
+        run.width = w;
+        run.height = h;
+        run.master = master->m_pBuffer;
+
+        // Level map of the master, from a copy brought to the working brightness.
+        if (unsigned short* copy = ReExposedCopy(master->m_pBuffer, w, h, 0.5f, 1.0f - a)) {
+            RZ_convertToMTB(copy, masterMap, w, h, nullptr, nullptr, nullptr);
+            std::free(copy);
+        } else {
+            RZ_convertToMTB(master->m_pBuffer, masterMap, w, h, nullptr, nullptr, nullptr);
+        }
+        RZ_smoothMTB(2, w, h, masterMap, mapScratch);
+
+        int vl = 0, vt = 0, vr = w, vb = h;
+        for (int s = kStageZoom; s <= kStageMicro; ++s) {
+            const EStage stage = (EStage)s;
+            int* done = stage == kStageDetail ? &detailDone
+                                              : (stage == kStageMicro ? &microDone : nullptr);
+            if (!stageOn[s] || (done && (*done == 1 || pass < detailFirstPass))) {
+                improvement[s] = 0.f;
+                continue;
+            }
+            message(TrS(kStages[s].message), 0);
+            const double start = RZ_UI_GetActualTime();
+            RunStage(stage, images, run);
+            if (done)
+                *done = 1;
+
+            float gain = 0.f;
+            for (SAlignImage& img : images) {
+                if (img.excluded)
+                    continue;
+                const QString name = img.exposure->m_strFileName + QStringLiteral(" ");
+                switch (img.result) {
+                case 0:
+                    message(name + TrS("wurde erfolgreich ausgerichtet"), 0);
+                    gain += img.after - img.before;
+                    if (done)
+                        *done = 0;
+                    break;
+                case RZ_ALIGN_ERR_NOIMPROVEMENT:
+                    message(name + TrS("erreichte keine Verbesserung"), 1);
+                    break;
+                case RZ_ALIGN_ERR_ALREADYALIGNED:
+                    message(name + TrS("benötigt keine Ausrichtung"), 1);
+                    break;
+                case RZ_ALIGN_ERR_NOINFORMATION:
+                    message(name + TrS("enthält zu wenig Information"), 1);
+                    break;
+                case RZ_ALIGN_ERR_NULL:
+                    message(name + TrS("enthält einen Leerzeiger"), 2);
+                    break;
+                case RZ_ALIGN_ERR_NOMEMORY:
+                    message(name + TrS("nicht genug freier Speicher verfügbar"), 2);
+                    break;
+                default:
+                    break;
+                }
+                if (stage == kStageZoom || stage == kStageShift || stage == kStageRotate) {
+                    vl = std::max(vl, img.l);
+                    vt = std::max(vt, img.t);
+                    vr = std::min(vr, img.r);
+                    vb = std::min(vb, img.b);
+                }
+                std::printf("%d to Master - from %f to %f - Error:%d\n", img.position,
+                            img.before, img.after, img.result);
+                if (img.result == RZ_ALIGN_ERR_NOINFORMATION ||
+                    (done && img.result == RZ_ALIGN_ERR_ALREADYALIGNED))
+                    img.excluded = true;
+            }
+            std::printf(kStages[s].timing, RZ_UI_CalcTimeDifference(start));
+            improvement[s] = n > 0 ? gain / (float)n : 0.f;
+            progress += stepShare;
+            HDRProgressThread::AddMessage(kCategoryAlign, progress);
+        }
+
+        // Crop to the area every image of this pass still covers.
+        if (vl > 0 || vt > 0 || vr < w || vb < h) {
+            const double start = RZ_UI_GetActualTime();
+            message(TrS("Unnötige Bereiche werden entfernt"), 0);
+            std::printf("Cropping Images\nOld size: %d/%d - %u/%u\n", w, h, m_uiPreviewWidth,
+                        m_uiPreviewHeight);
+            std::printf("Planned Size: %d,%d - %d,%d\n", vl, vt, vr, vb);
+            // An empty or inverted area (images moved by more than the picture) keeps the
+            // size the minimum rule gives around the picture's centre.
+            if (vr <= vl) {
+                vl = vr = w / 2;
+            }
+            if (vb <= vt) {
+                vt = vb = h / 2;
+            }
+            GrowToMinimumSize(vl, vt, vr, vb, w, h);
+            std::printf("Count: 1 Cropped Size: %d,%d - %d,%d\n", vl, vt, vr, vb);
+            if (vl > 0 || vt > 0 || vr < w || vb < h) {
+                Resize(vl, vt, vr, vb, false);
+                for (SAlignImage& img : images)
+                    if (img.copy)
+                        CropPictureInPlace(img.copy, w, vl, vt, vr, vb);
+                w = (int)m_uiWidth;
+                h = (int)m_uiHeight;
+            }
+            std::printf("New size: %d/%d - %u/%u\n", w, h, m_uiPreviewWidth, m_uiPreviewHeight);
+            master = FindMaster(m_vecExposures);
+            progress += cropShare;
+            HDRProgressThread::AddMessage(kCategoryAlign, progress);
+            std::printf("%11.4f ms Alignment Rescale\n", RZ_UI_CalcTimeDifference(start));
+            if (!master)
+                break;
+        }
+        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f "
+                    "M:%6.4f\n",
+                    pass, improvement[kStageShift], improvement[kStageRotate],
+                    improvement[kStageZoom], improvement[kStageDetail], improvement[kStageMicro]);
+        overall += improvement[0] + improvement[1] + improvement[2] + improvement[3] +
+                   improvement[4];
+    }
+    std::printf("Overall Improvement: %7.5f\n", overall);
+    for (unsigned char* buffer : run.buffers)
+        std::free(buffer);
+    run.buffers.clear();
+
+    // The working copies replace the temporary re-exposure: nothing to expose back.
+    for (SAlignImage& img : images)
+        std::free(img.copy);
+    std::printf("%11.4f ms Alignment Full\n", RZ_UI_CalcTimeDifference(fullStart));
+
+    master = FindMaster(m_vecExposures);
+    if (master)
+        message(TrS("Masterbild wird wieder hergestellt"), 0);
+
+    // Previews (and synthetic exposures) from the aligned full-size pictures.
+    message(TrS("Erstelle Preview Belichtungsreihe"), 0);
+    const double start = RZ_UI_GetActualTime();
+    std::printf("Using up to %d threads at 32BIT\n",
+                RZ_UI_getPossibleThreadsFromMemorySize((unsigned)w, (unsigned)h, 0));
+    CAlignmentScheduler scheduler;
+    for (CExposure* e : m_vecExposures) {
+        if (e->m_bSynthetic && master && e->m_pBuffer && e->m_uiWidth == master->m_uiWidth &&
+            e->m_uiHeight == master->m_uiHeight) {
+            std::memcpy(e->m_pBuffer, master->m_pBuffer, PixelCount(w, h) * 6);
+            ReExposeInPlace(e->m_pBuffer, w, h, 0.5f, e->m_fExposureValue);
+        }
+        scheduler.Enqueue(eJobPreview)->m_pExposure = e;
+    }
+    scheduler.Process();
+    std::printf("%11.4f ms build Preview exposure\n", RZ_UI_CalcTimeDifference(start));
+    std::free(masterMap);
+    std::free(mapScratch);
+    progress = 1.f;
+    HDRProgressThread::AddMessage(kCategoryAlign, progress);
+}
+
+// =========================================================================================
+// Border crop before the passes
+// =========================================================================================
+
+void CExposureSeries::CalcUnusedSidesValues(float scale, float factorLeft, float factorRight,
+                                            float factorTop, float factorBottom, int* left,
+                                            int* right, int* top, int* bottom)
+{
+    int mL = 50, mR = 50, mT = 50, mB = 50;
+    const int count = GetCount();
+    bool examined = false;
+    for (int i = 0; i < count; ++i) {
+        CExposure* e = m_vecExposures[i];
+        const bool pick = e->m_bMaster || i == (int)std::floor(0.25 * count) ||
+                          i == (int)std::floor(0.75 * count);
+        if (!pick || !e->m_pBuffer)
+            continue;
+        int l = 0, r = 0, t = 0, b = 0;
+        CalcSingleUnusedSideValues(scale, (int)m_uiWidth, (int)m_uiHeight, e->m_pBuffer, mL, mR,
+                                   mT, mB, &l, &r, &t, &b);
+        mL = std::min(mL, l);
+        mR = std::min(mR, r);
+        mT = std::min(mT, t);
+        mB = std::min(mB, b);
+        examined = true;
+    }
+    // Without any examined picture nothing is known about the borders: crop nothing.
+    if (!examined)
+        mL = mR = mT = mB = 0;
+    const auto out = [](int limit, float factor) {
+        return std::max(0, (int)std::floor((float)limit * factor) - 5);
+    };
+    if (left)
+        *left = out(mL, factorLeft);
+    if (right)
+        *right = out(mR, factorRight);
+    if (top)
+        *top = out(mT, factorTop);
+    if (bottom)
+        *bottom = out(mB, factorBottom);
+}
+
+void CExposureSeries::CalcSingleUnusedSideValues(float scale, int width, int height,
+                                                 unsigned short* image, int limitLeft,
+                                                 int limitRight, int limitTop, int limitBottom,
+                                                 int* left, int* right, int* top, int* bottom)
+{
+    int res[4] = {0, 0, 0, 0};  // top, bottom, left, right
+    const auto finish = [&]() {
+        if (left)
+            *left = res[2];
+        if (right)
+            *right = res[3];
+        if (top)
+            *top = res[0];
+        if (bottom)
+            *bottom = res[1];
+    };
+    if (!image || width <= 0 || height <= 0) {
+        finish();
+        return;
+    }
+    float fw = (float)width, fh = (float)height;
+    for (int i = 0; i < 1000 && (double)fw * (double)fh > 1000000.0; ++i) {
+        fw *= 0.99f;
+        fh *= 0.99f;
+    }
+    const int ws = std::max(1, (int)fw), hs = std::max(1, (int)fh);
+    const size_t n = PixelCount(ws, hs);
+    auto* small = static_cast<unsigned short*>(RZ_UpdateBuffer((uint64_t)n * 6));
+    auto* edge = static_cast<float*>(std::malloc(n * sizeof(float)));
+    if (!small || !edge) {
+        std::free(edge);
+        finish();
+        return;
+    }
+    RZ_MT_zoomPreviewPicture(image, small, (float)ws, (float)hs, (float)ws, (float)width,
+                             (float)height, 0.f, 0.f, (float)width, (float)height);
+    const float lum = RZ_UI_GetAverageLuminanceFull(small, (float)ws, (float)hs);
+    float mul = 1.f;
+    if (lum < 0.25f)
+        mul = (0.25f - lum) * 4.f + 1.f;
+    else if (lum > 0.75f)
+        mul = (lum - 0.75f) * 4.f + 1.f;
+    std::printf("AvgLum: %f - Mul: %f\n", lum, mul);
+    const float v = mul * 0.33333f / 65535.f;
+
+    // Edge measure per inner pixel; column 0 of each row holds the row's sum.
+    std::fill(edge, edge + n, 0.f);
+    const auto S = [&](int x, int y) {
+        const unsigned short* p = small + ((size_t)y * ws + x) * 3;
+        return (float)((int)p[0] + (int)p[1] + (int)p[2]);
+    };
+    for (int y = 1; y <= hs - 2; ++y) {
+        float rowSum = 0.f;
+        for (int x = 1; x <= ws - 2; ++x) {
+            const float s = S(x, y);
+            const float e = v * (std::fabs(s - S(x - 1, y)) + std::fabs(s - S(x, y - 1)) +
+                                 std::fabs(s - S(x, y + 1)) + std::fabs(s - S(x + 1, y)));
+            edge[(size_t)y * ws + x] = e;
+            rowSum += e;
+        }
+        edge[(size_t)y * ws] = rowSum;
+    }
+
+    const float A = scale * 0.0045f;
+    const float G = scale * 1.015f;
+    const int limits[4] = {limitTop, limitBottom, limitLeft, limitRight};
+    for (int side = 0; side < 4 && A > -1.f; ++side) {
+        int P = 1;
+        if (limits[side] > 1 && G > 1.f) {
+            float previous = -1.f;
+            for (;;) {
+                const bool rows = side < 2;
+                const int C = std::max(1, (int)std::floor((float)P * (float)(rows ? hs : ws) /
+                                                          100.f));
+                double sum = 0.0;
+                if (side == 0) {
+                    for (int y = 1; y <= C && y < hs; ++y)
+                        sum += edge[(size_t)y * ws];
+                } else if (side == 1) {
+                    for (int y = std::max(0, hs - C - 1); y <= hs - 2; ++y)
+                        sum += edge[(size_t)y * ws];
+                } else {
+                    const int x0 = side == 2 ? 1 : std::max(1, ws - C - 1);
+                    const int x1 = side == 2 ? std::min(C, ws - 2) : ws - 2;
+                    for (int y = 1; y <= hs - 2; ++y)
+                        for (int x = x0; x <= x1; ++x)
+                            sum += edge[(size_t)y * ws + x];
+                }
+                const double denominator =
+                    std::max(1.0, (double)C * (rows ? (4.0 * ws - 8.0) : (4.0 * hs - 8.0)));
+                const float mean = (float)(sum / denominator);
+                ++P;
+                // A previous mean of 0 ends the search (the ratio is undefined).
+                const bool grows = previous != 0.f && mean / previous < G;
+                if (!(mean < A && P < limits[side] && grows))
+                    break;
+                previous = mean;
+            }
+        }
+        res[side] = P;
+    }
+    std::printf("T: %d B: %d L: %d R: %d\n", res[0], res[1], res[2], res[3]);
+    std::free(edge);
+    finish();
+}
+
+// =========================================================================================
+// Exposure optimisation
+// =========================================================================================
+
+void CExposureSeries::OptimizeLatitudeExpose()
+{
+    RZ_UI_SetShowExecuteKernelOutput(0);
+    const double start = RZ_UI_GetActualTime();
+    HDRProgressThread::OpenCategory(kCategoryOptimize, false);
+    HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Belichtungsoptimierung"));
+    std::printf("%s\n", std::string(61, '_').c_str());
+    std::printf("OptimizeLatitude -> Exponent: %f\n", RZ_UI_GetLatitudeOptimizeExponent());
+    HDRProgressThread::AddMessage(kCategoryOptimize,
+                                  TrS("Berechne Belichtungsreihen Optimierung"), 0, 0.f);
+    HDRProgressThread::AddMessage(kCategoryOptimize, TrS("Belichtungen werden ermittelt"), 0);
+
+    const int n = GetCount();
+    const float pw = (float)m_uiPreviewWidth, ph = (float)m_uiPreviewHeight;
+    float smallest = 1.f, largest = 0.f, target = 0.333f;
+    int measured = 0;
+    for (int i = 0; i < n; ++i) {
+        CExposure* e = m_vecExposures[i];
+        if (!e->m_bSynthetic && e->m_pPreviewBuffer) {
+            const float l = RZ_UI_GetAverageLuminanceFull(e->m_pPreviewBuffer,
+                                                          (float)e->m_uiPreviewWidth,
+                                                          (float)e->m_uiPreviewHeight);
+            smallest = std::min(smallest, l);
+            largest = std::max(largest, l);
+            ++measured;
+            if (e->m_bMaster)
+                target = l;
+        }
+        HDRProgressThread::AddMessage(kCategoryOptimize, 0.1f * (float)(i + 1) / (float)n);
+    }
+    std::printf("Bilder:%d Min: %f Max:%f\n", measured, smallest, largest);
+    if (largest - smallest < 0.1f)
+        std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n",
+                    std::pow(smallest, 5.f / 3.f), std::pow(largest, 0.6f));
+
+    const bool reserved =
+        RZ_UpdateBuffer((uint64_t)PixelCount((int)m_uiWidth, (int)m_uiHeight) * 6) != nullptr;
+    if (measured >= 2 && reserved) {
+        CAlignmentScheduler scheduler(RZ_UI_getPossibleThreadsFromMemorySize(
+            (unsigned)pw, (unsigned)ph, 7));
+        for (int i = 0; i < n; ++i) {
+            CExposure* e = m_vecExposures[i];
+            if (!e->m_bSynthetic && e->m_pPreviewBuffer) {
+                const float l = RZ_UI_GetAverageLuminanceFull(e->m_pPreviewBuffer,
+                                                              (float)e->m_uiPreviewWidth,
+                                                              (float)e->m_uiPreviewHeight);
+                std::printf("%s: %6.4f dlum: %6.4f\n", e->m_strFileName.toLocal8Bit().constData(),
+                            l, target);
+                CAlignmentThread* job = scheduler.Enqueue(eJobOptimiseExposure);
+                job->m_pExposure = e;
+                job->m_iWidth = (int)e->m_uiWidth;
+                job->m_iHeight = (int)e->m_uiHeight;
+                job->m_iWidth2 = (int)e->m_uiPreviewWidth;
+                job->m_iHeight2 = (int)e->m_uiPreviewHeight;
+                job->m_pBuffer1 = job->m_pBuffer2 = e->m_pBuffer;
+                job->m_pBuffer3 = job->m_pBuffer4 = e->m_pPreviewBuffer;
+                job->m_fTarget1 = l;
+                job->m_fTarget2 = target;
+            }
+            HDRProgressThread::AddMessage(kCategoryOptimize,
+                                          0.1f + 0.7f * (float)(i + 1) / (float)n);
+        }
+        scheduler.Process();
+    }
+    HDRProgressThread::AddMessage(kCategoryOptimize,
+                                  TrS("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.f);
+    std::printf("%6.2f ms OptimizeLatitude Full\n", RZ_UI_CalcTimeDifference(start));
+    RZ_UI_SetShowExecuteKernelOutput(1);
+}
+
+// =========================================================================================
+// De-ghosting
+// =========================================================================================
+
+void CExposureSeries::CalcDeGhostWeights(float strength)
+{
+    HDRProgressThread::OpenCategory(kCategoryDeGhost, false);
+    HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Geisterbildkorrektur"));
+    HDRProgressThread::AddMessage(kCategoryDeGhost, TrS("Ermittle Geisterbilder"), 0, 0.f);
+    strength = std::clamp(strength, 0.f, 1.f);
+
+    RZ_ClearBuffer();
+    const int W = (int)m_uiWidth, H = (int)m_uiHeight;
+    const int pw = (int)m_uiPreviewWidth, ph = (int)m_uiPreviewHeight;
+    std::printf("%s\nAutomatic De-Ghosting\nFind best exposure:\n",
+                std::string(61, '_').c_str());
+    CreateLuminanceRGBFromMaster();
+    const int localMode = m_LoadOptions.deGhostLocal ? 1 : 0;
+    RZ_UI_SetDeGhostLocalMode(localMode);
+    RZ_UI_SetDeGhostLocalMethod(0);
+
+    const int count = GetCount();
+    int reference = 0;
+    for (int i = 0; i < count; ++i)
+        if (m_vecExposures[i]->m_bMaster)
+            reference = i;
+    CExposure* ref = count > 0 ? m_vecExposures[reference] : nullptr;
+    unsigned char* refMap = nullptr;
+    if (ref && ref->m_pPreviewBuffer && PixelCount(pw, ph) > 0 &&
+        ref->m_uiPreviewWidth == (unsigned)pw && ref->m_uiPreviewHeight == (unsigned)ph)
+        refMap = static_cast<unsigned char*>(std::malloc(PixelCount(pw, ph)));
+    if (!refMap) {
+        HDRProgressThread::AddMessage(kCategoryDeGhost, 1.f);
+        return;
+    }
+
+    RZ_UI_SetTime();
+    std::printf("Best Exposure is %d: 0\n", reference);
+    if (localMode)
+        RZ_convertToDeGhostMTBlocal(ref->m_pPreviewBuffer, refMap, pw, ph, nullptr, nullptr);
+    else
+        RZ_convertToDeGhostMTB(ref->m_pPreviewBuffer, refMap, pw, ph, nullptr, nullptr);
+    std::printf("%11.4f ms Reference MTB\n", RZ_UI_GetTimeDifference());
+    HDRProgressThread::AddMessage(kCategoryDeGhost, 0.2f);
+
+    std::vector<int> results(count, 0);
+    {
+        const int threads = RZ_UI_getPossibleThreadsFromMemorySize((unsigned)W, (unsigned)H, 1);
+        if (Verbose())
+            std::printf("Using up to %d threads at 32BIT\n", threads);
+        CAlignmentScheduler scheduler(threads);
+        for (int i = 0; i < count; ++i) {
+            CExposure* e = m_vecExposures[i];
+            if (e->m_bSynthetic || i == reference || !e->m_pPreviewBuffer ||
+                e->m_uiPreviewWidth != (unsigned)pw || e->m_uiPreviewHeight != (unsigned)ph)
+                continue;
+            CAlignmentThread* job = scheduler.Enqueue(eJobDeGhost);
+            job->m_pExposure = e;
+            job->m_iWidth = W;
+            job->m_iHeight = H;
+            job->m_iWidth2 = pw;
+            job->m_iHeight2 = ph;
+            job->m_pBuffer2 = e->m_pPreviewBuffer;
+            job->m_pExtra = refMap;
+            job->m_fStrength = strength;
+            job->m_pMap2 = e->m_pPreviewManualWeightMap;
+            job->m_pMap = e->m_pManualWeightMap;
+            job->m_iIndex = i;
+        }
+        scheduler.Process();
+        for (CAlignmentThread* job : scheduler.Jobs())
+            results[job->m_iIndex] = job->m_iResult;
+    }
+    std::printf("%11.4f ms CalcDeGhostWeights()\n", RZ_UI_GetTimeDifference());
+    HDRProgressThread::AddMessage(kCategoryDeGhost, TrS("Glätte Geisterbildbereiche"), 0, 0.7f);
+    RZ_UI_SetTime();
+
+    // Smoothing of the changed maps, full size then preview size.
+    for (int size = 0; size < 2; ++size) {
+        const int mw = size == 0 ? W : pw, mh = size == 0 ? H : ph;
+        std::unique_ptr<RZ_Params> params(new RZ_Params());
+        params->p[0][0] = RZ_DeGhostSmoothRadius(mw, mh, strength);
+        params->p[1][0] = 2.f;
+        CAlignmentScheduler scheduler(
+            RZ_UI_getPossibleThreadsFromMemorySize((unsigned)mw, (unsigned)mh, 2));
+        for (int i = 0; i < count; ++i) {
+            CExposure* e = m_vecExposures[i];
+            short* map = size == 0 ? e->m_pManualWeightMap : e->m_pPreviewManualWeightMap;
+            if (results[i] != 1 || !map)
+                continue;
+            CAlignmentThread* job = scheduler.Enqueue(eJobSignedBlur);
+            job->m_pExposure = e;
+            job->m_iWidth = mw;
+            job->m_iHeight = mh;
+            job->m_pMap = map;
+            job->m_pBlurParams = params.get();
+        }
+        scheduler.Process();
+        std::printf(size == 0 ? "%11.4f ms CalcDeGhostBlur()-Fullsize\n"
+                              : "%11.4f ms CalcDeGhostBlur()-Preview\n",
+                    RZ_UI_GetTimeDifference());
+        RZ_UI_SetTime();
+    }
+    HDRProgressThread::AddMessage(kCategoryDeGhost, 1.f);
+    std::free(refMap);
 }

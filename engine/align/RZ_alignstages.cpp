@@ -133,12 +133,15 @@ void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsig
             continue;
         unsigned short* dst = out + (size_t)y * (size_t)width * 3;
         if (interpolation == 0) {
-            const unsigned short* src = image + (size_t)(int)sy * (size_t)width * 3;
+            // The nearest pixel, as the zoom candidates compare it (pixel k at coordinate k).
+            const int row = std::min(height - 1, (int)(sy + 0.5f));
+            const unsigned short* src = image + (size_t)row * (size_t)width * 3;
             for (int x = 0; x < width; ++x) {
                 const float sx = b.x0 + stepX * (float)x;
                 if (!(sx >= 0.0f && sx < (float)width))
                     continue;
-                const unsigned short* p = src + (size_t)(int)sx * 3;
+                const int column = std::min(width - 1, (int)(sx + 0.5f));
+                const unsigned short* p = src + (size_t)column * 3;
                 dst[x * 3 + 0] = p[0];
                 dst[x * 3 + 1] = p[1];
                 dst[x * 3 + 2] = p[2];
@@ -831,21 +834,27 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
                          std::fabs((float)height * 0.5f - centreY) < 0.001f;
     const int rate = std::max(1, centred ? RZ_align_zoom_abtastrateC : RZ_align_zoom_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
+    // Each position is compared with the pixel nearest to its source: the resampling's
+    // bilinear samplers put pixel k at coordinate k, so the truncated source + 0.5 is the
+    // pixel the resampled image shows there. Truncating the source itself would compare
+    // the pixel up to one to the left and above, and the search would settle on
+    // candidates that sit half a pixel off once the image is resampled.
     const ZoomBounds b = ZoomSourceBounds(width, height, factor, centreX, centreY);
+    const float firstX = b.x0 + 0.5f, firstY = b.y0 + 0.5f;
     const float stepX = factor * (float)sx, stepY = factor * (float)sy;
     const size_t w = (size_t)width;
 
     if (width > 29999 || height > 29999 || !columnTable) {
         // Every sampled position mapped directly; outside sources are not compared.
         int64_t matches = 0, compared = 0;
-        float srcY = b.y0;
+        float srcY = firstY;
         for (int y = 0; y < height; y += sy, srcY += stepY) {
             const int iy = (int)srcY;
             if (srcY < 0.0f || iy >= height)
                 continue;
             const unsigned char* refRow = referenceMap + (size_t)y * w;
             const unsigned char* imgRow = imageMap + (size_t)iy * w;
-            float srcX = b.x0;
+            float srcX = firstX;
             for (int x = 0; x < width; x += sx, srcX += stepX) {
                 const int ix = (int)srcX;
                 if (srcX < 0.0f || ix >= width)
@@ -861,7 +870,7 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
     // goes from the first non-negative source to the last one below the width.
     int first = -1, last = -1;
     {
-        float srcX = b.x0;
+        float srcX = firstX;
         for (int x = 0, k = 0; x < width; x += sx, ++k, srcX += stepX) {
             const int ix = (int)srcX;
             columnTable[k] = ix;
@@ -876,7 +885,7 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
     const int64_t C = last - first + 1;
     int64_t validRows = 0;
     {
-        float srcY = b.y0;
+        float srcY = firstY;
         for (int y = 0; y < height; y += sy, srcY += stepY)
             if (srcY >= 0.0f && (int)srcY < height)
                 ++validRows;
@@ -886,7 +895,7 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
         return 0.0f;
     const int64_t allowed = best > 0.0f ? (int64_t)((1.0 - (double)best) * (double)T) : T;
     int64_t matches = 0, misses = 0;
-    float srcY = b.y0;
+    float srcY = firstY;
     for (int y = 0; y < height; y += sy, srcY += stepY) {
         const int iy = (int)srcY;
         if (srcY < 0.0f || iy >= height)
