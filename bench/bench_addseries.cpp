@@ -8,9 +8,6 @@
 
 #include <QFile>
 #include <QString>
-#include <QThread>
-
-#include <sys/resource.h>
 
 #include <memory>
 
@@ -20,22 +17,11 @@
 
 namespace {
 
-double PeakRssMB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 // The ten shots of focus-pcb-depthmap, in batch mode (nothing may ask), with the load
 // options' defaults apart from the post-import alignment.
 void BM_AddSeriesFocusSeries(benchmark::State& state)
 {
-    static bool initialised = false;
-    if (!initialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        initialised = true;
-    }
+    benchsupport::InitEngineOnce();
     const int kernelOutput = RZ_UI_GetShowExecuteKernelOutput();
     const int batchMode = RZ_UI_GetIsBatchMode();
     RZ_UI_SetShowExecuteKernelOutput(0);
@@ -49,7 +35,7 @@ void BM_AddSeriesFocusSeries(benchmark::State& state)
         if (file.open(QIODevice::ReadOnly))
             benchmark::DoNotOptimize(file.readAll().size());
     }
-    const double rssBefore = PeakRssMB();
+    const double rssBefore = benchsupport::PeakRssMB();
     int added = 0;
 
     for (auto _ : state) {
@@ -71,8 +57,8 @@ void BM_AddSeriesFocusSeries(benchmark::State& state)
     }
 
     state.counters["pictures"] = added;
-    state.counters["peak_rss_MB"] = PeakRssMB();
-    state.counters["peak_rss_growth_MB"] = PeakRssMB() - rssBefore;
+    state.counters["peak_rss_MB"] = benchsupport::PeakRssMB();
+    state.counters["peak_rss_growth_MB"] = benchsupport::PeakRssMB() - rssBefore;
     RZ_UI_SetIsBatchMode(batchMode);
     RZ_UI_SetShowExecuteKernelOutput(kernelOutput);
 }

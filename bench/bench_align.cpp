@@ -13,6 +13,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "bench_support.h"
+#include "tests/shared/imagemeasure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +29,6 @@ struct Pair {
     std::vector<unsigned short> master, moved;
     std::vector<unsigned char> ref;
 };
-
-// Bilinear sample of channel c, edges repeated.
-double Sample(const std::vector<unsigned short>& p, int w, int h, double x, double y, int c)
-{
-    x = std::clamp(x, 0.0, w - 1.0);
-    y = std::clamp(y, 0.0, h - 1.0);
-    const int x0 = (int)x, y0 = (int)y, x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
-    const double fx = x - x0, fy = y - y0;
-    auto v = [&](int xx, int yy) { return (double)p[((size_t)yy * w + xx) * 3 + c]; };
-    return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) +
-           (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
-}
 
 const Pair& TestPair()
 {
@@ -62,18 +51,7 @@ const Pair& TestPair()
         benchsupport::BitmapToRGB16(scaled, &p.master, &p.w, &p.h);
         FreeImage_Unload(scaled);
 
-        const double a = 2.0 / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);
-        const double cx = p.w * 0.5, cy = p.h * 0.5;
-        p.moved.resize(p.master.size());
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) {
-                const double px = x - cx, py = y - cy;
-                const double sx = cx + (px * ca - py * sa) / 1.05 - 3.0;
-                const double sy = cy + (px * sa + py * ca) / 1.05 + 2.0;
-                for (int c = 0; c < 3; ++c)
-                    p.moved[((size_t)y * p.w + x) * 3 + c] =
-                        (unsigned short)(Sample(p.master, p.w, p.h, sx, sy, c) + 0.5);
-            }
+        p.moved = imagemeasure::Moved(p.master, p.w, p.h, 3.0, -2.0, 2.0, 1.05);
         p.ref.resize((size_t)p.w * p.h);
         std::vector<unsigned char> temp(p.ref.size());
         RZ_convertToMTB(p.master.data(), p.ref.data(), p.w, p.h, nullptr, nullptr, nullptr);

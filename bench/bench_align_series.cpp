@@ -7,20 +7,21 @@
 //   exposure optimisation off, so that it runs the alignment alone.
 //   BM_AlignSeries24MP: the same on the shots enlarged to 24 megapixels (memory cap).
 //   BM_AlignImageStackReference: the external align_image_stack (-m -a) on the same files,
-//   for comparison only; skipped when it is not installed.
+//   for comparison only (its peak memory read while it runs); skipped when it is not
+//   installed.
 #include <benchmark/benchmark.h>
 
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,29 +31,6 @@
 #include "model/exposureseries.h"
 
 namespace {
-
-// A field of /proc/self/status in megabytes (e.g. "VmHWM:"), 0 when missing.
-double StatusMB(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, std::strlen(field), field) == 0)
-            return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
-    return 0.0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double LoadAverage()
-{
-    double one = 0.0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
 
 std::vector<std::string> Files()
 {
@@ -109,13 +87,46 @@ private:
     int m_iSaved;
 };
 
+// An exposure of w x h with the preview size pw x ph and its metadata marked read; the
+// caller creates and fills its buffer.
+CExposure* NewExposure(int w, int h, float pw, float ph)
+{
+    auto* e = new CExposure();
+    e->m_uiWidth = (unsigned)w;
+    e->m_uiHeight = (unsigned)h;
+    e->m_uiPreviewWidth = (unsigned)pw;
+    e->m_uiPreviewHeight = (unsigned)ph;
+    e->m_bMetadataRead = true;
+    return e;
+}
+
+// Gives the series the size w x h (preview pw x ph), makes shot 5 the master and switches
+// the exposure optimisation off, then times the post-import step with stdout quiet.
+// Called and returns with the timing paused; returns the peak resident memory of the
+// alignment in MB (VmHWM, reset just before it).
+double AlignTimed(benchmark::State& state, CExposureSeries* series, int w, int h, float pw,
+                  float ph)
+{
+    series->m_uiWidth = (unsigned)w;
+    series->m_uiHeight = (unsigned)h;
+    series->m_uiPreviewWidth = (unsigned)pw;
+    series->m_uiPreviewHeight = (unsigned)ph;
+    series->m_pMaster = series->m_vecExposures[5];
+    series->m_pMaster->m_bMaster = true;
+    series->m_LoadOptions.optimizeGroup = false;  // alignment alone
+    benchsupport::ResetPeak();
+    state.ResumeTiming();
+    {
+        QuietStdout quiet;
+        series->AlignAndOptimizeFromDialog(nullptr, true);
+    }
+    state.PauseTiming();
+    return benchsupport::VmHWMMB();
+}
+
 void BM_AlignSeriesFocus(benchmark::State& state)
 {
-    static bool initialised = false;
-    if (!initialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        initialised = true;
-    }
+    benchsupport::InitEngineOnce();
     const Shots& shots = LoadShots();
     if (shots.pictures.size() != 10) {
         state.SkipWithError("test photographs not readable");
@@ -130,31 +141,12 @@ void BM_AlignSeriesFocus(benchmark::State& state)
         float pw = 0.f, ph = 0.f;
         RZ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)w, (float)h, RZ_UI_GetPreviewSize());
         for (size_t i = 0; i < shots.pictures.size(); ++i) {
-            auto* e = new CExposure();
-            e->m_uiWidth = (unsigned)w;
-            e->m_uiHeight = (unsigned)h;
-            e->m_uiPreviewWidth = (unsigned)pw;
-            e->m_uiPreviewHeight = (unsigned)ph;
-            e->m_bMetadataRead = true;
+            CExposure* e = NewExposure(w, h, pw, ph);
             e->CreateBuffer();
             std::memcpy(e->m_pBuffer, shots.pictures[i].data(), shots.pictures[i].size() * 2);
             series->m_vecExposures.push_back(e);
         }
-        series->m_uiWidth = (unsigned)w;
-        series->m_uiHeight = (unsigned)h;
-        series->m_uiPreviewWidth = (unsigned)pw;
-        series->m_uiPreviewHeight = (unsigned)ph;
-        series->m_pMaster = series->m_vecExposures[5];
-        series->m_pMaster->m_bMaster = true;
-        series->m_LoadOptions.optimizeGroup = false;  // alignment alone
-        ResetPeak();
-        state.ResumeTiming();
-        {
-            QuietStdout quiet;
-            series->AlignAndOptimizeFromDialog(nullptr, true);
-        }
-        state.PauseTiming();
-        peak = StatusMB("VmHWM:");
+        peak = AlignTimed(state, series, w, h, pw, ph);
         croppedW = series->m_uiWidth;
         croppedH = series->m_uiHeight;
         delete series;
@@ -164,7 +156,7 @@ void BM_AlignSeriesFocus(benchmark::State& state)
     state.counters["peak_VmHWM_MB"] = peak;
     state.counters["cropped_w"] = croppedW;
     state.counters["cropped_h"] = croppedH;
-    state.counters["loadavg_1min"] = LoadAverage();
+    state.counters["loadavg_1min"] = benchsupport::LoadAverage();
     state.counters["threads"] = QThread::idealThreadCount();
 }
 BENCHMARK(BM_AlignSeriesFocus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -187,12 +179,7 @@ void BM_AlignSeries24MP(benchmark::State& state)
             FIBITMAP* big = rgb ? FreeImage_Rescale(rgb, w, h, FILTER_BILINEAR) : nullptr;
             if (rgb)
                 FreeImage_Unload(rgb);
-            auto* e = new CExposure();
-            e->m_uiWidth = (unsigned)w;
-            e->m_uiHeight = (unsigned)h;
-            e->m_uiPreviewWidth = (unsigned)pw;
-            e->m_uiPreviewHeight = (unsigned)ph;
-            e->m_bMetadataRead = true;
+            CExposure* e = NewExposure(w, h, pw, ph);
             ok = ok && big && e->CreateBuffer();
             if (ok)
                 RZ_own_FreeImage_frombitmap(w, h, big, (int)FreeImage_GetPitch(big), e->m_pBuffer);
@@ -205,55 +192,34 @@ void BM_AlignSeries24MP(benchmark::State& state)
             state.SkipWithError("24-megapixel series could not be built");
             return;
         }
-        series->m_uiWidth = (unsigned)w;
-        series->m_uiHeight = (unsigned)h;
-        series->m_uiPreviewWidth = (unsigned)pw;
-        series->m_uiPreviewHeight = (unsigned)ph;
-        series->m_pMaster = series->m_vecExposures[5];
-        series->m_pMaster->m_bMaster = true;
-        series->m_LoadOptions.optimizeGroup = false;  // alignment alone
-        ResetPeak();
-        state.ResumeTiming();
-        {
-            QuietStdout quiet;
-            series->AlignAndOptimizeFromDialog(nullptr, true);
-        }
-        state.PauseTiming();
-        peak = StatusMB("VmHWM:");
+        peak = AlignTimed(state, series, w, h, pw, ph);
         delete series;
         state.ResumeTiming();
     }
     RZ_UI_SetShowExecuteKernelOutput(0);
     state.counters["peak_VmHWM_MB"] = peak;
-    state.counters["loadavg_1min"] = LoadAverage();
+    state.counters["loadavg_1min"] = benchsupport::LoadAverage();
 }
 BENCHMARK(BM_AlignSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_AlignImageStackReference(benchmark::State& state)
 {
-    if (std::system("command -v align_image_stack >/dev/null 2>&1") != 0) {
-        state.SkipWithError("align_image_stack not installed");
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("align_image_stack"));
+    QTemporaryDir dir;
+    if (tool.isEmpty() || !dir.isValid()) {
+        state.SkipWithError("align_image_stack not installed or no temporary folder");
         return;
     }
-    // The peak memory of the tool itself comes from /usr/bin/time (the maximum resident
-    // size of this process's children would count the forked copy of this process).
-    const bool timed = std::system("test -x /usr/bin/time") == 0;
-    const std::string report = "/tmp/nevko_bench_ais_time.txt";
-    std::string command = timed ? "/usr/bin/time -f %M -o " + report + " " : std::string();
-    command += "align_image_stack -m -a /tmp/nevko_bench_ais_";
+    QStringList arguments;
+    arguments << QStringLiteral("-m") << QStringLiteral("-a") << dir.filePath(QStringLiteral("ais_"));
     for (const std::string& f : Files())
-        command += " '" + f + "'";
-    command += " >/dev/null 2>&1";
-    int rc = 0;
+        arguments << QString::fromStdString(f);
+    benchsupport::ToolRun run;
     for (auto _ : state)
-        rc = std::system(command.c_str());
-    double peakKB = 0.0;
-    if (timed)
-        std::ifstream(report) >> peakKB;
-    std::system("rm -f /tmp/nevko_bench_ais_*");
-    state.counters["exit_code"] = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    state.counters["peak_tool_MB"] = peakKB / 1024.0;
-    state.counters["loadavg_1min"] = LoadAverage();
+        run = benchsupport::RunTool(tool, arguments);
+    state.counters["exit_code"] = run.exitCode;
+    state.counters["peak_tool_MB"] = run.peakMB;
+    state.counters["loadavg_1min"] = benchsupport::LoadAverage();
 }
 BENCHMARK(BM_AlignImageStackReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

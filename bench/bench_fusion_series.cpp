@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,24 +52,6 @@ std::vector<std::string> SeriesFiles(bool room)
         files.push_back(benchsupport::TestDataDir() + name);
     }
     return files;
-}
-
-// Peak resident memory in MB (VmHWM of /proc/<pid>/status) of this process or of pid;
-// 0 when it cannot be read.
-double VmHWMMB(const std::string& pid = "self")
-{
-    std::ifstream status("/proc/" + pid + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
-}
-
-double LoadAverage()
-{
-    double load[1] = {0.0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
 // The shots as exposures of a series (full size and preview), or null.
@@ -120,11 +100,7 @@ std::unique_ptr<CExposureSeries> LoadSeries(bool room)
 
 void BM_FusionSeries_HDR(benchmark::State& state)
 {
-    static bool initialised = false;
-    if (!initialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        initialised = true;
-    }
+    benchsupport::InitEngineOnce();
     benchsupport::ThreadScope threads(QThread::idealThreadCount());
     const int kernelOutput = RZ_UI_GetShowExecuteKernelOutput();
     RZ_UI_SetShowExecuteKernelOutput(0);
@@ -149,9 +125,9 @@ void BM_FusionSeries_HDR(benchmark::State& state)
         }
         const double n = (double)std::max<int64_t>(1, (int64_t)state.iterations());
         g_driverMs[room ? 1 : 0] = totalMs / n;
-        state.counters["vmhwm_mb"] = VmHWMMB();
+        state.counters["vmhwm_mb"] = benchsupport::VmHWMMB();
         state.counters["threads"] = QThread::idealThreadCount();
-        state.counters["loadavg"] = LoadAverage();
+        state.counters["loadavg"] = benchsupport::LoadAverage();
     }
     series.reset();
     IExposure::sm_Options.bPreviewMode = previewFlag;
@@ -178,28 +154,17 @@ void BM_FusionSeries_Enfuse(benchmark::State& state)
 
     double totalMs = 0.0, enfusePeakMB = 0.0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(enfuse, arguments);  // no shell: the file names stay arguments
-        // VmHWM only grows: its last reading before the exit is the process's peak.
-        bool finished = false;
-        if (process.waitForStarted(-1)) {
-            const std::string pid = std::to_string(process.processId());
-            while (!(finished = process.waitForFinished(50)) &&
-                   process.state() != QProcess::NotRunning)
-                enfusePeakMB = std::max(enfusePeakMB, VmHWMMB(pid));
-        }
-        totalMs += (double)timer.nsecsElapsed() / 1e6;
-        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const benchsupport::ToolRun run = benchsupport::RunTool(enfuse, arguments);
+        totalMs += run.ms;
+        enfusePeakMB = std::max(enfusePeakMB, run.peakMB);
+        if (!run.ok) {
             state.SkipWithError("enfuse failed");
             break;
         }
     }
     const double n = (double)std::max<int64_t>(1, (int64_t)state.iterations());
     state.counters["enfuse_vmhwm_mb"] = enfusePeakMB;
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = benchsupport::LoadAverage();
     if (g_driverMs[room ? 1 : 0] > 0.0)
         state.counters["driver_share"] = g_driverMs[room ? 1 : 0] / (totalMs / n);
 }

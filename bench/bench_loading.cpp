@@ -6,9 +6,6 @@
 #include <FreeImage.h>
 
 #include <QString>
-#include <QThread>
-
-#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -21,24 +18,13 @@
 
 namespace {
 
-double PeakRssMB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 // Loads the ten shots of focus-pcb-depthmap and prepares them as exposures with the
 // load options' defaults. Argument 1: all threads (the loader's waves and the engine at
 // the ideal thread count); 0: one load thread per wave, one engine band, a task pool of
 // one thread.
 void BM_LoadFocusSeriesIntoExposures(benchmark::State& state)
 {
-    static bool initialised = false;
-    if (!initialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        initialised = true;
-    }
+    benchsupport::InitEngineOnce();
     const bool allThreads = state.range(0) != 0;
     const int threads = benchsupport::RunThreads(allThreads);
     benchsupport::ThreadScope scope(threads, !allThreads);
@@ -48,7 +34,7 @@ void BM_LoadFocusSeriesIntoExposures(benchmark::State& state)
     const QString dir = QString::fromStdString(benchsupport::TestDataDir()) + "/focus-pcb-depthmap/";
     const SLoadOptions options;
     IExposure::SetLoadOptions(options);
-    const double rssBefore = PeakRssMB();
+    const double rssBefore = benchsupport::PeakRssMB();
     size_t pixels = 0;
 
     for (auto _ : state) {
@@ -79,8 +65,8 @@ void BM_LoadFocusSeriesIntoExposures(benchmark::State& state)
     }
 
     state.counters["pixels_per_s"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate);
-    state.counters["peak_rss_MB"] = PeakRssMB();
-    state.counters["peak_rss_growth_MB"] = PeakRssMB() - rssBefore;
+    state.counters["peak_rss_MB"] = benchsupport::PeakRssMB();
+    state.counters["peak_rss_growth_MB"] = benchsupport::PeakRssMB() - rssBefore;
     RZ_UI_SetShowExecuteKernelOutput(kernelOutput);
 }
 

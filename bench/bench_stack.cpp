@@ -18,8 +18,6 @@
 
 #include <QThread>
 
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -37,13 +35,6 @@ void FillNoise(std::vector<uint16_t>& p, uint32_t seed)
         s = s * 1664525u + 1013904223u;
         v = (uint16_t)(20000 + (s >> 20));  // 20000 .. 24095: a noisy grey frame
     }
-}
-
-double PeakRssMB()
-{
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return (double)u.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
 int ThreadsFor(int64_t arg) { return benchsupport::RunThreads(arg != 0); }
@@ -70,7 +61,7 @@ void BM_StackAccumulate16(benchmark::State& state)
         benchmark::DoNotOptimize(result.data());
     }
     state.counters["threads"] = threads;
-    state.counters["peak_rss_MB"] = PeakRssMB();
+    state.counters["peak_rss_MB"] = benchsupport::PeakRssMB();
     state.SetBytesProcessed((int64_t)state.iterations() * kFrames * (int64_t)values * 2);
 }
 BENCHMARK(BM_StackAccumulate16)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -97,7 +88,7 @@ void BM_SigmaClip16(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["threads"] = threads;
-    state.counters["peak_rss_MB"] = PeakRssMB();
+    state.counters["peak_rss_MB"] = benchsupport::PeakRssMB();
     state.counters["rejected_share"] =
         (double)rejected[0] / ((double)state.iterations() * kFrames * kWidth * kHeight);
 }

@@ -1,18 +1,29 @@
 // Shared set-up of the benchmarks: the 24-megapixel picture size and its generated
-// contents, the real photographs of the shared test data as RGB16, and switching the
-// engine thread count (and the task pool's size) for one benchmark run.
+// contents, the real photographs of the shared test data as RGB16, switching the engine
+// thread count (and the task pool's size) for one benchmark run, peak memory and load
+// readings, and running an external reference tool.
 #pragma once
 
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
+#include "core/RZ_system.h"
 
 #include <FreeImage.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -134,5 +145,84 @@ private:
     PoolLimit pool_;
     int saved_;
 };
+
+// Initialises the engine (RZ_UI_Init without textures, ideal thread count) on the first
+// call; later calls do nothing.
+inline void InitEngineOnce()
+{
+    static bool initialised = false;
+    if (!initialised) {
+        RZ_UI_Init(nullptr, QThread::idealThreadCount());
+        initialised = true;
+    }
+}
+
+// Peak resident memory of this process in MB (getrusage; kilobytes on Linux).
+inline double PeakRssMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Peak resident memory in MB (VmHWM of /proc/<pid>/status) of this process or of pid;
+// 0 when it cannot be read.
+inline double VmHWMMB(const std::string& pid = "self")
+{
+    std::ifstream status("/proc/" + pid + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+// Resets this process's VmHWM to its present resident size (/proc/self/clear_refs), so
+// that the next VmHWMMB() reading is the peak since this call.
+inline void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The machine's one-minute load average, -1 when it cannot be read.
+inline double LoadAverage()
+{
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
+// One run of an external reference tool.
+struct ToolRun {
+    bool ok = false;      // started, ended normally with exit code 0
+    int exitCode = -1;    // the exit code, -1 when it did not start or crashed
+    double ms = 0.0;      // wall time from the start to its end
+    double peakMB = 0.0;  // its peak resident memory, read every 50 ms while it runs
+};
+
+// Runs program with arguments and waits for its end. No shell: file names stay single
+// arguments. Its output is discarded. VmHWM only grows, so its last reading before the
+// exit is the tool's peak.
+inline ToolRun RunTool(const QString& program, const QStringList& arguments)
+{
+    ToolRun run;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    bool finished = false;
+    if (process.waitForStarted(-1)) {
+        const std::string pid = std::to_string(process.processId());
+        while (!(finished = process.waitForFinished(50)) &&
+               process.state() != QProcess::NotRunning)
+            run.peakMB = std::max(run.peakMB, VmHWMMB(pid));
+    }
+    run.ms = (double)timer.nsecsElapsed() / 1e6;
+    if (finished && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.ok = run.exitCode == 0;
+    return run;
+}
 
 }  // namespace benchsupport

@@ -2,8 +2,8 @@
 
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
+#include "tests/shared/photoload.h"
 
-#include <FreeImage.h>
 
 #include <QThread>
 
@@ -80,30 +80,16 @@ std::string TestDataPath(const std::string& relative)
 bool LoadPhotoRGB16(const std::string& path, Picture16* picture, int* width, int* height,
                     int maxSide)
 {
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!bitmap)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
-    FreeImage_Unload(bitmap);
-    if (!rgb)
-        return false;
-    *width = (int)FreeImage_GetWidth(rgb);
-    *height = (int)FreeImage_GetHeight(rgb);
-    if (maxSide > 0) {
-        const float s = std::min(1.0f, (float)maxSide / (float)std::max(*width, *height));
-        *width = std::max(1, (int)(*width * s));
-        *height = std::max(1, (int)(*height * s));
-        FIBITMAP* small = FreeImage_Rescale(rgb, *width, *height, FILTER_BOX);
-        FreeImage_Unload(rgb);
-        if (!small)
-            return false;
-        rgb = small;
-    }
-    picture->assign((size_t)*width * *height * 3, 0);
-    RZ_own_FreeImage_frombitmap(*width, *height, rgb, (int)FreeImage_GetPitch(rgb),
-                                picture->data());
-    FreeImage_Unload(rgb);
-    return true;
+    if (maxSide <= 0)
+        return photoload::LoadJpegRGB16(path, picture, width, height);
+    return photoload::LoadJpegRGB16(path, picture, width, height,
+                                    [maxSide](int fw, int fh, int* w, int* h) {
+                                        const float s =
+                                            std::min(1.0f, (float)maxSide / (float)std::max(fw, fh));
+                                        *w = std::max(1, (int)(fw * s));
+                                        *h = std::max(1, (int)(fh * s));
+                                        return true;
+                                    });
 }
 
 int AllThreads()

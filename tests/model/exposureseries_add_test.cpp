@@ -27,6 +27,7 @@
 #include "model/loadscaling.h"
 #include "platform/platform.h"
 #include "modeltestsupport.h"
+#include "tests/shared/modalresponder.h"
 
 namespace {
 
@@ -116,35 +117,8 @@ QStringList FileNames(const CExposureSeries& series)
     return names;
 }
 
-// Polls for the active modal widget and runs action on it once.
-class ModalResponder
-{
-public:
-    explicit ModalResponder(std::function<void(QMessageBox*)> action) : m_Action(std::move(action))
-    {
-        m_Timer.setInterval(5);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            m_Timer.stop();
-            m_Action(box);
-        });
-        m_Timer.start();
-    }
-
-private:
-    std::function<void(QMessageBox*)> m_Action;
-    QTimer m_Timer;
-};
-
-QPushButton* ButtonWithText(QMessageBox* box, const QString& text)
-{
-    for (QAbstractButton* button : box->buttons())
-        if (button->text() == text)
-            return qobject_cast<QPushButton*>(button);
-    return nullptr;
-}
+using modaltest::ButtonWithText;
+using ModalResponder = modaltest::ModalResponder<QMessageBox>;
 
 // Counts (and closes by a button) every box that appears where none may.
 class ModalWatch

@@ -3,7 +3,6 @@
 // untouched source pixels and the border search.
 #include <gtest/gtest.h>
 
-#include <FreeImage.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,105 +17,26 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
+#include "tests/shared/imagemeasure.h"
+#include "tests/shared/photoload.h"
 
 namespace {
 
-using Picture = std::vector<unsigned short>;
+using imagemeasure::CentreResidual;
+using imagemeasure::Moved;
+using imagemeasure::Picture;
+using imagemeasure::Residual;
+using imagemeasure::Texture;
 
 // A test photograph as RGB16, scaled (box filter) so that its width is `width`.
 bool LoadPhoto(const std::string& relative, int width, Picture* p, int* w, int* h)
 {
-    const std::string path = std::string(NEVKO_TESTDATA_DIR) + "/" + relative;
-    FIBITMAP* loaded = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-    if (!loaded)
-        return false;
-    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(loaded);
-    FreeImage_Unload(loaded);
-    if (!rgb)
-        return false;
-    const int fw = (int)FreeImage_GetWidth(rgb), fh = (int)FreeImage_GetHeight(rgb);
-    *w = width;
-    *h = (int)((double)fh * width / fw);
-    FIBITMAP* scaled = FreeImage_Rescale(rgb, *w, *h, FILTER_BOX);
-    FreeImage_Unload(rgb);
-    if (!scaled)
-        return false;
-    p->assign((size_t)*w * *h * 3, 0);
-    RZ_own_FreeImage_frombitmap(*w, *h, scaled, (int)FreeImage_GetPitch(scaled), p->data());
-    FreeImage_Unload(scaled);
-    return true;
-}
-
-// Bilinear sample of channel c, edges repeated.
-double At(const Picture& p, int w, int h, double x, double y, int c)
-{
-    x = std::clamp(x, 0.0, w - 1.0);
-    y = std::clamp(y, 0.0, h - 1.0);
-    const int x0 = (int)x, y0 = (int)y, x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
-    const double fx = x - x0, fy = y - y0;
-    auto v = [&](int xx, int yy) { return (double)p[((size_t)yy * w + xx) * 3 + c]; };
-    return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) +
-           (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
-}
-
-// The master seen by a camera moved by (dx, dy), turned by `degrees` and zoomed by `scale`
-// about the picture centre.
-Picture Moved(const Picture& m, int w, int h, double dx, double dy, double degrees, double scale)
-{
-    const double a = degrees / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);
-    const double cx = w * 0.5, cy = h * 0.5;
-    Picture out(m.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double px = x - cx, py = y - cy;
-            const double sx = cx + (px * ca - py * sa) / scale - dx;
-            const double sy = cy + (px * sa + py * ca) / scale - dy;
-            for (int c = 0; c < 3; ++c)
-                out[((size_t)y * w + x) * 3 + c] = (unsigned short)(At(m, w, h, sx, sy, c) + 0.5);
-        }
-    return out;
-}
-
-// Displacement in pixels between the patches of a and b centred at (cx, cy): the best
-// integer shift of a 64 x 64 patch by squared differences, refined by a parabola per axis.
-double Residual(const unsigned short* a, const unsigned short* b, int w, int h, int cx, int cy)
-{
-    const int half = 32, range = 8;
-    cx = std::clamp(cx, half + range + 1, w - half - range - 2);
-    cy = std::clamp(cy, half + range + 1, h - half - range - 2);
-    auto ssd = [&](int sx, int sy) {
-        double s = 0;
-        for (int y = cy - half; y < cy + half; ++y)
-            for (int x = cx - half; x < cx + half; ++x) {
-                const double d = (double)a[((size_t)y * w + x) * 3 + 1] -
-                                 (double)b[((size_t)(y + sy) * w + x + sx) * 3 + 1];
-                s += d * d;
-            }
-        return s;
-    };
-    int bx = 0, by = 0;
-    double best = ssd(0, 0);
-    for (int sy = -range; sy <= range; ++sy)
-        for (int sx = -range; sx <= range; ++sx) {
-            const double s = ssd(sx, sy);
-            if (s < best) {
-                best = s;
-                bx = sx;
-                by = sy;
-            }
-        }
-    auto vertex = [](double l, double c, double r) {
-        const double d = l - 2 * c + r;
-        return d > 0 ? 0.5 * (l - r) / d : 0.0;
-    };
-    const double fx = bx + vertex(ssd(bx - 1, by), best, ssd(bx + 1, by));
-    const double fy = by + vertex(ssd(bx, by - 1), best, ssd(bx, by + 1));
-    return std::sqrt(fx * fx + fy * fy);
-}
-
-double CentreResidual(const unsigned short* a, const unsigned short* b, int w, int h)
-{
-    return Residual(a, b, w, h, w / 2, h / 2);
+    return photoload::LoadJpegRGB16(std::string(NEVKO_TESTDATA_DIR) + "/" + relative, p, w, h,
+                                    [width](int fw, int fh, int* sw, int* sh) {
+                                        *sw = width;
+                                        *sh = (int)((double)fh * width / fw);
+                                        return true;
+                                    });
 }
 
 // An exposure holding a copy of the picture, with the engine's preview size.
@@ -348,34 +268,6 @@ TEST_F(SeriesAlign, FocusBreathingRingOutlineStandsStill)
     std::printf("ring outline: worst displacement %.3f px before, %.3f px after\n", worstBefore,
                 worstAfter);
     EXPECT_GT(worstBefore, 1.5);  // the breathing is visible without alignment
-}
-
-// Smooth random texture on a mid-grey ground.
-Picture Texture(int w, int h, uint32_t seed)
-{
-    auto next = [&seed]() {
-        seed = seed * 1664525u + 1013904223u;
-        return (float)(seed >> 8) / 16777216.0f;
-    };
-    std::vector<float> v((size_t)w * h, 0.45f);
-    for (int k = 0; k < w * h / 250; ++k) {
-        const float cx = next() * w, cy = next() * h, r = 3.0f + 12.0f * next();
-        const float a = (next() - 0.5f) * 0.5f;
-        const int x0 = std::max(0, (int)(cx - 3 * r)), x1 = std::min(w - 1, (int)(cx + 3 * r));
-        const int y0 = std::max(0, (int)(cy - 3 * r)), y1 = std::min(h - 1, (int)(cy + 3 * r));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                v[(size_t)y * w + x] +=
-                    a * std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r));
-    }
-    Picture p((size_t)w * h * 3);
-    for (size_t i = 0; i < v.size(); ++i) {
-        const float c = std::clamp(v[i], 0.02f, 0.98f) * 65535.0f;
-        p[i * 3] = (unsigned short)c;
-        p[i * 3 + 1] = (unsigned short)(c * 0.9f);
-        p[i * 3 + 2] = (unsigned short)(c * 0.8f);
-    }
-    return p;
 }
 
 void Square(Picture& p, int w, int x0, int y0, int side)

@@ -5,6 +5,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "../testsupport.h"
+#include "tests/shared/imagemeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,11 @@
 
 namespace {
 
-typedef std::vector<unsigned short> Picture;
+using imagemeasure::CentreResidual;
+using imagemeasure::Moved;
+using imagemeasure::Picture;
+using imagemeasure::Residual;
+using imagemeasure::Texture;
 typedef std::vector<unsigned char> Map;
 
 class AlignStagesTest : public ::testing::Test {
@@ -45,71 +50,11 @@ protected:
     float r_, g_, b_;
 };
 
-// Smooth random texture: Gaussian blobs of 3 to 15 pixels on a grey ground, no period.
-Picture Synthetic(int w, int h, uint32_t seed)
-{
-    auto next = [&seed]() {
-        seed = seed * 1664525u + 1013904223u;
-        return (float)(seed >> 8) / 16777216.0f;
-    };
-    std::vector<float> v((size_t)w * h, 0.45f);
-    const int blobs = w * h / 250;
-    for (int k = 0; k < blobs; ++k) {
-        const float cx = next() * w, cy = next() * h, r = 3.0f + 12.0f * next();
-        const float a = (next() - 0.5f) * 0.5f;
-        const int x0 = std::max(0, (int)(cx - 3 * r)), x1 = std::min(w - 1, (int)(cx + 3 * r));
-        const int y0 = std::max(0, (int)(cy - 3 * r)), y1 = std::min(h - 1, (int)(cy + 3 * r));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const float d2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r);
-                v[(size_t)y * w + x] += a * std::exp(-d2);
-            }
-    }
-    Picture p((size_t)w * h * 3);
-    for (size_t i = 0; i < v.size(); ++i) {
-        const float c = std::clamp(v[i], 0.02f, 0.98f) * 65535.0f;
-        p[i * 3] = (unsigned short)c;
-        p[i * 3 + 1] = (unsigned short)(c * 0.9f);
-        p[i * 3 + 2] = (unsigned short)(c * 0.8f);
-    }
-    return p;
-}
-
 // The test photograph, shrunk so that its longer side is at most maxSide pixels.
 bool LoadPhoto(int maxSide, Picture* p, int* w, int* h)
 {
     return testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-pcb-depthmap/pcb_000.JPG"), p, w,
                                        h, maxSide);
-}
-
-// Bilinear sample of channel c at (x, y), edges repeated.
-double At(const Picture& p, int w, int h, double x, double y, int c)
-{
-    x = std::clamp(x, 0.0, (double)w - 1.0);
-    y = std::clamp(y, 0.0, (double)h - 1.0);
-    const int x0 = (int)x, y0 = (int)y, x1 = std::min(w - 1, x0 + 1), y1 = std::min(h - 1, y0 + 1);
-    const double fx = x - x0, fy = y - y0;
-    auto v = [&](int xx, int yy) { return (double)p[((size_t)yy * w + xx) * 3 + c]; };
-    return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) +
-           (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
-}
-
-// The master seen by a camera moved by (dx, dy) pixels, turned by `degrees` and zoomed by
-// `scale` about the picture centre: image(p) = master(c + R(degrees)(p - c) / scale - d).
-Picture Moved(const Picture& m, int w, int h, double dx, double dy, double degrees, double scale)
-{
-    const double a = degrees / 180.0 * 3.14159265358979, ca = std::cos(a), sa = std::sin(a);
-    const double cx = w * 0.5, cy = h * 0.5;
-    Picture out(m.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double px = x - cx, py = y - cy;
-            const double sx = cx + (px * ca - py * sa) / scale - dx;
-            const double sy = cy + (px * sa + py * ca) / scale - dy;
-            for (int c = 0; c < 3; ++c)
-                out[((size_t)y * w + x) * 3 + c] = (unsigned short)(At(m, w, h, sx, sy, c) + 0.5);
-        }
-    return out;
 }
 
 // Reference map of a master, as the series driver builds it.
@@ -119,42 +64,6 @@ Map ReferenceMap(const Picture& m, int w, int h)
     RZ_convertToMTB(m.data(), ref.data(), w, h, nullptr, nullptr, nullptr);
     RZ_smoothMTB(2, w, h, ref.data(), temp.data());
     return ref;
-}
-
-// Displacement (pixels) between the centre patch of `a` and `b`: the best integer shift of
-// a 64 x 64 patch by the sum of squared differences, refined by a parabola per axis.
-double CentreResidual(const Picture& a, const Picture& b, int w, int h)
-{
-    const int half = 32, range = 8;
-    const int cx = w / 2, cy = h / 2;
-    auto ssd = [&](int sx, int sy) {
-        double s = 0;
-        for (int y = cy - half; y < cy + half; ++y)
-            for (int x = cx - half; x < cx + half; ++x) {
-                const double d = (double)a[((size_t)y * w + x) * 3 + 1] -
-                                 (double)b[((size_t)(y + sy) * w + x + sx) * 3 + 1];
-                s += d * d;
-            }
-        return s;
-    };
-    int bx = 0, by = 0;
-    double best = ssd(0, 0);
-    for (int sy = -range; sy <= range; ++sy)
-        for (int sx = -range; sx <= range; ++sx) {
-            const double s = ssd(sx, sy);
-            if (s < best) {
-                best = s;
-                bx = sx;
-                by = sy;
-            }
-        }
-    auto vertex = [](double l, double c, double r) {
-        const double d = l - 2 * c + r;
-        return d > 0 ? 0.5 * (l - r) / d : 0.0;
-    };
-    const double fx = bx + vertex(ssd(bx - 1, by), best, ssd(bx + 1, by));
-    const double fy = by + vertex(ssd(bx, by - 1), best, ssd(bx, by + 1));
-    return std::sqrt(fx * fx + fy * fy);
 }
 
 struct Outputs {
@@ -196,7 +105,7 @@ int RunStage(Stage s, unsigned char* work, const Picture* master, Picture* image
 TEST_F(AlignStagesTest, IdenticalImageIsAlreadyAlignedAndUntouched)
 {
     const int w = 160, h = 120;
-    const Picture master = Synthetic(w, h, 1);
+    const Picture master = Texture(w, h, 1);
     const Map ref = ReferenceMap(master, w, h);
     std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
     for (Stage s : kAllStages) {
@@ -212,7 +121,7 @@ TEST_F(AlignStagesTest, IdenticalImageIsAlreadyAlignedAndUntouched)
 TEST_F(AlignStagesTest, FlatOrExtremeImagesHoldTooLittleInformation)
 {
     const int w = 96, h = 64;
-    const Picture master = Synthetic(w, h, 2);
+    const Picture master = Texture(w, h, 2);
     const Map ref = ReferenceMap(master, w, h);
     for (unsigned short v : {(unsigned short)0, (unsigned short)30000, (unsigned short)65535}) {
         for (Stage s : kAllStages) {
@@ -228,7 +137,7 @@ TEST_F(AlignStagesTest, FlatOrExtremeImagesHoldTooLittleInformation)
 TEST_F(AlignStagesTest, MissingInputs)
 {
     const int w = 64, h = 48;
-    Picture master = Synthetic(w, h, 3), image = Synthetic(w, h, 4);
+    Picture master = Texture(w, h, 3), image = Texture(w, h, 4);
     const Map ref = ReferenceMap(master, w, h);
     for (Stage s : kAllStages) {
         Outputs o;
@@ -242,7 +151,7 @@ TEST_F(AlignStagesTest, MissingInputs)
 TEST_F(AlignStagesTest, ScrollFindsExactShift)
 {
     const int w = 200, h = 150;
-    const Picture master = Synthetic(w, h, 5);
+    const Picture master = Texture(w, h, 5);
     // image(x, y) = master(x - 3, y + 2), edges repeated.
     Picture image(master.size());
     for (int y = 0; y < h; ++y)
@@ -281,7 +190,7 @@ TEST_F(AlignStagesTest, TransformFoundOnACopyMovesTheOriginalAlike)
     // The search runs on a brightened working copy; the original gets the same
     // transformation and keeps its own pixel values.
     const int w = 180, h = 140;
-    const Picture master = Synthetic(w, h, 6);
+    const Picture master = Texture(w, h, 6);
     const Picture original = Moved(master, w, h, 3.0, -2.0, 0.0, 1.0);
     Picture copy = original;
     for (auto& v : copy)
@@ -319,7 +228,7 @@ TEST_F(AlignStagesTest, TransformFoundOnACopyMovesTheOriginalAlike)
 TEST_F(AlignStagesTest, RotationAndScaleAreFound)
 {
     const int w = 320, h = 240;
-    const Picture master = Synthetic(w, h, 7);
+    const Picture master = Texture(w, h, 7);
     const Map ref = ReferenceMap(master, w, h);
     {
         Picture image = Moved(master, w, h, 0.0, 0.0, 2.0, 1.0);
@@ -351,6 +260,30 @@ TEST_F(AlignStagesTest, RotationAndScaleAreFound)
     }
 }
 
+TEST_F(AlignStagesTest, SmallZoomAboutTheCentreIsUndoneWithoutShift)
+{
+    // A zoom by 1.016 about the centre moves the border by a few pixels and the centre not
+    // at all. Candidates that compare each position with a pixel up to one off settle on a
+    // zoom about an off-centre point, which leaves most of a pixel of shift behind.
+    int w = 0, h = 0;
+    Picture master;
+    ASSERT_TRUE(LoadPhoto(640, &master, &w, &h));
+    const Picture moved = Moved(master, w, h, 0.0, 0.0, 0.0, 1.016);
+    const Map ref = ReferenceMap(master, w, h);
+    const int nearX = w / 10, nearY = h / 10;
+    ASSERT_GT(Residual(master.data(), moved.data(), w, h, nearX, nearY), 2.0);
+
+    Picture image = moved;
+    Outputs o;
+    o.x0 = o.y0 = 0, o.x1 = w, o.y1 = h;
+    auto applied = std::make_unique<RZ_AlignTransform>();
+    ASSERT_EQ(RunStage(kZoom, nullptr, &master, &image, w, h, &ref, &o, applied.get()), 0);
+    EXPECT_EQ(applied->kind, RZ_ALIGN_TRANSFORM_ZOOM);
+    EXPECT_NEAR(applied->factor, 1.016f, 0.002f);
+    EXPECT_LT(CentreResidual(master, image, w, h), 0.1);
+    EXPECT_LT(Residual(master.data(), image.data(), w, h, nearX, nearY), 0.1);
+}
+
 TEST_F(AlignStagesTest, ZoomCandidateWithoutColumnTableOnVeryWidePictures)
 {
     const int w = 30000, h = 4;
@@ -379,7 +312,7 @@ TEST_F(AlignStagesTest, ZoomCandidateWithoutColumnTableOnVeryWidePictures)
 TEST_F(AlignStagesTest, DetailMeshFollowsLocalShift)
 {
     const int w = 512, h = 384;
-    const Picture master = Synthetic(w, h, 8);
+    const Picture master = Texture(w, h, 8);
     const Picture image = Moved(master, w, h, 2.0, 1.0, 0.0, 1.0);
     const Map ref = ReferenceMap(master, w, h);
     // n = trunc(sqrt(w h / 64^2 + 1)).
@@ -455,7 +388,7 @@ TEST_F(AlignStagesTest, RealPhotoShiftedTurnedAndZoomedIsRecovered)
 TEST_F(AlignStagesTest, SyntheticShiftedTurnedAndZoomedIsRecovered)
 {
     const int w = 400, h = 300;
-    const Picture master = Synthetic(w, h, 9);
+    const Picture master = Texture(w, h, 9);
     const Picture moved = Moved(master, w, h, 3.0, -2.0, 2.0, 1.05);
     const Map ref = ReferenceMap(master, w, h);
     Picture image = moved;
@@ -470,7 +403,7 @@ TEST_F(AlignStagesTest, StagesRunConcurrentlyOnJobThreads)
     // Four images, each stage once serially and once on four threads at the same time with
     // the shared reference map: identical results.
     const int w = 240, h = 180;
-    const Picture master = Synthetic(w, h, 10);
+    const Picture master = Texture(w, h, 10);
     const Map ref = ReferenceMap(master, w, h);
     std::vector<Picture> images = {Moved(master, w, h, 3, -2, 0, 1), Moved(master, w, h, 0, 0, 2, 1),
                                    Moved(master, w, h, 0, 0, 0, 1.04), Moved(master, w, h, 1, 2, 0, 1)};

@@ -12,42 +12,13 @@
 #include <memory>
 
 #include "gui/kit/hdrdialogs.h"
+#include "tests/shared/modalresponder.h"
 #include "test_registry.h"
 
 namespace {
 
-// Answers the next modal widget of type T: polls from the event loop until one is visible,
-// then runs action on it once. The polling ends with the responder, so an action never
-// outlives the test that set it up.
-template <typename T>
-class ModalResponder
-{
-public:
-    explicit ModalResponder(std::function<void(T*)> action) : m_Action(std::move(action))
-    {
-        m_Timer.setInterval(5);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
-            T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible())
-                return;
-            m_Timer.stop();
-            m_Action(modal);
-        });
-        m_Timer.start();
-    }
-
-private:
-    std::function<void(T*)> m_Action;
-    QTimer m_Timer;
-};
-
-QPushButton* ButtonWithText(QWidget* box, const QString& text)
-{
-    for (QPushButton* button : box->findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
+using modaltest::ButtonWithText;
+using modaltest::ModalResponder;
 
 // Counts and closes the boxes that appear while it lives (where no box may appear).
 struct ModalWatch
