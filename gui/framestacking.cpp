@@ -34,13 +34,9 @@
 #include "model/imagefileinput.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/translate.h"
 
 namespace {
-
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 // Stopwatch categories of the closing log table.
 enum ETimer {

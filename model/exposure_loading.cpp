@@ -24,16 +24,12 @@
 #include "model/loadscaling.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
+#include "runtime/translate.h"
 
 namespace {
 
 const uint32_t kCategoryLoad = 1;
 const uint32_t kCategoryPrepare = 2;
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("IExposure", text);
-}
 
 // Parameter record of a load-time kernel: all zero, loop step 1, the engine's kernel
 // exponent, scaling factor 1 and the engine's luminance coefficients.
@@ -130,7 +126,7 @@ void BuildPreview(CExposure& exposure)
 // Posts "<file>: <text>" to a progress category.
 void PostFileMessage(uint32_t category, const QString& fileName, const char* text, uint32_t level)
 {
-    HDRProgressThread::AddMessage(category, fileName + ": " + Tr(text), level);
+    HDRProgressThread::AddMessage(category, fileName + ": " + Tr("IExposure", text), level);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/RZ_calc.h"
 #include "runtime/hdrprogresswindow.h"
+#include "runtime/translate.h"
 
 #include <QCoreApplication>
 
@@ -22,11 +23,6 @@ namespace {
 constexpr uint32_t kCategoryMessages = 0;  // messages of single images
 constexpr uint32_t kCategoryLoad = 1;      // loading files
 constexpr uint32_t kCategoryPrepare = 2;   // preparing pictures
-
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 void PostNotEnoughMemory()
 {

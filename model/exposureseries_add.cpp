@@ -15,6 +15,7 @@
 #include "engine/RZ_calc.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,11 +55,6 @@ const char kQuestionStyle[] =
     "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
     "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
     "border: 1px solid #STYLE_MAINCOLOR+3; }";
-
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 // The user's answer to "not enough memory".
 enum class EReduction { Downscale, Reduce, LoadAnyway };

@@ -41,6 +41,7 @@
 #include "model/exposure.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
+#include "runtime/translate.h"
 
 namespace
 {
@@ -53,16 +54,6 @@ constexpr uint32_t kCategoryDeGhost = 8;
 // stage's own tables (RZ_AlignStageWorkingMemory), rounded up for pictures of a
 // quarter megapixel and more.
 constexpr unsigned kAlignJobBytesPerPixel = 9;
-
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
-QString TrS(const char* text)
-{
-    return Tr("CExposureSeries", text);
-}
 
 bool Verbose()
 {
@@ -373,7 +364,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     };
     std::printf("%s\n", std::string(61, '_').c_str());
     std::printf("Alignment -> Radius: %f Quality: %f\n", searchRadius, accuracy);
-    message(TrS("Berechne Bildausrichtung"), 0);
+    message(Tr("CExposureSeries", "Berechne Bildausrichtung"), 0);
 
     // Empty borders the photographs already show.
     if (autoCrop && cropAllowed) {
@@ -409,7 +400,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     // The master's level map is built from a re-exposed copy (the master stays as it is).
     float a = 0.5f;
     if (master) {
-        message(TrS("Masterbild wird temporär umbelichtet"), 0);
+        message(Tr("CExposureSeries", "Masterbild wird temporär umbelichtet"), 0);
         a = RZ_UI_GetAverageLuminance(master->m_pBuffer, (float)w, (float)h);
     }
 
@@ -452,7 +443,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
             img.tempValue = v;
             std::printf("Umbelichtung von %f auf %f\n", l, v);
             message(img.exposure->m_strFileName + QStringLiteral(" ") +
-                        TrS("wird temporär umbelichtet"),
+                        Tr("CExposureSeries", "wird temporär umbelichtet"),
                     0);
         }
         std::printf("%11.4f ms Umbelichtung\n", RZ_UI_CalcTimeDifference(start));
@@ -523,7 +514,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
                 improvement[s] = 0.f;
                 continue;
             }
-            message(TrS(kStages[s].message), 0);
+            message(Tr("CExposureSeries", kStages[s].message), 0);
             const double start = RZ_UI_GetActualTime();
             RunStage(stage, images, run);
             if (done)
@@ -536,25 +527,26 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
                 const QString name = img.exposure->m_strFileName + QStringLiteral(" ");
                 switch (img.result) {
                 case 0:
-                    message(name + TrS("wurde erfolgreich ausgerichtet"), 0);
+                    message(name + Tr("CExposureSeries", "wurde erfolgreich ausgerichtet"), 0);
                     gain += img.after - img.before;
                     if (done)
                         *done = 0;
                     break;
                 case RZ_ALIGN_ERR_NOIMPROVEMENT:
-                    message(name + TrS("erreichte keine Verbesserung"), 1);
+                    message(name + Tr("CExposureSeries", "erreichte keine Verbesserung"), 1);
                     break;
                 case RZ_ALIGN_ERR_ALREADYALIGNED:
-                    message(name + TrS("benötigt keine Ausrichtung"), 1);
+                    message(name + Tr("CExposureSeries", "benötigt keine Ausrichtung"), 1);
                     break;
                 case RZ_ALIGN_ERR_NOINFORMATION:
-                    message(name + TrS("enthält zu wenig Information"), 1);
+                    message(name + Tr("CExposureSeries", "enthält zu wenig Information"), 1);
                     break;
                 case RZ_ALIGN_ERR_NULL:
-                    message(name + TrS("enthält einen Leerzeiger"), 2);
+                    message(name + Tr("CExposureSeries", "enthält einen Leerzeiger"), 2);
                     break;
                 case RZ_ALIGN_ERR_NOMEMORY:
-                    message(name + TrS("nicht genug freier Speicher verfügbar"), 2);
+                    message(name + Tr("CExposureSeries", "nicht genug freier Speicher verfügbar"),
+                            2);
                     break;
                 default:
                     break;
@@ -580,7 +572,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
         // Crop to the area every image of this pass still covers.
         if (vl > 0 || vt > 0 || vr < w || vb < h) {
             const double start = RZ_UI_GetActualTime();
-            message(TrS("Unnötige Bereiche werden entfernt"), 0);
+            message(Tr("CExposureSeries", "Unnötige Bereiche werden entfernt"), 0);
             std::printf("Cropping Images\nOld size: %d/%d - %u/%u\n", w, h, m_uiPreviewWidth,
                         m_uiPreviewHeight);
             std::printf("Planned Size: %d,%d - %d,%d\n", vl, vt, vr, vb);
@@ -629,10 +621,10 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
 
     master = FindMaster(m_vecExposures);
     if (master)
-        message(TrS("Masterbild wird wieder hergestellt"), 0);
+        message(Tr("CExposureSeries", "Masterbild wird wieder hergestellt"), 0);
 
     // Previews (and synthetic exposures) from the aligned full-size pictures.
-    message(TrS("Erstelle Preview Belichtungsreihe"), 0);
+    message(Tr("CExposureSeries", "Erstelle Preview Belichtungsreihe"), 0);
     const double start = RZ_UI_GetActualTime();
     std::printf("Using up to %d threads at 32BIT\n",
                 RZ_UI_getPossibleThreadsFromMemorySize((unsigned)w, (unsigned)h, 0));
@@ -813,9 +805,10 @@ void CExposureSeries::OptimizeLatitudeExpose()
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Belichtungsoptimierung"));
     std::printf("%s\n", std::string(61, '_').c_str());
     std::printf("OptimizeLatitude -> Exponent: %f\n", RZ_UI_GetLatitudeOptimizeExponent());
+    HDRProgressThread::AddMessage(
+        kCategoryOptimize, Tr("CExposureSeries", "Berechne Belichtungsreihen Optimierung"), 0, 0.f);
     HDRProgressThread::AddMessage(kCategoryOptimize,
-                                  TrS("Berechne Belichtungsreihen Optimierung"), 0, 0.f);
-    HDRProgressThread::AddMessage(kCategoryOptimize, TrS("Belichtungen werden ermittelt"), 0);
+                                  Tr("CExposureSeries", "Belichtungen werden ermittelt"), 0);
 
     const int n = GetCount();
     const float pw = (float)m_uiPreviewWidth, ph = (float)m_uiPreviewHeight;
@@ -869,8 +862,9 @@ void CExposureSeries::OptimizeLatitudeExpose()
         }
         scheduler.Process();
     }
-    HDRProgressThread::AddMessage(kCategoryOptimize,
-                                  TrS("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.f);
+    HDRProgressThread::AddMessage(
+        kCategoryOptimize, Tr("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen"), 0,
+        1.f);
     std::printf("%6.2f ms OptimizeLatitude Full\n", RZ_UI_CalcTimeDifference(start));
     RZ_UI_SetShowExecuteKernelOutput(1);
 }
@@ -883,7 +877,8 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
 {
     HDRProgressThread::OpenCategory(kCategoryDeGhost, false);
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Geisterbildkorrektur"));
-    HDRProgressThread::AddMessage(kCategoryDeGhost, TrS("Ermittle Geisterbilder"), 0, 0.f);
+    HDRProgressThread::AddMessage(kCategoryDeGhost, Tr("CExposureSeries", "Ermittle Geisterbilder"),
+                                  0, 0.f);
     strength = std::clamp(strength, 0.f, 1.f);
 
     RZ_ClearBuffer();
@@ -949,7 +944,8 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             results[job->m_iIndex] = job->m_iResult;
     }
     std::printf("%11.4f ms CalcDeGhostWeights()\n", RZ_UI_GetTimeDifference());
-    HDRProgressThread::AddMessage(kCategoryDeGhost, TrS("Glätte Geisterbildbereiche"), 0, 0.7f);
+    HDRProgressThread::AddMessage(kCategoryDeGhost,
+                                  Tr("CExposureSeries", "Glätte Geisterbildbereiche"), 0, 0.7f);
     RZ_UI_SetTime();
 
     // Smoothing of the changed maps, full size then preview size.

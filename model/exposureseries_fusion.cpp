@@ -24,6 +24,7 @@
 #include "model/options.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
+#include "runtime/translate.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -50,11 +51,6 @@ const char* const kAverageKernel = "RZ_calcPixelHDRaverage";
 
 // Start of the previous pass, for the diagnostic "Time since last HDR".
 double s_fLastPassTime = 0.0;
-
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 bool KernelOutput()
 {

@@ -21,6 +21,7 @@
 #include "engine/RZ_calc.h"
 #include "model/alignmentthreads.h"
 #include "runtime/hdrprogresswindow.h"
+#include "runtime/translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,11 +66,6 @@ const char* const kKeyFormPacked = "ExposureSeries/BufferCompression";
 const char* const kKeyFormFlags = "ExposureSeries/BufferSaveMode";
 
 std::atomic<int> g_iProjectSaveMode{0};
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CExposureSeries", text);
-}
 
 QString ColourFile(const QString& dataPath, int i)
 {
@@ -266,7 +262,8 @@ bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
 {
     qint64 count = 0;
     if (!ReadInteger(settings, QStringLiteral("ExposureSeries/Size"), 0, &count) || count < 0) {
-        *problem = Tr("Ungültige Anzahl Bilder in der Projektdatei:") + QLatin1Char(' ') +
+        *problem = Tr("CExposureSeries", "Ungültige Anzahl Bilder in der Projektdatei:") +
+                   QLatin1Char(' ') +
                    settings.value(QStringLiteral("ExposureSeries/Size")).toString();
         return false;
     }
@@ -287,7 +284,7 @@ bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
                           h >= CExposureSeries::kMinFirstSide && h <= kMaxSide && pw >= 1 &&
                           pw <= w && ph >= 1 && ph <= h;
         if (!fits) {
-            *problem = Tr("Ungültige Bildgröße in der Projektdatei:") +
+            *problem = Tr("CExposureSeries", "Ungültige Bildgröße in der Projektdatei:") +
                        QString::asprintf(" %lldx%lld (%lldx%lld)", (long long)w, (long long)h,
                                          (long long)pw, (long long)ph);
             return false;
@@ -313,7 +310,7 @@ bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
     if (!formRead || packed < 0 || packed > 1 || flags < 0 || flags > 15 ||
         (flags & (RZ_COMPRESS_DCT | RZ_COMPRESS_DCTZIGZAG)) ==
             (RZ_COMPRESS_DCT | RZ_COMPRESS_DCTZIGZAG)) {
-        *problem = Tr("Unbekanntes Speicherformat in der Projektdatei");
+        *problem = Tr("CExposureSeries", "Unbekanntes Speicherformat in der Projektdatei");
         return false;
     }
     layout->packed = packed != 0;
@@ -448,7 +445,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
     m_bProjectError = false;
     m_strProjectError.clear();
     const double start = RZ_UI_GetActualTime();
-    HDRProgressThread::AddMessage(kCategorySave, Tr("Speichere Projektdatei."), 0);
+    HDRProgressThread::AddMessage(kCategorySave, Tr("CExposureSeries", "Speichere Projektdatei."),
+                                  0);
 
     const int count = std::min(GetCount(), (int)kMaxExposures);
     settings.setValue(QStringLiteral("ExposureSeries/Size"), (unsigned)count);
@@ -498,16 +496,16 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
         job->m_iIndex = i;
         HDRProgressThread::AddMessage(
             kCategorySave,
-            Tr("Belichtungsreihenbild wird komprimiert") +
+            Tr("CExposureSeries", "Belichtungsreihenbild wird komprimiert") +
                 QString(" ... %1/%2").arg(i + 1).arg(count),
             0, 0.75f * (float)(i + 1) / (float)count);
     }
 
-    HDRProgressThread::AddMessage(kCategorySave, Tr("Bitte Geduld"), 1);
+    HDRProgressThread::AddMessage(kCategorySave, Tr("CExposureSeries", "Bitte Geduld"), 1);
     scheduler.Process();
 
-    const QString fileError = Tr("Dateifehler:") + QLatin1Char(' ') +
-                              Tr("Eine Datei konnte nicht geschrieben werden");
+    const QString fileError = Tr("CExposureSeries", "Dateifehler:") + QLatin1Char(' ') +
+                              Tr("CExposureSeries", "Eine Datei konnte nicht geschrieben werden");
     for (const CAlignmentThread* job : scheduler.Jobs()) {
         if (job->m_iResult != 0) {
             HDRProgressThread::AddMessage(kCategorySave, fileError, 2);
@@ -518,14 +516,16 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
     // The keys must reach the settings file as well.
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        const QString keyError = Tr("Dateifehler:") + QLatin1Char(' ') +
-                                 Tr("Die Projektdatei konnte nicht geschrieben werden");
+        const QString keyError =
+            Tr("CExposureSeries", "Dateifehler:") + QLatin1Char(' ') +
+            Tr("CExposureSeries", "Die Projektdatei konnte nicht geschrieben werden");
         HDRProgressThread::AddMessage(kCategorySave, keyError, 2);
         m_bProjectError = true;
         m_strProjectError = keyError;
     }
     if (!m_bProjectError)
-        HDRProgressThread::AddMessage(kCategorySave, Tr("Projekt gespeichert"), 0);
+        HDRProgressThread::AddMessage(kCategorySave, Tr("CExposureSeries", "Projekt gespeichert"),
+                                      0);
 
     std::printf("%11.4f ms Save Project time\n", RZ_UI_CalcTimeDifference(start));
     std::fflush(stdout);
@@ -538,15 +538,17 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
     m_bProjectError = false;
     m_strProjectError.clear();
     const double start = RZ_UI_GetActualTime();
-    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Lade Projektdatei."), 0);
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("CExposureSeries", "Lade Projektdatei."), 0);
 
     // Every failure posts its reason and the common line and leaves the series as it was.
     auto fail = [this](const QString& reason) {
         if (!reason.isEmpty())
             HDRProgressThread::AddMessage(kCategoryLoad, reason, 2);
-        HDRProgressThread::AddMessage(kCategoryLoad, Tr("Projekt could not be loaded"), 2);
+        HDRProgressThread::AddMessage(kCategoryLoad,
+                                      Tr("CExposureSeries", "Projekt could not be loaded"), 2);
         m_bProjectError = true;
-        m_strProjectError = reason.isEmpty() ? Tr("Projekt could not be loaded") : reason;
+        m_strProjectError =
+            reason.isEmpty() ? Tr("CExposureSeries", "Projekt could not be loaded") : reason;
     };
 
     SLayout layout;
@@ -564,7 +566,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         float usableMB = 0.0f;
         RZ_UI_GetMemoryInformation(nullptr, &usableMB);
         if ((double)LoadBytes(layout) > (double)usableMB * 1048576.0) {
-            fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+            fail(Tr("CExposureSeries", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
             return;
         }
     }
@@ -615,11 +617,11 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
             job->m_iIndex = i;
             HDRProgressThread::AddMessage(
                 kCategoryLoad,
-                Tr("Belichtungsreihenbild wird dekomprimiert") +
+                Tr("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert") +
                     QString(" ... %1/%2").arg(i + 1).arg(n),
                 0, 0.8f * (float)(i + 1) / (float)n);
         }
-        HDRProgressThread::AddMessage(kCategoryLoad, Tr("Bitte Geduld"), 1);
+        HDRProgressThread::AddMessage(kCategoryLoad, Tr("CExposureSeries", "Bitte Geduld"), 1);
         scheduler.Process();
 
         QString firstError;
@@ -638,15 +640,16 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
                 oversize << map;
             for (const QString& name : failed) {
                 const QString text =
-                    name + QStringLiteral(": ") + Tr("Datei fehlt, ist zu kurz oder beschädigt");
+                    name + QStringLiteral(": ") +
+                    Tr("CExposureSeries", "Datei fehlt, ist zu kurz oder beschädigt");
                 HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
                 if (firstError.isEmpty())
                     firstError = text;
             }
             // A file longer than its picture does not belong to these keys.
             for (const QString& name : oversize) {
-                const QString text =
-                    name + QStringLiteral(": ") + Tr("Datei enthält mehr Daten als erwartet");
+                const QString text = name + QStringLiteral(": ") +
+                                     Tr("CExposureSeries", "Datei enthält mehr Daten als erwartet");
                 HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
                 if (firstError.isEmpty())
                     firstError = text;
@@ -659,7 +662,8 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         }
     }
 
-    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Erzeuge Previewbilder"), 0, 0.8f);
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("CExposureSeries", "Erzeuge Previewbilder"), 0,
+                                  0.8f);
     std::printf("%11.4f ms time for Load\n", RZ_UI_CalcTimeDifference(start));
     const double zoomStart = RZ_UI_GetActualTime();
     {
@@ -697,10 +701,11 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
             (int)layout.width, (int)layout.height, (int)layout.previewWidth,
             (int)layout.previewHeight));
 
-    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    HDRProgressThread::AddMessage(kCategoryLoad,
+                                  Tr("CExposureSeries", "Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSynthetics();
 
-    HDRProgressThread::AddMessage(kCategoryLoad, Tr("Projekt geladen"), 0, 1.0f);
+    HDRProgressThread::AddMessage(kCategoryLoad, Tr("CExposureSeries", "Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", RZ_UI_CalcTimeDifference(zoomStart));
     std::fflush(stdout);
 }

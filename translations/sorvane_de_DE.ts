@@ -1,0 +1,2866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="311"/>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="330"/>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Nicht genug physikalischer Speicher vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <source>Bilder verkleinern?</source>
+        <translation>Bilder verkleinern?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Reduzieren (empfohlen)</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <source>Trotzdem laden?</source>
+        <translation>Trotzdem laden?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="367"/>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="403"/>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="446"/>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="530"/>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="536"/>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="539"/>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="542"/>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="545"/>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="548"/>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="575"/>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="624"/>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="627"/>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="809"/>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="811"/>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="866"/>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
+        <translation>Die Fusion wurde abgebrochen: %1 (Fehler %2).</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <source>Unbekannter Fusions-Kernel: %1</source>
+        <translation>Unbekannter Fusions-Kernel: %1</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="265"/>
+        <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
+        <translation>Ungültige Anzahl Bilder in der Projektdatei:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="287"/>
+        <source>Ungültige Bildgröße in der Projektdatei:</source>
+        <translation>Ungültige Bildgröße in der Projektdatei:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="313"/>
+        <source>Unbekanntes Speicherformat in der Projektdatei</source>
+        <translation>Unbekanntes Speicherformat in der Projektdatei</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="448"/>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="499"/>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="504"/>
+        <location filename="../model/exposureseries_project.cpp" line="624"/>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="507"/>
+        <location filename="../model/exposureseries_project.cpp" line="520"/>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="508"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="521"/>
+        <source>Die Projektdatei konnte nicht geschrieben werden</source>
+        <translation>Die Projektdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="527"/>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="541"/>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="548"/>
+        <location filename="../model/exposureseries_project.cpp" line="551"/>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="569"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="644"/>
+        <source>Datei fehlt, ist zu kurz oder beschädigt</source>
+        <translation>Datei fehlt, ist zu kurz oder beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="652"/>
+        <source>Datei enthält mehr Daten als erwartet</source>
+        <translation>Datei enthält mehr Daten als erwartet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="665"/>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Previewbilder</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="708"/>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="597"/>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="598"/>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="599"/>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="600"/>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="601"/>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="602"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="180"/>
+        <location filename="../model/imageloader.cpp" line="240"/>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="242"/>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="203"/>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="70"/>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="73"/>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="122"/>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="123"/>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="124"/>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="139"/>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="301"/>
+        <location filename="../gui/framestacking.cpp" line="324"/>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="321"/>
+        <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
+        <translation>Das gestapelte Bild konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="409"/>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="417"/>
+        <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
+        <translation>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="428"/>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="634"/>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Gestapeltes Bild einladen</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="635"/>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="646"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <source>Espanol</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <source>Speicherformate</source>
+        <translation>Speicherformate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen bestätigen und Fenster schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Änderungen verwerfen und Fenster schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen, ohne das Fenster zu schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Ergebnisbilder</source>
+        <translation>Ergebnisbilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, in dem die Dateiauswahl für Projektdateien beginnt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <source>PATH_SERIES</source>
+        <translation>Ordner, in dem die Dateiauswahl für Belichtungsreihen beginnt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, in dem die Dateiauswahl für Einzelbilder beginnt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <source>PATH_RESULTS</source>
+        <translation>Ordner, in dem die Ergebnisbilder gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner, in dem die Dateiauswahl für Voreinstellungen beginnt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <source>Gamma Optionen</source>
+        <translation>Gamma Optionen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR Gamma-Wert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert, mit dem HDR-Bilder (Fließkomma-Formate) gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU Beschleunigung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <source>OpenCL verwenden</source>
+        <translation>OpenCL verwenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <source>Groupbox ToolTips</source>
+        <translation>ToolTips</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <source>ToolTips Aktivieren</source>
+        <translation>ToolTips Aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>ToolTips aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <source>Fortschrittsanzeige</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <source>Fortschrittsbalken:</source>
+        <translation>Fortschrittsbalken:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Legt fest, wann das Fortschrittsfenster während einer Berechnung erscheint</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien und Zwischenspeicher: höhere Stufen sparen Platz, brauchen aber mehr Zeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Speichert die Undo-Stufen mit dem Projekt, sodass sie nach dem Laden wieder zur Verfügung stehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <source>beliebig</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Stufen, die aufbewahrt werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimal freier Speicherplatz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo-Stufen werden nur gespeichert, solange mindestens so viel Speicherplatz frei bleibt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <source>Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <source>1:1 Pixel</source>
+        <translation>1:1 Pixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Die Vorschau rechnet mit den Bildern in voller Größe (Pixel für Pixel)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <source>Tooltip Schnell</source>
+        <translation>Die Vorschau rechnet mit kleinen Bildern und reagiert dadurch besonders schnell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschaubilder in Megapixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow Programm nevko</source>
+        <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Hier legen Sie die Standardordner der Dateiauswahl, die Anzeigesprache, die GPU-Beschleunigung und die Fortschrittsanzeige fest.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;b&gt;ToolTips&lt;/b&gt;&lt;br/&gt;Kurze Erklärungen erscheinen, wenn der Mauszeiger auf einem Bedienelement ruht.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Projektdateien und Zwischenspeicher können komprimiert werden. Höhere Stufen sparen Speicherplatz, brauchen aber mehr Zeit.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Legt fest, wie viele Undo-Stufen aufbewahrt werden, ob sie im Projekt gespeichert werden und wie viel Speicherplatz mindestens frei bleiben muss.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;br/&gt;Kleinere Vorschaubilder machen die Bearbeitung schneller; das Ergebnis wird immer in voller Größe berechnet.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <source>HDROptionsWindow Berechnung nevko</source>
+        <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Einstellungen der Bildberechnung: Qualität, Abtastdichte, Optimierung der Belichtung, Tone-Mapping und Luminanzgewichtung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Voreinstellungen der Bildformate beim Speichern, etwa die JPEG-Qualität und die Kompression von TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <source>Programme (*.desktop);;Alle Dateien (*)</source>
+        <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="32"/>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="44"/>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="48"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="49"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="50"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="52"/>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat der Bilder, die an externe Programme übergeben werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="57"/>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="58"/>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Die übergebenen Bilder werden neben den Ausgangsbildern gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="68"/>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Prefix:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="72"/>
+        <source>Prefix eingeben</source>
+        <translation>Prefix eingeben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="78"/>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="82"/>
+        <source>Suffix eingeben</source>
+        <translation>Suffix eingeben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="88"/>
+        <source>Suffix Extend on FileExist</source>
+        <translation>So wird der Dateiname gebildet; gibt es die Datei schon, wird er um eine Nummer ergänzt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="94"/>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="95"/>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="96"/>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="97"/>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="132"/>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programm, an das die Bilder übergeben werden; mit &quot;...&quot; auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="157"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="166"/>
+        <source>Warnung CalcOptions</source>
+        <translation>Höhere Werte verbessern das Ergebnis, verlängern aber die Berechnung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="177"/>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="272"/>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="182"/>
+        <source>m_pQualitySlider</source>
+        <translation>Größe des Bereichs, aus dem jeder Bildpunkt berechnet wird</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="186"/>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="189"/>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Berechnungsbereichs, von rund bis eckig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="195"/>
+        <source>m_pQualityLabel</source>
+        <translation>Form und Größe des Berechnungsbereichs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="203"/>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>extrem</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultimativ</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="214"/>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Dichte, mit der die Bilder abgetastet werden; höhere Stufen sind genauer, aber langsamer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="228"/>
+        <source>Stacking Optionen</source>
+        <translation>Stacking Optionen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="235"/>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="239"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="313"/>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="240"/>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="241"/>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="242"/>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="243"/>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Verfahren, mit dem die Übergänge zwischen den Bildern geglättet werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>Belichtungskurve</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="251"/>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="255"/>
+        <source>m_pOptimizeSlider</source>
+        <translation>Verlauf der Belichtungskurve, von dunkel bis hell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="259"/>
+        <source>m_pOptimizeLabel</source>
+        <translation>Die Belichtungskurve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="267"/>
+        <source>Tonemapping Optionen</source>
+        <translation>Tonemapping Optionen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="276"/>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Anzahl der Durchläufe des räumlichen Tone-Mappings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="283"/>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="290"/>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>SCA (Smart Colorspace Adaption) verwenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="292"/>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Bestimmt die Gewichte der Farbkanäle automatisch aus dem Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="297"/>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Supersampling (erhöhte Berechnungszeit)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="298"/>
+        <source>Tooltip Supersampling</source>
+        <translation>Bestimmt die Gewichte für jeden Bildpunkt einzeln; genauer, aber langsamer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="312"/>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="314"/>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="315"/>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="316"/>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Vorgaben für die Gewichte der Farbkanäle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="333"/>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="334"/>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil des roten Kanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="335"/>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="336"/>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil des grünen Kanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="337"/>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="338"/>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil des blauen Kanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="355"/>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="367"/>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Helligkeit des Farbkreises mit den gewählten Gewichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="381"/>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>kleine Datei</source>
+        <translation>kleine Datei</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="391"/>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität der JPEG-Kompression; höhere Qualität ergibt größere Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="396"/>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimiertes Jpeg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="397"/>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimiert die Kodierung für etwas kleinere Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="403"/>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressive Jpeg speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="404"/>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Das Bild wird beim Laden im Browser schrittweise schärfer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="414"/>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="445"/>
+        <source>nicht komprimiert</source>
+        <translation>nicht komprimiert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="424"/>
+        <source>Packbits</source>
+        <translation>Packbits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="425"/>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="426"/>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="428"/>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompressionsverfahren für TIFF-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="436"/>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="446"/>
+        <source>png compress schnell</source>
+        <translation>schnelle Kompression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="447"/>
+        <source>png compress normal</source>
+        <translation>normale Kompression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="448"/>
+        <source>png compress maximal</source>
+        <translation>maximale Kompression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="450"/>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompressionsstufe für PNG-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="455"/>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="456"/>
+        <source>Tooltip png interlace</source>
+        <translation>Das Bild wird beim Laden im Browser schrittweise aufgebaut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="495"/>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="496"/>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="500"/>
+        <source>Focus-Stack-Bild</source>
+        <translation>Focus-Stack-Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="501"/>
+        <source>Post-Processing</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="502"/>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welches Bild nach einer Berechnung zuerst angezeigt wird</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="510"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Focus-Stacking Algorithmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="511"/>
+        <source>Focus-Stacking Algorithmen zurücksetzen</source>
+        <translation>Focus-Stacking Algorithmen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="512"/>
+        <source>tooltip Focus-Stacking Algorithmen</source>
+        <translation>Setzt die Focus-Stacking-Algorithmen bei jeder neuen Belichtungsreihe auf ihre Standardwerte zurück</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="518"/>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="519"/>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Körnungs-Engine auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="520"/>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Setzt die Körnungs-Engine bei jeder neuen Belichtungsreihe auf ihre Standardwerte zurück</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="528"/>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="529"/>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="530"/>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Fragt vor Aktionen, die sich nicht rückgängig machen lassen, noch einmal nach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="532"/>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Informationsdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="533"/>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Zeigt Hinweisfenster auch dann, wenn sie schon einmal ausgeblendet wurden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="539"/>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="541"/>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="542"/>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Legt vor der RAW-Entwicklung einen Undo-Punkt an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="545"/>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="546"/>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Legt vor dem Malen mit dem HDR-Painter einen Undo-Punkt an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="549"/>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="550"/>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Legt vor der Sensorfehlerkorrektur einen Undo-Punkt an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="553"/>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="554"/>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Legt vor dem selektiven Zeichnen einen Undo-Punkt an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="560"/>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="561"/>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="562"/>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Zeigt beim Import von Bildern das Fenster der Bildvorbereitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="568"/>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="570"/>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern im Vorschaumodus nachfragen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="571"/>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Fragt beim Speichern im Vorschaumodus, ob das Ergebnis in voller Größe berechnet werden soll</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="574"/>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="575"/>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Bietet vor dem Speichern an, das Ergebnis zuzuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
+        <source>Point of Interest</source>
+        <translation>Interessanter Bereich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>bei Aktivierung automatisch volle Auflösung aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="584"/>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Schaltet beim Einschalten des interessanten Bereichs auf volle Auflösung um</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="590"/>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="593"/>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="594"/>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Der Bilddatenbrowser und die Stapelverarbeitung durchsuchen auch Unterordner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="597"/>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="598"/>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Der Bilddatenbrowser öffnet beim Start den zuletzt genutzten Ordner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="600"/>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>automatisch die Datenextension hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="601"/>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Ergänzt beim Speichern die passende Dateiendung, wenn sie fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="177"/>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="186"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="214"/>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <source>RAW-Entwicklung nevko</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Alte Gewölbe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Innenaufnahme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Botanik</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Gewässer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Makroaufnahme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <source>ImageType</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Art des Motivs der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Verkleinert die Bilder beim Laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Maßstab, auf den die Bilder beim Laden verkleinert werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <source>RAW Skalierung Methode</source>
+        <translation>Verfahren, mit dem die Bilder verkleinert werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <source>1st order BSpline</source>
+        <translation>B-Spline 1. Ordnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <source>cubic bspline</source>
+        <translation>kubischer B-Spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <source>cubic</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <source>O-Spline</source>
+        <translation>O-Spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <source>sinc filter</source>
+        <translation>Sinc-Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Wandelt die Bilder beim Laden in den gewählten Farbraum</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <source>RAW Farbraum</source>
+        <translation>Farbraum, in den die Bilder gewandelt werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <source>Kerzenschein</source>
+        <translation>Kerzenschein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Glühbirne 60 Watt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Glühbirne 100 Watt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Glühbirne 200 Watt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <source>Halogenlampe</source>
+        <translation>Halogenlampe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <source>Leuchtstofflampe</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morgen-/Abendsonne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Vor-/Nachmittagssonne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <source>Mittagssonne</source>
+        <translation>Mittagssonne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <source>bedeckter Himmel</source>
+        <translation>bedeckter Himmel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blauer Himmel (Schatten)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <source>nördliches Himmelslicht</source>
+        <translation>nördliches Himmelslicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Korrigiert den Weißabgleich der Bilder beim Laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Lichtquelle der Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur der Lichtquelle in Kelvin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Einstellungen für das Einlesen von RAW-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatische Farb-Normalisierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Gleicht die Farbkanäle der RAW-Bilder automatisch an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <source>automatische Optimieren</source>
+        <translation>automatische Optimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimiert Helligkeit und Kontrast der RAW-Bilder automatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Dreht die Bilder nach der Ausrichtung, die die Kamera gespeichert hat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Vermindert das Bildrauschen beim Laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Schnelles Entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Gründliches Entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <source>Qualität ultra</source>
+        <translation>Qualität ultra</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Sehr gründliches, aber langsames Entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Schärfe beim Entrauschen erhalten bleibt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dunkle Bilder der Reihe werden stärker entrauscht als helle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Entfernt einzelne fehlerhafte, zu helle Sensorpixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimiert die Belichtung der geladenen Bilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <source>Belichtung optimieren Nevko</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <source>RAW Optimize Belichtung optimieren Nevko</source>
+        <translation>Gleicht die Belichtung der Bilder der Reihe aneinander an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Verbessert die Farben in dunklen Bildbereichen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Details in Lichtern extrahieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <source>RAW Optimize Lights</source>
+        <translation>Holt Zeichnung aus hellen Bildbereichen zurück</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>original Sensordaten verwenden (RAW)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <source>RAW Optimize SensorData</source>
+        <translation>Verwendet die unbearbeiteten Sensordaten der RAW-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Richtet die Bilder der Reihe aneinander aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <source>Qualität schnell</source>
+        <translation>Qualität schnell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Ausrichtung in normaler Qualität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <source>Tooltip Align Quality high</source>
+        <translation>Genaue Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Sehr genaue, aber langsame Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <source>automatischer Zuschnitt</source>
+        <translation>automatischer Zuschnitt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <source>RAW automatischer Zuschnitt</source>
+        <translation>Schneidet die Ränder ab, die durch das Ausrichten entstehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation beim Verschieben der Bilder; glättet Ausrichtungsartefakte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <source>Interpolation keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <source>Interpolation kubisch</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <source>RAW Align Verschiebung</source>
+        <translation>Gleicht Verschiebungen zwischen den Bildern aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <source>RAW Align Rotate</source>
+        <translation>Gleicht Drehungen der Kamera zwischen den Aufnahmen aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Gleicht örtliche Bewegungen, Scherungen und Drehungen aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Richtet auch kleinste Bilddetails aneinander aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Genauigkeit der Ausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit die Bilder gegeneinander verschoben sein dürfen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus (langsamer, aber robuster)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder von Dingen, die sich zwischen den Aufnahmen bewegt haben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>use local MTB</source>
+        <translation>örtliche Bewegungserkennung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt Bewegungen für jeden Bildbereich einzeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Objekte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Bilder sind ein 360°-Panorama: der linke und der rechte Rand gehen ineinander über</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Zeigt dieses Fenster vor dem Laden jeder neuen Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <source>RAW Bestätigen</source>
+        <translation>Einstellungen übernehmen und Bilder laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko Topic</source>
+        <translation>&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko</source>
+        <translation>Diese Einstellungen gelten für das Laden der nächsten Belichtungsreihe: Skalierung, Farbraum, Weißabgleich, Entrauschen, Optimierung der Belichtung, Ausrichtung und Geisterbildkorrektur.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;b&gt;Skalierung&lt;/b&gt;&lt;br/&gt;Verkleinerte Bilder lassen sich schneller bearbeiten und brauchen weniger Arbeitsspeicher.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <location filename="../gui/kit/hdrslider.cpp" line="154"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="17"/>
+        <source>Statistic Window Title</source>
+        <translation>Nutzungsstatistik</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="33"/>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="35"/>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistikfenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <location filename="../model/exposure.cpp" line="84"/>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="30"/>
+        <location filename="../model/exposureseries_add.cpp" line="275"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="8"/>
+        <source>Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="9"/>
+        <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="181"/>
+        <location filename="../model/imageloader.cpp" line="225"/>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="350"/>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="805"/>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="879"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <source>Focus-Stack Erzeugung</source>
+        <translation>Focus-Stack Erzeugung</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="340"/>
+        <location filename="../gui/framestacking.cpp" line="569"/>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="14"/>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="15"/>
+        <source>Programmstarts</source>
+        <translation>Programmstarts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="16"/>
+        <source>Laden &amp; Speichern</source>
+        <translation>Laden &amp; Speichern</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="17"/>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Belichtungsreihen eingeladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="18"/>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Ergebnisbilder gespeichert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="19"/>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Bestehende Projekte eingeladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="20"/>
+        <source>Neue Projekte angelegt</source>
+        <translation>Neue Projekte angelegt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="21"/>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>In Belichtungsreihen geladene Bilddateien</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="22"/>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="23"/>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="24"/>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="25"/>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="26"/>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>An Externe Programme übertragene Belichtungsreihen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="27"/>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Vom Plugin importierte Bilddateien</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="28"/>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Gesicherte Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="29"/>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Geladene Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="30"/>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="31"/>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Belichtungsreihen per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="32"/>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="33"/>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="34"/>
+        <source>Addons importiert</source>
+        <translation>Addons importiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="35"/>
+        <source>Addons entfernt</source>
+        <translation>Addons entfernt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="36"/>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="37"/>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="38"/>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Echtzeit Animationsmodus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="39"/>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Voreinstellungen erzeugt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="40"/>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Voreinstellungen gelöscht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="41"/>
+        <source>Voreinstellungen importiert</source>
+        <translation>Voreinstellungen importiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="42"/>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Voreinstellungen exportiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="43"/>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Voreinstellungen umbenannt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="44"/>
+        <source>Preset-Combiner</source>
+        <translation>Preset-Combiner</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="45"/>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Preset-Gallery erstellt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="46"/>
+        <source>Modulnutzung</source>
+        <translation>Modulnutzung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="47"/>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Bilddaten-Browser geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="48"/>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Stapelverarbeitung geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="49"/>
+        <source>HDR-Painter aktiviert</source>
+        <translation>HDR-Painter aktiviert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="50"/>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation>Bildsequenzplayer geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="51"/>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF-Informationen geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="52"/>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramm geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="53"/>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Vergleichsfenster geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="54"/>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW-Entwicklung geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="55"/>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="56"/>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>lokale Anpassungen geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="57"/>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Verlaufs-Browser geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="58"/>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Hochkontrast&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="59"/>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Optimal&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="60"/>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>HDR Dynamik Automatik &apos;Komprimiert&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="61"/>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Grenzpixelanzeige angesehen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="62"/>
+        <source>Tiefekarte angesehen</source>
+        <translation>Tiefekarte angesehen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="63"/>
+        <source>Web-Präsentationen erzeugt</source>
+        <translation>Web-Präsentationen erzeugt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="64"/>
+        <source>Videos erzeugt</source>
+        <translation>Videos erzeugt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="65"/>
+        <source>3D-Objekte nach VRML exportiert</source>
+        <translation>3D-Objekte nach VRML exportiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="66"/>
+        <source>Einstellungen geöffnet</source>
+        <translation>Einstellungen geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="67"/>
+        <source>Hilfe geöffnet</source>
+        <translation>Hilfe geöffnet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="68"/>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage aufgerufen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="69"/>
+        <source>About Fenster angezeigt</source>
+        <translation>About Fenster angezeigt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="70"/>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenster zurückgesetzt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="71"/>
+        <source>Zusatzfunktionen</source>
+        <translation>Zusatzfunktionen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="72"/>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Eingangsbilddaten zugeschnitten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="73"/>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="74"/>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="75"/>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Belichtungsreihe nach links rotiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="76"/>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="77"/>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Verschiebungen nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="78"/>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation nachträglich ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="79"/>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+</context>
+</TS>

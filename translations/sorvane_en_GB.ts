@@ -1,0 +1,2866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="311"/>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="330"/>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Not enough physical memory available</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <source>Bilder verkleinern?</source>
+        <translation>Reduce the images?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Reduce (recommended)</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <source>Trotzdem laden?</source>
+        <translation>Load anyway?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="367"/>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating image alignment</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="403"/>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="446"/>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="530"/>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="536"/>
+        <source>erreichte keine Verbesserung</source>
+        <translation>achieved no improvement</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="539"/>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="542"/>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="545"/>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="548"/>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="575"/>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded borders</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="624"/>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring the master image</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="627"/>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the series preview</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="809"/>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating the exposure series optimisation</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="811"/>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining the exposures</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="866"/>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
+        <translation>The fusion was stopped: %1 (error %2).</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <source>Unbekannter Fusions-Kernel: %1</source>
+        <translation>Unknown fusion kernel: %1</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="265"/>
+        <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
+        <translation>Invalid number of images in the project file:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="287"/>
+        <source>Ungültige Bildgröße in der Projektdatei:</source>
+        <translation>Invalid image size in the project file:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="313"/>
+        <source>Unbekanntes Speicherformat in der Projektdatei</source>
+        <translation>Unknown storage format in the project file</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="448"/>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving the project file.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="499"/>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing series image</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="504"/>
+        <location filename="../model/exposureseries_project.cpp" line="624"/>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="507"/>
+        <location filename="../model/exposureseries_project.cpp" line="520"/>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="508"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="521"/>
+        <source>Die Projektdatei konnte nicht geschrieben werden</source>
+        <translation>The project file could not be written</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="527"/>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="541"/>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading the project file.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="548"/>
+        <location filename="../model/exposureseries_project.cpp" line="551"/>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="569"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing series image</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="644"/>
+        <source>Datei fehlt, ist zu kurz oder beschädigt</source>
+        <translation>file is missing, too short or damaged</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="652"/>
+        <source>Datei enthält mehr Daten als erwartet</source>
+        <translation>file holds more data than expected</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="665"/>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="708"/>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="597"/>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="598"/>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of images do you want to stack?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="599"/>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="600"/>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="601"/>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="602"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="180"/>
+        <location filename="../model/imageloader.cpp" line="240"/>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="242"/>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="203"/>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="70"/>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="73"/>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="122"/>
+        <source>Masterdark</source>
+        <translation>Master dark</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="123"/>
+        <source>Masterflat</source>
+        <translation>Master flat</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="124"/>
+        <source>Masterlight</source>
+        <translation>Master light</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="139"/>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="301"/>
+        <location filename="../gui/framestacking.cpp" line="324"/>
+        <source>gestapeltes Bild speichern</source>
+        <translation>save stacked image</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="321"/>
+        <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
+        <translation>The stacked image could not be saved:</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="409"/>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked result image</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="417"/>
+        <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
+        <translation>Image of a different size skipped (%1 x %2 instead of %3 x %4): %5</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="428"/>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to combine the images</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="634"/>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Load stacked image</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="635"/>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Do you want to load the stacked result image?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="646"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <source>English GB</source>
+        <translation>English (UK)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <source>English US</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <source>Espanol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset the settings to their defaults</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirm the settings and close the window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close the window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the settings without closing the window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder in which the file dialog for project files starts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <source>PATH_SERIES</source>
+        <translation>Folder in which the file dialog for exposure series starts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <source>PATH_SINGLE</source>
+        <translation>Folder in which the file dialog for single images starts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <source>PATH_RESULTS</source>
+        <translation>Folder in which the result images are saved</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <source>PATH_PRESETS</source>
+        <translation>Folder in which the file dialog for presets starts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value with which HDR images (floating-point formats) are saved</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used for floating-point image formats only.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image view</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applies the HDR gamma value in the image view as well</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch the tooltips on or off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Chooses when the progress window appears during a calculation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>after 1/2 second</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>after 1 second</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files and buffers: higher levels save space but take more time</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo steps in projects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saves the undo steps with the project so that they are available again after loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo steps</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Largest number of undo steps that are kept</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free disk space</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo steps are saved only while at least this much disk space stays free</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>The preview works on the images at full size (pixel for pixel)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <source>Tooltip Schnell</source>
+        <translation>The preview works on small images and therefore reacts very quickly</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview images in megapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <source>Megapixel</source>
+        <translation>Megapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow Programm nevko</source>
+        <translation>&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Here you choose the default folders of the file dialogs, the display language, GPU acceleration and the progress display.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Short explanations appear while the mouse pointer rests on a control.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Project files and buffers can be compressed. Higher levels save disk space but take more time.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Chooses how many undo steps are kept, whether they are saved in the project and how much disk space must stay free.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;b&gt;Preview size&lt;/b&gt;&lt;br/&gt;Smaller preview images make editing faster; the result is always calculated at full size.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <source>HDROptionsWindow Berechnung nevko</source>
+        <translation>&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Settings of the image calculation: quality, sampling density, exposure optimisation, tone mapping and luminance weighting.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Defaults of the image formats used for saving, such as the JPEG quality and the compression of TIFF files.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Steps the program carries out on its own, and the safety questions before far-reaching actions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after the program has been restarted.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching the safety questions off is dangerous.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <source>Programme (*.desktop);;Alle Dateien (*)</source>
+        <translation>Programs (*.desktop);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>The chosen program cannot be used as an image editor.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: the sampling density &quot;extreme&quot; makes the calculation considerably longer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: the sampling density &quot;ultimate&quot; makes the calculation much longer and needs a lot of memory.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="32"/>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="44"/>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="48"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="49"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="50"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="52"/>
+        <source>tooltip Exportformat</source>
+        <translation>File format of the images handed to external programs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="57"/>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="58"/>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>The images handed over are saved beside the source images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="68"/>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="72"/>
+        <source>Prefix eingeben</source>
+        <translation>Enter a prefix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="78"/>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="82"/>
+        <source>Suffix eingeben</source>
+        <translation>Enter a suffix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="88"/>
+        <source>Suffix Extend on FileExist</source>
+        <translation>This is how the file name is formed; if the file exists already, a number is added</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="94"/>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="95"/>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="96"/>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="97"/>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="132"/>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Program to which the images are handed; choose it with &quot;...&quot;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="157"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="166"/>
+        <source>Warnung CalcOptions</source>
+        <translation>Higher values improve the result but make the calculation longer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="177"/>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <source>minimal</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="272"/>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="182"/>
+        <source>m_pQualitySlider</source>
+        <translation>Size of the area from which each pixel is calculated</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="186"/>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="189"/>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the calculation area, from round to square</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="195"/>
+        <source>m_pQualityLabel</source>
+        <translation>Shape and size of the calculation area</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="203"/>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="214"/>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Density with which the images are sampled; higher levels are more precise but slower</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="228"/>
+        <source>Stacking Optionen</source>
+        <translation>Stacking options</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="235"/>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="239"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="313"/>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="240"/>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="241"/>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="242"/>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="243"/>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Method with which the transitions between the images are smoothed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="251"/>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="255"/>
+        <source>m_pOptimizeSlider</source>
+        <translation>Course of the exposure curve, from dark to bright</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="259"/>
+        <source>m_pOptimizeLabel</source>
+        <translation>The exposure curve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="267"/>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="276"/>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of passes of the spatial tone mapping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="283"/>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="290"/>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Use SCA (smart colour space adaptation)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="292"/>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Determines the weights of the colour channels automatically from the image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="297"/>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Supersampling (longer calculation)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="298"/>
+        <source>Tooltip Supersampling</source>
+        <translation>Determines the weights for each pixel separately; more precise but slower</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="312"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="314"/>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="315"/>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="316"/>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Presets for the weights of the colour channels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="333"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="334"/>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of the red channel in the brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="335"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="336"/>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of the green channel in the brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="337"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="338"/>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of the blue channel in the brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="355"/>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour circle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="367"/>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Brightness of the colour circle with the chosen weights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="381"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="391"/>
+        <source>Tooltip jpg qualität</source>
+        <translation>Quality of the JPEG compression; higher quality gives larger files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="396"/>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="397"/>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimises the coding for slightly smaller files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="403"/>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="404"/>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>The image gets sharper step by step while it loads in a browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="414"/>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="445"/>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="424"/>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="425"/>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="426"/>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="428"/>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression method of TIFF files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="436"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="446"/>
+        <source>png compress schnell</source>
+        <translation>fast compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="447"/>
+        <source>png compress normal</source>
+        <translation>normal compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="448"/>
+        <source>png compress maximal</source>
+        <translation>maximum compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="450"/>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression level of PNG files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="455"/>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="456"/>
+        <source>Tooltip png interlace</source>
+        <translation>The image builds up step by step while it loads in a browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="495"/>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="496"/>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="500"/>
+        <source>Focus-Stack-Bild</source>
+        <translation>Focus stack image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="501"/>
+        <source>Post-Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="502"/>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which image is shown first after a calculation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="510"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Focus stacking algorithms</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="511"/>
+        <source>Focus-Stacking Algorithmen zurücksetzen</source>
+        <translation>Reset the focus stacking algorithms</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="512"/>
+        <source>tooltip Focus-Stacking Algorithmen</source>
+        <translation>Resets the focus stacking algorithms to their defaults for every new exposure series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="518"/>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="519"/>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its defaults</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="520"/>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Resets the grain engine to its defaults for every new exposure series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="528"/>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="529"/>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask safety questions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="530"/>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks again before actions that cannot be undone</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="532"/>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="533"/>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows information windows even when they were hidden before</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="539"/>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="541"/>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="542"/>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Creates an undo point before the RAW development</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="545"/>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="546"/>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Creates an undo point before painting with the HDR painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="549"/>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="550"/>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Creates an undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="553"/>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="554"/>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Creates an undo point before selective painting</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="560"/>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="561"/>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="562"/>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation window when images are imported</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="568"/>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="570"/>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Ask when saving in preview mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="571"/>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Asks when saving in preview mode whether the result is to be calculated at full size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="574"/>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show the crop window when saving</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="575"/>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Offers to crop the result before saving</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>switch to full resolution automatically when activated</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="584"/>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Switches to full resolution when the point of interest is switched on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="590"/>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="593"/>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>switch on &apos;include sub-folders&apos; in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="594"/>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>The image browser and batch processing search sub-folders too</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="597"/>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>start the image browser with the folder used last</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="598"/>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image browser opens the folder used last when it starts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="600"/>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>add the file extension automatically</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="601"/>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Adds the matching file extension when saving if it is missing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="177"/>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="186"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="214"/>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <source>RAW-Entwicklung nevko</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Old vaults</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Interior shot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Botany</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macro shot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <source>ImageType</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Kind of subject of the exposure series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Scales the images down while loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Scale to which the images are reduced while loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <source>RAW Skalierung Methode</source>
+        <translation>Method with which the images are scaled</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <source>1st order BSpline</source>
+        <translation>First-order B-spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <source>cubic bspline</source>
+        <translation>cubic B-spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <source>cubic</source>
+        <translation>cubic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <source>sinc filter</source>
+        <translation>sinc filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Converts the images into the chosen colour space while loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <source>RAW Farbraum</source>
+        <translation>Colour space into which the images are converted</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Light bulb 60 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Light bulb 100 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Light bulb 200 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent lamp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Mid-morning/afternoon sun</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <source>nördliches Himmelslicht</source>
+        <translation>Northern skylight</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Corrects the white balance of the images while loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Light source of the shot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature of the light source in kelvin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Settings for reading RAW files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatic colour normalisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Balances the colour channels of the RAW images automatically</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <source>automatische Optimieren</source>
+        <translation>automatic optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimises brightness and contrast of the RAW images automatically</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <source>automatische Drehung</source>
+        <translation>automatic rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Rotates the images by the orientation the camera stored</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduces the image noise while loading</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Fast noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Thorough noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Very thorough but slow noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How much sharpness the noise reduction keeps</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>reduce noise more in dark images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dark images of the series are denoised more strongly than bright ones</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <source>Hotpixel korrigieren</source>
+        <translation>correct hot pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Removes single faulty, too bright sensor pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimises the exposure of the loaded images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <source>Belichtung optimieren Nevko</source>
+        <translation>Optimise exposure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <source>RAW Optimize Belichtung optimieren Nevko</source>
+        <translation>Matches the exposures of the images of the series to each other</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Improves the colours in dark image areas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extract details in highlights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <source>RAW Optimize Lights</source>
+        <translation>Recovers detail from bright image areas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>use the original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <source>RAW Optimize SensorData</source>
+        <translation>Uses the unprocessed sensor data of the RAW files</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligns the images of the series to each other</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <source>Qualität schnell</source>
+        <translation>Fast quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignment in normal quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <source>Tooltip Align Quality high</source>
+        <translation>Precise alignment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Very precise but slow alignment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <source>automatischer Zuschnitt</source>
+        <translation>automatic cropping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <source>RAW automatischer Zuschnitt</source>
+        <translation>Crops the borders that the alignment leaves</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation used when shifting the images; smooths alignment artefacts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <source>Interpolation keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <source>Interpolation kubisch</source>
+        <translation>cubic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-curve quadratic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-curve cubic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <source>Verschiebung korrigieren</source>
+        <translation>correct shift</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrects shifts between the images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <source>Kamerarotation korrigieren</source>
+        <translation>correct camera rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <source>RAW Align Rotate</source>
+        <translation>Corrects rotations of the camera between the shots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <source>Kamerazoom korrigieren</source>
+        <translation>correct camera zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>correct movement/ shear/ rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrects local movement, shear and rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <source>Mikrodetails korrigieren</source>
+        <translation>correct micro details</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligns even the smallest image details</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Precision of the alignment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far the images may be shifted against each other</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use genetic algorithm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Searches the alignment with a genetic algorithm (slower but more robust)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts of objects that moved between the shots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>use local MTB</source>
+        <translation>local motion detection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>tooltip use local MTB</source>
+        <translation>Detects movement for each image area separately</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <source>LocalMTB Method</source>
+        <translation>Kind of moving objects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the transitions of the ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>The images are a 360° panorama: the left and right borders join</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Shows this window before each new exposure series is loaded</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <source>RAW Bestätigen</source>
+        <translation>Apply the settings and load the images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko Topic</source>
+        <translation>&lt;b&gt;RAW development&lt;/b&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko</source>
+        <translation>These settings apply to loading the next exposure series: scaling, colour space, white balance, noise reduction, exposure optimisation, alignment and ghost removal.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;b&gt;Scaling&lt;/b&gt;&lt;br/&gt;Scaled-down images are faster to edit and need less memory.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;b&gt;Automatic rotation&lt;/b&gt;&lt;br/&gt;Portrait images are turned upright by the camera&apos;s orientation tag.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <location filename="../gui/kit/hdrslider.cpp" line="154"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="17"/>
+        <source>Statistic Window Title</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="33"/>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="35"/>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Close the statistics window</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <location filename="../model/exposure.cpp" line="84"/>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="30"/>
+        <location filename="../model/exposureseries_add.cpp" line="275"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="8"/>
+        <source>Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="9"/>
+        <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="181"/>
+        <location filename="../model/imageloader.cpp" line="225"/>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="350"/>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="805"/>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="879"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <source>Focus-Stack Erzeugung</source>
+        <translation>Creating the focus stack</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="340"/>
+        <location filename="../gui/framestacking.cpp" line="569"/>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="14"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="15"/>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="16"/>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading &amp; saving</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="17"/>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Exposure series loaded</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="18"/>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="19"/>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="20"/>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="21"/>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Image files loaded into exposure series</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="22"/>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Average number of image files per exposure series</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="23"/>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Largest number of image files in one exposure series</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="24"/>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image file loaded (in megapixels)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="25"/>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Image files sent to external programs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="26"/>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Exposure series sent to external programs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="27"/>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Image files imported by the plug-in</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="28"/>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Restore points saved</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="29"/>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Restore points loaded</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="30"/>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag and drop</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="31"/>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Exposure series loaded by drag and drop</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="32"/>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag and drop</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="33"/>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag and drop</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="34"/>
+        <source>Addons importiert</source>
+        <translation>Add-ons imported</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="35"/>
+        <source>Addons entfernt</source>
+        <translation>Add-ons removed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="36"/>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing &amp; presets</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="37"/>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (in seconds)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="38"/>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Real-time animation mode</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="39"/>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="40"/>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="41"/>
+        <source>Voreinstellungen importiert</source>
+        <translation>Presets imported</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="42"/>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Presets exported</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="43"/>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="44"/>
+        <source>Preset-Combiner</source>
+        <translation>Preset combiner</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="45"/>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Preset galleries created</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="46"/>
+        <source>Modulnutzung</source>
+        <translation>Module usage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="47"/>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Image browser opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="48"/>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Batch processing opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="49"/>
+        <source>HDR-Painter aktiviert</source>
+        <translation>HDR painter activated</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="50"/>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation>Image sequence player opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="51"/>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="52"/>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="53"/>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Comparison window opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="54"/>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW development opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="55"/>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Scratch &amp; sensor defect correction opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="56"/>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Local adjustments opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="57"/>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>History browser opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="58"/>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>HDR dynamics automatic &apos;High contrast&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="59"/>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>HDR dynamics automatic &apos;Optimal&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="60"/>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>HDR dynamics automatic &apos;Compressed&apos;</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="61"/>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Clipped-pixel display viewed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="62"/>
+        <source>Tiefekarte angesehen</source>
+        <translation>Depth map viewed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="63"/>
+        <source>Web-Präsentationen erzeugt</source>
+        <translation>Web presentations created</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="64"/>
+        <source>Videos erzeugt</source>
+        <translation>Videos created</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="65"/>
+        <source>3D-Objekte nach VRML exportiert</source>
+        <translation>3D objects exported to VRML</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="66"/>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="67"/>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="68"/>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page visited</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="69"/>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="70"/>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="71"/>
+        <source>Zusatzfunktionen</source>
+        <translation>Additional functions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="72"/>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Input images cropped</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="73"/>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series mirrored horizontally</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="74"/>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series mirrored vertically</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="75"/>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="76"/>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="77"/>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Shifts aligned afterwards</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="78"/>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation aligned afterwards</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="79"/>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom aligned afterwards</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="311"/>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="330"/>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Mémoire physique insuffisante</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <source>Bilder verkleinern?</source>
+        <translation>Réduire les images ?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Réduire (recommandé)</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <source>Trotzdem laden?</source>
+        <translation>Charger quand même ?</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="367"/>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="403"/>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>L&apos;image maîtresse est temporairement ré-exposée</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="446"/>
+        <source>wird temporär umbelichtet</source>
+        <translation>est temporairement ré-exposée</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="530"/>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée avec succès</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="536"/>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n&apos;a apporté aucune amélioration</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="539"/>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>ne nécessite pas d&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="542"/>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d&apos;information</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="545"/>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="548"/>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>pas assez de mémoire libre disponible</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="575"/>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des bords inutiles</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="624"/>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l&apos;image maîtresse</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="627"/>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l&apos;aperçu de la série</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="809"/>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="811"/>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="866"/>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
+        <translation>La fusion a été interrompue : %1 (erreur %2).</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <source>Unbekannter Fusions-Kernel: %1</source>
+        <translation>Noyau de fusion inconnu : %1</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="265"/>
+        <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
+        <translation>Nombre d&apos;images invalide dans le fichier de projet :</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="287"/>
+        <source>Ungültige Bildgröße in der Projektdatei:</source>
+        <translation>Taille d&apos;image invalide dans le fichier de projet :</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="313"/>
+        <source>Unbekanntes Speicherformat in der Projektdatei</source>
+        <translation>Format d&apos;enregistrement inconnu dans le fichier de projet</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="448"/>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="499"/>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l&apos;image de la série</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="504"/>
+        <location filename="../model/exposureseries_project.cpp" line="624"/>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="507"/>
+        <location filename="../model/exposureseries_project.cpp" line="520"/>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="508"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="521"/>
+        <source>Die Projektdatei konnte nicht geschrieben werden</source>
+        <translation>Le fichier de projet n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="527"/>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="541"/>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="548"/>
+        <location filename="../model/exposureseries_project.cpp" line="551"/>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="569"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l&apos;image de la série</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="644"/>
+        <source>Datei fehlt, ist zu kurz oder beschädigt</source>
+        <translation>fichier manquant, trop court ou endommagé</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="652"/>
+        <source>Datei enthält mehr Daten als erwartet</source>
+        <translation>le fichier contient plus de données que prévu</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="665"/>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d&apos;aperçu</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="708"/>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="597"/>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="598"/>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="599"/>
+        <source>Darkframes</source>
+        <translation>Images noires</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="600"/>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="601"/>
+        <source>Lightframes</source>
+        <translation>Images brutes</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="602"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="180"/>
+        <location filename="../model/imageloader.cpp" line="240"/>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="242"/>
+        <source>Lade Bild</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="203"/>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <location filename="../model/imageloader.cpp" line="70"/>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n&apos;est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer le texte</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="73"/>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="122"/>
+        <source>Masterdark</source>
+        <translation>Noir maître</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="123"/>
+        <source>Masterflat</source>
+        <translation>Plage uniforme maîtresse</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="124"/>
+        <source>Masterlight</source>
+        <translation>Image brute maîtresse</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="139"/>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="301"/>
+        <location filename="../gui/framestacking.cpp" line="324"/>
+        <source>gestapeltes Bild speichern</source>
+        <translation>enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="321"/>
+        <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
+        <translation>L&apos;image empilée n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="409"/>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="417"/>
+        <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
+        <translation>Image de taille différente ignorée (%1 x %2 au lieu de %3 x %4) : %5</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="428"/>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour combiner les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="634"/>
+        <source>Gestapeltes Bild einladen</source>
+        <translation>Charger l&apos;image empilée</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="635"/>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation>Voulez-vous charger l&apos;image empilée ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="646"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <source>English GB</source>
+        <translation>Anglais (Royaume-Uni)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <source>English US</source>
+        <translation>Anglais (États-Unis)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <source>Espanol</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut des réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirmer les réglages et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abandonner les modifications et fermer la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer les réglages sans fermer la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Einzelbilder</source>
+        <translation>Images isolées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <source>Ergebnisbilder</source>
+        <translation>Images résultantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <source>Pfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier dans lequel s&apos;ouvre la sélection des fichiers de projet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <source>PATH_SERIES</source>
+        <translation>Dossier dans lequel s&apos;ouvre la sélection des séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier dans lequel s&apos;ouvre la sélection des images isolées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier dans lequel les images résultantes sont enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier dans lequel s&apos;ouvre la sélection des préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma avec laquelle les images HDR (formats à virgule flottante) sont enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <source>Anzeigesprache</source>
+        <translation>Langue d&apos;affichage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Détermine quand la fenêtre de progression apparaît pendant un calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>après 1/2 seconde</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>après 1 seconde</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des fichiers de projet et des tampons : un niveau élevé économise de la place mais prend plus de temps</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <source>Undo-Speicherung</source>
+        <translation>Enregistrement des annulations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les étapes d&apos;annulation avec le projet pour qu&apos;elles soient de nouveau disponibles après le chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <source>maximale Undo-Stufen</source>
+        <translation>étapes d&apos;annulation maximales</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal d&apos;étapes d&apos;annulation conservées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace disque libre minimal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Les étapes d&apos;annulation ne sont enregistrées que tant qu&apos;au moins cet espace disque reste libre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <source>Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>L&apos;aperçu travaille sur les images en taille réelle (pixel par pixel)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <source>Tooltip Schnell</source>
+        <translation>L&apos;aperçu travaille sur de petites images et réagit donc très rapidement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille des images d&apos;aperçu en mégapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow Programm nevko</source>
+        <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Choisissez ici les dossiers par défaut des sélections de fichiers, la langue d&apos;affichage, l&apos;accélération GPU et l&apos;affichage de la progression.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;De courtes explications apparaissent lorsque le pointeur de la souris reste sur une commande.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les fichiers de projet et les tampons peuvent être compressés. Un niveau élevé économise de l&apos;espace disque mais prend plus de temps.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Détermine combien d&apos;étapes d&apos;annulation sont conservées, si elles sont enregistrées dans le projet et combien d&apos;espace disque doit rester libre.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;br/&gt;Des images d&apos;aperçu plus petites accélèrent le travail ; le résultat est toujours calculé en taille réelle.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <source>HDROptionsWindow Berechnung nevko</source>
+        <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Réglages du calcul de l&apos;image : qualité, densité d&apos;échantillonnage, optimisation de l&apos;exposition, mappage tonal et pondération de la luminance.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Réglages par défaut des formats d&apos;image à l&apos;enregistrement, comme la qualité JPEG et la compression des fichiers TIFF.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <source>Dateiname</source>
+        <translation>nom du fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
+        <source>Programm auswählen</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <source>Programme (*.desktop);;Alle Dateien (*)</source>
+        <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="32"/>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="44"/>
+        <source>Exportformat:</source>
+        <translation>Format d&apos;exportation :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="48"/>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="49"/>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="50"/>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="52"/>
+        <source>tooltip Exportformat</source>
+        <translation>Format de fichier des images transmises aux programmes externes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="57"/>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="58"/>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Les images transmises sont enregistrées à côté des images sources</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="68"/>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe du fichier :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="72"/>
+        <source>Prefix eingeben</source>
+        <translation>Saisir un préfixe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="78"/>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe du fichier :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="82"/>
+        <source>Suffix eingeben</source>
+        <translation>Saisir un suffixe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="88"/>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Voici comment le nom du fichier est formé ; si le fichier existe déjà, un numéro est ajouté</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="94"/>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="95"/>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d&apos;images CS6</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="96"/>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d&apos;images LR4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="97"/>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d&apos;images ELE11</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="132"/>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programme auquel les images sont transmises ; choisissez-le avec « ... »</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="157"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="166"/>
+        <source>Warnung CalcOptions</source>
+        <translation>Des valeurs plus élevées améliorent le résultat mais allongent le calcul.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="177"/>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité du calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <source>minimal</source>
+        <translation>minimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="178"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="272"/>
+        <source>maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="182"/>
+        <source>m_pQualitySlider</source>
+        <translation>Taille de la zone à partir de laquelle chaque pixel est calculé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="185"/>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="186"/>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="189"/>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme de la zone de calcul, de ronde à carrée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="195"/>
+        <source>m_pQualityLabel</source>
+        <translation>Forme et taille de la zone de calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="203"/>
+        <source>Abtastrate</source>
+        <translation>Taux d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="208"/>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="214"/>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d&apos;échantillonnage des images ; les niveaux élevés sont plus précis mais plus lents</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="228"/>
+        <source>Stacking Optionen</source>
+        <translation>Options d&apos;empilement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="235"/>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="239"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="313"/>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="240"/>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="241"/>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="242"/>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="243"/>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Méthode de lissage des transitions entre les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="250"/>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="251"/>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="255"/>
+        <source>m_pOptimizeSlider</source>
+        <translation>Allure de la courbe d&apos;exposition, de sombre à clair</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="259"/>
+        <source>m_pOptimizeLabel</source>
+        <translation>La courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="267"/>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de mappage tonal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="271"/>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="276"/>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes du mappage tonal spatial</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="283"/>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de la luminance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="290"/>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Utiliser SCA (adaptation intelligente de l&apos;espace colorimétrique)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="292"/>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Détermine automatiquement les poids des canaux de couleur à partir de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="297"/>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation>Suréchantillonnage (calcul plus long)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="298"/>
+        <source>Tooltip Supersampling</source>
+        <translation>Détermine les poids séparément pour chaque pixel ; plus précis mais plus lent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="312"/>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="314"/>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="315"/>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="316"/>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Préréglages des poids des canaux de couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="333"/>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="334"/>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du canal rouge dans la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="335"/>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="336"/>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du canal vert dans la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="337"/>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="338"/>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du canal bleu dans la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="355"/>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="367"/>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Luminosité du cercle chromatique avec les poids choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="381"/>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="391"/>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité de la compression JPEG ; une qualité élevée donne des fichiers plus gros</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="396"/>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="397"/>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimise le codage pour des fichiers un peu plus petits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="403"/>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="404"/>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>L&apos;image devient progressivement nette pendant son chargement dans un navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="414"/>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="445"/>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="424"/>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="425"/>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="426"/>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="428"/>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Méthode de compression des fichiers TIFF</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="436"/>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="446"/>
+        <source>png compress schnell</source>
+        <translation>compression rapide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="447"/>
+        <source>png compress normal</source>
+        <translation>compression normale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="448"/>
+        <source>png compress maximal</source>
+        <translation>compression maximale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="450"/>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Niveau de compression des fichiers PNG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="455"/>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="456"/>
+        <source>Tooltip png interlace</source>
+        <translation>L&apos;image se construit progressivement pendant son chargement dans un navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="495"/>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="496"/>
+        <source>Erste Bildanzeige:</source>
+        <translation>Première image affichée :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="500"/>
+        <source>Focus-Stack-Bild</source>
+        <translation>Image d&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="501"/>
+        <source>Post-Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="502"/>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Image affichée en premier après un calcul</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="510"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Algorithmes d&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="511"/>
+        <source>Focus-Stacking Algorithmen zurücksetzen</source>
+        <translation>Réinitialiser les algorithmes d&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="512"/>
+        <source>tooltip Focus-Stacking Algorithmen</source>
+        <translation>Rétablit les valeurs par défaut des algorithmes d&apos;empilement à chaque nouvelle série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="518"/>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="519"/>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut du moteur de grain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="520"/>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Rétablit les valeurs par défaut du moteur de grain à chaque nouvelle série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="528"/>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="529"/>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours poser les questions de sécurité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="530"/>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les actions irréversibles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="532"/>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les dialogues d&apos;information</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="533"/>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche les fenêtres d&apos;information même si elles ont été masquées auparavant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="539"/>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="541"/>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d&apos;annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="542"/>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant le développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="545"/>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>point d&apos;annulation automatique avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="546"/>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant de peindre avec le pinceau HDR</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="549"/>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="550"/>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="553"/>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d&apos;annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="554"/>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la peinture sélective</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="560"/>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="561"/>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation des images à l&apos;importation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="562"/>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la fenêtre de préparation des images lors de l&apos;importation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="568"/>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="570"/>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Demander lors de l&apos;enregistrement en mode aperçu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="571"/>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Demande, lors d&apos;un enregistrement en mode aperçu, s&apos;il faut calculer le résultat en taille réelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="574"/>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Afficher la fenêtre de recadrage à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="575"/>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Propose de recadrer le résultat avant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
+        <source>Point of Interest</source>
+        <translation>Zone d&apos;intérêt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>passer automatiquement en pleine résolution à l&apos;activation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="584"/>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Passe en pleine résolution lorsque la zone d&apos;intérêt est activée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="590"/>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="593"/>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>activer « inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="594"/>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Le navigateur d&apos;images et le traitement par lots parcourent aussi les sous-dossiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="597"/>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>ouvrir le navigateur d&apos;images sur le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="598"/>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Le navigateur d&apos;images ouvre au démarrage le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="600"/>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>ajouter automatiquement l&apos;extension du fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroptionswindow_pages.cpp" line="601"/>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Ajoute l&apos;extension de fichier adéquate à l&apos;enregistrement si elle manque</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="177"/>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="186"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../runtime/hdrprogresswindow.cpp" line="214"/>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <source>RAW-Entwicklung nevko</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Photo de nuit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Voûtes anciennes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Photo d&apos;intérieur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Botanique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Plans d&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macrophotographie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <source>ImageType</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Type de sujet de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Réduit les images au chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Échelle à laquelle les images sont réduites au chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <source>RAW Skalierung Methode</source>
+        <translation>Méthode de mise à l&apos;échelle des images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <source>1st order BSpline</source>
+        <translation>B-spline du premier ordre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <source>bilinear</source>
+        <translation>bilinéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <source>cubic</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <source>sinc filter</source>
+        <translation>filtre sinc</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertit les images dans l&apos;espace colorimétrique choisi au chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <source>RAW Farbraum</source>
+        <translation>Espace colorimétrique dans lequel les images sont converties</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <source>Kerzenschein</source>
+        <translation>Lumière de bougie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 W</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel au nord</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Corrige la balance des blancs des images au chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Source de lumière de la prise de vue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température de couleur de la source de lumière en kelvins</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Réglages de lecture des fichiers RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Équilibre automatiquement les canaux de couleur des images RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <source>automatische Optimieren</source>
+        <translation>optimisation automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise automatiquement la luminosité et le contraste des images RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <source>automatische Drehung</source>
+        <translation>rotation automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Fait pivoter les images selon l&apos;orientation enregistrée par l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Réduit le bruit de l&apos;image au chargement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Réduction du bruit rapide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <source>Qualität hoch</source>
+        <translation>Haute qualité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Réduction du bruit approfondie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Réduction du bruit très approfondie mais lente</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Quantité de netteté conservée par la réduction du bruit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Les images sombres de la série sont plus fortement débruitées que les claires</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Supprime les pixels isolés défectueux et trop clairs du capteur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise l&apos;exposition des images chargées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <source>Belichtung optimieren Nevko</source>
+        <translation>Optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <source>RAW Optimize Belichtung optimieren Nevko</source>
+        <translation>Harmonise les expositions des images de la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Améliore les couleurs des zones sombres de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <source>RAW Optimize Lights</source>
+        <translation>Récupère les détails des zones claires de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <source>RAW Optimize SensorData</source>
+        <translation>Utilise les données non traitées du capteur des fichiers RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligne les images de la série les unes sur les autres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement de qualité normale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement précis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très précis mais lent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <source>automatischer Zuschnitt</source>
+        <translation>recadrage automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <source>RAW automatischer Zuschnitt</source>
+        <translation>Recadre les bords laissés par l&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation utilisée pour décaler les images ; atténue les artefacts d&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <source>Interpolation keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <source>Interpolation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <source>Interpolation kubisch</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <source>Interpolation S-Kurve</source>
+        <translation>courbe en S</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>courbe en S quadratique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>courbe en S cubique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige les décalages entre les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige les rotations de l&apos;appareil entre les prises de vue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/ cisaillement/ rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige les mouvements, cisaillements et rotations locaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Aligne même les plus petits détails de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Précision de l&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Distance de décalage admise entre les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l&apos;algorithme génétique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Recherche l&apos;alignement avec un algorithme génétique (plus lent mais plus robuste)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime les images fantômes des objets qui ont bougé entre les prises de vue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>use local MTB</source>
+        <translation>détection locale des mouvements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <source>tooltip use local MTB</source>
+        <translation>Détecte les mouvements séparément pour chaque zone de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <source>LocalMTB Method</source>
+        <translation>Type d&apos;objets en mouvement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des transitions de la suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>Les images forment un panorama à 360° : les bords gauche et droit se rejoignent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Affiche cette fenêtre avant le chargement de chaque nouvelle série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <source>RAW Bestätigen</source>
+        <translation>Appliquer les réglages et charger les images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko Topic</source>
+        <translation>&lt;b&gt;Développement RAW&lt;/b&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <source>HDRRAWDevelopmentWindow nevko</source>
+        <translation>Ces réglages s&apos;appliquent au chargement de la prochaine série d&apos;expositions : mise à l&apos;échelle, espace colorimétrique, balance des blancs, réduction du bruit, optimisation de l&apos;exposition, alignement et suppression des images fantômes.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;b&gt;Mise à l&apos;échelle&lt;/b&gt;&lt;br/&gt;Les images réduites se traitent plus vite et demandent moins de mémoire.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <location filename="../gui/kit/hdrslider.cpp" line="154"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="17"/>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="33"/>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstatisticwindow.cpp" line="35"/>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Fermer la fenêtre des statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <location filename="../model/exposure.cpp" line="84"/>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries.cpp" line="30"/>
+        <location filename="../model/exposureseries_add.cpp" line="275"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="8"/>
+        <source>Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="9"/>
+        <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location filename="../model/imageloader.cpp" line="181"/>
+        <location filename="../model/imageloader.cpp" line="225"/>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="350"/>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="805"/>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_align.cpp" line="879"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <source>Focus-Stack Erzeugung</source>
+        <translation>Création de l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/framestacking.cpp" line="340"/>
+        <location filename="../gui/framestacking.cpp" line="569"/>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="14"/>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="15"/>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="16"/>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement et enregistrement</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="17"/>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Séries d&apos;expositions chargées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="18"/>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images résultantes enregistrées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="19"/>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="20"/>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="21"/>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Fichiers image chargés dans des séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="22"/>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Nombre moyen de fichiers image par série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="23"/>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Nombre maximal de fichiers image dans une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="24"/>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="25"/>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Fichiers image transmis à des programmes externes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="26"/>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions transmises à des programmes externes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="27"/>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Fichiers image importés par le module externe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="28"/>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Points de restauration enregistrés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="29"/>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Points de restauration chargés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="30"/>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images isolées chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="31"/>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Séries d&apos;expositions chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="32"/>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="33"/>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="34"/>
+        <source>Addons importiert</source>
+        <translation>Extensions importées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="35"/>
+        <source>Addons entfernt</source>
+        <translation>Extensions supprimées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="36"/>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement et préréglages</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="37"/>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (en secondes)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="38"/>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Mode d&apos;animation en temps réel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="39"/>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="40"/>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="41"/>
+        <source>Voreinstellungen importiert</source>
+        <translation>Préréglages importés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="42"/>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Préréglages exportés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="43"/>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="44"/>
+        <source>Preset-Combiner</source>
+        <translation>Combinateur de préréglages</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="45"/>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Galeries de préréglages créées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="46"/>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="47"/>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur d&apos;images ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="48"/>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Traitement par lots ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="49"/>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pinceau HDR activé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="50"/>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation>Lecteur de séquences d&apos;images ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="51"/>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="52"/>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="53"/>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Fenêtre de comparaison ouverte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="54"/>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Développement RAW ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="55"/>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correction des rayures et défauts du capteur ouverte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="56"/>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Retouches locales ouvertes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="57"/>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur d&apos;historique ouvert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="58"/>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dynamique HDR automatique « Contraste élevé »</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="59"/>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dynamique HDR automatique « Optimal »</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="60"/>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dynamique HDR automatique « Compressé »</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="61"/>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels écrêtés consulté</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="62"/>
+        <source>Tiefekarte angesehen</source>
+        <translation>Carte de profondeur consultée</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="63"/>
+        <source>Web-Präsentationen erzeugt</source>
+        <translation>Présentations web créées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="64"/>
+        <source>Videos erzeugt</source>
+        <translation>Vidéos créées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="65"/>
+        <source>3D-Objekte nach VRML exportiert</source>
+        <translation>Objets 3D exportés en VRML</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="66"/>
+        <source>Einstellungen geöffnet</source>
+        <translation>Réglages ouverts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="67"/>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="68"/>
+        <source>Homepage aufgerufen</source>
+        <translation>Page d&apos;accueil consultée</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="69"/>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre « À propos » affichée</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="70"/>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Fenêtres réinitialisées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="71"/>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="72"/>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Images d&apos;entrée recadrées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="73"/>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série d&apos;expositions retournée horizontalement</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="74"/>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série d&apos;expositions retournée verticalement</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="75"/>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série d&apos;expositions pivotée à gauche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="76"/>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série d&apos;expositions pivotée à droite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="77"/>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Décalages alignés après coup</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="78"/>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotation alignée après coup</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="79"/>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+</TS>
