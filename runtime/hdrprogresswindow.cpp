@@ -31,13 +31,7 @@
 #include "core/RZ_progress.h"
 #include "core/RZ_settings.h"
 #include "runtime/stylesheetcodes.h"
-
-// Resources of the runtime library (the fallback icon theme). A static library's
-// resources must be initialised by hand, outside any namespace.
-static void InitRuntimeResources()
-{
-    Q_INIT_RESOURCE(runtime);
-}
+#include "runtime/themeicon.h"
 
 namespace {
 
@@ -94,29 +88,8 @@ void InitOnce()
     std::call_once(once, [] {
         qRegisterMetaType<SMessage>("SMessage");
         qRegisterMetaType<f32>("f32");
-        InitRuntimeResources();
-        // Bundled fallback theme: used for names the system icon theme does not have.
-        QStringList paths = QIcon::themeSearchPaths();
-        if (!paths.contains(QStringLiteral(":/icons")))
-            paths << QStringLiteral(":/icons");
-        QIcon::setThemeSearchPaths(paths);
-        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
-            QIcon::setFallbackThemeName(QStringLiteral("nevko"));
-        // Without any theme (no desktop session, offscreen) Qt looks nowhere, not even in
-        // the fallback theme: then the bundled theme becomes the theme.
-        if (QIcon::themeName().isEmpty())
-            QIcon::setThemeName(QStringLiteral("nevko"));
+        NevkoInitIconTheme();
     });
-}
-
-// Theme icon by name; the bundled picture when no theme provides the name.
-QIcon ThemeIcon(const QString& name)
-{
-    InitOnce();
-    QIcon bundled;
-    bundled.addFile(QStringLiteral(":/icons/nevko/32x32/%1.png").arg(name), QSize(32, 32));
-    bundled.addFile(QStringLiteral(":/icons/nevko/64x64/%1.png").arg(name), QSize(64, 64));
-    return QIcon::fromTheme(name, bundled);
 }
 
 QString ToolTipText(const QString& text)
@@ -191,7 +164,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget* parent)
 
     m_pWaitLabel = new QLabel(this);
     m_pWaitLabel->setFixedSize(34, 34);
-    m_pWaitLabel->setPixmap(ThemeIcon(QStringLiteral("ProgressWait")).pixmap(32, 32));
+    m_pWaitLabel->setPixmap(NevkoThemeIcon(QStringLiteral("ProgressWait")).pixmap(32, 32));
     m_pWaitLabel->setAlignment(Qt::AlignCenter);
     m_pWaitLabel->setScaledContents(false);
     barRow->addWidget(m_pWaitLabel);
@@ -199,7 +172,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget* parent)
     const QString buttonStyle = ReplaceStyleSheetCodes(QLatin1String(kButtonStyle), kAllStyleGroups);
     m_pContinueButton = new QPushButton(this);
     m_pContinueButton->setFixedSize(34, 34);
-    m_pContinueButton->setIcon(ThemeIcon(QStringLiteral("ProgressContinue")));
+    m_pContinueButton->setIcon(NevkoThemeIcon(QStringLiteral("ProgressContinue")));
     m_pContinueButton->setIconSize(QSize(32, 32));
     m_pContinueButton->setToolTip(ToolTipText(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(buttonStyle);
@@ -208,7 +181,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget* parent)
 
     m_pCancelButton = new QPushButton(this);
     m_pCancelButton->setFixedSize(34, 34);
-    m_pCancelButton->setIcon(ThemeIcon(QStringLiteral("ProgressStop")));
+    m_pCancelButton->setIcon(NevkoThemeIcon(QStringLiteral("ProgressStop")));
     m_pCancelButton->setIconSize(QSize(32, 32));
     m_pCancelButton->setToolTip(ToolTipText(tr("Abbrechen")));
     m_pCancelButton->setStyleSheet(buttonStyle);
@@ -262,7 +235,7 @@ QLabel* HDRProgressWindow::CreateLabel(const QString& iconName)
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignCenter);
     label->setScaledContents(true);
-    label->setPixmap(ThemeIcon(iconName).pixmap(48, 48));
+    label->setPixmap(NevkoThemeIcon(iconName).pixmap(48, 48));
     label->setEnabled(false);
     return label;
 }

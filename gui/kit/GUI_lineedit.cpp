@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "gui/kit/GUI_widgetbase.h"
+#include "runtime/themeicon.h"
 
 // Resources of the kit library (outside any namespace, as Qt requires).
 static void InitKitResources()
@@ -20,15 +21,12 @@ namespace GUI
 namespace
 {
 
-// Theme icon by name; the bundled picture when no theme provides the name.
+// Theme icon by name; the kit's own pictures join the bundled theme once loaded.
 QIcon KitThemeIcon(const QString& name)
 {
     static const bool initialised = (InitKitResources(), true);
     Q_UNUSED(initialised);
-    QIcon bundled;
-    bundled.addFile(QStringLiteral(":/icons/nevko/32x32/%1.png").arg(name), QSize(32, 32));
-    bundled.addFile(QStringLiteral(":/icons/nevko/64x64/%1.png").arg(name), QSize(64, 64));
-    return QIcon::fromTheme(name, bundled);
+    return NevkoThemeIcon(name);
 }
 
 }  // namespace

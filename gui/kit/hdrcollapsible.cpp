@@ -9,6 +9,7 @@
 
 #include "gui/kit/hdrdialogs.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/themeicon.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ QString s_UserFolder;
 QString Styled(const char* text)
 {
     return ReplaceStyleSheetCodes(QString::fromLatin1(text), kAllStyleGroups);
-}
-
-// Theme icon; the bundled picture of the kit when the theme has none of that name.
-QIcon ArrowIcon(const QString& name)
-{
-    GUI::InitDialogResources();
-    const QIcon bundled(QStringLiteral(":/icons/nevko/32x32/%1.png").arg(name));
-    return QIcon::fromTheme(name, bundled);
 }
 
 QString WithSlash(QString folder)
@@ -225,7 +218,8 @@ QString HDRCollapsible::ArrowIconName() const
 
 void HDRCollapsible::SetIcon()
 {
-    m_pArrowLabel->setPixmap(ArrowIcon(ArrowIconName()).pixmap(16, 16));
+    GUI::InitDialogResources();  // the arrows are among the kit's dialog resources
+    m_pArrowLabel->setPixmap(NevkoThemeIcon(ArrowIconName()).pixmap(16, 16));
 }
 
 void HDRCollapsible::updateContentsMargins()

@@ -214,7 +214,7 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_pInfoButton = new QPushButton(this);
-    m_pInfoButton->setIcon(QIcon::fromTheme(QStringLiteral("help")));
+    m_pInfoButton->setIcon(NevkoThemeIcon(QStringLiteral("help")));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setToolTip(QStringLiteral("<H3><p>") + tr("Informationen") +

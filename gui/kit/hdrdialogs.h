@@ -22,6 +22,8 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include "runtime/themeicon.h"  // the dialogs name their button pictures by theme name
+
 class QHBoxLayout;
 class QPushButton;
 class QShowEvent;

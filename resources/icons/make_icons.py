@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""Draws the icons of the bundled fallback icon theme "nevko" as PNG files at 32 and 64
+pixels: the progress window's icons, the buttons of the settings and load-options dialogs
+and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64 x 32). Plain Python: simple shapes, 4 x 4 supersampling, PNG
+written with zlib (scripts/pngwrite.py). Run from this folder after changing a shape:
+    python3 make_icons.py
+Each new icon must also be listed in runtime/runtime.qrc (32x32 and 64x64).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import pngwrite  # noqa: E402  (shared PNG writer in scripts/)
+
+
+# ---- Progress window ---------------------------------------------------------------------
+
+def in_triangle(px, py, a, b, c):
+    def side(p1, p2):
+        return (px - p2[0]) * (p1[1] - p2[1]) - (p1[0] - p2[0]) * (py - p2[1])
+    d1, d2, d3 = side(a, b), side(b, c), side(c, a)
+    neg = d1 < 0 or d2 < 0 or d3 < 0
+    pos = d1 > 0 or d2 > 0 or d3 > 0
+    return not (neg and pos)
+
+
+def disc(u, v, r):
+    return math.hypot(u - 0.5, v - 0.5) <= r
+
+
+def ring_shade(u, v, fill, edge):
+    d = math.hypot(u - 0.5, v - 0.5)
+    if d > 0.46:
+        return None
+    if d > 0.40:
+        return edge
+    return fill
+
+
+def wait_icon(u, v):
+    # Hourglass: two frame bars and two sand triangles meeting in the middle.
+    frame = (205, 205, 205, 255)
+    glass = (150, 150, 150, 255)
+    sand = (232, 190, 90, 255)
+    if 0.22 <= u <= 0.78 and (0.10 <= v <= 0.17 or 0.83 <= v <= 0.90):
+        return frame
+    top = ((0.28, 0.18), (0.72, 0.18), (0.5, 0.5))
+    bottom = ((0.28, 0.82), (0.72, 0.82), (0.5, 0.5))
+    if in_triangle(u, v, *top):
+        # sand fills the lower part of the upper bulb
+        return sand if v >= 0.32 else glass
+    if in_triangle(u, v, *bottom):
+        return sand if v >= 0.66 else glass
+    return None
+
+
+def continue_icon(u, v):
+    # Green disc with a white arrow head pointing to the right.
+    if in_triangle(u, v, (0.38, 0.26), (0.38, 0.74), (0.76, 0.5)) and disc(u, v, 0.40):
+        return (250, 250, 250, 255)
+    return ring_shade(u, v, (70, 160, 80, 255), (40, 105, 50, 255))
+
+
+def stop_icon(u, v):
+    # Red disc with a white square.
+    if 0.33 <= u <= 0.67 and 0.33 <= v <= 0.67:
+        return (250, 250, 250, 255)
+    return ring_shade(u, v, (190, 70, 60, 255), (125, 40, 35, 255))
+
+
+# ---- Shapes as signed distances (negative inside, unit coordinates) ----------------------
+
+def sd_circle(u, v, cx, cy, r):
+    return math.hypot(u - cx, v - cy) - r
+
+
+def sd_segment(u, v, ax, ay, bx, by, width):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(u - (ax + t * dx), v - (ay + t * dy)) - width / 2
+
+
+def sd_polyline(u, v, points, width):
+    return min(sd_segment(u, v, a[0], a[1], b[0], b[1], width) for a, b in zip(points, points[1:]))
+
+
+def sd_polygon(u, v, points):
+    # Distance to the nearest edge, negative inside (even-odd rule).
+    inside = False
+    dist = float("inf")
+    n = len(points)
+    for i in range(n):
+        ax, ay = points[i]
+        bx, by = points[(i + 1) % n]
+        dist = min(dist, sd_segment(u, v, ax, ay, bx, by, 0.0))
+        if (ay > v) != (by > v) and u < ax + (v - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return -dist if inside else dist
+
+
+def sd_box(u, v, x0, y0, x1, y1):
+    dx = max(x0 - u, u - x1)
+    dy = max(y0 - v, v - y1)
+    return math.hypot(max(dx, 0.0), max(dy, 0.0)) + min(max(dx, dy), 0.0)
+
+
+def sd_round_box(u, v, x0, y0, x1, y1, r):
+    return sd_box(u, v, x0 + r, y0 + r, x1 - r, y1 - r) - r
+
+
+def polar(cx, cy, r, degrees):
+    # Point at the angle counted counter-clockwise from the right, as seen on screen.
+    a = math.radians(degrees)
+    return cx + r * math.cos(a), cy - r * math.sin(a)
+
+
+def sd_arc(u, v, cx, cy, r, width, start, end):
+    # Stroke along the circle from start to end degrees (counter-clockwise), round ends.
+    a = math.degrees(math.atan2(-(v - cy), u - cx))
+    while a < start:
+        a += 360.0
+    if a <= end:
+        return abs(math.hypot(u - cx, v - cy) - r) - width / 2
+    ends = (polar(cx, cy, r, start), polar(cx, cy, r, end))
+    return min(math.hypot(u - x, v - y) for x, y in ends) - width / 2
+
+
+def sd_leaf(u, v, ax, ay, bx, by, bulge):
+    # Lens between two points: the overlap of two circles through both points.
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    half = math.hypot(bx - ax, by - ay) / 2
+    nx, ny = -(by - ay) / (2 * half), (bx - ax) / (2 * half)
+    # Circle radius and centre offset from the bulge (half the lens width).
+    r = (half * half + bulge * bulge) / (2 * bulge)
+    off = r - bulge
+    return max(sd_circle(u, v, mx + nx * off, my + ny * off, r),
+               sd_circle(u, v, mx - nx * off, my - ny * off, r))
+
+
+# ---- Painting ----------------------------------------------------------------------------
+
+OUTLINE = (55, 55, 55, 255)
+EDGE = 0.035  # outline width
+
+
+def paint(u, v, layers, colour=None):
+    """Paints layers bottom to top: each is (distance, fill) or (distance, fill, outline);
+    an outline is drawn EDGE wide just outside the shape. Returns colour where nothing
+    covers the point."""
+    for layer in layers:
+        d, fill = layer[0], layer[1]
+        edge = layer[2] if len(layer) > 2 else None
+        if d <= 0.0:
+            colour = fill
+        elif edge is not None and d <= EDGE:
+            colour = edge
+    return colour
+
+
+def tile(u, v, background, layers):
+    # Picture tile: a rounded square with a dark rim; the layers are clipped to it.
+    d = sd_round_box(u, v, 0.06, 0.06, 0.94, 0.94, 0.12)
+    if d > 0.0:
+        return None
+    if d > -EDGE:
+        return OUTLINE
+    return paint(u, v, layers, background)
+
+
+# ---- Dialog buttons ----------------------------------------------------------------------
+
+def confirm_icon(u, v):
+    # Green disc with a white check mark.
+    return paint(u, v, [
+        (sd_circle(u, v, 0.5, 0.5, 0.42), (70, 160, 80, 255), (40, 105, 50, 255)),
+        (sd_polyline(u, v, [(0.29, 0.52), (0.44, 0.67), (0.72, 0.35)], 0.11), (250, 250, 250, 255)),
+    ])
+
+
+def set_default_icon(u, v):
+    # Circular arrow turning back (reset): an open ring with an arrow head at its end.
+    blue = (85, 150, 215, 255)
+    cx, cy, r, end = 0.5, 0.53, 0.29, 405.0
+    bx, by = polar(cx, cy, r, end)
+    a = math.radians(end)
+    tx, ty = -math.sin(a), -math.cos(a)  # direction of travel (counter-clockwise)
+    nx, ny = math.cos(a), -math.sin(a)   # outward
+    head = [(bx + tx * 0.17, by + ty * 0.17),
+            (bx + nx * 0.15 - tx * 0.02, by + ny * 0.15 - ty * 0.02),
+            (bx - nx * 0.15 - tx * 0.02, by - ny * 0.15 - ty * 0.02)]
+    return paint(u, v, [
+        (min(sd_arc(u, v, cx, cy, r, 0.12, 105.0, end), sd_polygon(u, v, head)), blue, OUTLINE),
+    ])
+
+
+def gear_distance(u, v, cx, cy):
+    d = sd_circle(u, v, cx, cy, 0.26)
+    for k in range(8):
+        a = math.radians(k * 45.0 + 22.5)
+        x = (u - cx) * math.cos(a) + (v - cy) * math.sin(a)
+        y = -(u - cx) * math.sin(a) + (v - cy) * math.cos(a)
+        d = min(d, sd_box(x, y, 0.0, -0.065, 0.39, 0.065))
+    return max(d, -sd_circle(u, v, cx, cy, 0.10))
+
+
+def properties_icon(u, v):
+    # Gear wheel with eight teeth and a hole.
+    return paint(u, v, [(gear_distance(u, v, 0.5, 0.5), (200, 200, 205, 255), OUTLINE)])
+
+
+def aperture_icon(u, v):
+    # Lens aperture: a dark ring, six blades in two shades and a blue opening.
+    r = math.hypot(u - 0.5, v - 0.5)
+    if r > 0.44:
+        return None
+    if r > 0.36:
+        return (70, 70, 75, 255)
+    opening = [polar(0.5, 0.5, 0.15, 30.0 + 60.0 * k) for k in range(6)]
+    if sd_polygon(u, v, opening) <= 0.0:
+        return (130, 185, 235, 255)
+    # Blade boundaries curve outwards like the edges of real blades.
+    a = (math.atan2(v - 0.5, u - 0.5) + 3.2 * r) % (2 * math.pi)
+    part = a / (math.pi / 3)
+    frac = part - math.floor(part)
+    if frac < 0.06 or frac > 0.94:
+        return (45, 45, 50, 255)
+    return (150, 150, 155, 255) if int(part) % 2 == 0 else (185, 185, 190, 255)
+
+
+def help_icon(u, v):
+    # Blue disc with a white question mark.
+    white = (250, 250, 250, 255)
+    hook = min(sd_arc(u, v, 0.5, 0.39, 0.13, 0.10, -50.0, 170.0),
+               sd_polyline(u, v, [polar(0.5, 0.39, 0.13, -50.0), (0.5, 0.58), (0.5, 0.61)], 0.10))
+    return paint(u, v, [
+        (sd_circle(u, v, 0.5, 0.5, 0.42), (60, 120, 200, 255), (35, 80, 150, 255)),
+        (hook, white),
+        (sd_circle(u, v, 0.5, 0.74, 0.06), white),
+    ])
+
+
+def arrow_right_icon(u, v):
+    # Plain arrow pointing to the right, twice as wide as high (u runs 0..2).
+    shape = min(sd_box(u, v, 0.14, 0.36, 1.40, 0.64),
+                sd_polygon(u, v, [(1.28, 0.10), (1.88, 0.5), (1.28, 0.90)]))
+    return paint(u, v, [(shape, (150, 150, 158, 255), OUTLINE)])
+
+
+# ---- Image types of the load-options dialog ----------------------------------------------
+
+def landscape_icon(u, v):
+    # Sky, sun, two mountains and a meadow.
+    return tile(u, v, (160, 205, 240, 255), [
+        (sd_circle(u, v, 0.70, 0.30, 0.10), (245, 200, 70, 255)),
+        (sd_polygon(u, v, [(0.02, 0.84), (0.40, 0.34), (0.78, 0.84)]), (110, 125, 140, 255)),
+        (sd_polygon(u, v, [(0.44, 0.84), (0.72, 0.50), (1.00, 0.84)]), (85, 100, 115, 255)),
+        (sd_polygon(u, v, [(0.31, 0.46), (0.40, 0.34), (0.49, 0.46), (0.40, 0.43)]), (240, 240, 245, 255)),
+        (sd_box(u, v, 0.0, 0.76, 1.0, 1.0), (95, 160, 80, 255)),
+    ])
+
+
+def architecture_icon(u, v):
+    # Temple front: gable, beam, four columns and a step.
+    stone = (230, 220, 195, 255)
+    dark = (120, 105, 85, 255)
+    layers = [
+        (sd_polygon(u, v, [(0.16, 0.38), (0.5, 0.17), (0.84, 0.38)]), stone, dark),
+        (sd_box(u, v, 0.18, 0.38, 0.82, 0.45), stone, dark),
+        (sd_box(u, v, 0.14, 0.78, 0.86, 0.86), stone, dark),
+    ]
+    for x in (0.22, 0.37, 0.52, 0.67):
+        layers.append((sd_box(u, v, x, 0.49, x + 0.09, 0.74), stone, dark))
+    return tile(u, v, (185, 210, 235, 255), layers)
+
+
+def night_icon(u, v):
+    # Dark sky with a crescent moon and three stars.
+    light = (245, 235, 170, 255)
+    moon = max(sd_circle(u, v, 0.42, 0.50, 0.25), -sd_circle(u, v, 0.53, 0.41, 0.21))
+    stars = min(sd_polyline(u, v, [(x - 0.06, y), (x + 0.06, y)], 0.04) for x, y in
+                ((0.72, 0.26), (0.80, 0.58), (0.62, 0.78)))
+    stars = min(stars, min(sd_polyline(u, v, [(x, y - 0.06), (x, y + 0.06)], 0.04) for x, y in
+                           ((0.72, 0.26), (0.80, 0.58), (0.62, 0.78))))
+    return tile(u, v, (30, 40, 85, 255), [(moon, light), (stars, light)])
+
+
+def portrait_icon(u, v):
+    # Head and shoulders.
+    return tile(u, v, (195, 205, 220, 255), [
+        (sd_circle(u, v, 0.5, 1.02, 0.38), (80, 105, 150, 255), OUTLINE),
+        (sd_box(u, v, 0.44, 0.50, 0.56, 0.66), (230, 190, 155, 255)),
+        (sd_circle(u, v, 0.5, 0.40, 0.16), (230, 190, 155, 255), OUTLINE),
+    ])
+
+
+def vault_icon(u, v):
+    # Old stone arch: an arch of wedge stones over a dark opening in a wall.
+    wall = (175, 160, 135, 255)
+    cx, cy = 0.5, 0.50
+    opening = min(sd_circle(u, v, cx, cy, 0.20), sd_box(u, v, 0.30, cy, 0.70, 1.0))
+    stones = max(sd_circle(u, v, cx, cy, 0.31), -sd_circle(u, v, cx, cy, 0.20), v - cy)
+    joints = 1.0
+    if stones <= 0.0:
+        for k in range(1, 6):
+            x, y = polar(cx, cy, 0.31, 30.0 * k)
+            joints = min(joints, sd_segment(u, v, cx, cy, x, y, 0.025))
+    return tile(u, v, wall, [
+        (stones, (215, 200, 170, 255), (95, 80, 65, 255)),
+        (max(joints, stones), (95, 80, 65, 255)),
+        (opening, (55, 45, 40, 255)),
+    ])
+
+
+def interior_icon(u, v):
+    # Room seen from the door: ceiling, side walls, floor and a window in the back wall.
+    line = (90, 75, 60, 255)
+    back = (0.34, 0.30, 0.66, 0.60)
+    return tile(u, v, (215, 205, 185, 255), [
+        (sd_polygon(u, v, [(0.0, 0.0), (1.0, 0.0), (back[2], back[1]), (back[0], back[1])]), (240, 235, 225, 255)),
+        (sd_polygon(u, v, [(0.0, 1.0), (1.0, 1.0), (back[2], back[3]), (back[0], back[3])]), (170, 120, 80, 255)),
+        (sd_box(u, v, *back), (235, 225, 205, 255), line),
+        (sd_box(u, v, 0.43, 0.37, 0.57, 0.50), (140, 195, 240, 255), line),
+        (min(sd_segment(u, v, 0.0, 0.0, back[0], back[1], 0.025),
+             sd_segment(u, v, 1.0, 0.0, back[2], back[1], 0.025),
+             sd_segment(u, v, 0.0, 1.0, back[0], back[3], 0.025),
+             sd_segment(u, v, 1.0, 1.0, back[2], back[3], 0.025)), line),
+    ])
+
+
+def botany_icon(u, v):
+    # Flower on a stem with two leaves.
+    green = (70, 145, 65, 255)
+    petals = min(sd_circle(u, v, *polar(0.5, 0.34, 0.12, 90.0 + 72.0 * k), 0.09) for k in range(5))
+    return tile(u, v, (220, 238, 210, 255), [
+        (sd_segment(u, v, 0.5, 0.40, 0.5, 0.90, 0.06), green),
+        (sd_leaf(u, v, 0.5, 0.74, 0.22, 0.56, 0.08), green, (40, 95, 40, 255)),
+        (sd_leaf(u, v, 0.5, 0.66, 0.78, 0.50, 0.08), green, (40, 95, 40, 255)),
+        (petals, (230, 85, 115, 255), (150, 45, 70, 255)),
+        (sd_circle(u, v, 0.5, 0.34, 0.065), (250, 205, 60, 255)),
+    ])
+
+
+def water_icon(u, v):
+    # Sky over water with light wave crests.
+    def wave(base, amplitude):
+        return v - (base + amplitude * math.sin(2 * math.pi * 2.0 * u))
+    crests = min(abs(wave(0.60, 0.035)), abs(wave(0.77, 0.035))) - 0.03
+    return tile(u, v, (190, 220, 245, 255), [
+        (-wave(0.42, 0.04), (45, 115, 185, 255)),
+        (crests, (165, 210, 245, 255)),
+    ])
+
+
+def macro_icon(u, v):
+    # Ladybird on a leaf, seen from close by.
+    black = (30, 30, 30, 255)
+    body = sd_circle(u, v, 0.52, 0.56, 0.22)
+    spots = min(sd_circle(u, v, x, y, 0.05) for x, y in
+                ((0.42, 0.50), (0.62, 0.50), (0.44, 0.66), (0.60, 0.66)))
+    return tile(u, v, (230, 238, 220, 255), [
+        (sd_leaf(u, v, 0.08, 0.92, 0.92, 0.12, 0.30), (95, 165, 75, 255), (50, 105, 45, 255)),
+        (sd_circle(u, v, 0.52, 0.32, 0.10), black),
+        (body, (215, 50, 40, 255), black),
+        (max(body, sd_segment(u, v, 0.52, 0.34, 0.52, 0.80, 0.03)), black),
+        (max(body, spots), black),
+    ])
+
+
+ICONS = {
+    "ProgressWait": wait_icon,
+    "ProgressContinue": continue_icon,
+    "ProgressStop": stop_icon,
+    "Continue": confirm_icon,
+    "SetDefault": set_default_icon,
+    "properties": properties_icon,
+    "rawdevelopment": aperture_icon,
+    "help": help_icon,
+    "ImageType_01_Landschaft": landscape_icon,
+    "ImageType_02_Architektur": architecture_icon,
+    "ImageType_03_Nachtaufnahme": night_icon,
+    "ImageType_04_Portrait": portrait_icon,
+    "ImageType_05_Gewoelbe": vault_icon,
+    "ImageType_06_Innenraum": interior_icon,
+    "ImageType_07_Botanik": botany_icon,
+    "ImageType_08_Gewaesser": water_icon,
+    "ImageType_09_Makroaufnahme": macro_icon,
+}
+
+# Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
+WIDE_ICONS = {
+    "PfeilRechts": arrow_right_icon,
+}
+
+
+def write_wide_icons(icons):
+    for name, shade in icons.items():
+        for height in (16, 32):
+            suffix = "" if height == 16 else "@2x"
+            pixels = pngwrite.render(2 * height, height, lambda x, y: shade(x / height, y / height))
+            pngwrite.write_png("%s%s.png" % (name, suffix), 2 * height, height, pixels)
+
+
+if __name__ == "__main__":
+    names = sys.argv[1:]
+    if names:
+        pngwrite.write_icons({name: ICONS[name] for name in names if name in ICONS})
+        write_wide_icons({name: WIDE_ICONS[name] for name in names if name in WIDE_ICONS})
+    else:
+        pngwrite.write_icons(ICONS)
+        write_wide_icons(WIDE_ICONS)

@@ -1,0 +1,44 @@
+// Icons by theme name with the bundled fallback theme (see themeicon.h).
+#include "runtime/themeicon.h"
+
+#include <QFile>
+#include <QSize>
+#include <QStringList>
+#include <mutex>
+
+// Resources of the runtime library (the bundled icon theme). A static library's
+// resources must be initialised by hand, outside any namespace.
+static void InitRuntimeResources()
+{
+    Q_INIT_RESOURCE(runtime);
+}
+
+void NevkoInitIconTheme()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InitRuntimeResources();
+        QStringList paths = QIcon::themeSearchPaths();
+        if (!paths.contains(QStringLiteral(":/icons")))
+            paths << QStringLiteral(":/icons");
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+            QIcon::setFallbackThemeName(QStringLiteral("nevko"));
+        // Without any theme (no desktop session, offscreen) Qt looks nowhere, not even in
+        // the fallback theme: then the bundled theme becomes the theme.
+        if (QIcon::themeName().isEmpty())
+            QIcon::setThemeName(QStringLiteral("nevko"));
+    });
+}
+
+QIcon NevkoThemeIcon(const QString& name)
+{
+    NevkoInitIconTheme();
+    QIcon bundled;
+    for (const int size : {32, 64}) {
+        const QString file = QStringLiteral(":/icons/nevko/%1x%1/%2.png").arg(size).arg(name);
+        if (QFile::exists(file))
+            bundled.addFile(file, QSize(size, size));
+    }
+    return QIcon::fromTheme(name, bundled);
+}

@@ -1,0 +1,117 @@
+// Bundled icon theme: every bundled name gives a visible icon offscreen, at both sizes,
+// through the theme lookup as well as through the bundled fallback.
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QtTest>
+
+#include "runtime/themeicon.h"
+#include "test_registry.h"
+
+namespace {
+
+// The names the windows ask for and the runtime bundles (the widget kit bundles its own),
+// with the picture's width divided by its height.
+const struct
+{
+    const char* name;
+    int aspect;
+} kBundled[] = {
+    {"ProgressWait", 1},
+    {"ProgressContinue", 1},
+    {"ProgressStop", 1},
+    {"Continue", 1},
+    {"SetDefault", 1},
+    {"properties", 1},
+    {"rawdevelopment", 1},
+    {"help", 1},
+    {"PfeilRechts", 2},
+    {"ImageType_01_Landschaft", 1},
+    {"ImageType_02_Architektur", 1},
+    {"ImageType_03_Nachtaufnahme", 1},
+    {"ImageType_04_Portrait", 1},
+    {"ImageType_05_Gewoelbe", 1},
+    {"ImageType_06_Innenraum", 1},
+    {"ImageType_07_Botanik", 1},
+    {"ImageType_08_Gewaesser", 1},
+    {"ImageType_09_Makroaufnahme", 1},
+};
+
+// Share of the picture's pixels that are mostly opaque.
+double CoveredShare(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    qint64 covered = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            covered += qAlpha(argb.pixel(x, y)) >= 128 ? 1 : 0;
+    return argb.isNull() ? 0.0 : double(covered) / (double(argb.width()) * argb.height());
+}
+
+}  // namespace
+
+class ThemeIconTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { NevkoInitIconTheme(); }
+
+    void bundledNameResolves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("aspect");
+        for (const auto& icon : kBundled)
+            QTest::newRow(icon.name) << QString::fromLatin1(icon.name) << icon.aspect;
+    }
+
+    // Each name: a picture 32 and 64 pixels wide in the resources, found by the theme
+    // lookup alone and by NevkoThemeIcon, and drawn with something visible in it.
+    void bundledNameResolves()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, aspect);
+        for (const int size : {32, 64}) {
+            const QImage image(QStringLiteral(":/icons/nevko/%1x%1/%2.png").arg(size).arg(name));
+            QCOMPARE(image.size(), QSize(size, size / aspect));
+            QVERIFY2(CoveredShare(image) > 0.15, qPrintable(QStringLiteral("blank at %1").arg(size)));
+        }
+        QVERIFY(!QIcon::fromTheme(name).isNull());
+        const QIcon icon = NevkoThemeIcon(name);
+        QVERIFY(!icon.isNull());
+        // The sizes the windows show; a 64-pixel picture is picked for 64-pixel requests
+        // of square icons only (the theme matches a wide picture by its height).
+        for (const int size : {16, 32}) {
+            const QPixmap pixmap = icon.pixmap(size, size / aspect);
+            QCOMPARE(pixmap.size(), QSize(size, size / aspect));
+            QVERIFY(CoveredShare(pixmap.toImage()) > 0.15);
+        }
+    }
+
+    // The resources hold exactly the listed names, each at both sizes: a picture added to
+    // one folder only, or left out of the list above, shows here.
+    void resourcesMatchTheList()
+    {
+        QSet<QString> listed;
+        for (const auto& icon : kBundled)
+            listed.insert(QString::fromLatin1(icon.name) + QStringLiteral(".png"));
+        for (const char* folder : {":/icons/nevko/32x32", ":/icons/nevko/64x64"}) {
+            const QStringList files = QDir(QLatin1String(folder)).entryList(QDir::Files);
+            const QSet<QString> found(files.begin(), files.end());
+            QCOMPARE(found, listed);
+        }
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/nevko/index.theme")));
+    }
+
+    // Neither theme nor bundle has the name: a null icon, so callers can tell.
+    void unknownNameGivesNullIcon()
+    {
+        QVERIFY(NevkoThemeIcon(QStringLiteral("NoSuchNevkoIcon")).isNull());
+        QVERIFY(NevkoThemeIcon(QString()).isNull());
+    }
+};
+
+NEVKO_REGISTER_QTEST(ThemeIconTest)
+#include "themeicon_test.moc"
