@@ -1,0 +1,99 @@
+// Shared helpers of the dialog tests: a temporary user folder for the settings files a
+// dialog reads and writes, and reading such an INI file back.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QVariant>
+
+#include "gui/kit/hdrcollapsible.h"
+
+namespace guitest {
+
+// A fresh temporary folder made the user folder (HDRCollapsible::SetUserFolder) while it
+// lives; at its end the user folder is cleared and the folder removed with its files.
+class TempUserFolder
+{
+public:
+    TempUserFolder()
+    {
+        if (m_Dir.isValid())
+            HDRCollapsible::SetUserFolder(m_Dir.path() + QLatin1Char('/'));
+    }
+    ~TempUserFolder() { HDRCollapsible::SetUserFolder(QString()); }
+    TempUserFolder(const TempUserFolder&) = delete;
+    TempUserFolder& operator=(const TempUserFolder&) = delete;
+
+    bool isValid() const { return m_Dir.isValid(); }
+    // The folder without a trailing separator.
+    QString path() const { return m_Dir.path(); }
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+// All stored values of an INI file as QSettings reads them ("group/key" names).
+inline QVariantMap ReadIni(const QString& path)
+{
+    QVariantMap values;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// The key names of an INI file's key lines in file order, named as QSettings names them:
+// "group/key", and the bare key in the [General] section or before any section.
+inline QStringList IniKeyOrder(const QString& path)
+{
+    QStringList keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    QString group;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (line.startsWith('[')) {
+            group = QString::fromLatin1(line.mid(1, line.indexOf(']') - 1));
+        } else if (eq > 0) {
+            const QString key = QString::fromLatin1(line.left(eq).trimmed());
+            keys << (group.isEmpty() || group == QLatin1String("General")
+                         ? key
+                         : group + QLatin1Char('/') + key);
+        }
+    }
+    return keys;
+}
+
+// For screenshots in one language: while it lives, the translation file named by the
+// environment variable NEVKO_SCREENSHOT_QM (a compiled .qm) is installed in the
+// application. Without the variable nothing is installed and the source texts show.
+class ScreenshotTranslator
+{
+public:
+    ScreenshotTranslator()
+    {
+        const QString file = qEnvironmentVariable("NEVKO_SCREENSHOT_QM");
+        m_bInstalled = !file.isEmpty() && m_Translator.load(file) &&
+                       QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~ScreenshotTranslator()
+    {
+        if (m_bInstalled)
+            QCoreApplication::removeTranslator(&m_Translator);
+    }
+    ScreenshotTranslator(const ScreenshotTranslator&) = delete;
+    ScreenshotTranslator& operator=(const ScreenshotTranslator&) = delete;
+
+private:
+    QTranslator m_Translator;
+    bool m_bInstalled = false;
+};
+
+}  // namespace guitest
