@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/RZ_calc.h"
@@ -21,6 +23,7 @@
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
 #include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
@@ -44,6 +47,25 @@ bool SafetyQueriesEnabled()
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox)
         return true;
     return g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+}
+
+// The progress-bar choice last read on the GUI thread; -1 while unknown.
+std::atomic<int> g_iProgressBarChoice{-1};
+
+// The progress scope's display choice: the index of m_pProgressBarComboBox (0 never,
+// 1 after 1/2 s, 2 after 1 s, 3 always). Scopes opened on other threads (batch, loading)
+// get the value last read on the GUI thread: no widget is read off the GUI thread.
+int ProgressBarChoice()
+{
+    if (QCoreApplication::instance() &&
+        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const int choice = g_pOptionsWindow && g_pOptionsWindow->m_pProgressBarComboBox
+                               ? g_pOptionsWindow->m_pProgressBarComboBox->currentIndex()
+                               : -1;
+        g_iProgressBarChoice = choice;
+        return choice;
+    }
+    return g_iProgressBarChoice;
 }
 
 }  // namespace
@@ -163,6 +185,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent)
     // From here on every reader can find the dialog.
     g_pOptionsWindow = this;
     GUI::SetSafetyQuerySource(&SafetyQueriesEnabled);
+    HDRProgressThread::SetDisplayChoiceSource(&ProgressBarChoice);
 
     // Page defaults one page after the other, in tab order.
     defaultClickedSelective(true, false, false, false, false);
@@ -189,6 +212,8 @@ HDROptionsWindow::~HDROptionsWindow()
     {
         g_pOptionsWindow = nullptr;
         GUI::SetSafetyQuerySource(nullptr);
+        HDRProgressThread::SetDisplayChoiceSource(nullptr);
+        g_iProgressBarChoice = -1;
     }
 }
 

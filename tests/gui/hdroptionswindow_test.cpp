@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 #include "engine/RZ_calc.h"
 #include "gui/hdroptionswindow.h"
@@ -23,6 +24,7 @@
 #include "gui/kit/hdrslider.h"
 #include "guitestsupport.h"
 #include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
 
 namespace {
@@ -113,6 +115,25 @@ private slots:
             qunsetenv("XDG_DATA_HOME");
         else
             qputenv("XDG_DATA_HOME", m_OldXdgDataHome);
+    }
+
+    // The progress scopes follow the progress-bar box while the dialog exists, also when a
+    // scope opens on another thread (the value last read on the GUI thread).
+    void progressBarChoiceDrivesTheProgressScope()
+    {
+        {
+            auto dialog = Create();
+            dialog->m_pProgressBarComboBox->setCurrentIndex(0);
+            QVERIFY(!HDRProgressThread::IsDisplayEnabled());
+            bool enabledOnWorker = true;
+            std::thread worker([&] { enabledOnWorker = HDRProgressThread::IsDisplayEnabled(); });
+            worker.join();
+            QVERIFY(!enabledOnWorker);
+            dialog->m_pProgressBarComboBox->setCurrentIndex(3);
+            QVERIFY(HDRProgressThread::IsDisplayEnabled());
+        }
+        // Without the dialog the caller's delay holds: the display is on.
+        QVERIFY(HDRProgressThread::IsDisplayEnabled());
     }
 
     // Tabs, page names, the global pointer and the state right after construction.
