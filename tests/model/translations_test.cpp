@@ -18,13 +18,10 @@
 
 namespace {
 
-// "<source>/translations/" found from this file's own path (tests/model/ in the source tree).
+// "<source>/translations/" of the checked-in translation sources.
 QString SourceTranslationFolder()
 {
-    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();  // tests/model
-    dir.cdUp();                                                        // tests
-    dir.cdUp();                                                        // source root
-    return dir.absoluteFilePath(QStringLiteral("translations")) + QLatin1Char('/');
+    return QStringLiteral(NEVKO_SOURCE_DIR "/translations/");
 }
 
 // The build's "translations/" folder: one level above the test program's folder, or beside it.
