@@ -172,8 +172,11 @@ unsigned CAlignmentThread::WorkBytesPerPixel() const
     case eJobRotateRight:
         return 10u;  // turned copies of the colour buffer and the weight maps
     case eJobSaveBuffers:
+        // Packed saving holds the copy of the picture, the transform's working copy and
+        // then the packed stream at once; raw saving at most one copy.
+        return RZ_UI_GetBufferCompressionMode() != 0 ? 12u : 6u;
     case eJobLoadBuffers:
-        return 6u;  // working copy of the buffer transform, packed-file buffer
+        return 6u;  // packed-file buffer, then the transform's working copy
     case eJobSaveRaw:
     case eJobLoadRaw:
         return m_iBytesPerPixel > 0 ? (unsigned)m_iBytesPerPixel : 0u;
