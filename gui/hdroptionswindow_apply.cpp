@@ -4,15 +4,13 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFile>
-#include <QHash>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <cmath>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/inikeyorder.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrslider.h"
@@ -26,65 +24,13 @@ int CheckState(const QCheckBox* box)
     return static_cast<int>(box->checkState());
 }
 
-// QSettings writes an INI file with its groups and keys sorted by name. The file reads better,
-// and compares line by line with the list of keys, in the order applying writes them, so once
-// QSettings has written it its lines are put in that order. Only whole "key=value" lines move:
-// every value keeps QSettings' own text. A file with anything unexpected is left as written.
-void PutInKeyOrder(const QString& path, const QStringList& keyOrder)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    file.close();
-
-    QHash<QString, QByteArray> lineOfKey;
-    QByteArray group;
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
-            continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            group = line.mid(1, line.size() - 2);
-            continue;
-        }
-        const int eq = line.indexOf('=');
-        if (eq <= 0 || group.isEmpty())
-            return;
-        lineOfKey.insert(QString::fromUtf8(group + '/' + line.left(eq)), line);
-    }
-    if (lineOfKey.size() != keyOrder.size())
-        return;
-
-    QByteArray text;
-    QByteArray current;
-    for (const QString& key : keyOrder) {
-        const auto it = lineOfKey.constFind(key);
-        const int slash = key.indexOf(QLatin1Char('/'));
-        if (it == lineOfKey.constEnd() || slash <= 0)
-            return;
-        const QByteArray keyGroup = key.left(slash).toUtf8();
-        if (keyGroup != current) {
-            if (!text.isEmpty())
-                text += '\n';
-            text += '[' + keyGroup + "]\n";
-            current = keyGroup;
-        }
-        text += it.value() + '\n';
-    }
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size())
-        out.commit();
-}
-
 }  // namespace
 
 void HDROptionsWindow::applyClicked()
 {
     m_bApplied = true;
 
-    // The keys in the order they are written, for PutInKeyOrder.
+    // The keys in the order they are written, for PutIniInKeyOrder.
     QStringList keyOrder;
     QSettings ini(OptionsFilePath(), QSettings::IniFormat);
     ini.clear();
@@ -204,7 +150,7 @@ void HDROptionsWindow::applyClicked()
     // values anyway.
     ini.sync();
     if (ini.status() == QSettings::NoError)
-        PutInKeyOrder(OptionsFilePath(), keyOrder);
+        PutIniInKeyOrder(OptionsFilePath(), keyOrder);
 }
 
 void HDROptionsWindow::confirmClicked()

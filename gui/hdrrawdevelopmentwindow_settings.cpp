@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QHash>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "gui/inikeyorder.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
@@ -132,74 +132,6 @@ QString HDRRAWDevelopmentWindow::SettingsFilePath(const QString& name)
     return folder + name + QStringLiteral(".ini");
 }
 
-// QSettings writes the keys of a section sorted by name. The file keeps the stored widgets
-// in their fixed order instead (readers never depend on it, people comparing files do):
-// the lines of the general section are put back into key order, any other line follows.
-static void ReorderGeneralSection(const QString& path, const std::vector<SKey>& keys)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    file.close();
-
-    QList<QByteArray> head;    // lines before the general section
-    QList<QByteArray> others;  // lines of the general section that hold no stored key
-    QHash<QByteArray, QByteArray> stored;
-    QList<QByteArray> storedOrder;
-    QList<QByteArray> tail;    // other sections
-    enum { eHead, eGeneral, eTail } part = eHead;
-    for (const QByteArray& line : lines) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            part = trimmed == "[General]" ? eGeneral : eTail;
-            if (part == eTail)
-                tail.append(line);
-            continue;
-        }
-        if (part == eTail) {
-            tail.append(line);
-        } else if (part == eGeneral) {
-            const int eq = line.indexOf('=');
-            const QByteArray key = eq > 0 ? line.left(eq).trimmed() : QByteArray();
-            if (!key.isEmpty() && !stored.contains(key)) {
-                stored.insert(key, line);
-                storedOrder.append(key);
-            }
-            else if (!trimmed.isEmpty())
-                others.append(line);
-        } else if (!trimmed.isEmpty()) {
-            head.append(line);
-        }
-    }
-    for (const SKey& key : keys) {
-        if (!stored.contains(key.key.toLatin1()))
-            return;  // not the file just written: leave it as it is
-    }
-
-    QByteArray out;
-    for (const QByteArray& line : head)
-        out += line + '\n';
-    out += "[General]\n";
-    for (const SKey& key : keys)
-        out += stored.take(key.key.toLatin1()) + '\n';
-    for (const QByteArray& line : others)
-        out += line + '\n';
-    for (const QByteArray& key : storedOrder) {
-        if (stored.contains(key))
-            out += stored.value(key) + '\n';
-    }
-    if (!tail.isEmpty()) {
-        out += '\n';
-        for (const QByteArray& line : tail)
-            out += line + '\n';
-    }
-    while (out.endsWith("\n\n"))
-        out.chop(1);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        file.write(out);
-}
-
 void HDRRAWDevelopmentWindow::ToSettings(QString name)
 {
     const QString path = SettingsFilePath(name);
@@ -210,7 +142,10 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
             settings.setValue(key.key, key.get());
         settings.sync();
     }
-    ReorderGeneralSection(path, keys);
+    QStringList keyOrder;
+    for (const SKey& key : keys)
+        keyOrder << key.key;
+    PutIniInKeyOrder(path, keyOrder);
     // A file that cannot be written is not reported: the next start reads what it holds.
 }
 
