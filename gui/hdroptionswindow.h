@@ -48,10 +48,100 @@ public:
     explicit HDROptionsWindow(QWidget* parent);
     ~HDROptionsWindow() override;
 
-    // Declarations of the settings file, applying and the accessors (FromSettings,
-    // defaultClickedSelective, defaultClicked, ResetToDefaults, applyClicked, confirmClicked,
-    // cancelClicked, CloseControlled, done, the applied flag, GetPath, GetExternal, ...).
-#include "gui/hdroptionswindow_settings.inc"
+    // ---- Settings file, apply and the accessors the rest of the program reads ----------
+    // Definitions: hdroptionswindow_settings.cpp (settings file and defaults),
+    // hdroptionswindow_apply.cpp (apply, OK, cancel, close), hdroptionswindow_read.cpp
+    // (accessors).
+    // Start-folder rows of the program page.
+    enum EPaths
+    {
+        ePathProjects = 0,  // "Projekte"
+        ePathSeries = 1,    // "Belichtungsreihen"
+        ePathSingle = 2,    // "Einzelbilder" (row hidden)
+        ePathResults = 3,   // "Ergebnisbilder"
+        ePathPresets = 4    // "Voreinstellungen"
+    };
+
+    // The four external editors of the export page.
+    enum EExternals
+    {
+        eExternalEditor = 0,       // "Bildbearbeiter"
+        eExternalEditorCS6 = 1,    // "Bildbearbeiter CS6"
+        eExternalEditorLR4 = 2,    // "Bildbearbeiter LR4"
+        eExternalEditorELE11 = 3   // "Bildbearbeiter ELE11"
+    };
+
+    // The luminance weights as plain values. Read on the GUI thread from the three weight
+    // sliders; the batch thread and other worker code use this form and never the widgets.
+    struct SLuminanceWeights
+    {
+        float r;
+        float g;
+        float b;
+    };
+
+    // Settings file "options.ini" and page defaults.
+    void FromSettings();
+    void defaultClickedSelective(bool program, bool exportPage, bool calculation, bool fileFormats,
+                                 bool automatics);
+    void ResetToDefaults(bool program, bool exportPage, bool calculation, bool fileFormats,
+                         bool automatics);
+    static QString OptionsFilePath();
+
+    // Applying and closing.
+    void CloseControlled();
+    void done(int result) override;
+    // True once applyClicked() ran since the dialog was last shown; the main window reads it
+    // after the modal dialog returned.
+    bool IsApplied() const { return m_bApplied; }
+
+    // Accessors read by the rest of the program (GUI thread unless noted).
+    QString GetPath(EPaths path) const;
+    QString GetExternal(EExternals external) const;
+    void SetExternalCheckboxByIndex(unsigned int index);
+    void SetLuminanceRGBSliderValues(float red, float green, float blue);
+    void SetLuminanceRGBBySliderValues();
+    void SetLuminanceAutoMode(bool automatic, bool perPixel);
+    SLuminanceWeights GetLuminanceWeights() const;
+    // Hands weights to the engine; needs no dialog and may run on any thread.
+    static void PushLuminanceWeights(const SLuminanceWeights& weights);
+
+    // Sends files to editor 0..3 (argument list, no shell); false when the editor names
+    // nothing startable.
+    bool OpenFilesWithExternal(EExternals external, const QStringList& files) const;
+
+    // What the widgets read elsewhere mean, decoded in one place.
+    QString GetExportExtension() const;   // ".tif", ".jpg" or ".tiff" by the export format
+    int GetUndoMaxAmount() const;         // 1, 5, 10, 20, 50 or 134217727 undo points
+    int GetJpegQuality(int requested) const;  // requested when 1..99, else the slider's
+    int GetJpegSaveFlags() const;         // FreeImage JPEG flags of the two check boxes
+    int GetTiffSaveFlags() const;         // FreeImage TIFF compression flag
+    int GetPngSaveFlags() const;          // FreeImage PNG flags (fixed while previews generate)
+
+public slots:
+    void defaultClicked();
+    void applyClicked();
+    void confirmClicked();
+    void cancelClicked();
+
+public:
+    // Set by applyClicked(), cleared when the dialog is shown.
+    bool m_bApplied = false;
+
+private:
+    // Keys of "options.ini" shared by loading and applying (path rows 0..4, editors 0..3),
+    // the rates of the six sample-rate buttons and the automatics check boxes in file order.
+    static const char* const s_PathKeys[5];
+    static const char* const s_ExternalKeys[4];
+    static const float s_SampleRates[6];
+    struct SAutomaticsBox
+    {
+        QCheckBox* HDROptionsWindow::*member;
+        const char* key;
+    };
+    static const SAutomaticsBox s_AutomaticsBoxes[15];
+
+public:
 
 public:
     // Numbers of the pages, the path rows and the editors.

@@ -404,430 +404,430 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>English GB</source>
         <translation>English GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English US</source>
         <translation>English US</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>French</source>
         <translation>Französisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>Italian</source>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Espanol</source>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Japanese</source>
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Russian</source>
         <translation>Russisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
         <source>Programm</source>
         <translation>Programm</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <source>Berechnung</source>
         <translation>Berechnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Speicherformate</source>
         <translation>Speicherformate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Automatiken</source>
         <translation>Automatiken</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Einstellungen bestätigen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Änderungen verwerfen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Einstellungen übernehmen, ohne das Fenster zu schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
         <source>Standardpfade</source>
         <translation>Standardpfade</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
         <source>Projekte</source>
         <translation>Projekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
         <source>Belichtungsreihen</source>
         <translation>Belichtungsreihen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Ergebnisbilder</source>
         <translation>Ergebnisbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
         <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
         <source>PATH_PROJECTS</source>
         <translation>Ordner, in dem die Dateiauswahl für Projektdateien beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
         <source>PATH_SERIES</source>
         <translation>Ordner, in dem die Dateiauswahl für Belichtungsreihen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
         <source>PATH_SINGLE</source>
         <translation>Ordner, in dem die Dateiauswahl für Einzelbilder beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
         <source>PATH_RESULTS</source>
         <translation>Ordner, in dem die Ergebnisbilder gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
         <source>PATH_PRESETS</source>
         <translation>Ordner, in dem die Dateiauswahl für Voreinstellungen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
         <source>Gamma Optionen</source>
         <translation>Gamma Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
         <source>HDR Gamma-Wert</source>
         <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Gamma-Wert, mit dem HDR-Bilder (Fließkomma-Formate) gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
         <source>Sprache</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
         <source>Anzeigesprache</source>
         <translation>Anzeigesprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
         <source>GPU Beschleunigung</source>
         <translation>GPU Beschleunigung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
         <source>OpenCL verwenden</source>
         <translation>OpenCL verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>Groupbox ToolTips</source>
         <translation>ToolTips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
         <source>ToolTips Aktivieren</source>
         <translation>ToolTips Aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>ToolTips aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
         <source>Fortschrittsanzeige</source>
         <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
         <source>Fortschrittsbalken:</source>
         <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Legt fest, wann das Fortschrittsfenster während einer Berechnung erscheint</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
         <source>ProgressBar Nie</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>nach 1/2 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>nach 1 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
         <source>ProgressBar Immer</source>
         <translation>Immer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Stufe</source>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>aus</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <source>Tooltip Projektkompression</source>
         <translation>Kompressionsstufe der Projektdateien und Zwischenspeicher: höhere Stufen sparen Platz, brauchen aber mehr Zeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
         <source>Undo-Speicherung</source>
         <translation>Undo-Speicherung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Undo Stufen in Projekten speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Speichert die Undo-Stufen mit dem Projekt, sodass sie nach dem Laden wieder zur Verfügung stehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
         <source>maximale Undo-Stufen</source>
         <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
         <source>beliebig</source>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Höchstzahl der Undo-Stufen, die aufbewahrt werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>minimal freier Speicherplatz</source>
         <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo-Stufen werden nur gespeichert, solange mindestens so viel Speicherplatz frei bleibt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source> GB</source>
         <translation> GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
         <source>Groupbox Previewgröße</source>
         <translation>Vorschaugröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
         <source>Previewgröße</source>
         <translation>Previewgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
         <source>1:1 Pixel</source>
         <translation>1:1 Pixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>Die Vorschau rechnet mit den Bildern in voller Größe (Pixel für Pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
         <source>schnell</source>
         <translation>schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
         <source>Tooltip Schnell</source>
         <translation>Die Vorschau rechnet mit kleinen Bildern und reagiert dadurch besonders schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Größe der Vorschaubilder in Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
         <source>Megapixel</source>
         <translation>Megapixel</translation>
     </message>
@@ -2487,7 +2487,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposure_loading.cpp" line="376"/>
         <location filename="../model/exposureseries_add.cpp" line="269"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>

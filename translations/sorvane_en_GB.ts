@@ -404,430 +404,430 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
         <source>Deutsch</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>English GB</source>
         <translation>English (UK)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English US</source>
         <translation>English (US)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>French</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>Italian</source>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Espanol</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Japanese</source>
         <translation>Japanese</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Russian</source>
         <translation>Russian</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <source>Berechnung</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Speicherformate</source>
         <translation>File formats</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Automatiken</source>
         <translation>Automatics</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Reset the settings to their defaults</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Confirm the settings and close the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Discard the changes and close the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Apply the settings without closing the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
         <source>Standardpfade</source>
         <translation>Default folders</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
         <source>Projekte</source>
         <translation>Projects</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
         <source>Belichtungsreihen</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Einzelbilder</source>
         <translation>Single images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Ergebnisbilder</source>
         <translation>Result images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
         <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
         <source>Pfad auswählen</source>
         <translation>Choose folder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
         <source>PATH_PROJECTS</source>
         <translation>Folder in which the file dialog for project files starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
         <source>PATH_SERIES</source>
         <translation>Folder in which the file dialog for exposure series starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
         <source>PATH_SINGLE</source>
         <translation>Folder in which the file dialog for single images starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
         <source>PATH_RESULTS</source>
         <translation>Folder in which the result images are saved</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
         <source>PATH_PRESETS</source>
         <translation>Folder in which the file dialog for presets starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
         <source>Gamma Optionen</source>
         <translation>Gamma options</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
         <source>HDR Gamma-Wert</source>
         <translation>HDR gamma value</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Gamma value with which HDR images (floating-point formats) are saved</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Used for floating-point image formats only.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR gamma in the image view</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Applies the HDR gamma value in the image view as well</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
         <source>Anzeigesprache</source>
         <translation>Display language</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Requires a restart of the program.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
         <source>GPU Beschleunigung</source>
         <translation>GPU acceleration</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
         <source>OpenCL verwenden</source>
         <translation>Use OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>Switch OpenCL on or off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL not available</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>Groupbox ToolTips</source>
         <translation>Tooltips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
         <source>ToolTips Aktivieren</source>
         <translation>Show tooltips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Switch the tooltips on or off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
         <source>Fortschrittsanzeige</source>
         <translation>Progress display</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
         <source>Fortschrittsbalken:</source>
         <translation>Progress bar:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Chooses when the progress window appears during a calculation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
         <source>ProgressBar Nie</source>
         <translation>Never</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>after 1/2 second</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>after 1 second</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
         <source>ProgressBar Immer</source>
         <translation>Always</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Stufe</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>aus</source>
         <translation>off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <source>Tooltip Projektkompression</source>
         <translation>Compression level of project files and buffers: higher levels save space but take more time</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
         <source>Undo-Speicherung</source>
         <translation>Undo storage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Save undo steps in projects</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Saves the undo steps with the project so that they are available again after loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
         <source>maximale Undo-Stufen</source>
         <translation>maximum undo steps</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
         <source>beliebig</source>
         <translation>unlimited</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Largest number of undo steps that are kept</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>minimal freier Speicherplatz</source>
         <translation>minimum free disk space</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo steps are saved only while at least this much disk space stays free</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source> GB</source>
         <translation> GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
         <source>Groupbox Previewgröße</source>
         <translation>Preview size</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
         <source>Previewgröße</source>
         <translation>Preview size</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
         <source>1:1 Pixel</source>
         <translation>1:1 pixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>The preview works on the images at full size (pixel for pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
         <source>schnell</source>
         <translation>fast</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
         <source>Tooltip Schnell</source>
         <translation>The preview works on small images and therefore reacts very quickly</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Size of the preview images in megapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
         <source>Megapixel</source>
         <translation>Megapixels</translation>
     </message>
@@ -2487,7 +2487,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposure_loading.cpp" line="376"/>
         <location filename="../model/exposureseries_add.cpp" line="269"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>

@@ -404,430 +404,430 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="31"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
         <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="32"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>English GB</source>
         <translation>Anglais (Royaume-Uni)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="33"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English US</source>
         <translation>Anglais (États-Unis)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Espanol</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Russian</source>
         <translation>Russe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="133"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
         <source>Einstellungen</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="147"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
         <source>Programm</source>
         <translation>Programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="149"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <source>Berechnung</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="150"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Speicherformate</source>
         <translation>Formats de fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="151"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Automatiken</source>
         <translation>Automatismes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="203"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut des réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="209"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Confirmer les réglages et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="213"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="215"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Abandonner les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="220"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="222"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Appliquer les réglages sans fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
         <source>Standardpfade</source>
         <translation>Dossiers par défaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="398"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
         <source>Projekte</source>
         <translation>Projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="242"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
         <source>Belichtungsreihen</source>
         <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Einzelbilder</source>
         <translation>Images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="243"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
         <source>Ergebnisbilder</source>
         <translation>Images résultantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="244"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="260"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
         <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
         <source>PATH_PROJECTS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des fichiers de projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
         <source>PATH_SERIES</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="270"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
         <source>PATH_SINGLE</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="271"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
         <source>PATH_RESULTS</source>
         <translation>Dossier dans lequel les images résultantes sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="272"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
         <source>PATH_PRESETS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="280"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
         <source>Gamma Optionen</source>
         <translation>Options gamma</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
         <source>HDR Gamma-Wert</source>
         <translation>Valeur gamma HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="287"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Valeur gamma avec laquelle les images HDR (formats à virgule flottante) sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="298"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="308"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="313"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
         <source>Anzeigesprache</source>
         <translation>Langue d&apos;affichage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="320"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Nécessite un redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="348"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
         <source>GPU Beschleunigung</source>
         <translation>Accélération GPU</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="353"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
         <source>OpenCL verwenden</source>
         <translation>Utiliser OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="354"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="360"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL non disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>Groupbox ToolTips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="368"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
         <source>ToolTips Aktivieren</source>
         <translation>Afficher les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="370"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="377"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
         <source>Fortschrittsanzeige</source>
         <translation>Affichage de la progression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="381"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
         <source>Fortschrittsbalken:</source>
         <translation>Barre de progression :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Détermine quand la fenêtre de progression apparaît pendant un calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="386"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
         <source>ProgressBar Nie</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="387"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>après 1/2 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="388"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>après 1 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="389"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
         <source>ProgressBar Immer</source>
         <translation>Toujours</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Stufe</source>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>aus</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="404"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <source>Tooltip Projektkompression</source>
         <translation>Niveau de compression des fichiers de projet et des tampons : un niveau élevé économise de la place mais prend plus de temps</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
         <source>Undo</source>
         <translation>Annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="422"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
         <source>Undo-Speicherung</source>
         <translation>Enregistrement des annulations</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="424"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Enregistre les étapes d&apos;annulation avec le projet pour qu&apos;elles soient de nouveau disponibles après le chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
         <source>maximale Undo-Stufen</source>
         <translation>étapes d&apos;annulation maximales</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="436"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="437"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="438"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="440"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="441"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
         <source>beliebig</source>
         <translation>illimité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Nombre maximal d&apos;étapes d&apos;annulation conservées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>minimal freier Speicherplatz</source>
         <translation>espace disque libre minimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Les étapes d&apos;annulation ne sont enregistrées que tant qu&apos;au moins cet espace disque reste libre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source> GB</source>
         <translation> Go</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
         <source>Groupbox Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
         <source>Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="475"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
         <source>1:1 Pixel</source>
         <translation>Pixels 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>L&apos;aperçu travaille sur les images en taille réelle (pixel par pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="482"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
         <source>schnell</source>
         <translation>rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="485"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
         <source>Tooltip Schnell</source>
         <translation>L&apos;aperçu travaille sur de petites images et réagit donc très rapidement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="492"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Taille des images d&apos;aperçu en mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="497"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
         <source>Megapixel</source>
         <translation>mégapixels</translation>
     </message>
@@ -2487,7 +2487,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="356"/>
+        <location filename="../model/exposure_loading.cpp" line="376"/>
         <location filename="../model/exposureseries_add.cpp" line="269"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
