@@ -409,19 +409,34 @@ void RZ_TaskPre2_calcPixelHDRfocusstackmce(TaskFuncParams tp)
     });
 }
 
+namespace {
+
+// Sum of term(neighbour sample, centre sample) over the left, right, upper and lower
+// neighbour of pixel x and the first three channels, in that order.
+template <class Sum, class Term>
+inline Sum SumFourNeighbours(const uint16_t* row, const uint16_t* up, const uint16_t* down, int x,
+                             int xl, int xr, int ch, Term&& term)
+{
+    const uint16_t* c = row + (size_t)x * ch;
+    const uint16_t* nb[4] = {row + (size_t)xl * ch, row + (size_t)xr * ch, up + (size_t)x * ch,
+                             down + (size_t)x * ch};
+    Sum s = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k)
+            s += term(nb[i][k], c[k]);
+    return s;
+}
+
+}  // namespace
+
 void RZ_TaskPre2_calcPixelHDRfocusstackmse(TaskFuncParams tp)
 {
     PrePassRows(tp, [](const uint16_t* row, const uint16_t* up, const uint16_t* down, int x,
                        int xl, int xr, int ch, const RZ_FocusTaskRecord&) {
-        const uint16_t* c = row + (size_t)x * ch;
-        const uint16_t* nb[4] = {row + (size_t)xl * ch, row + (size_t)xr * ch,
-                                 up + (size_t)x * ch, down + (size_t)x * ch};
-        float s = 0.0f;
-        for (int i = 0; i < 4; ++i)
-            for (int k = 0; k < 3; ++k) {
-                const float d = ((float)nb[i][k] - (float)c[k]) * kInv65535;
-                s += d * d;
-            }
+        const float s = SumFourNeighbours<float>(row, up, down, x, xl, xr, ch, [](uint16_t n, uint16_t c) {
+            const float d = ((float)n - (float)c) * kInv65535;
+            return d * d;
+        });
         return RZ_sqrt(s / 12.0f);
     });
 }
@@ -430,13 +445,9 @@ void RZ_TaskPre2_calcPixelHDRfocusstackrgb(TaskFuncParams tp)
 {
     PrePassRows(tp, [](const uint16_t* row, const uint16_t* up, const uint16_t* down, int x,
                        int xl, int xr, int ch, const RZ_FocusTaskRecord&) {
-        const uint16_t* c = row + (size_t)x * ch;
-        const uint16_t* nb[4] = {row + (size_t)xl * ch, row + (size_t)xr * ch,
-                                 up + (size_t)x * ch, down + (size_t)x * ch};
-        int s = 0;
-        for (int i = 0; i < 4; ++i)
-            for (int k = 0; k < 3; ++k)
-                s += std::abs((int)nb[i][k] - (int)c[k]);
+        const int s = SumFourNeighbours<int>(row, up, down, x, xl, xr, ch, [](uint16_t n, uint16_t c) {
+            return std::abs((int)n - (int)c);
+        });
         return (float)s * kInv65535 / 12.0f;
     });
 }

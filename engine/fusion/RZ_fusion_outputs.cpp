@@ -420,9 +420,7 @@ void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, in
 // Float and integral fusion
 // ---------------------------------------------------------------------------------------
 
-namespace {
-
-int GatherParticipants(const RZ_HDR_DATA* d, int* slots)
+int RZ_HDRFusionParticipants(const RZ_HDR_DATA* d, int* slots)
 {
     int n = 0;
     for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
@@ -431,13 +429,30 @@ int GatherParticipants(const RZ_HDR_DATA* d, int* slots)
     return n;
 }
 
-// Row range of a call limited to the picture; false when it is empty.
-bool ClipRows(const RZ_HDR_DATA* d, int& first, int& end)
+bool RZ_HDRFusionClipRows(const RZ_HDR_DATA* d, int& first, int& end)
 {
     first = std::max(first, 0);
     end = std::min(end, (int)d->height);
     return d->width > 0 && first < end;
 }
+
+void RZ_HDRFusionWeightRow(const RZ_HDR_DATA* data, const int* slots, int n, size_t row,
+                           size_t w, int32_t* weights, int32_t* sums)
+{
+    std::memset(sums, 0, w * sizeof(int32_t));
+    for (int k = 0; k < n; ++k) {
+        const unsigned short* wm = data->weightmap[slots[k]] + row;
+        const short* mm = data->manualweightmap[slots[k]] + row;
+        int32_t* wk = weights + (size_t)k * w;
+        for (size_t x = 0; x < w; ++x) {
+            const int32_t v = RZ_FusionWeight(wm[x], mm[x]);
+            wk[x] = v;
+            sums[x] += v;
+        }
+    }
+}
+
+namespace {
 
 // The float output bitmap of the record, checked against the record's size; null when it
 // is missing or not float RGB of that size.
@@ -446,6 +461,23 @@ bool FloatBitmapFits(const RZ_HDR_DATA* d)
     FIBITMAP* b = d->floatoutput;
     return FreeImage_GetImageType(b) == FIT_RGBF && (int)FreeImage_GetWidth(b) == d->width &&
            (int)FreeImage_GetHeight(b) == d->height;
+}
+
+// Common start of the two float-output fusions: checks the record and its bitmap, limits
+// the rows and gathers the participants into `slots`. Returns an error code, or RZ_OK with
+// n the number of participants (0 when there is nothing to write).
+int BeginFloatFusion(RZ_HDR_DATA* data, int& first, int& end, int* slots, int& n)
+{
+    n = 0;
+    if (!data)
+        return RZ_ERR_NOBUFFER;
+    if (!data->floatoutput)
+        return RZ_OK;
+    if (!FloatBitmapFits(data))
+        return RZ_ERR_NOBUFFER;
+    if (RZ_HDRFusionClipRows(data, first, end))
+        n = RZ_HDRFusionParticipants(data, slots);
+    return RZ_OK;
 }
 
 inline float* FloatRow(const RZ_HDR_DATA* d, int y)
@@ -555,18 +587,11 @@ void MetricMean(int metric, int n, const float* weights, const float (*colours)[
 
 int RZ_UI_calcHDRfusionIntegralf32toFiBitmap(RZ_HDR_DATA* data, int first, int end, int category)
 {
-    if (!data)
-        return RZ_ERR_NOBUFFER;
-    if (!data->floatoutput)
-        return RZ_OK;
-    if (!FloatBitmapFits(data))
-        return RZ_ERR_NOBUFFER;
-    if (!ClipRows(data, first, end))
-        return RZ_OK;
     int slots[RZ_HDR_MAX_EXPOSURES];
-    const int n = GatherParticipants(data, slots);
-    if (n == 0)
-        return RZ_OK;
+    int n = 0;
+    const int rc = BeginFloatFusion(data, first, end, slots, n);
+    if (rc != RZ_OK || n == 0)
+        return rc;
 
     float a, b;
     RZ_calcHDRSigmoidCoefficients(&a, &b, nullptr, nullptr, data->sigmoid);
@@ -682,18 +707,11 @@ int RZ_UI_calcHDRfusionIntegralf32toFiBitmap(RZ_HDR_DATA* data, int first, int e
 
 int RZ_UI_calcHDRfusionf64toFiBitmap(RZ_HDR_DATA* data, int first, int end, int category)
 {
-    if (!data)
-        return RZ_ERR_NOBUFFER;
-    if (!data->floatoutput)
-        return RZ_OK;
-    if (!FloatBitmapFits(data))
-        return RZ_ERR_NOBUFFER;
-    if (!ClipRows(data, first, end))
-        return RZ_OK;
     int slots[RZ_HDR_MAX_EXPOSURES];
-    const int n = GatherParticipants(data, slots);
-    if (n == 0)
-        return RZ_OK;
+    int n = 0;
+    const int rc = BeginFloatFusion(data, first, end, slots, n);
+    if (rc != RZ_OK || n == 0)
+        return rc;
 
     float af, bf;
     RZ_calcHDRSigmoidCoefficients(&af, &bf, nullptr, nullptr, data->sigmoid);
@@ -785,10 +803,10 @@ int RZ_UI_calcHDRfusionIntegral(RZ_HDR_DATA* data, int first, int end)
 {
     if (!data)
         return RZ_ERR_NOBUFFER;
-    if (!data->result || !ClipRows(data, first, end))
+    if (!data->result || !RZ_HDRFusionClipRows(data, first, end))
         return RZ_OK;
     int slots[RZ_HDR_MAX_EXPOSURES];
-    const int n = GatherParticipants(data, slots);
+    const int n = RZ_HDRFusionParticipants(data, slots);
     if (n == 0)
         return RZ_OK;
 
@@ -827,16 +845,7 @@ int RZ_UI_calcHDRfusionIntegral(RZ_HDR_DATA* data, int first, int end)
     try {
         for (int y = first; y < end && rc == RZ_OK; ++y) {
             const size_t row = (size_t)y * w;
-            std::memset(sums, 0, w * sizeof(int32_t));
-            for (int k = 0; k < n; ++k) {
-                const unsigned short* wm = data->weightmap[slots[k]] + row;
-                const short* mm = data->manualweightmap[slots[k]] + row;
-                int32_t* sk = shares + (size_t)k * w;
-                for (size_t x = 0; x < w; ++x) {
-                    sk[x] = RZ_FusionWeight(wm[x], mm[x]);
-                    sums[x] += sk[x];
-                }
-            }
+            RZ_HDRFusionWeightRow(data, slots, n, row, w, shares, sums);
             for (size_t x = 0; x < w; ++x) {
                 const int32_t f = (1 << 30) / sums[x];
                 for (int k = 0; k < n; ++k) {
@@ -897,7 +906,7 @@ int RZ_UI_calcHDRfusionIntegral(RZ_HDR_DATA* data, int first, int end)
 
 void RZ_UI_calcHDRLuminanceMap(RZ_HDR_DATA* data, int first, int end)
 {
-    if (!data || !data->result || !ClipRows(data, first, end))
+    if (!data || !data->result || !RZ_HDRFusionClipRows(data, first, end))
         return;
     const unsigned short* pictures[RZ_HDR_MAX_EXPOSURES];
     int n = 0;

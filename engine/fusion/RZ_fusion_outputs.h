@@ -11,6 +11,26 @@
 #include "fusion/RZ_hdrdata.h"
 
 // ---------------------------------------------------------------------------------------
+// Participants and row range of a fusion call
+// ---------------------------------------------------------------------------------------
+
+// Writes the slots that take part in a fusion (exposure, weight map and manual map all
+// present) to `slots` (room for RZ_HDR_MAX_EXPOSURES entries), in slot order; returns
+// their number. Reads the record only; any thread.
+int RZ_HDRFusionParticipants(const RZ_HDR_DATA* data, int* slots);
+
+// Limits the rows [first, end) of a call to the record's picture height; false when the
+// range is empty or the record's width is not above 0. Pure; any thread.
+bool RZ_HDRFusionClipRows(const RZ_HDR_DATA* data, int& first, int& end);
+
+// Integer fusion weights of one picture row (`row` = index of its first pixel, w pixels)
+// for the n participants in `slots`: weights[k w + x] = RZ_FusionWeight(weight, manual)
+// of participant k, sums[x] the sum over the participants. Writes only the two outputs;
+// any thread.
+void RZ_HDRFusionWeightRow(const RZ_HDR_DATA* data, const int* slots, int n, size_t row,
+                           size_t w, int32_t* weights, int32_t* sums);
+
+// ---------------------------------------------------------------------------------------
 // Fusion sums
 // ---------------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include "frame/RZ_lutpasses.h"
 #include "fusion/RZ_fusionstats.h"
 #include "fusion/RZ_fusioncommon.h"
+#include "fusion/RZ_fusion_outputs.h"
 
 float EVmin = 1e10f;
 float EVmin2 = 1e10f;
@@ -127,9 +128,7 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
     if (!data)
         return RZ_ERR_NOBUFFER;
     const int width = data->width;
-    first = std::max(first, 0);
-    end = std::min(end, (int)data->height);
-    if (width <= 0 || first >= end)
+    if (!RZ_HDRFusionClipRows(data, first, end))
         return RZ_OK;
 
     unsigned short* maps[RZ_HDR_MAX_EXPOSURES];
@@ -222,16 +221,6 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
 
 namespace {
 
-// Gathers the fusion participants; returns their number.
-int GatherParticipants(const RZ_HDR_DATA* d, int* slots)
-{
-    int n = 0;
-    for (int i = 0; i < RZ_HDR_MAX_EXPOSURES; ++i)
-        if (d->exposure[i] && d->weightmap[i] && d->manualweightmap[i])
-            slots[n++] = i;
-    return n;
-}
-
 // Output mapping shared by both integer fusions: t (sum in 2^29 units) to the 16-bit value.
 struct OutputCurve {
     float a, b, low, scale;
@@ -259,13 +248,11 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
     if (!data->result)
         return RZ_OK;
     const int width = data->width;
-    first = std::max(first, 0);
-    end = std::min(end, (int)data->height);
-    if (width <= 0 || first >= end)
+    if (!RZ_HDRFusionClipRows(data, first, end))
         return RZ_OK;
 
     int slots[RZ_HDR_MAX_EXPOSURES];
-    const int n = GatherParticipants(data, slots);
+    const int n = RZ_HDRFusionParticipants(data, slots);
     if (n == 0)
         return RZ_OK;
 
@@ -287,17 +274,7 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
     try {
         for (int y = first; y < end; ++y) {
             const size_t row = (size_t)y * w;
-            std::memset(sums, 0, w * sizeof(int32_t));
-            for (int k = 0; k < n; ++k) {
-                const unsigned short* wm = data->weightmap[slots[k]] + row;
-                const short* mm = data->manualweightmap[slots[k]] + row;
-                int32_t* wk = weights + (size_t)k * w;
-                for (size_t x = 0; x < w; ++x) {
-                    const int32_t v = RZ_FusionWeight(wm[x], mm[x]);
-                    wk[x] = v;
-                    sums[x] += v;
-                }
-            }
+            RZ_HDRFusionWeightRow(data, slots, n, row, w, weights, sums);
             unsigned short* out = data->result + row * 3;
             if (Wide) {
                 uint64_t* a = (uint64_t*)acc;
