@@ -53,10 +53,14 @@ bool MakeDab(int type, float x, float y, float radius, Dab* d)
     return true;
 }
 
-// True when the dab's square lies wholly outside the map.
-bool SquareOutside(const Dab& d, int width, int height)
+// Builds the dab and tells whether it can touch the map: false for an empty map, an unusable
+// dab or a dab whose square lies wholly outside the map.
+bool DabOnMap(int type, int width, int height, float x, float y, float radius, Dab* d)
 {
-    return d.xi + d.r < 0 || d.yi + d.r < 0 || d.xi - d.r >= width || d.yi - d.r >= height;
+    if (width <= 0 || height <= 0 || !MakeDab(type, x, y, radius, d))
+        return false;
+    return !(d->xi + d->r < 0 || d->yi + d->r < 0 || d->xi - d->r >= width ||
+             d->yi - d->r >= height);
 }
 
 int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
@@ -148,8 +152,7 @@ int RZ_BrushPaintType(int type, int width, int height, short* map, float x, floa
     if (!map)
         return RZ_ERR_NOBUFFER;
     Dab d;
-    if (width <= 0 || height <= 0 || !MakeDab(type, x, y, radius, &d) ||
-        SquareOutside(d, width, height))
+    if (!DabOnMap(type, width, height, x, y, radius, &d))
         return RZ_OK;
     if (std::isnan(strength))
         return RZ_OK;
@@ -187,8 +190,7 @@ int RZ_BrushFlatType(int type, int width, int height, short* map, float x, float
     if (!map)
         return RZ_ERR_NOBUFFER;
     Dab d;
-    if (width <= 0 || height <= 0 || !MakeDab(type, x, y, radius, &d) ||
-        SquareOutside(d, width, height))
+    if (!DabOnMap(type, width, height, x, y, radius, &d))
         return RZ_OK;
 
     int64_t y0, yEnd, xLow, xEnd;  // rows [y0, yEnd), columns [xLow, xEnd)
@@ -225,8 +227,7 @@ int RZ_BrushSmoothType(int type, int panorama, int width, int height, short* map
     if (!map)
         return RZ_ERR_NOBUFFER;
     Dab d;
-    if (width <= 0 || height <= 0 || !MakeDab(type, x, y, radius, &d) ||
-        SquareOutside(d, width, height))
+    if (!DabOnMap(type, width, height, x, y, radius, &d))
         return RZ_OK;
     const int64_t g = d.r;
 

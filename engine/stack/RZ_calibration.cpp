@@ -18,6 +18,15 @@ const float kInv65535 = 1.0f / 65535.0f;
 
 inline size_t PixelCount(int width, int height) { return (size_t)width * (size_t)height; }
 
+// Runs `task` over `rows` rows of `width` columns in `bands` bands, with `job` as its record.
+void RunRows(RZ_TaskFunc task, void* job, int width, int rows, int bands)
+{
+    TaskFuncParams tp{};
+    tp.xto = width;
+    tp.pdata1 = job;
+    RZ_RunBands(task, &tp, rows, bands);
+}
+
 // ---- accumulation ----------------------------------------------------------------------
 
 struct StackJob {
@@ -59,6 +68,38 @@ inline void RepairBlend(const DarkJob& j, const uint16_t* own, const int* mean, 
     for (int c = 0; c < 3; ++c) {
         int v = (int)(((int64_t)mean[c] * (16384 - lambda) + (int64_t)own[c] * lambda) >> 14);
         out[c] = (uint16_t)RZ_iclamp(v, 0, 65535);
+    }
+}
+
+// Copies a pixel whose flags ask for no repair through unchanged; false when it needs repair.
+inline bool CopyUnflagged(uint16_t flag, const uint16_t* own, uint16_t* out)
+{
+    if (flag & kRepair)
+        return false;
+    out[0] = own[0];
+    out[1] = own[1];
+    out[2] = own[2];
+    return true;
+}
+
+// Adds columns x0..x1 of source row `row` to a repair block: `all` takes every channel, `sum`
+// and `cnt` only the channels the pixel's own flags do not mark hot; `block` counts pixels.
+template <typename T>
+inline void AddBlockRow(const DarkJob& j, int row, int x0, int x1, T* sum, T* cnt, T* all,
+                        T& block)
+{
+    const uint16_t* fr = j.flags + (size_t)row * j.width;
+    const uint16_t* sr = j.source + (size_t)row * j.width * 3;
+    for (int xx = x0; xx <= x1; ++xx) {
+        const uint16_t* px = sr + 3 * (size_t)xx;
+        ++block;
+        for (int c = 0; c < 3; ++c) {
+            all[c] += px[c];
+            if (!(fr[xx] & kOwnHot[c])) {
+                sum[c] += px[c];
+                ++cnt[c];
+            }
+        }
     }
 }
 
@@ -188,6 +229,37 @@ void ClipRows(const SigmaJob& j, int from, int to, uint16_t* values, int64_t* re
     }
 }
 
+// ClipRows with its own scratch for the frame values. False (nothing counted, no row
+// written) when the scratch cannot be allocated.
+bool ClipRowsScratch(const SigmaJob& j, int from, int to, int64_t* rejected)
+{
+    uint16_t* values = nullptr;
+    if (j.frames > 0) {
+        values = static_cast<uint16_t*>(malloc((size_t)j.frames * 3 * sizeof(uint16_t)));
+        if (!values)
+            return false;
+    }
+    ClipRows(j, from, to, values, rejected);
+    free(values);
+    return true;
+}
+
+// The record of a sigma-clipping pass over the present frames.
+SigmaJob MakeSigmaJob(int mode, const std::vector<const uint16_t*>& present, int firstRow,
+                      int width, float lower, float upper, int* out)
+{
+    SigmaJob job{};
+    job.mode = mode;
+    job.frames = (int)present.size();
+    job.firstRow = firstRow;
+    job.width = width;
+    job.lower = lower;
+    job.upper = upper;
+    job.frame = present.data();
+    job.out = out;
+    return job;
+}
+
 // Checks the arguments shared by both sigma-clipping drivers and compacts the present
 // frames into `present`. Returns false when nothing is to be written.
 bool PrepareSigma(int mode, int frameCount, int firstRow, int endRow, int width,
@@ -251,10 +323,7 @@ int RZ_UI_calcAddToStack(int width, int height, unsigned int* accumulator, void*
     job.height = height;
     job.accumulator = accumulator;
     job.image = static_cast<const uint16_t*>(image);
-    TaskFuncParams tp{};
-    tp.xto = width;
-    tp.pdata1 = &job;
-    RZ_RunBands(RZ_Task_calcPixelAddToStack, &tp, height, RZ_idealThreadCount);
+    RunRows(RZ_Task_calcPixelAddToStack, &job, width, height, RZ_idealThreadCount);
     return RZ_OK;
 }
 
@@ -271,10 +340,7 @@ int RZ_UI_calcStackAverage(int width, int height, const unsigned int* accumulato
     job.sums = accumulator;
     job.result = result;
     job.count = (unsigned int)count;
-    TaskFuncParams tp{};
-    tp.xto = width;
-    tp.pdata1 = &job;
-    RZ_RunBands(RZ_Task_calcPixelStackAverage, &tp, height, RZ_idealThreadCount);
+    RunRows(RZ_Task_calcPixelStackAverage, &job, width, height, RZ_idealThreadCount);
     return RZ_OK;
 }
 
@@ -319,32 +385,15 @@ void RZ_task1_CalibrateDarkFrame(TaskFuncParams tp)
         for (int x = 0; x < w; ++x) {
             const uint16_t* own = srow + 3 * (size_t)x;
             uint16_t* out = drow + 3 * (size_t)x;
-            if (!(frow[x] & kRepair)) {
-                out[0] = own[0];
-                out[1] = own[1];
-                out[2] = own[2];
+            if (CopyUnflagged(frow[x], own, out))
                 continue;
-            }
             const bool inner = x > 0 && x < w - 1;
             const int x0 = x > 0 ? x - 1 : 0;
             const int x1 = x < w - 1 ? x + 1 : w - 1;
             int sum[3] = {0, 0, 0}, cnt[3] = {0, 0, 0}, all[3] = {0, 0, 0};
             int block = 0;
-            for (int r = 0; r < 3; ++r) {
-                const uint16_t* fr = j->flags + (size_t)rows[r] * w;
-                const uint16_t* sr = j->source + (size_t)rows[r] * w * 3;
-                for (int xx = x0; xx <= x1; ++xx) {
-                    const uint16_t* px = sr + 3 * (size_t)xx;
-                    ++block;
-                    for (int c = 0; c < 3; ++c) {
-                        all[c] += px[c];
-                        if (!(fr[xx] & kOwnHot[c])) {
-                            sum[c] += px[c];
-                            ++cnt[c];
-                        }
-                    }
-                }
-            }
+            for (int r = 0; r < 3; ++r)
+                AddBlockRow(*j, rows[r], x0, x1, sum, cnt, all, block);
             int mean[3];
             for (int c = 0; c < 3; ++c) {
                 if (cnt[c] == 0)
@@ -371,30 +420,13 @@ void RZ_task2_CalibrateDarkFrame(TaskFuncParams tp)
         for (int x = 0; x < w; ++x) {
             const uint16_t* own = srow + 3 * (size_t)x;
             uint16_t* out = drow + 3 * (size_t)x;
-            if (!(frow[x] & kRepair)) {
-                out[0] = own[0];
-                out[1] = own[1];
-                out[2] = own[2];
+            if (CopyUnflagged(frow[x], own, out))
                 continue;
-            }
             const int x0 = RZ_imax(0, x - s), x1 = RZ_imin(w - 1, x + s);
             int64_t sum[3] = {0, 0, 0}, all[3] = {0, 0, 0};
             int64_t cnt[3] = {0, 0, 0}, block = 0;
-            for (int yy = y0; yy <= y1; ++yy) {
-                const uint16_t* fr = j->flags + (size_t)yy * w;
-                const uint16_t* sr = j->source + (size_t)yy * w * 3;
-                for (int xx = x0; xx <= x1; ++xx) {
-                    const uint16_t* px = sr + 3 * (size_t)xx;
-                    ++block;
-                    for (int c = 0; c < 3; ++c) {
-                        all[c] += px[c];
-                        if (!(fr[xx] & kOwnHot[c])) {
-                            sum[c] += px[c];
-                            ++cnt[c];
-                        }
-                    }
-                }
-            }
+            for (int yy = y0; yy <= y1; ++yy)
+                AddBlockRow(*j, yy, x0, x1, sum, cnt, all, block);
             int mean[3];
             for (int c = 0; c < 3; ++c)
                 mean[c] = (int)(cnt[c] > 0 ? sum[c] / cnt[c] : all[c] / block);
@@ -497,10 +529,7 @@ int RZ_UI_CalibrateFlatFrame(unsigned short* image, const unsigned short* flat, 
         job.strength = strength;
         job.image = image;
         job.flat = flat;
-        TaskFuncParams tp{};
-        tp.xto = width;
-        tp.pdata1 = &job;
-        RZ_RunBands(RZ_task_CalibrateFlatFrame, &tp, height, RZ_idealThreadCount);
+        RunRows(RZ_task_CalibrateFlatFrame, &job, width, height, RZ_idealThreadCount);
     }
     return printf("RZ_UI_CalibrateFlatFrame: %f - %f ms \r\n", strength,
                   RZ_UI_CalcTimeDifference(start));
@@ -517,10 +546,7 @@ void RZ_UI_CalibrateFlatFrameColored(unsigned short* image, const unsigned short
                             (float)height);
     job.image = image;
     job.flat = flat;
-    TaskFuncParams tp{};
-    tp.xto = width;
-    tp.pdata1 = &job;
-    RZ_RunBands(RZ_task_CalibrateFlatFrameColored, &tp, height, RZ_idealThreadCount);
+    RunRows(RZ_task_CalibrateFlatFrameColored, &job, width, height, RZ_idealThreadCount);
 }
 
 // ---- sigma clipping --------------------------------------------------------------------
@@ -529,14 +555,8 @@ void RZ_task_CalcSigmaClipping(TaskFuncParams tp)
 {
     const SigmaJob* j = static_cast<const SigmaJob*>(tp.pdata1);
     int64_t counts[3] = {0, 0, 0};
-    uint16_t* values = nullptr;
-    if (j->frames > 0) {
-        values = static_cast<uint16_t*>(malloc((size_t)j->frames * 3 * sizeof(uint16_t)));
-        if (!values)
-            return;  // rows stay untouched, nothing counted
-    }
-    ClipRows(*j, tp.yfrom, tp.yto, values, counts);
-    free(values);
+    if (!ClipRowsScratch(*j, tp.yfrom, tp.yto, counts))
+        return;  // rows stay untouched, nothing counted
     int64_t* slot = j->slots + 3 * (size_t)tp.taskidx;
     slot[0] = counts[0];
     slot[1] = counts[1];
@@ -551,24 +571,10 @@ void RZ_UI_CalcSigmaClipping(int mode, int frameCount, int firstRow, int endRow,
     std::vector<const uint16_t*> present;
     if (!PrepareSigma(mode, frameCount, firstRow, endRow, width, frames, out, &present))
         return;
-    SigmaJob job{};
-    job.mode = mode;
-    job.frames = (int)present.size();
-    job.firstRow = firstRow;
-    job.width = width;
-    job.lower = lower;
-    job.upper = upper;
-    job.frame = present.data();
-    job.out = out;
-    uint16_t* values = nullptr;
-    if (job.frames > 0) {
-        values = static_cast<uint16_t*>(malloc((size_t)job.frames * 3 * sizeof(uint16_t)));
-        if (!values)
-            return;
-    }
+    const SigmaJob job = MakeSigmaJob(mode, present, firstRow, width, lower, upper, out);
     int64_t counts[3] = {0, 0, 0};
-    ClipRows(job, 0, endRow - firstRow, values, counts);
-    free(values);
+    if (!ClipRowsScratch(job, 0, endRow - firstRow, counts))
+        return;
     AddCounts(counts, rejectedR, rejectedG, rejectedB);
 }
 
@@ -582,20 +588,9 @@ void RZ_MT_CalcSigmaClipping(int mode, int frameCount, int firstRow, int endRow,
         return;
     const int bands = 2 * RZ_imax(1, RZ_idealThreadCount);
     std::vector<int64_t> slots((size_t)bands * 3, 0);
-    SigmaJob job{};
-    job.mode = mode;
-    job.frames = (int)present.size();
-    job.firstRow = firstRow;
-    job.width = width;
-    job.lower = lower;
-    job.upper = upper;
-    job.frame = present.data();
-    job.out = out;
+    SigmaJob job = MakeSigmaJob(mode, present, firstRow, width, lower, upper, out);
     job.slots = slots.data();
-    TaskFuncParams tp{};
-    tp.xto = width;
-    tp.pdata1 = &job;
-    RZ_RunBands(RZ_task_CalcSigmaClipping, &tp, endRow - firstRow, bands);
+    RunRows(RZ_task_CalcSigmaClipping, &job, width, endRow - firstRow, bands);
     int64_t counts[3] = {0, 0, 0};
     for (int b = 0; b < bands; ++b)
         for (int c = 0; c < 3; ++c)

@@ -45,6 +45,17 @@ void Run(RZ_TaskFunc task, StructureJob* job, int height)
     RZ_RunBands(task, &tp, height, Bands());
 }
 
+// A cleared job over a width x height picture with its source and destination set.
+StructureJob MakeJob(int width, int height, const uint16_t* source, uint16_t* destination)
+{
+    StructureJob job{};
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = destination;
+    return job;
+}
+
 inline const StructureJob& Job(const TaskFuncParams& tp)
 {
     return *static_cast<const StructureJob*>(tp.pdata1);
@@ -369,10 +380,7 @@ void RZ_calcStructureBuffer(const unsigned short* source, int width, int height,
 {
     if (!source || !structure || width <= 0 || height <= 0)
         return;
-    StructureJob job{};
-    job.width = width;
-    job.height = height;
-    job.source = source;
+    StructureJob job = MakeJob(width, height, source, nullptr);
     job.structureOut = structure;
     Run(RZ_task_calcStructureBuffer, &job, height);
 }
@@ -426,9 +434,7 @@ void RZ_calcStructureDetection(int category, const unsigned short* source,
             RZ_task_calcStructureDetection_Schneeberg, RZ_task_calcStructureDetection_Sharpness,
             RZ_task_calcStructureDetection_Luminance,  RZ_task_calcStructureDetection_Saturation};
         if (category >= 1 && category <= 10) {
-            StructureJob job{};
-            job.width = width;
-            job.height = height;
+            StructureJob job = MakeJob(width, height, nullptr, nullptr);
             job.structure = structure;
             for (int k = 0; k < 4; ++k)
                 job.masks[k] = masks[k];
@@ -491,10 +497,7 @@ void RZ_showStructureDetection(const unsigned short* source, unsigned short* des
     (void)source;
     if (!destination || width <= 0 || height <= 0)
         return;
-    StructureJob job{};
-    job.width = width;
-    job.height = height;
-    job.destination = destination;
+    StructureJob job = MakeJob(width, height, nullptr, destination);
     const unsigned short* masks[4] = {mask1, mask2, mask3, mask4};
     const float strengths[4] = {s1, s2, s3, s4};
     const int colours[4] = {k1, k2, k3, k4};
@@ -536,11 +539,7 @@ void RZ_blendStructureDetection(const unsigned short* source, unsigned short* de
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    StructureJob job{};
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
+    StructureJob job = MakeJob(width, height, source, destination);
     const unsigned short* masks[4] = {mask1, mask2, mask3, mask4};
     const float strengths[4] = {s1, s2, s3, s4};
     for (int k = 0; k < 4; ++k) {
@@ -584,11 +583,7 @@ void RZ_blendBufferIntensity(const unsigned short* source, unsigned short* desti
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    StructureJob job{};
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
+    StructureJob job = MakeJob(width, height, source, destination);
     job.intensity = intensity;
     Run(RZ_task_blendBufferIntensity, &job, height);
 }
@@ -632,11 +627,7 @@ void RZ_UI_calcGreyConversion(int mode, const unsigned short* source,
         RZ_task_calcGreyConversionMode3, RZ_task_calcGreyConversionMode4};
     if (mode < 1 || mode > 4 || !source || !destination || width <= 0 || height <= 0)
         return;
-    StructureJob job{};
-    job.width = width;
-    job.height = height;
-    job.source = source;
-    job.destination = destination;
+    StructureJob job = MakeJob(width, height, source, destination);
     RZ_GreyConversionFilter(hue, strength, &job.weights[0], &job.weights[1], &job.weights[2]);
     job.weightSum = job.weights[0] + job.weights[1] + job.weights[2];
     Run(kTasks[mode - 1], &job, height);
