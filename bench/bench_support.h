@@ -64,16 +64,10 @@ inline std::vector<uint16_t> LcgValues(size_t values, uint32_t seed)
     return p;
 }
 
-// The shared test data beside the source tree (bench/ -> ../../shared/testdata).
+// The shared test data (NEVKO_TESTDATA_DIR, set by the build).
 inline std::string TestDataDir()
 {
-#ifdef NEVKO_TESTDATA_DIR
     return NEVKO_TESTDATA_DIR;
-#else
-    std::string here = __FILE__;
-    here = here.substr(0, here.find_last_of('/'));
-    return here + "/../../shared/testdata";
-#endif
 }
 
 // The JPEG at path as a 24-bit FreeImage bitmap (the caller unloads it); null when it

@@ -92,6 +92,22 @@ size_t PictureBytes(int width, int height, int bytesPerPixel)
     return (size_t)width * (size_t)height * (size_t)bytesPerPixel;
 }
 
+// Pixel count of an exposure's buffer files; 0 when a side is 0 or beyond INT_MAX.
+uint64_t BufferPixels(unsigned w, unsigned h)
+{
+    const bool sizeValid = w > 0 && h > 0 && w <= (unsigned)INT_MAX && h <= (unsigned)INT_MAX;
+    return sizeValid ? (uint64_t)w * h : 0;
+}
+
+// Result bits of one buffer file read: none for a complete read, oversizeBit when the
+// file held more data than needed, failedBit for any other result.
+int ReadResultBits(int rc, int oversizeBit, int failedBit)
+{
+    if (rc == CExposureSeries::kDataBufferOversize)
+        return oversizeBit;
+    return rc != CExposureSeries::kDataBufferOk ? failedBit : 0;
+}
+
 }  // namespace
 
 // =========================================================================================
@@ -268,8 +284,7 @@ void CAlignmentThread::RunSaveBuffers()
     if (!e)
         return;
     const unsigned w = e->m_uiWidth, h = e->m_uiHeight;
-    const bool sizeValid = w > 0 && h > 0 && w <= (unsigned)INT_MAX && h <= (unsigned)INT_MAX;
-    const uint64_t pixels = sizeValid ? (uint64_t)w * h : 0;
+    const uint64_t pixels = BufferPixels(w, h);
     int result = m_iResult;
     if (!e->m_bSynthetic) {
         const bool compress = RZ_UI_GetBufferCompressionMode() != 0;
@@ -313,17 +328,14 @@ void CAlignmentThread::RunLoadBuffers()
     if (!e)
         return;
     const unsigned w = e->m_uiWidth, h = e->m_uiHeight;
-    const bool sizeValid = w > 0 && h > 0 && w <= (unsigned)INT_MAX && h <= (unsigned)INT_MAX;
-    const uint64_t pixels = sizeValid ? (uint64_t)w * h : 0;
+    const uint64_t pixels = BufferPixels(w, h);
     int bits = 0;
     if (!e->m_bSynthetic) {
         int rc = CExposureSeries::kDataBufferInvalid;
         if (e->m_pBuffer && pixels > 0)
             rc = CExposureSeries::LoadDataBuffer((char*)e->m_pBuffer, pixels * 6, m_sFile1);
-        if (rc == CExposureSeries::kDataBufferOversize)
-            bits |= CExposureSeries::kBufferJobColourOversize;
-        else if (rc != CExposureSeries::kDataBufferOk)
-            bits |= CExposureSeries::kBufferJobColourFailed;
+        bits |= ReadResultBits(rc, CExposureSeries::kBufferJobColourOversize,
+                               CExposureSeries::kBufferJobColourFailed);
         const int mode = ProjectSaveModeForBuffers();
         if (!(bits & CExposureSeries::kBufferJobColourFailed) &&
             RZ_UI_GetBufferCompressionMode() != 0 && mode != 0 &&
@@ -333,10 +345,8 @@ void CAlignmentThread::RunLoadBuffers()
     if (e->m_pManualWeightMap && pixels > 0) {
         const int rc =
             CExposureSeries::LoadDataBuffer((char*)e->m_pManualWeightMap, pixels * 2, m_sFile2);
-        if (rc == CExposureSeries::kDataBufferOversize)
-            bits |= CExposureSeries::kBufferJobMapOversize;
-        else if (rc != CExposureSeries::kDataBufferOk)
-            bits |= CExposureSeries::kBufferJobMapFailed;
+        bits |= ReadResultBits(rc, CExposureSeries::kBufferJobMapOversize,
+                               CExposureSeries::kBufferJobMapFailed);
     }
     m_iResult |= bits;
 }

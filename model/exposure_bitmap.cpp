@@ -85,6 +85,22 @@ void FromFloatNormalised(FIBITMAP* bitmap, unsigned width, unsigned height, unsi
     }
 }
 
+// 16-bit colour pixels (FIRGB16 or FIRGBA16; alpha is dropped), bottom row of the bitmap last.
+template <typename Pixel>
+void FromRGB16(FIBITMAP* bitmap, unsigned width, unsigned height, unsigned short* destination)
+{
+    for (unsigned y = 0; y < height; ++y) {
+        const Pixel* src =
+            reinterpret_cast<const Pixel*>(FreeImage_GetScanLine(bitmap, static_cast<int>(height - 1 - y)));
+        unsigned short* dst = DestRow(destination, width, y);
+        for (unsigned x = 0; x < width; ++x, dst += 3) {
+            dst[0] = src[x].red;
+            dst[1] = src[x].green;
+            dst[2] = src[x].blue;
+        }
+    }
+}
+
 }  // namespace
 
 void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination,
@@ -143,30 +159,12 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
             RZ_own_FreeImage_fromrgb16(static_cast<int>(width), static_cast<int>(height), bitmap,
                                        static_cast<int>(FreeImage_GetPitch(bitmap)), destination);
         } else {
-            for (unsigned y = 0; y < height; ++y) {
-                const FIRGB16* src =
-                    reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, static_cast<int>(height - 1 - y)));
-                unsigned short* dst = DestRow(destination, width, y);
-                for (unsigned x = 0; x < width; ++x, dst += 3) {
-                    dst[0] = src[x].red;
-                    dst[1] = src[x].green;
-                    dst[2] = src[x].blue;
-                }
-            }
+            FromRGB16<FIRGB16>(bitmap, width, height, destination);
         }
         break;
     case FIT_RGBA16:
         RZ_UI_SetLoadedIsHDRMode(0);
-        for (unsigned y = 0; y < height; ++y) {
-            const FIRGBA16* src =
-                reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(bitmap, static_cast<int>(height - 1 - y)));
-            unsigned short* dst = DestRow(destination, width, y);
-            for (unsigned x = 0; x < width; ++x, dst += 3) {
-                dst[0] = src[x].red;
-                dst[1] = src[x].green;
-                dst[2] = src[x].blue;
-            }
-        }
+        FromRGB16<FIRGBA16>(bitmap, width, height, destination);
         break;
     case FIT_RGBF:
         std::printf("Image Type: FIT_RGBF - MT: %d\n", threaded ? 1 : 0);

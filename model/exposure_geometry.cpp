@@ -68,6 +68,30 @@ int RunInPlace(const char* name, unsigned w, unsigned h, unsigned short* picture
                                                        0.f, 0.f, true, true);
 }
 
+// A zeroed record with the engine fields and the given preview scaling factor.
+std::unique_ptr<RZ_Params> NewToneRecord(float previewScalingFactor)
+{
+    std::unique_ptr<RZ_Params> params = NewRecord();
+    SetEngineFields(params.get());
+    params->previewscalingfactor = previewScalingFactor;
+    return params;
+}
+
+// RunInPlace that posts the out-of-memory message when the kernel has no memory.
+void RunInPlaceReporting(const char* name, unsigned w, unsigned h, unsigned short* picture,
+                         RZ_Params* params)
+{
+    if (RunInPlace(name, w, h, picture, params) == RZ_ERR_NOMEMORY)
+        IExposure::SendOutOfMemMessage();
+}
+
+// Black and white point on a w x h RGB16 picture from its own luminance range.
+int RunBlackWhitePoint(unsigned w, unsigned h, unsigned short* picture, RZ_Params* params)
+{
+    RZ_UI_GetMinMaxLuminance(picture, &params->lummin, &params->lummax, (float)w, (float)h);
+    return RunInPlace("RZ_calcPixelbwpoint", w, h, picture, params);
+}
+
 // ---- pixel re-ordering -----------------------------------------------------------------
 // C: values per pixel (3 for RGB16, 1 for weight maps).
 
@@ -140,6 +164,47 @@ bool AllocIfPresent(const T* existing, size_t count, T*& target)
     return target != nullptr;
 }
 
+// Replacement preview blocks: the RGB buffer always, each weight map only where the
+// exposure has one.
+struct PreviewBlocks {
+    unsigned short* buffer = nullptr;
+    unsigned short* weights = nullptr;
+    short* manual = nullptr;
+};
+
+// Takes every replacement block for `count` preview pixels or none; on failure posts the
+// out-of-memory message and returns false.
+bool TakePreviewBlocks(const CExposure& e, size_t count, PreviewBlocks& blocks)
+{
+    blocks.buffer = AllocElements<unsigned short>(count * 3);
+    const bool ok = blocks.buffer &&
+                    AllocIfPresent(e.m_pPreviewWeightMap, count, blocks.weights) &&
+                    AllocIfPresent(e.m_pPreviewManualWeightMap, count, blocks.manual);
+    if (!ok) {
+        std::free(blocks.buffer);
+        std::free(blocks.weights);
+        std::free(blocks.manual);
+        blocks = PreviewBlocks();
+        IExposure::SendOutOfMemMessage();
+    }
+    return ok;
+}
+
+// Frees the preview blocks the taken ones replace and puts the taken ones in their place.
+void InstallPreviewBlocks(CExposure& e, const PreviewBlocks& blocks)
+{
+    std::free(e.m_pPreviewBuffer);
+    e.m_pPreviewBuffer = blocks.buffer;
+    if (blocks.weights) {
+        std::free(e.m_pPreviewWeightMap);
+        e.m_pPreviewWeightMap = blocks.weights;
+    }
+    if (blocks.manual) {
+        std::free(e.m_pPreviewManualWeightMap);
+        e.m_pPreviewManualWeightMap = blocks.manual;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -193,16 +258,14 @@ void CExposure::ReExposeRAWPrv(float rawPreviewLuminance)
         if (sm_Options.bRAWNormalize)
             BalanceLightShadow(0.4f);
         if (sm_Options.bRAWOptimize) {
-            std::unique_ptr<RZ_Params> params = NewRecord();
-            SetEngineFields(params.get());
-            params->previewscalingfactor = RZ_UI_GetPreviewScalingFactorFromResolution(
-                (int)m_uiWidth, (int)m_uiHeight, (int)m_uiPreviewWidth, (int)m_uiPreviewHeight);
+            std::unique_ptr<RZ_Params> params =
+                NewToneRecord(RZ_UI_GetPreviewScalingFactorFromResolution(
+                    (int)m_uiWidth, (int)m_uiHeight, (int)m_uiPreviewWidth, (int)m_uiPreviewHeight));
             params->p[0][0] = 0.f;
             SetLayerRow(params.get(), 1);
             params->p[2][0] = 0.f;
-            if (RunInPlace("RZ_calcPixelWeighedBW", m_uiWidth, m_uiHeight, m_pBuffer,
-                           params.get()) == RZ_ERR_NOMEMORY)
-                SendOutOfMemMessage();
+            RunInPlaceReporting("RZ_calcPixelWeighedBW", m_uiWidth, m_uiHeight, m_pBuffer,
+                                params.get());
         }
     } else if (sm_Options.bRAWNormalize) {
         BalanceLightShadow(0.25f);
@@ -216,35 +279,28 @@ void CExposure::BalanceLightShadow(float amount)
 {
     if (!m_pBuffer)
         return;
-    std::unique_ptr<RZ_Params> params = NewRecord();
-    SetEngineFields(params.get());
-    params->previewscalingfactor = RZ_UI_GetPreviewScalingFactorFromResolution(
-        (int)m_uiWidth, (int)m_uiHeight, (int)m_uiPreviewWidth, (int)m_uiPreviewHeight);
+    std::unique_ptr<RZ_Params> params = NewToneRecord(RZ_UI_GetPreviewScalingFactorFromResolution(
+        (int)m_uiWidth, (int)m_uiHeight, (int)m_uiPreviewWidth, (int)m_uiPreviewHeight));
     params->p[0][0] = amount;
     params->p[1][0] = amount;
     SetLayerRow(params.get(), 2);
     params->p[3][0] = 0.f;
-    if (RunInPlace("RZ_calcPixelBalanceShadowLight", m_uiWidth, m_uiHeight, m_pBuffer,
-                   params.get()) == RZ_ERR_NOMEMORY)
-        SendOutOfMemMessage();
+    RunInPlaceReporting("RZ_calcPixelBalanceShadowLight", m_uiWidth, m_uiHeight, m_pBuffer,
+                        params.get());
 }
 
 void CExposure::PrepareOptimizeLights()
 {
     if (!m_pBuffer)
         return;
-    std::unique_ptr<RZ_Params> params = NewRecord();
-    SetEngineFields(params.get());
-    params->previewscalingfactor = 1.f;
-    const float w = (float)m_uiWidth;
-    const float h = (float)m_uiHeight;
+    std::unique_ptr<RZ_Params> params = NewToneRecord(1.f);
 
     auto blackWhitePoint = [&]() {
-        RZ_UI_GetMinMaxLuminance(m_pBuffer, &params->lummin, &params->lummax, w, h);
-        return RunInPlace("RZ_calcPixelbwpoint", m_uiWidth, m_uiHeight, m_pBuffer, params.get());
+        return RunBlackWhitePoint(m_uiWidth, m_uiHeight, m_pBuffer, params.get());
     };
     auto lightShadow = [&]() {
-        const float luminance = RZ_UI_GetAverageLuminanceFull(m_pBuffer, w, h);
+        const float luminance =
+            RZ_UI_GetAverageLuminanceFull(m_pBuffer, (float)m_uiWidth, (float)m_uiHeight);
         params->p[0][0] = 1.f;
         params->p[1][0] = 0.f;
         params->p[2][0] = 0.5f - 0.5f * luminance;
@@ -264,13 +320,8 @@ void CExposure::PrepareAutomaticBW()
 {
     if (!m_pBuffer)
         return;
-    std::unique_ptr<RZ_Params> params = NewRecord();
-    SetEngineFields(params.get());
-    params->previewscalingfactor = 1.f;
-    RZ_UI_GetMinMaxLuminance(m_pBuffer, &params->lummin, &params->lummax, (float)m_uiWidth,
-                             (float)m_uiHeight);
-    if (RunInPlace("RZ_calcPixelbwpoint", m_uiWidth, m_uiHeight, m_pBuffer, params.get()) ==
-        RZ_ERR_NOMEMORY)
+    std::unique_ptr<RZ_Params> params = NewToneRecord(1.f);
+    if (RunBlackWhitePoint(m_uiWidth, m_uiHeight, m_pBuffer, params.get()) == RZ_ERR_NOMEMORY)
         SendOutOfMemMessage();
 }
 
@@ -415,41 +466,18 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
     const size_t newPreview = (size_t)pw * ph;
 
     // A larger preview needs new blocks; all of them are taken before anything changes.
-    unsigned short* previewBuffer = nullptr;
-    unsigned short* previewWeights = nullptr;
-    short* previewManual = nullptr;
+    PreviewBlocks blocks;
     const bool grow = newPreview > Pixels(m_uiPreviewWidth, m_uiPreviewHeight);
-    if (grow) {
-        previewBuffer = AllocElements<unsigned short>(newPreview * 3);
-        const bool ok = previewBuffer &&
-                        AllocIfPresent(m_pPreviewWeightMap, newPreview, previewWeights) &&
-                        AllocIfPresent(m_pPreviewManualWeightMap, newPreview, previewManual);
-        if (!ok) {
-            std::free(previewBuffer);
-            std::free(previewWeights);
-            std::free(previewManual);
-            SendOutOfMemMessage();
-            return;
-        }
-    }
+    if (grow && !TakePreviewBlocks(*this, newPreview, blocks))
+        return;
 
     CropInPlace<unsigned short, 3>(m_pBuffer, m_uiWidth, (size_t)l, (size_t)t, w, h);
     CropInPlace<short, 1>(m_pManualWeightMap, m_uiWidth, (size_t)l, (size_t)t, w, h);
     m_uiWidth = (unsigned)w;
     m_uiHeight = (unsigned)h;
 
-    if (grow) {
-        std::free(m_pPreviewBuffer);
-        m_pPreviewBuffer = previewBuffer;
-        if (previewWeights) {
-            std::free(m_pPreviewWeightMap);
-            m_pPreviewWeightMap = previewWeights;
-        }
-        if (previewManual) {
-            std::free(m_pPreviewManualWeightMap);
-            m_pPreviewManualWeightMap = previewManual;
-        }
-    }
+    if (grow)
+        InstallPreviewBlocks(*this, blocks);
     m_uiPreviewWidth = pw;
     m_uiPreviewHeight = ph;
 
@@ -479,31 +507,12 @@ void CExposure::RecalcPreview()
     const size_t preview = (size_t)pw * ph;
 
     // New blocks first: on failure the old preview stays as it was.
-    unsigned short* previewBuffer = AllocElements<unsigned short>(preview * 3);
-    unsigned short* previewWeights = nullptr;
-    short* previewManual = nullptr;
-    const bool ok = previewBuffer &&
-                    AllocIfPresent(m_pPreviewWeightMap, preview, previewWeights) &&
-                    AllocIfPresent(m_pPreviewManualWeightMap, preview, previewManual);
-    if (!ok) {
-        std::free(previewBuffer);
-        std::free(previewWeights);
-        std::free(previewManual);
-        SendOutOfMemMessage();
+    PreviewBlocks blocks;
+    if (!TakePreviewBlocks(*this, preview, blocks))
         return;
-    }
-
-    std::free(m_pPreviewBuffer);
-    m_pPreviewBuffer = previewBuffer;
-    if (previewWeights) {
-        std::free(m_pPreviewWeightMap);
-        m_pPreviewWeightMap = previewWeights;
-    }
-    if (previewManual) {
-        std::free(m_pPreviewManualWeightMap);
-        m_pPreviewManualWeightMap = previewManual;
+    InstallPreviewBlocks(*this, blocks);
+    if (blocks.manual)
         std::memset(m_pPreviewManualWeightMap, 0, preview * sizeof(short));
-    }
     m_uiPreviewWidth = pw;
     m_uiPreviewHeight = ph;
 }

@@ -129,6 +129,46 @@ void PostFileMessage(uint32_t category, const QString& fileName, const char* tex
     HDRProgressThread::AddMessage(category, fileName + ": " + Tr("IExposure", text), level);
 }
 
+// Full size from the bitmap and the preview size for the given preview setting.
+void TakeSizes(CExposure& exposure, FIBITMAP* bitmap, float previewSize)
+{
+    exposure.m_uiWidth = FreeImage_GetWidth(bitmap);
+    exposure.m_uiHeight = FreeImage_GetHeight(bitmap);
+    float previewWidth = 0.f, previewHeight = 0.f;
+    RZ_UI_calcPreviewResolution(&previewWidth, &previewHeight, nullptr,
+                                static_cast<float>(exposure.m_uiWidth),
+                                static_cast<float>(exposure.m_uiHeight), previewSize);
+    exposure.m_uiPreviewWidth = static_cast<unsigned>(previewWidth);
+    exposure.m_uiPreviewHeight = static_cast<unsigned>(previewHeight);
+}
+
+// Frees the full and preview pixel buffers and the automatic maps; the manual maps stay.
+void FreePixelBuffers(CExposure& exposure)
+{
+    std::free(exposure.m_pBuffer);
+    exposure.m_pBuffer = nullptr;
+    std::free(exposure.m_pPreviewBuffer);
+    exposure.m_pPreviewBuffer = nullptr;
+    std::free(exposure.m_pWeightMap);
+    exposure.m_pWeightMap = nullptr;
+    std::free(exposure.m_pPreviewWeightMap);
+    exposure.m_pPreviewWeightMap = nullptr;
+}
+
+// Converts bitmap into the exposure's full buffer (threaded). A colour type that
+// FreeImage cannot turn into 24 bits would leave the buffer unwritten, so such bitmaps
+// start from black.
+void ConvertIntoBuffer(CExposure& exposure, FIBITMAP* bitmap)
+{
+    if (FreeImage_GetImageType(bitmap) == FIT_BITMAP) {
+        const FREE_IMAGE_COLOR_TYPE colourType = FreeImage_GetColorType(bitmap);
+        if (colourType != FIC_RGB && colourType != FIC_RGBALPHA)
+            std::memset(exposure.m_pBuffer, 0,
+                        static_cast<size_t>(exposure.m_uiWidth) * exposure.m_uiHeight * 6u);
+    }
+    CExposure::own_FreeImage_ConvertToRGB16(bitmap, exposure.m_pBuffer, true);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -166,14 +206,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
         return false;
     }
     SetFilePath(path);
-    m_uiWidth = FreeImage_GetWidth(bitmap);
-    m_uiHeight = FreeImage_GetHeight(bitmap);
-
-    float previewWidth = 0.f, previewHeight = 0.f;
-    RZ_UI_calcPreviewResolution(&previewWidth, &previewHeight, nullptr, static_cast<float>(m_uiWidth),
-                                static_cast<float>(m_uiHeight), RZ_UI_GetPreviewSize());
-    m_uiPreviewWidth = static_cast<unsigned>(previewWidth);
-    m_uiPreviewHeight = static_cast<unsigned>(previewHeight);
+    TakeSizes(*this, bitmap, RZ_UI_GetPreviewSize());
     return true;
 }
 
@@ -210,14 +243,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmapRef, float rawPreviewLuminanc
     }
 
     // 1. New pixel buffers and automatic maps; the manual maps stay.
-    std::free(m_pBuffer);
-    m_pBuffer = nullptr;
-    std::free(m_pPreviewBuffer);
-    m_pPreviewBuffer = nullptr;
-    std::free(m_pWeightMap);
-    m_pWeightMap = nullptr;
-    std::free(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = nullptr;
+    FreePixelBuffers(*this);
     if (!CreateBuffer()) {
         FreeImage_Unload(bitmap);
         return false;
@@ -228,14 +254,8 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmapRef, float rawPreviewLuminanc
     const float fw = static_cast<float>(w);
     const float fh = static_cast<float>(h);
 
-    // 2. Convert. A colour type that FreeImage cannot turn into 24 bits would leave the
-    //    buffer unwritten, so such bitmaps start from black.
-    if (FreeImage_GetImageType(bitmap) == FIT_BITMAP) {
-        const FREE_IMAGE_COLOR_TYPE colourType = FreeImage_GetColorType(bitmap);
-        if (colourType != FIC_RGB && colourType != FIC_RGBALPHA)
-            std::memset(m_pBuffer, 0, static_cast<size_t>(w) * h * 6u);
-    }
-    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    // 2. Convert.
+    ConvertIntoBuffer(*this, bitmap);
     FreeImage_Unload(bitmap);
 
     // 3. Brightness of RAW files.
@@ -511,26 +531,13 @@ bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap)
     if (!bitmap)
         return false;
     SetFilePath(path);
-    m_uiWidth = FreeImage_GetWidth(bitmap);
-    m_uiHeight = FreeImage_GetHeight(bitmap);
-    float previewWidth = 0.f, previewHeight = 0.f;
-    RZ_UI_calcPreviewResolution(&previewWidth, &previewHeight, nullptr, static_cast<float>(m_uiWidth),
-                                static_cast<float>(m_uiHeight), 0.0625f);
-    m_uiPreviewWidth = static_cast<unsigned>(previewWidth);
-    m_uiPreviewHeight = static_cast<unsigned>(previewHeight);
+    TakeSizes(*this, bitmap, 0.0625f);
     return true;
 }
 
 bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float rawPreviewLuminance)
 {
-    std::free(m_pBuffer);
-    m_pBuffer = nullptr;
-    std::free(m_pPreviewBuffer);
-    m_pPreviewBuffer = nullptr;
-    std::free(m_pWeightMap);
-    m_pWeightMap = nullptr;
-    std::free(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = nullptr;
+    FreePixelBuffers(*this);
 
     // The bitmap stays with the caller in every case.
     if (!IsConvertible(bitmap) || FreeImage_GetWidth(bitmap) < 250 || FreeImage_GetHeight(bitmap) < 250)
@@ -540,12 +547,7 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float rawPreviewLumina
     if (!CreateBuffer())
         return false;
 
-    if (FreeImage_GetImageType(bitmap) == FIT_BITMAP) {
-        const FREE_IMAGE_COLOR_TYPE colourType = FreeImage_GetColorType(bitmap);
-        if (colourType != FIC_RGB && colourType != FIC_RGBALPHA)
-            std::memset(m_pBuffer, 0, static_cast<size_t>(m_uiWidth) * m_uiHeight * 6u);
-    }
-    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    ConvertIntoBuffer(*this, bitmap);
     ReExposeRAWPrv(rawPreviewLuminance);
 
     if (sm_Options.bPreviewMode) {

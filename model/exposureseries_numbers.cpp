@@ -43,6 +43,45 @@ void AppendLine(QFile& file, const QByteArray& line)
     file.flush();
 }
 
+// Appends the line for a palindrome reached in iteration k to the file at path; digits()
+// gives the palindrome's digits, most significant first.
+template <typename Digits>
+void WritePalindrome(const QString& path, qint64 k, qint64 iterations, size_t length,
+                     const Digits& digits)
+{
+    QFile result(path);
+    if (result.open(QIODevice::WriteOnly | QIODevice::Append))
+        result.write("Iteration: " + QByteArray::number(k + 1) + " (" +
+                     QByteArray::number(iterations) + ") -> (" +
+                     QByteArray::number(static_cast<qulonglong>(length)) + " digits) " +
+                     digits() + "\r\n");
+}
+
+// Writes the checkpoint after iteration k to the file at path (folder, next iteration,
+// iteration count, seconds() so far, digit count, digits()) and adds the time spent
+// writing to pausedMs.
+template <typename Seconds, typename Digits>
+void WriteCheckpoint(const QString& path, const QString& folder, qint64 k, qint64 iterations,
+                     size_t length, const Seconds& seconds, const Digits& digits,
+                     qint64& pausedMs)
+{
+    QElapsedTimer writing;
+    writing.start();
+    HDRProgressThread::SetTitle(
+        QString::asprintf("Lychrel-Iteration %lld - %f sec", k, seconds()));
+    QFile checkpoint(path);
+    if (checkpoint.open(QIODevice::WriteOnly)) {
+        checkpoint.write(folder.toUtf8() + "\r\n" + QByteArray::number(k + 1) + "\r\n" +
+                         QByteArray::number(iterations) + "\r\n" +
+                         QByteArray::number(seconds()) + "\r\n" +
+                         QByteArray::number(static_cast<qulonglong>(length)) + " digits\r\n" +
+                         digits());
+        checkpoint.close();
+    }
+    std::printf("Filesave: %f sec\n", writing.elapsed() / 1000.0);
+    pausedMs += writing.elapsed();
+}
+
 }  // namespace
 
 bool CExposureSeries::LychrelCalculate(const QString& startFile)
@@ -293,6 +332,7 @@ bool CExposureSeries::LychrelCalculateSingle(const QString& checkpointFile)
     auto fileFor = [&](size_t digits) {
         return folder + QString::asprintf("%010lld.txt", static_cast<long long>(digits));
     };
+    auto plainText = [&]() { return DigitText(b, length); };
 
     for (qint64 k = first; k < iterations; ++k) {
         if (length + 1 > size)  // the buffers cannot hold the next sum
@@ -307,30 +347,12 @@ bool CExposureSeries::LychrelCalculateSingle(const QString& checkpointFile)
             interval = CheckpointInterval(length);
         }
         if (RZ_IsDigitPalindrome(b, length)) {
-            QFile result(fileFor(length));
-            if (result.open(QIODevice::WriteOnly | QIODevice::Append))
-                result.write("Iteration: " + QByteArray::number(k + 1) + " (" +
-                             QByteArray::number(iterations) + ") -> (" +
-                             QByteArray::number(static_cast<qulonglong>(length)) + " digits) " +
-                             DigitText(b, length) + "\r\n");
+            WritePalindrome(fileFor(length), k, iterations, length, plainText);
             break;
         }
         if ((growth == 0 || k == iterations - 1) && !QFile::exists(fileFor(length))) {
-            QElapsedTimer writing;
-            writing.start();
-            HDRProgressThread::SetTitle(
-                QString::asprintf("Lychrel-Iteration %lld - %f sec", k, seconds()));
-            QFile checkpoint(fileFor(length));
-            if (checkpoint.open(QIODevice::WriteOnly)) {
-                checkpoint.write(folder.toUtf8() + "\r\n" + QByteArray::number(k + 1) + "\r\n" +
-                                 QByteArray::number(iterations) + "\r\n" +
-                                 QByteArray::number(seconds()) + "\r\n" +
-                                 QByteArray::number(static_cast<qulonglong>(length)) +
-                                 " digits\r\n" + DigitText(b, length));
-                checkpoint.close();
-            }
-            std::printf("Filesave: %f sec\n", writing.elapsed() / 1000.0);
-            pausedMs += writing.elapsed();
+            WriteCheckpoint(fileFor(length), folder, k, iterations, length, seconds, plainText,
+                            pausedMs);
         }
         std::swap(a, b);
     }
@@ -418,6 +440,7 @@ bool CExposureSeries::LychrelCalculateSingle4Bit(const QString& checkpointFile, 
     auto fileFor = [&](size_t digits) {
         return folder + QString::asprintf("%010lld.txt", static_cast<long long>(digits));
     };
+    auto packedText = [&]() { return digitText(b, length); };
 
     for (qint64 k = first; k < iterations; ++k) {
         if (length / 2 + 1 >= size)  // the buffers cannot hold the next sum
@@ -439,31 +462,13 @@ bool CExposureSeries::LychrelCalculateSingle4Bit(const QString& checkpointFile, 
                 elapsed > 0.0 ? done / elapsed : 0.0));
         }
         if (palindrome(b, length)) {
-            QFile result(fileFor(length));
-            if (result.open(QIODevice::WriteOnly | QIODevice::Append))
-                result.write("Iteration: " + QByteArray::number(k + 1) + " (" +
-                             QByteArray::number(iterations) + ") -> (" +
-                             QByteArray::number(static_cast<qulonglong>(length)) + " digits) " +
-                             digitText(b, length) + "\r\n");
+            WritePalindrome(fileFor(length), k, iterations, length, packedText);
             break;
         }
         if ((growth == 0 || k == iterations - 1 || k % 10000000 == 9999999) &&
             !QFile::exists(fileFor(length))) {
-            QElapsedTimer writing;
-            writing.start();
-            HDRProgressThread::SetTitle(
-                QString::asprintf("Lychrel-Iteration %lld - %f sec", k, seconds()));
-            QFile checkpoint(fileFor(length));
-            if (checkpoint.open(QIODevice::WriteOnly)) {
-                checkpoint.write(folder.toUtf8() + "\r\n" + QByteArray::number(k + 1) + "\r\n" +
-                                 QByteArray::number(iterations) + "\r\n" +
-                                 QByteArray::number(seconds()) + "\r\n" +
-                                 QByteArray::number(static_cast<qulonglong>(length)) +
-                                 " digits\r\n" + digitText(b, length));
-                checkpoint.close();
-            }
-            std::printf("Filesave: %f sec\n", writing.elapsed() / 1000.0);
-            pausedMs += writing.elapsed();
+            WriteCheckpoint(fileFor(length), folder, k, iterations, length, seconds, packedText,
+                            pausedMs);
         }
         std::swap(a, b);
     }

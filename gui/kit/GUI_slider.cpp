@@ -39,9 +39,7 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
 
 void COpacitySlider::SetValue(int value, bool suppressSignals)
 {
-    blockSignals(true);
-    setValue(Helper::MathClamp(value, minimum(), maximum()));
-    blockSignals(false);
+    KitSetValueSilently(this, value);
     EmitSigValueChanged(suppressSignals);
     if (isVisible())
         UpdateStyleSheet();
@@ -133,11 +131,7 @@ void COpacitySlider::UpdateActiveSubconstrols(const QPoint& point)
 
 void COpacitySlider::EmitSigValueChanged(bool suppress)
 {
-    const int current = value();
-    if (current == m_iLastReported)
-        return;
-    m_iLastReported = current;
-    if (!suppress)
+    if (KitTakeNewValue(value(), m_iLastReported) && !suppress)
         emit SigValueChanged();
 }
 
@@ -560,9 +554,8 @@ void CSlider::CommitValue(int value)
 
 void CSlider::EmitSigValueChanged(bool suppress)
 {
-    if (m_iValue == m_iLastReported)
+    if (!KitTakeNewValue(m_iValue, m_iLastReported))
         return;
-    m_iLastReported = m_iValue;
     m_bFinishPending = true;
     if (!suppress)
         emit SigValueChanged();

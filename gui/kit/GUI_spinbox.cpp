@@ -26,9 +26,7 @@ CSpinBoxExt::CSpinBoxExt(QWidget* parent, int minimum, int maximum)
 
 void CSpinBoxExt::SetValue(int value, bool suppressSignals)
 {
-    blockSignals(true);
-    setValue(Helper::MathClamp(value, minimum(), maximum()));
-    blockSignals(false);
+    KitSetValueSilently(this, value);
     EmitSigValueChanged(suppressSignals);
     if (isVisible())
         UpdateStyleSheet();
@@ -95,11 +93,7 @@ void CSpinBoxExt::UpdateStyleSheet()
 
 void CSpinBoxExt::EmitSigValueChanged(bool suppress)
 {
-    const int current = value();
-    if (current == m_iLastReported)
-        return;
-    m_iLastReported = current;
-    if (!suppress)
+    if (KitTakeNewValue(value(), m_iLastReported) && !suppress)
         emit SigValueChanged();
 }
 

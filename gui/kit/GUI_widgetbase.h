@@ -45,6 +45,26 @@ int KitMathMean(int a, int b);
 // v / q rounded half away from zero, times q; v itself when q <= 0.
 int KitMathQuantise(int v, int q);
 
+// Sets the value of a slider or spin box, clamped to its range, without any of the
+// widget's signals (signals are unblocked afterwards).
+template <typename W>
+void KitSetValueSilently(W* widget, int value)
+{
+    widget->blockSignals(true);
+    widget->setValue(Helper::MathClamp(value, widget->minimum(), widget->maximum()));
+    widget->blockSignals(false);
+}
+
+// Emitter test: false when current equals lastReported; otherwise stores current in
+// lastReported and returns true (the value is to be reported).
+inline bool KitTakeNewValue(int current, int& lastReported)
+{
+    if (current == lastReported)
+        return false;
+    lastReported = current;
+    return true;
+}
+
 // Wheel only with focus: returns true when the widget has the keyboard focus (the caller
 // runs its standard wheel handling); otherwise ignores the event so that it travels on.
 bool KitWheelAllowed(QWidget* widget, QWheelEvent* event);

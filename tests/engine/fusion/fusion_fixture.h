@@ -36,16 +36,10 @@
 
 namespace fusionfixture {
 
-// Folder of the shared test photos.
+// Folder of the shared test photos (NEVKO_TESTDATA_DIR, set by the build).
 inline std::string TestDataDir()
 {
-#ifdef NEVKO_TESTDATA_DIR
     return NEVKO_TESTDATA_DIR;
-#else
-    std::string here = __FILE__;
-    here = here.substr(0, here.find_last_of('/'));
-    return here + "/../../../../shared/testdata";
-#endif
 }
 
 struct Picture {
