@@ -1,0 +1,459 @@
+// The main window: owns every dock, tool window and painter of the program, with its
+// actions, menus, tool bars, window title and default layout. One object per process,
+// reached through g_pHDRMainWindow; main() constructs it on the stack.
+//
+// The class is split over several source files by concern:
+//   hdrmainwindow.cpp              construction (owned objects in their fixed order), filter texts
+//   hdrmainwindow_startscreen.cpp  start screen, recovery offer, hand-over, start-up downloads
+//   hdrmainwindow_title.cpp        window title, closing, tear-down, pixmap hand-off
+//   hdrmainwindow_actions.cpp      the member actions, logo button, sibling combo, editor menu
+//   hdrmainwindow_menus.cpp        menu bar and the two tool-bar sets
+//   hdrmainwindow_docks.cpp        work-step docks, full screen, event filter, small services
+//   hdrmainwindow_layout.cpp       default window layout and help
+//   hdrmainwindow_style.cpp        interface style forwarding (style sheets, button sheets)
+//   hdrmainwindow_slots.cpp        slots whose behaviour arrives with later work (empty now)
+// Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "model/serieshost.h"
+
+class QAction;
+class QClipboard;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QPixmap;
+
+class HDRPixmapCreator;
+class HDRPixmapService;
+class HDRStatistic;
+class FileDownloader;
+class CExposureSeries;
+
+class HDROptionsWindow;
+class HDRRAWDevelopmentWindow;
+class HDRStatisticWindow;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRPresetsDockWidget;
+class HDRWelcomeWindow;
+class HDRInfoDockWidget;
+class HDRAboutWindow;
+class HDRShortcutWindow;
+class HDRRawformatWindow;
+class HDRTMStyleWindow;
+class HDRGradientWindow;
+class HDRStyleSelectWindow;
+class HDRPanoramaView;
+class HDRHistoryView;
+class HDRAlgorithmBrowser;
+class CGeometryPainter;
+class CStencilPainter;
+class CSequencePlayer;
+class CCompareDockWidget;
+class HDRTimelineDockWidget;
+class CRawModule;
+class CSelectivePainter;
+class CSRCompareWindow;
+class CTextureSelector;
+class HDRBenchmarkWindow;
+class CCropWindow;
+class HDRBatchWindow;
+class HDRPresetCombineWindow;
+class HDRImagePreview;
+
+namespace GUI {
+class CComboBox;
+}
+
+class HDRMainWindow : public QMainWindow, public ISeriesHost
+{
+    Q_OBJECT
+
+public:
+    // The work step whose docks are shown: 1 exposure list, 2 fusion operators,
+    // 3 presets, 4 post-processing; any other value hides all four.
+    enum EDockWidget { eExposureSeries = 1, eHDROperator = 2, ePresets = 3, ePostProcessing = 4 };
+
+    // selector: -1 from main (selects nothing); handOver: a path received by a desktop
+    // file-open request before the window existed, or empty; osText: the operating-system
+    // text of the log and the benchmark report.
+    HDRMainWindow(int selector, QString handOver, QString osText);
+    ~HDRMainWindow() override;
+
+    // ---- ISeriesHost: what the series asks of the window (GUI thread only) ----------------
+    void OnFusionStarted() override;
+    void OnFusionFinished() override;
+
+    // ---- Construction (hdrmainwindow.cpp) ------------------------------------------------
+    // Whole milliseconds since stepStart, " ms - ", label, on standard output.
+    static void LogStep(double stepStart, const char* label);
+
+    // ---- Start screen and start-up checks (hdrmainwindow_startscreen.cpp) ----------------
+    void createStartScreen();
+    void runStartupChecks();
+    // The recovery project: user folder + "Recover" + ".nevkoProject".
+    QString RecoveryProjectPath() const;
+    // Download base address from the link file ("downloadbase"); empty: nothing is sent.
+    // Only an "https://" address is used.
+    QString DownloadBaseAddress() const;
+
+    // ---- Title, closing, tear-down, pixmaps (hdrmainwindow_title.cpp) --------------------
+    void updateWindowTitle();
+    void CreatePixmapThreadSafe(HDRPixmapCreator* creator);
+
+    // ---- Actions, menus, tool bars (hdrmainwindow_actions.cpp, _menus.cpp) ---------------
+    void createActions();
+    void createActionsPaint();
+    void createMenus();
+    void createToolBar();
+    void createToolBarPaint();
+    void setupToolBar(bool full);
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+
+    // ---- Docks and small services (hdrmainwindow_docks.cpp) ------------------------------
+    void updateDockWidgets(EDockWidget step);
+    void SetShowInfoActChecked(bool checked);
+    void SetFullscreenTo(bool on);
+    bool IsFullscreen() const;
+    void hideAllSubWindows();
+    void SetTimelineVisibleByEntryAmount();
+    void UpdateCompareWindow();
+    void GetTimeLineImageSize(int* width, int* height);
+    QClipboard* GetClipboardPointer();
+    void SetPixmapToClipboard(const QPixmap& pixmap);
+    void pushToFront();
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    // ---- Interface style (hdrmainwindow_style.cpp) ---------------------------------------
+    void StyleCodeFromFolderSettings();
+    void StyleColorFromFolderSettings();
+    void StyleBorderFromFolderSettings();
+    void StyleFontSizeFromFolderSettings();
+    void setStyleSheetFromCSS();
+    void SetStylesheetSendResultImageToMenu();
+    void SetButtonStyleCancel(QPushButton* button);
+    void SetButtonStyleApply(QPushButton* button);
+    QString ReplaceStyleSheetCodes(const QString& text, int groups);
+    void TonemappingStyleModeFromSettings();
+    void persistentWindowState(bool save);
+
+    // ---- Workflow services used by the shell; filled by later work -----------------------
+    void InterpretReceivedMessage(QString text, bool atStartup);
+    bool SaveProjectFromFilePath(QString path);
+    void endPaintMode();
+    void clearUndo();
+
+    // ---- State ---------------------------------------------------------------------------
+    QString m_sUserFolder;
+    QString m_sHomePath;
+    QString m_sOSText;
+    QString m_sCalcDeviceText;
+    unsigned int m_uiStartTime = 0;
+    unsigned int m_uiClosingTime = 0;
+    double m_dConstructionEndTime = 0.0;
+    QString m_sCurrentProjectPath;
+    int m_iCurrentUndoLevel = -1;
+    int m_iHighestUndoLevel = -1;
+    int m_iProjectFileFormat = 8;
+    bool m_bFirstCalculation = true;
+    bool m_bExampleProject = false;
+    bool m_bUndoSaving = false;
+    bool m_bTexturesLoaded = false;
+    int m_iWelcomeWindowState = 0;
+    int m_iChangeCounter = 0;
+    QString m_sHandOver;
+    QString m_sCaptionSuffix;      // "" or " - " + the link file's "captiontext"
+    QString m_sHomepageAddress;    // the link file's homepage address
+    QString m_sPluginType;         // plug-in hand-over type ("FILTER"), empty without one
+    QStringList m_ArvelloSiblings; // display names of the registered sibling programs
+    QStringList m_AddonNames;
+    QStringList m_AddonTitles;
+    QString m_sWelcomeText;
+    QString m_sCurrentWelcomeText;
+    QString m_sUpdateDialogText;
+    bool m_bRecoveryAsked = false;
+
+    // Interface style values kept by the window (stylecode.ini).
+    int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5f5f5f;
+    bool m_bStyleRound = false;
+    int m_iStyleFontSize = 1;
+
+    // File-dialog filter texts.
+    QString m_sOpenImageFilter;
+    QString m_sSaveImageFilter;
+    QString m_sSave32BitImageFilter;
+    QString m_sOpenProjectFilter;
+    QString m_sSaveProjectFilter;
+
+    // Full-screen memory: normal geometry, maximised flag, visibility of eleven widgets
+    // (exposure list, fusion, presets, post-processing, histogram, EXIF, info docks,
+    // "toolBarPaint", "toolBar", compare dock, timeline dock).
+    QRect m_FullscreenNormalGeometry;
+    bool m_bFullscreenWasMaximized = false;
+    bool m_FullscreenVisible[11] = {};
+
+    // ---- Owned objects -------------------------------------------------------------------
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    HDRPixmapService* m_pPixmapService = nullptr;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRHistoryView* m_pHistoryView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    CCropWindow* m_pCropWindowES = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    QTimer* m_pStartupTimer = nullptr;
+
+    // ---- Menus and tool bars -------------------------------------------------------------
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBarPaint = nullptr;
+    QPushButton* logoButton = nullptr;
+    GUI::CComboBox* selectedArvelloComboBox = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+
+    // ---- Actions (created once by createActions) -----------------------------------------
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToArvelloAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* exportExposureSeriesAct = nullptr;
+    QAction* createExposureSeriesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
+    QAction* editWeightMapsAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutWindowAct = nullptr;
+    QAction* rawFormatWindowAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* styleSheet5Act = nullptr;
+    QAction* styleSheet6Act = nullptr;
+    QAction* styleSheet7Act = nullptr;
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* fontSize1Act = nullptr;
+    QAction* fontSize2Act = nullptr;
+    QAction* fontSize3Act = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    // Weight-painting actions (createActionsPaint); the workflow fills their behaviour.
+    QAction* paintColorRedAct = nullptr;
+    QAction* paintColorGreenAct = nullptr;
+    QAction* paintColorBlueAct = nullptr;
+    QAction* paintBrushAct = nullptr;
+    QAction* paintStampAct = nullptr;
+    QAction* paintSoftenAct = nullptr;
+    QAction* paintFlatAct = nullptr;
+    QAction* paintEraseAct = nullptr;
+    QAction* paintSizeMinusAct = nullptr;
+    QAction* paintSizePlusAct = nullptr;
+    QAction* paintFullEraseAct = nullptr;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+public slots:
+    // Pixmap hand-off and downloads.
+    void CreatePixmapThreadSafeSlot();
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
+    void showInitialTonemappingStyleModeWindow();
+
+    // Docks (hdrmainwindow_docks.cpp).
+    void dockVisibilityChanged(bool visible);
+    void highlightPostProcessingDockWidget();
+    void highlightPresetsDockWidget();
+    void histogramDockClosed();
+    void exifDockClosed();
+    void infoDockClosed();
+    void OnTimelineWindowClosed();
+    void OnCompareWindowClosed();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool checked);
+    void showFullscreenClicked();
+    void showWelcomeWindow();
+
+    // Layout and help (hdrmainwindow_layout.cpp).
+    void restoreDefaultWindowState();
+    void help();
+
+    // Title and closing.
+    void exit();
+
+    // Style (hdrmainwindow_style.cpp).
+    void styleSheetActClicked();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+
+    // Slots of later work: connected now, empty until their behaviour is built
+    // (hdrmainwindow_slots.cpp).
+    void newProjectFromAction();
+    void openProjectFromAction(QString path = QString());
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProject = true);
+    void exposureSeriesBrowse();
+    void historyShow();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToArvello();
+    void sendResultImageToAction();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void SelectedArvelloComboBoxChanged(int index);
+    void tolvaneLogo();
+    void exportExposureSeries();
+    void createExposureSeries();
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void rawModule();
+    void editExposureLatitude();
+    void editWeightMapsAction(bool checked = false);
+    void postProcessing();
+    void rawDevelopmentActionClicked();
+    void batchProcessing();
+    void properties();
+    void resetWindowState();
+    void showExifClicked();
+    void showHistogramClicked();
+    void frameColorClicked(bool on);
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void rawformat();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void weightColorSelected();
+    void updateHistogram();
+    void showHistogram();
+    void presetCombineClicked();
+    void updateCurrentPostProcessing();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    void weightSliderUpdated();
+    void brushOpacitySliderUpdated();
+    void brushSliderUpdated();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+// The main window; set first thing by its constructor, cleared by its destructor.
+extern HDRMainWindow* g_pHDRMainWindow;
+// The information dock (object 11 of the construction).
+extern HDRInfoDockWidget* g_pInfoDockWidget;
