@@ -35,9 +35,14 @@ void setOpenUrlRecorder(std::function<bool(const QString&)> recorder)
     s_recorder = std::move(recorder);
 }
 
+QString operatingSystemName()
+{
+    return QSysInfo::prettyProductName();
+}
+
 QString operatingSystemText()
 {
-    return QSysInfo::prettyProductName() + QStringLiteral(" (x64 Client)");
+    return operatingSystemName() + QStringLiteral(" (x64 Client)");
 }
 
 QString operatingSystemVersion()

@@ -23,6 +23,9 @@ void setOpenUrlRecorder(std::function<bool(const QString&)> recorder);
 // " (x64 Client)".
 QString operatingSystemText();
 
+// The system's product name and version alone (for example "Debian GNU/Linux 12 (bookworm)").
+QString operatingSystemName();
+
 // The system's version number alone (for example "12"), logged beside the text.
 QString operatingSystemVersion();
 

@@ -1,0 +1,26 @@
+// The program's version numbers and the texts made from them (log, title, crash message).
+#pragma once
+
+#include <QString>
+
+namespace nevko {
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 0;
+constexpr int kVersionBuild = 17;
+
+// "1.0.17": the version text of the title, the log and the crash message.
+inline QString VersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
+}
+
+// The application identifier handed to the application object and logged at start:
+// "NEVKO_ARVELLO_<major>_<minor>_" followed by a fixed eight-digit hexadecimal suffix.
+inline QString ApplicationIdentifier()
+{
+    return QStringLiteral("NEVKO_ARVELLO_%1_%2_").arg(kVersionMajor).arg(kVersionMinor)
+           + QStringLiteral("5E7A0C41");
+}
+
+}  // namespace nevko
