@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
   libfreeimage-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb imagemagick
 )
 
 missing=()
