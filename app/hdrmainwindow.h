@@ -31,6 +31,7 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 class QPixmap;
+class QWidgetAction;
 
 class HDRPixmapCreator;
 class HDRPixmapService;
@@ -72,6 +73,7 @@ class CCropWindow;
 class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class HDRImagePreview;
+class CPostProcessing;
 
 namespace GUI {
 class CComboBox;
@@ -122,6 +124,9 @@ public:
     void setupToolBar(bool full);
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
+    // Selects the stored sibling program in selectedArvelloComboBox (its signals blocked);
+    // the output work fills it, nothing is selected until then.
+    void LoadSelectedArvelloVersionFromIni();
 
     // ---- Docks and small services (hdrmainwindow_docks.cpp) ------------------------------
     void updateDockWidgets(EDockWidget step);
@@ -138,14 +143,23 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
     // ---- Interface style (hdrmainwindow_style.cpp) ---------------------------------------
-    void StyleCodeFromFolderSettings();
-    void StyleColorFromFolderSettings();
-    void StyleBorderFromFolderSettings();
-    void StyleFontSizeFromFolderSettings();
+    // Each reads its key of "stylecode.ini" in the user folder (the missing-file default
+    // without creating the file), keeps it in the window's style member, hands the style
+    // to the style-sheet replacement (SetInterfaceStyle) and returns it.
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    // Writes the four values to "stylecode.ini" and into the style members; re-applies nothing.
+    void StyleCodeToFolderSettings(int code, int color, bool round, int fontSize);
     void setStyleSheetFromCSS();
     void SetStylesheetSendResultImageToMenu();
     void SetButtonStyleCancel(QPushButton* button);
     void SetButtonStyleApply(QPushButton* button);
+    void SetButtonStyleRed(QPushButton* button);
+    void SetButtonStyleGreen(QPushButton* button);
+    void SetButtonStyleSelectColor(QPushButton* button);
+    void SetButtonStyleRGB(QPushButton* button, int r, int g, int b);
     QString ReplaceStyleSheetCodes(const QString& text, int groups);
     void TonemappingStyleModeFromSettings();
     void persistentWindowState(bool save);
@@ -268,6 +282,13 @@ public:
     QPushButton* logoButton = nullptr;
     GUI::CComboBox* selectedArvelloComboBox = nullptr;
     QMenu* sendResultImageToMenu = nullptr;
+    // The tool-bar entries of logoButton and selectedArvelloComboBox: made once by
+    // createToolBar, each the one owner of its widget; setupToolBar only adds and removes
+    // them, so rebuilding the tool bar never deletes or doubles a widget.
+    QWidgetAction* m_pLogoButtonAction = nullptr;
+    QWidgetAction* m_pArvelloComboAction = nullptr;
+    // The post-processing preset shown (null when none is); hideAllSubWindows forgets it.
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
 
     // ---- Actions (created once by createActions) -----------------------------------------
     QAction* newProjectAct = nullptr;
@@ -452,6 +473,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
+
+// Key of the compare-window action's check state in "window.ini".
+inline constexpr char pcCOMPARE_WINDOW_CHECKED_ID[] = "comparewindowact/checked";
 
 // The main window; set first thing by its constructor, cleared by its destructor.
 extern HDRMainWindow* g_pHDRMainWindow;
