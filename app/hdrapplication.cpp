@@ -10,6 +10,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "app/programversion.h"
+#include "app/startup.h"
 #include "engine/RZ_calc.h"
 #include "platform/desktop.h"
 
@@ -92,19 +93,18 @@ void HDRApplication::HandleEscapedException(bool outOfMemory, const QString& det
     s_bHandling = true;
 
     bool saved = false;
-    if (g_pHDRMainWindow) {
-        try {
-            saved = g_pHDRMainWindow->SaveProjectFromFilePath(
-                g_pHDRMainWindow->m_sUserFolder + QStringLiteral("Recover")
-                + QStringLiteral(".nevkoProject"));
-        } catch (...) {
-            saved = false;  // the message goes out without the recovery sentence
-        }
+    try {
+        if (m_RecoverySaver)
+            saved = m_RecoverySaver(RecoveryProjectPath());
+        else if (g_pHDRMainWindow)
+            saved = g_pHDRMainWindow->SaveProjectFromFilePath(RecoveryProjectPath());
+    } catch (...) {
+        saved = false;  // the message goes out without the recovery sentence
     }
     const QString text = CrashMessage(outOfMemory, saved, detail);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    if (m_pCrashSink) {
-        m_pCrashSink(text);
+    if (m_CrashSink) {
+        m_CrashSink(text);
     } else {
         QMessageBox box;
         box.setText(text);
@@ -112,6 +112,11 @@ void HDRApplication::HandleEscapedException(bool outOfMemory, const QString& det
     }
     QCoreApplication::exit(kCrashExitCode);
     s_bHandling = false;
+}
+
+QString HDRApplication::RecoveryProjectPath()
+{
+    return nevko::UserFolder() + QStringLiteral("Recover") + QStringLiteral(".nevkoProject");
 }
 
 bool HDRApplication::notify(QObject* receiver, QEvent* event)

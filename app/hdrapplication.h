@@ -9,6 +9,8 @@
 #include <QSharedMemory>
 #include <QString>
 
+#include <functional>
+
 class HDRApplication : public QApplication
 {
     Q_OBJECT
@@ -33,8 +35,13 @@ public:
     // recovery sentence, detail (bad_alloc only) the line naming event and receiver.
     QString CrashMessage(bool outOfMemory, bool recoverySaved, const QString& detail) const;
 
-    // Test hook: shows the crash message through this function instead of a modal box.
-    void SetCrashMessageSink(void (*sink)(const QString& text)) { m_pCrashSink = sink; }
+    // Test hooks: the crash message goes to sink instead of a modal box; the recovery
+    // project is saved by saver instead of the main window (an empty function restores it).
+    void SetCrashMessageSink(std::function<void(const QString&)> sink) { m_CrashSink = std::move(sink); }
+    void SetRecoverySaver(std::function<bool(const QString&)> saver) { m_RecoverySaver = std::move(saver); }
+
+    // The recovery project: user folder + "Recover" + ".nevkoProject".
+    static QString RecoveryProjectPath();
 
     QString m_sPendingFile;        // last file-open request before the main window existed
     QSharedMemory m_SharedMemory;  // never given a key
@@ -50,5 +57,6 @@ private:
     // Saves the recovery project and shows the message; returns after the box closed.
     void HandleEscapedException(bool outOfMemory, const QString& detail);
 
-    void (*m_pCrashSink)(const QString& text) = nullptr;
+    std::function<void(const QString&)> m_CrashSink;
+    std::function<bool(const QString&)> m_RecoverySaver;
 };

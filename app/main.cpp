@@ -30,6 +30,7 @@
 #include "gui/globalstate.h"
 #include "model/options.h"
 #include "platform/desktop.h"
+#include "platform/externalapps.h"
 #include "runtime/openclmanager.h"
 
 namespace {
@@ -114,8 +115,8 @@ int main(int argc, char** argv)
     // start screen resolve against it).
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    // 9. First-start page.
-    nevko::OpenFirstStartPage(nevko::ProgramFolder(), nevko::UserFolder());
+    // 9. First-start page (the link file lives in the program's settings folder).
+    nevko::OpenFirstStartPage(nevko::platform::programSettingsFolder(), nevko::UserFolder());
 
     // 10. Options and translation.
     COptions::getInstance()->init();

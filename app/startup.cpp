@@ -71,9 +71,9 @@ QStringList HandOverPaths(int argc, char** argv)
     return paths;
 }
 
-bool OpenFirstStartPage(const QString& programFolder, const QString& userFolder)
+bool OpenFirstStartPage(const QString& settingsFolder, const QString& userFolder)
 {
-    const QString linkFile = programFolder + QStringLiteral("/settings/link_nevko.ini");
+    const QString linkFile = settingsFolder + QStringLiteral("link_nevko.ini");
     if (!QFileInfo::exists(linkFile))
         return false;
     const QString address =

@@ -29,10 +29,10 @@ void WriteLanguageIni(const QString& locale);
 // working directory, in their order.
 QStringList HandOverPaths(int argc, char** argv);
 
-// First-start page: when the link file in programFolder + "/settings/" names an
+// First-start page: when the link file "link_nevko.ini" of settingsFolder names an
 // "openbrowserpage", counts the start in userFolder + "oem.ini" ("loaded") and opens the page
 // through the desktop at the first two such starts. Returns whether the page was opened.
-bool OpenFirstStartPage(const QString& programFolder, const QString& userFolder);
+bool OpenFirstStartPage(const QString& settingsFolder, const QString& userFolder);
 
 // Standard output goes into a file between Start and Stop: both C++ streams and C stdio
 // (the descriptor itself is redirected), so every start-up line lands in the log. A file
