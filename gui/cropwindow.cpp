@@ -1,0 +1,8 @@
+#include "gui/cropwindow.h"
+
+CCropWindow::CCropWindow(QWidget* parent, EMode mode) : GUI::CDialog(parent), m_eMode(mode)
+{
+    setWindowTitle(mode == eMODE_SERIES ? tr("Crop Window Exposure Series Title")
+                                        : tr("Crop Window Title"));
+    // The crop view and its controls arrive with the window's own work.
+}

@@ -1,0 +1,27 @@
+// The crop window: a relative crop rectangle with aspect ratios, helper lines and a
+// caption. The main window keeps two, one for the saved result and one for the source
+// series. For now the empty modal tool window with its mode and title; the crop view and
+// its controls arrive with the window's own work. GUI thread only.
+#pragma once
+
+#include "gui/kit/hdrdialogs.h"
+
+class CCropWindow : public GUI::CDialog
+{
+    Q_OBJECT
+public:
+    enum EMode
+    {
+        eMODE_RESULT = 0,  // crops the saved result
+        eMODE_SERIES = 1   // crops the source series
+    };
+
+    // Window title "Crop Window Exposure Series Title" for the series, else "Crop Window
+    // Title".
+    CCropWindow(QWidget* parent, EMode mode);
+
+    EMode Mode() const { return m_eMode; }
+
+private:
+    EMode m_eMode;
+};

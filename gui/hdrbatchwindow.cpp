@@ -1,0 +1,22 @@
+#include "gui/hdrbatchwindow.h"
+
+HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDock,
+                               HDRPresetsDockWidget* presetsDock)
+    : HDRInfoDialog(parent), m_pFusionDock(fusionDock), m_pPresetsDock(presetsDock)
+{
+    setWindowMode(0);
+    // The folder scan, the previews and the processing arrive with the window's own work.
+}
+
+void HDRBatchWindow::setWindowMode(int mode)
+{
+    // Which controls each mode shows arrives with them.
+    m_iWindowMode = mode;
+    setWindowTitle(mode == 0 ? tr("Stapelverarbeitung") : tr("Bildsequenz-Browser"));
+}
+
+void HDRBatchWindow::setHDRMode(int mode)
+{
+    // What the HDR mode changes in a batch arrives with the processing.
+    m_iHDRMode = mode;
+}

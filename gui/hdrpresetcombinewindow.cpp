@@ -1,0 +1,8 @@
+#include "gui/hdrpresetcombinewindow.h"
+
+HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
+    : HDRInfoDialog(parent), m_pPresetsDock(presetsDock)
+{
+    setWindowTitle(tr("Voreinstellungen kombinieren"));
+    // The preset tiles and the mixing arrive with the window's own work.
+}

@@ -1,0 +1,19 @@
+// The RAW adjustment window. For now the empty modal tool window with its title that
+// registers itself as g_pRawModule; the RAW values, the preview and the profiles arrive
+// with the window's own work. GUI thread only.
+#pragma once
+
+#include "gui/kit/hdrdialogs.h"
+
+class CRawModule : public GUI::CDialog
+{
+    Q_OBJECT
+public:
+    // Window title "Raw Adjust Window"; sets g_pRawModule to the new window; the destructor
+    // clears it.
+    explicit CRawModule(QWidget* parent = nullptr);
+    ~CRawModule() override;
+};
+
+// The RAW adjustment window; null until it is created.
+extern CRawModule* g_pRawModule;

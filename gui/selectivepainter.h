@@ -1,0 +1,13 @@
+// The selective painter: masks that confine effects to parts of the picture. For now the
+// empty modal tool window; the masks, the canvas and the project storage arrive with the
+// window's own work. GUI thread only.
+#pragma once
+
+#include "gui/kit/hdrdialogs.h"
+
+class CSelectivePainter : public GUI::CDialog
+{
+    Q_OBJECT
+public:
+    explicit CSelectivePainter(QWidget* parent = nullptr);
+};

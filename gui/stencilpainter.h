@@ -1,0 +1,13 @@
+// The stencil (clone retouch) window. For now the empty modal tool window with its title;
+// the stencils arrive with the window's own work. GUI thread only.
+#pragma once
+
+#include "gui/kit/hdrdialogs.h"
+
+class CStencilPainter : public GUI::CDialog
+{
+    Q_OBJECT
+public:
+    // Window title "Stencil Painter".
+    explicit CStencilPainter(QWidget* parent = nullptr);
+};
