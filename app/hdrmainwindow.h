@@ -101,6 +101,26 @@ public:
     // ---- Construction (hdrmainwindow.cpp) ------------------------------------------------
     // Whole milliseconds since stepStart, " ms - ", label, on standard output.
     static void LogStep(double stepStart, const char* label);
+    // Objects 2 to 38 of the construction in their order, with their connections.
+    void CreateOwnedObjects();
+    void ConnectImagePreview();
+    // Copies the option values that model code reads off the GUI thread
+    // (IExposure::sm_Options, the load options) from the two settings dialogs.
+    void TakeOptionSnapshots();
+    void BuildFileDialogFilters();
+    // "starttime.ini": logs current, last and difference, then stores the current time.
+    void WriteStartTime();
+    // The registry of sibling programs into m_ArvelloSiblings.
+    void LoadAllArvelloSeriesIniInformation();
+    // The link file: caption suffix ("captiontext"), download base ("downloadbase") and the
+    // homepage address.
+    void LoadAllLinkIniInformation();
+    // The program-wide link file "link_nevko.ini".
+    static QString LinkFilePath();
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
+    // Takes back what the constructor installed in the widget kit (dialog host, info text).
+    static void RemoveKitHooks();
 
     // ---- Start screen and start-up checks (hdrmainwindow_startscreen.cpp) ----------------
     void createStartScreen();
@@ -110,6 +130,14 @@ public:
     // Download base address from the link file ("downloadbase"); empty: nothing is sent.
     // Only an "https://" address is used.
     QString DownloadBaseAddress() const;
+    // The start-screen page (background picture on the interface background colour) into
+    // m_sStartScreenText; shows nothing.
+    void setDefaultWelcomeTextWithBackground();
+    // The user's consent to the usage ping: "UsagePing=true" in the user folder's
+    // "network.ini".
+    bool UsagePingAllowed() const;
+    // Deletes the recovery project file and its ".nevkodata" folder.
+    void RemoveRecoveryProject();
 
     // ---- Title, closing, tear-down, pixmaps (hdrmainwindow_title.cpp) --------------------
     void updateWindowTitle();
@@ -165,7 +193,9 @@ public:
     void persistentWindowState(bool save);
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
-    void InterpretReceivedMessage(QString text, bool atStartup);
+    // Opens what text names (workflow); true when it was opened. For now: keeps and logs
+    // the text and reports true when every line of it names an existing file.
+    bool InterpretReceivedMessage(QString text, bool atStartup);
     bool SaveProjectFromFilePath(QString path);
     void endPaintMode();
     void clearUndo();
@@ -198,7 +228,13 @@ public:
     QString m_sWelcomeText;
     QString m_sCurrentWelcomeText;
     QString m_sUpdateDialogText;
+    QString m_sStartScreenText;    // setDefaultWelcomeTextWithBackground
+    QString m_sDownloadBase;       // the link file's "downloadbase", as configured
     bool m_bRecoveryAsked = false;
+    // The last text handed to InterpretReceivedMessage, whether at start-up, and how many.
+    QString m_sReceivedMessage;
+    bool m_bReceivedAtStartup = false;
+    int m_iReceivedMessages = 0;
 
     // Interface style values kept by the window (stylecode.ini).
     int m_iStyleCode = 2;

@@ -24,6 +24,7 @@
 #include "gui/kit/hdrslider.h"
 #include "model/options.h"
 #include "runtime/hdrprogresswindow.h"
+#include "runtime/stylesheetcodes.h"
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
@@ -238,13 +239,18 @@ void HDROptionsWindow::CreateButtonRow(QVBoxLayout* mainColumn)
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(106, 34);
     m_pCancelButton->setToolTip(Tooltip(tr("Einstellungen Abbrechen")));
-    // Cancel/apply button styles of the main window: no main window exists yet, skipped.
+    // The red and green button sheets of the interface style, once the main window exists.
+    const bool mainWindow = Host().mainWindow && Host().mainWindow();
+    if (mainWindow)
+        SetButtonStyleCancel(m_pCancelButton);
     row->addWidget(m_pCancelButton);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
 
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pApplyButton->setFixedSize(106, 34);
     m_pApplyButton->setToolTip(Tooltip(tr("Einstellungen Übernehmen")));
+    if (mainWindow)
+        SetButtonStyleApply(m_pApplyButton);
     row->addWidget(m_pApplyButton);
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
 }

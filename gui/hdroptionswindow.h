@@ -199,6 +199,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The info dock's text while the dialog is shown; handed back in done().
+    QString m_sParkedInfoText;
+
     // Page builders, called once by the constructor in this order.
     QWidget* CreateProgramPage();
     QWidget* CreateExportPage();

@@ -174,7 +174,8 @@ void HDROptionsWindow::CloseControlled()
 
 void HDROptionsWindow::done(int result)
 {
-    // The info dock would get back the text remembered when the dialog was shown; there is
-    // no info dock yet (no main window), so nothing is handed back here.
+    // The info dock gets back the text it showed before the dialog.
+    if (Host().updateInfoDock)
+        Host().updateInfoDock(m_sParkedInfoText);
     HDRInfoDialog::done(result);
 }

@@ -182,7 +182,8 @@ QString HDROptionsWindow::HelpText(int index) const
 void HDROptionsWindow::showEvent(QShowEvent* event)
 {
     m_bApplied = false;
-    // Remembering the info dock's text for done(): there is no info dock yet, skipped.
+    // The info dock's text is kept for done().
+    m_sParkedInfoText = Host().infoDockHtml ? Host().infoDockHtml() : QString();
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);  // runs tabChanged(0)
     else
@@ -197,7 +198,8 @@ void HDROptionsWindow::showEvent(QShowEvent* event)
 void HDROptionsWindow::tabChanged(int index)
 {
     const QString help = HelpText(index);
-    // Handing the help to the info dock (UpdateText): there is no info dock yet, skipped.
+    if (Host().updateInfoDock && index >= 0 && index < kPageCount)
+        Host().updateInfoDock(help);
     if (!InfoBrowser())
         return;
     if (Host().infoDockHtml)

@@ -22,6 +22,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrslider.h"
+#include "runtime/stylesheetcodes.h"
 
 HDRRAWDevelopmentWindow* g_pRAWDevelopment = nullptr;
 
@@ -650,8 +651,9 @@ void HDRRAWDevelopmentWindow::CreateButtonRow(QVBoxLayout* column)
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setIcon(NevkoThemeIcon(QStringLiteral("Continue")));
     m_pConfirmButton->setToolTip(Tip(tr("RAW Bestätigen")));
-    // The apply-button style comes from the main window (SetButtonStyleApply); there is no
-    // main window in this build yet, so the button keeps the global style.
+    // The green button sheet of the interface style, once the main window exists.
+    if (Host().mainWindow && Host().mainWindow())
+        SetButtonStyleApply(m_pConfirmButton);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::confirmClicked);
     row->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
 }

@@ -237,6 +237,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The info dock's text while the dialog is shown; handed back in done().
+    QString m_sParkedInfoText;
+
     // Builders of the constructor, one per area.
     void CreateImageTypeGroup();
     QGroupBox* CreateScaleGroup();

@@ -81,9 +81,11 @@ QString HDRRAWDevelopmentWindow::InfoText() const
 
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event)
 {
-    // The info dock parks its current text and shows InfoText() while the dialog is open;
-    // there is no info dock in this build yet, so both steps are left out.
+    // The info dock's text is kept for done(); meanwhile it shows this dialog's help.
+    m_sParkedInfoText = Host().infoDockHtml ? Host().infoDockHtml() : QString();
     m_bConfirmed = false;
+    if (Host().updateInfoDock)
+        Host().updateInfoDock(InfoText());
     m_pDeGhostPanoramaCheckBox->setChecked(RZ_UI_GetPainterPanoramaMode() == 1);
     HDRInfoDialog::showEvent(event);
 }
@@ -99,7 +101,9 @@ void HDRRAWDevelopmentWindow::confirmClicked()
 
 void HDRRAWDevelopmentWindow::done(int r)
 {
-    // The info dock would get its parked text back here; no info dock yet.
+    // The info dock shows its text from before the dialog again.
+    if (Host().updateInfoDock)
+        Host().updateInfoDock(m_sParkedInfoText);
     HDRInfoDialog::done(r);
     ToSettings(QStringLiteral("rawdev"));
     // The fusion dock's SetDeGhostValuesFromRAWDevelopment() follows here; no fusion dock yet.

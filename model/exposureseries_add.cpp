@@ -8,6 +8,7 @@
 // waits for the answer. In batch mode nothing is asked.
 #include "model/exposureseries.h"
 
+#include "model/hdrstatistic.h"
 #include "model/imagefileinput.h"
 #include "model/imageloader.h"
 #include "model/loadscaling.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -388,8 +390,11 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         ClearDummyBuffer();
         reserveHeld = false;
         AlignAndOptimizeFromDialog(nullptr, true);
-        // The main window's usage statistics ("m_iLargestImageLoaded", the series' pixel
-        // count) are skipped: no main window exists yet to own the statistics object.
+        // The largest picture loaded (the counter keeps its maximum); pixel counts beyond
+        // the counter's range are stored as its largest value.
+        const qint64 pixels = static_cast<qint64>(m_uiWidth) * static_cast<qint64>(m_uiHeight);
+        CountStatistic(QStringLiteral("m_iLargestImageLoaded"),
+                       static_cast<int>(std::min<qint64>(pixels, std::numeric_limits<int>::max())));
         if (RZ_UI_GetIsBatchMode() != 1) {
             const double megapixels =
                 static_cast<double>(m_uiWidth) * static_cast<double>(m_uiHeight) / 1000000.0;

@@ -22,6 +22,7 @@
 #include "model/alignmentthreads.h"
 #include "model/hdroperators.h"
 #include "model/options.h"
+#include "model/serieshost.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
 #include "runtime/translate.h"
@@ -432,9 +433,10 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
     RZ_UI_SetIntegralHDRMultiplier(0.0f);
     RZ_UI_SetIntegralHDRFusionMetric(0);
 
-    // Entry step 3 (enable "Projekt speichern", count the calculation, unselect the undo
-    // timeline after two, refresh the window title) belongs to the main window, which does
-    // not exist yet: left out.
+    // Entry step 3: the window that shows the series learns of the new result (project
+    // state and title).
+    if (ISeriesHost* host = GetSeriesHostOnGuiThread())
+        host->OnFusionStarted();
 
     // Entry step 4.
     run.t0 = RZ_UI_GetActualTime();
@@ -823,7 +825,9 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         Report(run, "HDR-Berechnung abgeschlossen", 1.0f);
     }
 
-    // After the passes: refreshing the compare view belongs to the main window (left out).
+    // After the passes: the window refreshes its compare view.
+    if (ISeriesHost* host = GetSeriesHostOnGuiThread())
+        host->OnFusionFinished();
     if (failed) {
         m_strFusionError = failure.text;
         HDRProgressThread::AddMessage(kCategoryFusion, failure.text, 2);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+
 namespace {
 
 enum class ECounterKind { Sum, Max };
@@ -312,4 +314,24 @@ const QString& HDRStatistic::CreateText()
     }
     m_sText += QStringLiteral("</font></center>");
     return m_sText;
+}
+
+namespace {
+std::atomic<HDRStatistic*> s_pStatisticStore{nullptr};
+} // namespace
+
+void SetStatisticStore(HDRStatistic* store)
+{
+    s_pStatisticStore.store(store);
+}
+
+HDRStatistic* StatisticStore()
+{
+    return s_pStatisticStore.load();
+}
+
+void CountStatistic(const QString& name, int value)
+{
+    if (HDRStatistic* store = s_pStatisticStore.load())
+        store->HandleValue(name, value);
 }

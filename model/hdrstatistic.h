@@ -105,3 +105,11 @@ private:
 #undef NEVKO_STATISTIC_MEMBER
     mutable std::mutex m_Mutex;
 };
+
+// The process's store: the main window's, reachable from code below the application layer
+// (series loading, the batch thread). Null while no main window owns one: nothing is
+// counted then. Set and cleared by the main window on the GUI thread.
+void SetStatisticStore(HDRStatistic* store);
+HDRStatistic* StatisticStore();
+// Counts one event in the process's store; does nothing without one.
+void CountStatistic(const QString& name, int value);

@@ -1,5 +1,8 @@
 #include "model/serieshost.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 ISeriesHost* s_pHost = nullptr;
 }
@@ -11,5 +14,13 @@ void SetSeriesHost(ISeriesHost* host)
 
 ISeriesHost* GetSeriesHost()
 {
+    return s_pHost;
+}
+
+ISeriesHost* GetSeriesHostOnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!s_pHost || !app || QThread::currentThread() != app->thread())
+        return nullptr;
     return s_pHost;
 }

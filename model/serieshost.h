@@ -16,3 +16,6 @@ public:
 // The process-wide host; null when none is set. Set and cleared on the GUI thread.
 void SetSeriesHost(ISeriesHost* host);
 ISeriesHost* GetSeriesHost();
+// The host when called on the GUI thread (the application object's thread), else null:
+// series work on the batch thread never reaches the window.
+ISeriesHost* GetSeriesHostOnGuiThread();

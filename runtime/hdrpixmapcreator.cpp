@@ -7,6 +7,7 @@
 #include <mutex>
 
 std::atomic<HDRPixmapService*> HDRPixmapService::sm_pInstance{nullptr};
+HDRPixmapService* HDRPixmapService::sm_pStandIn = nullptr;
 
 namespace {
 
@@ -85,7 +86,21 @@ HDRPixmapService* HDRPixmapService::instance()
     QThread* guiThread = QCoreApplication::instance()->thread();
     if (service->thread() != guiThread)
         service->moveToThread(guiThread);
+    sm_pStandIn = service;
     return service;
+}
+
+void HDRPixmapService::MakeInstance()
+{
+    HDRPixmapService* standIn = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_InstanceMutex);
+        sm_pInstance.store(this);
+        if (sm_pStandIn != this)
+            standIn = sm_pStandIn;
+        sm_pStandIn = nullptr;
+    }
+    delete standIn;
 }
 
 void HDRPixmapService::CreatePixmapThreadSafe(HDRPixmapCreator* creator)

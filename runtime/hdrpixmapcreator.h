@@ -54,6 +54,11 @@ public:
     // the application's thread. Null while no QGuiApplication exists. Thread-safe.
     static HDRPixmapService* instance();
 
+    // Makes this service the process-wide one (the main window's), replacing one that
+    // instance() created as a stand-in before; the stand-in is deleted. Call on the GUI
+    // thread while no worker request runs.
+    void MakeInstance();
+
     // Performs one request and returns when creator->m_Pixmap is filled: directly on the
     // GUI thread (no signal, no lock); from any other thread through the queued signal,
     // polling the result every 5 ms (no overall time-out). A null creator does nothing.
@@ -75,4 +80,5 @@ private:
     QMutex m_RequestMutex;                         // one worker request at a time
 
     static std::atomic<HDRPixmapService*> sm_pInstance;
+    static HDRPixmapService* sm_pStandIn;  // made by instance(), owned by this class
 };

@@ -129,7 +129,8 @@ class HDRInfoDialog : public QDialog
 public:
     // What the dialogs read of and tell the main window and its info dock. Every entry may
     // be null; the defaults then are: show-info action unchecked, no help text, nothing
-    // hidden or told, centred on the dialog's parent widget.
+    // hidden or told (no text handed to the info dock), centred on the dialog's parent
+    // widget.
     struct SHost
     {
         bool (*showInfoChecked)() = nullptr;         // the show-info action's checked state
@@ -137,6 +138,7 @@ public:
         QString (*infoDockHtml)() = nullptr;         // the info dock's text view, toHtml()
         void (*hideInfoDock)() = nullptr;            // info dock setVisible(false)
         QWidget* (*mainWindow)() = nullptr;          // the window a dialog is centred on
+        void (*updateInfoDock)(const QString&) = nullptr;  // HDRInfoDockWidget::UpdateText
     };
     static void SetHost(const SHost& host);
     static const SHost& Host();

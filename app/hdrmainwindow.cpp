@@ -1,0 +1,609 @@
+// Construction of the main window: the owned objects in their fixed order, each timed and
+// logged, with the connections to the window's slots, the file-dialog filter texts, the
+// usage statistics and the start-time file.
+#include "app/hdrmainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+
+#include <iostream>
+
+#include "app/filedownloader.h"
+#include "app/siblingregistry.h"
+#include "engine/RZ_calc.h"
+#include "gui/comparedockwidget.h"
+#include "gui/cropwindow.h"
+#include "gui/geometrypainter.h"
+#include "gui/hdraboutwindow.h"
+#include "gui/hdralgorithmbrowser.h"
+#include "gui/hdrbatchwindow.h"
+#include "gui/hdrbenchmarkwindow.h"
+#include "gui/hdrexifdockwidget.h"
+#include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrgradientwindow.h"
+#include "gui/hdrhistogramdockwidget.h"
+#include "gui/hdrhistoryview.h"
+#include "gui/hdrimagepreview.h"
+#include "gui/hdrinfodockwidget.h"
+#include "gui/hdroperatordockwidget.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrpanoramaview.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrpresetcombinewindow.h"
+#include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/hdrrawformatwindow.h"
+#include "gui/hdrshortcutwindow.h"
+#include "gui/hdrstatisticwindow.h"
+#include "gui/hdrstyleselectwindow.h"
+#include "gui/hdrtimelinedockwidget.h"
+#include "gui/hdrtmstylewindow.h"
+#include "gui/hdrwelcomewindow.h"
+#include "gui/kit/hdrcollapsible.h"
+#include "gui/kit/hdrcursor.h"
+#include "gui/kit/hdrdialogs.h"
+#include "gui/kit/hdrdockwidget.h"
+#include "gui/rawmodule.h"
+#include "gui/selectivepainter.h"
+#include "gui/sequenceplayer.h"
+#include "gui/srcomparewindow.h"
+#include "gui/stencilpainter.h"
+#include "gui/textureselector.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "model/hdrstatistic.h"
+#include "model/options.h"
+#include "platform/externalapps.h"
+#include "runtime/hdrpixmapcreator.h"
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+namespace {
+
+unsigned int CurrentUtcSeconds()
+{
+    return static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch());
+}
+
+// What the widget kit's dialogs and docks read of the main window and its info dock. The
+// functions look the window up at every call, so they stay valid after it is gone.
+void InstallKitHooks()
+{
+    HDRInfoDialog::SHost host;
+    host.showInfoChecked = [] {
+        return g_pHDRMainWindow && g_pHDRMainWindow->showInfoAct
+               && g_pHDRMainWindow->showInfoAct->isChecked();
+    };
+    host.setShowInfoChecked = [](bool checked) {
+        if (g_pHDRMainWindow)
+            g_pHDRMainWindow->SetShowInfoActChecked(checked);
+    };
+    host.infoDockHtml = []() -> QString {
+        return g_pInfoDockWidget ? g_pInfoDockWidget->TextBrowser()->toHtml() : QString();
+    };
+    host.hideInfoDock = [] {
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->setVisible(false);
+    };
+    host.mainWindow = []() -> QWidget* { return g_pHDRMainWindow; };
+    host.updateInfoDock = [](const QString& html) {
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->UpdateText(html);
+    };
+    HDRInfoDialog::SetHost(host);
+    HDRDockWidget::SetInfoTextReceiver([](const QString& html) {
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->UpdateText(html);
+    });
+}
+
+}  // namespace
+
+void HDRMainWindow::RemoveKitHooks()
+{
+    HDRInfoDialog::SetHost(HDRInfoDialog::SHost());
+    HDRDockWidget::SetInfoTextReceiver(nullptr);
+}
+
+void HDRMainWindow::LogStep(double stepStart, const char* label)
+{
+    std::cout << static_cast<long long>(RZ_UI_CalcTimeDifference(stepStart)) << " ms - "
+              << label << std::endl;
+}
+
+HDRMainWindow::HDRMainWindow(int selector, QString handOver, QString osText)
+    : QMainWindow(nullptr)
+{
+    Q_UNUSED(selector);  // main passes -1; it selects nothing
+
+    // Step 1: state. The calculation-device text stays empty: start-up forces the CPU
+    // route, so no accelerator is described.
+    m_sOSText = osText;
+    m_sHandOver = handOver;
+    m_uiStartTime = CurrentUtcSeconds();
+    const double initStart = RZ_UI_GetActualTime();
+
+    // Step 2: from here on file-open requests come straight to this window.
+    g_pHDRMainWindow = this;
+    SetSeriesHost(this);
+
+    // Step 3: the user folder, created when missing.
+    m_sUserFolder = HDRCollapsible::UserFolder();
+    QDir().mkpath(m_sUserFolder);
+    m_sHomePath = QDir::homePath();
+
+    // Step 4.
+    TonemappingStyleModeFromSettings();
+
+    // Steps 5 to 7: sibling programs, link file, add-ons.
+    double stepStart = RZ_UI_GetActualTime();
+    LoadAllArvelloSeriesIniInformation();
+    LogStep(stepStart, "LoadAllArvelloSeriesIniInformation");
+
+    stepStart = RZ_UI_GetActualTime();
+    LoadAllLinkIniInformation();
+    LogStep(stepStart, "LoadAllLinkIniInformation");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_AddonNames.clear();
+    m_AddonTitles.clear();
+    AddonCleanupFiles();
+    AddonLoadAllInformation();
+    LogStep(stepStart, "AddonLoadAllInformation");
+
+    // Step 8: cursors and the kit's resources and hooks; the pixmap service (connection 1).
+    GUI::InitDialogResources();
+    HDRCursor::Init();
+    InstallKitHooks();
+    m_pPixmapService = new HDRPixmapService(this);
+    m_pPixmapService->MakeInstance();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this,
+            &HDRMainWindow::CreatePixmapThreadSafeSlot);
+
+    // Step 9: usage statistics and the start-time file.
+    stepStart = RZ_UI_GetActualTime();
+    m_pHDRStatistic = new HDRStatistic(m_sUserFolder);
+    SetStatisticStore(m_pHDRStatistic);
+    m_pHDRStatistic->HandleValue(QStringLiteral("m_iProgramStarted"), 1);
+    WriteStartTime();
+    LogStep(stepStart, "Create m_pHDRStatistic");
+
+    // Step 10: interface style and the icon theme.
+    stepStart = RZ_UI_GetActualTime();
+    StyleCodeFromFolderSettings();
+    StyleColorFromFolderSettings();
+    StyleBorderFromFolderSettings();
+    StyleFontSizeFromFolderSettings();
+    setStyleSheetFromCSS();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    LogStep(stepStart, "setStyleSheetFromCSS");
+
+    // Step 11: the owned objects in their order.
+    CreateOwnedObjects();
+
+    // Step 12.
+    BuildFileDialogFilters();
+
+    // Step 13.
+    updateWindowTitle();
+    setAcceptDrops(true);
+
+    // Step 14: the default layout; the start itself is not counted as a reset.
+    restoreDefaultWindowState();
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iWindowsResetted"), -1);
+
+    // Step 15.
+    persistentWindowState(false);
+    hideAllSubWindows();
+    TonemappingStyleModeFromSettings();
+
+    // Step 16.
+    m_pInfoDockWidget->UpdateText(m_sWelcomeText);
+    m_pInfoDockWidgetStart->UpdateText(m_sWelcomeText);
+
+    // Step 17.
+    LogStep(initStart, "MainWindow Init");
+    m_dConstructionEndTime = RZ_UI_GetActualTime();
+
+    // Step 18.
+    runStartupChecks();
+}
+
+void HDRMainWindow::WriteStartTime()
+{
+    QSettings settings(m_sUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    const unsigned int current = m_uiStartTime;
+    unsigned int last = current;
+    if (settings.contains(QStringLiteral("StartTime")))
+        last = settings.value(QStringLiteral("StartTime")).toUInt();
+    // A start time later than now (clock set back) gives 0.
+    const unsigned int difference = last < current ? current - last : 0;
+    std::cout << "Start at Current Time: " << current << std::endl;
+    std::cout << "Start at Last Time   : " << last << std::endl;
+    std::cout << "Start at Difference  : " << difference << std::endl;
+    settings.setValue(QStringLiteral("StartTime"), current);
+}
+
+void HDRMainWindow::CreateOwnedObjects()
+{
+    // 2: the options dialog (sets g_pOptionsWindow).
+    double stepStart = RZ_UI_GetActualTime();
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    LogStep(stepStart, "createOptionsWindow");
+
+    // 3: actions, menus, tool bars; no context menu of the window itself.
+    stepStart = RZ_UI_GetActualTime();
+    createActions();
+    createActionsPaint();
+    createMenus();
+    createToolBar();
+    createToolBarPaint();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    LogStep(stepStart, "createToolBars");
+
+    // 4: exposure list.
+    stepStart = RZ_UI_GetActualTime();
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
+    m_pExposureSeriesDock->setVisible(false);
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
+            &HDRMainWindow::weightColorSelected);
+    LogStep(stepStart, "createExposureDock");
+
+    // 5: fusion operators.
+    stepStart = RZ_UI_GetActualTime();
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("Focus-Stacking Algorithmen"), this);
+    m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+    m_pHDROperatorDock->setVisible(false);
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    LogStep(stepStart, "createHDROperatorDock");
+
+    // 6: EXIF.
+    stepStart = RZ_UI_GetActualTime();
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
+    m_pExifDock->setVisible(false);
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    LogStep(stepStart, "createExifDock");
+
+    // 7: histogram.
+    stepStart = RZ_UI_GetActualTime();
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
+    m_pHistogramDock->setVisible(false);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this,
+            &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this,
+            &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
+            &HDRMainWindow::histogramDockClosed);
+    LogStep(stepStart, "createHistogramDock");
+
+    // 8: post-processing.
+    stepStart = RZ_UI_GetActualTime();
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+    m_pPostProcessingDockWidget->setVisible(false);
+    m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
+    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    LogStep(stepStart, "createPostProcessingDock");
+
+    // 9: presets.
+    stepStart = RZ_UI_GetActualTime();
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+    m_pPresetsDockWidget->setVisible(false);
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
+            &HDRMainWindow::presetCombineClicked);
+    // Connections 11 and 12 (the post-processing dock) follow the presets dock's.
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
+            this, &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    LogStep(stepStart, "createPresetDock");
+
+    // 10: start screen (welcome text, its download, the welcome window).
+    stepStart = RZ_UI_GetActualTime();
+    createStartScreen();
+    LogStep(stepStart, "createStartScreen");
+
+    // 11: information dock.
+    stepStart = RZ_UI_GetActualTime();
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget->setVisible(false);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this,
+            &HDRMainWindow::infoDockClosed);
+    LogStep(stepStart, "createInfoDock");
+
+    // 12: start-screen information dock, without a title bar.
+    stepStart = RZ_UI_GetActualTime();
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->setVisible(true);
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());  // the dock takes it over
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    LogStep(stepStart, "createInfoDockStart");
+
+    // 13: load options (sets g_pRAWDevelopment). With both settings dialogs in place, the
+    // model gets its snapshot of their values.
+    stepStart = RZ_UI_GetActualTime();
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    TakeOptionSnapshots();
+    LogStep(stepStart, "createRAWDevelopmentWindow");
+
+    // 14 to 25: tool windows, pickers and painters (hidden until opened).
+    stepStart = RZ_UI_GetActualTime();
+    m_pAboutWindow = new HDRAboutWindow(this);
+    m_pAboutWindow->setObjectName(QStringLiteral("about_window"));
+    LogStep(stepStart, "createAboutWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+    LogStep(stepStart, "createShortcutWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pRawformatWindow = new HDRRawformatWindow(this);
+    m_pRawformatWindow->setObjectName(QStringLiteral("Rawformat window"));
+    LogStep(stepStart, "createRawformatWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pTMStyleWindow = new HDRTMStyleWindow(this);
+    m_pTMStyleWindow->setObjectName(QStringLiteral("tmstyle_window"));
+    LogStep(stepStart, "createTMStyleWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pGradientWindow = new HDRGradientWindow(this);
+    m_pGradientWindow->setObjectName(QStringLiteral("gradient_window"));
+    LogStep(stepStart, "createGradientWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
+    LogStep(stepStart, "createStyleSelectWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pPanoramaView = new HDRPanoramaView(this);
+    m_pPanoramaView->setObjectName(QStringLiteral("panorama_window"));
+    LogStep(stepStart, "createPanoramaWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pHistoryView = new HDRHistoryView(this);
+    m_pHistoryView->setObjectName(QStringLiteral("history_window"));
+    LogStep(stepStart, "createHistoryWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    m_pAlgorithmBrowser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
+    LogStep(stepStart, "createAlgorithmBrowserWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pGeometryPainter = new CGeometryPainter(this);
+    m_pGeometryPainter->setObjectName(QStringLiteral("geometry_painter_window"));
+    LogStep(stepStart, "createGeometyPainterWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pStencilPainter = new CStencilPainter(this);
+    m_pStencilPainter->setObjectName(QStringLiteral("stencil_painter_window"));
+    LogStep(stepStart, "createStencilPainterWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pSequencePlayer = new CSequencePlayer(this);
+    m_pSequencePlayer->setObjectName(QStringLiteral("sequence_player_window"));
+    LogStep(stepStart, "createSequencePlayerWindow");
+
+    // 26: compare dock (connection 15).
+    stepStart = RZ_UI_GetActualTime();
+    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    m_pCompareDock->setVisible(false);
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this,
+            &HDRMainWindow::OnCompareWindowClosed);
+    LogStep(stepStart, "createCompareDock");
+
+    // 27: undo timeline (connection 16).
+    stepStart = RZ_UI_GetActualTime();
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    m_pTimelineDock->setVisible(false);
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this,
+            &HDRMainWindow::OnTimelineWindowClosed);
+    LogStep(stepStart, "createTimelineDock");
+
+    // 28 to 37.
+    stepStart = RZ_UI_GetActualTime();
+    m_pRawModule = new CRawModule(this);
+    m_pRawModule->setObjectName(QStringLiteral("raw_adjust_window"));
+    LogStep(stepStart, "createRAWModule");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pSelectivePainter = new CSelectivePainter(this);
+    m_pSelectivePainter->setObjectName(QStringLiteral("selective_painter_window"));
+    LogStep(stepStart, "createSelectivePainter");
+
+    m_pSRCompareWindow = new CSRCompareWindow(this);  // not timed
+    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
+    LogStep(stepStart, "createTextureSelector");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pStatisticWindow = new HDRStatisticWindow(this);
+    m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
+    m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
+    LogStep(stepStart, "createStatisticWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    m_pBenchmarkWindow->setObjectName(QStringLiteral("benchmark_window"));
+    LogStep(stepStart, "createBenchmarkWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT);
+    m_pCropWindow->setObjectName(QStringLiteral("crop_window"));
+    m_pCropWindowES = new CCropWindow(this, CCropWindow::eMODE_SERIES);
+    m_pCropWindowES->setObjectName(QStringLiteral("crop_window_es"));
+    LogStep(stepStart, "createCropWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->setObjectName(QStringLiteral("batch_window"));
+    LogStep(stepStart, "createBatchWindow");
+
+    stepStart = RZ_UI_GetActualTime();
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    m_pPresetCombineWindow->setObjectName(QStringLiteral("preset_combine_window"));
+    LogStep(stepStart, "createPresetCombineWindow");
+
+    // 38: the central image view (sets g_pHDRImagePreview and g_pPreviewImage), hidden
+    // until a picture is shown; connections 17 to 28.
+    stepStart = RZ_UI_GetActualTime();
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->setVisible(false);
+    if (toolBarImage)
+        toolBarImage->setVisible(false);
+    if (toolBarPaint)
+        toolBarPaint->adjustSize();
+    ConnectImagePreview();
+    LogStep(stepStart, "createImagePreview");
+
+    // 39: the configurable shortcuts come with the shortcut work of the shell; the radar
+    // tool tip then gets the "magnifierLock" key.
+}
+
+void HDRMainWindow::ConnectImagePreview()
+{
+    HDRImagePreview* view = m_pImagePreview;
+    connect(view, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(view, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(view, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(view, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(view, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(view, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(view, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(view, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(view, &HDRImagePreview::weightSliderUpdated, this,
+            &HDRMainWindow::weightSliderUpdated);
+    connect(view, &HDRImagePreview::brushOpacitySliderUpdated, this,
+            &HDRMainWindow::brushOpacitySliderUpdated);
+    connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    if (frameColorAct)
+        connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
+}
+
+void HDRMainWindow::TakeOptionSnapshots()
+{
+    // Model code that may run off the GUI thread reads these copies, never the widgets.
+    SExposureOptions& options = IExposure::sm_Options;
+    options.bPreviewMode = COptions::getInstance()->m_bPreviewMode.load();
+    options.bGammaView = m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+    options.bAutoLuminance = m_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
+    const HDROptionsWindow::SLuminanceWeights weights = m_pOptionsWindow->GetLuminanceWeights();
+    options.fLuminanceR = weights.r;
+    options.fLuminanceG = weights.g;
+    options.fLuminanceB = weights.b;
+    IExposure::SetLoadOptions(m_pRAWDevelopmentWindow->GetLoadOptions());
+}
+
+void HDRMainWindow::BuildFileDialogFilters()
+{
+    m_sOpenImageFilter =
+        tr("Alle Dateien") + QStringLiteral(" (*.*)")
+        + QStringLiteral(";;JPEG (*.jpeg *.jpg *.jp2 *.jif)")
+        + QStringLiteral(";;TIFF (*.tif *.tiff *.tif32)")
+        + QStringLiteral(";;Jpeg-XR (*.jxr *.hdp *.wdp)") + QStringLiteral(";;BMP (*.bmp)")
+        + QStringLiteral(";;PNG (*.png)") + QStringLiteral(";;PSD (*.psd)")
+        + QStringLiteral(";;PCX (*.pcx)") + QStringLiteral(";;TARGA (*.tga)")
+        + QStringLiteral(";;Open EXR (*.exr)") + QStringLiteral(";;Radiance RGBE (*.hdr)")
+        + QStringLiteral(";;Portable Floatmap (*.pfm)")
+        + QStringLiteral(";;Digital Negative (*.dng)")
+        + QStringLiteral(";;Canon RAW (*.cr2 *.crw)") + QStringLiteral(";;Fuji RAW (*.raf)")
+        + QStringLiteral(";;Hasselblad RAW (*.fff *.3fr)")
+        + QStringLiteral(";;Leica RAW (*.rwl)") + QStringLiteral(";;Kodak RAW (*.kdc *.dcr)")
+        + QStringLiteral(";;Mamiya Leaf RAW (*.iiq)") + QStringLiteral(";;Minolta RAW (*.mrw)")
+        + QStringLiteral(";;Nikon RAW (*.nef *.nrw *.nrf)")
+        + QStringLiteral(";;Olympus RAW (*.orf)")
+        + QStringLiteral(";;Panasonic RAW (*.rw2 *.raw *.rwl)")
+        + QStringLiteral(";;Pentax RAW (*.pef)") + QStringLiteral(";;Sigma RAW (*.x3f)")
+        + QStringLiteral(";;Samsung RAW (*.srw)")
+        + QStringLiteral(";;Sony RAW (*.sr2 *.srf *.arw)")
+        + QStringLiteral(";;Photo CD (*.pcd)") + QStringLiteral(";;Portable Pixmap (*.ppm)")
+        + QStringLiteral(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+
+    m_sSave32BitImageFilter = QStringLiteral("Radiance RGBE (*.hdr)")
+                              + QStringLiteral(";;Open EXR (*.exr)")
+                              + QStringLiteral(";;TIFF 32-Bit (*.tif32 *.tif)")
+                              + QStringLiteral(";;Portable Floatmap 32-Bit (*.pfm)");
+
+    m_sSaveImageFilter = QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;Jpeg 8-Bit (*.jpg)")
+                         + QStringLiteral(";;TIFF 16-Bit (*.tiff)")
+                         + QStringLiteral(";;PNG 16-Bit (*.png)")
+                         + QStringLiteral(";;PPM 16-Bit (*.ppm)")
+                         + QStringLiteral(";;Jpeg 16-Bit (*.jp2)") + QStringLiteral(";;")
+                         + m_sSave32BitImageFilter;
+
+    m_sOpenProjectFilter = tr("Nevko-Arvello Projektdatei") + QStringLiteral("(*")
+                           + QStringLiteral(".nevkoProject") + QStringLiteral(")");
+    m_sSaveProjectFilter = m_sOpenProjectFilter;
+}
+
+// ---- Registry, link file and add-ons -------------------------------------------------
+
+void HDRMainWindow::LoadAllArvelloSeriesIniInformation()
+{
+    m_ArvelloSiblings = nevko::LoadSiblingPrograms();
+}
+
+QString HDRMainWindow::LinkFilePath()
+{
+    return nevko::platform::programSettingsFolder() + QStringLiteral("link_nevko.ini");
+}
+
+void HDRMainWindow::LoadAllLinkIniInformation()
+{
+    m_sCaptionSuffix.clear();
+    m_sDownloadBase.clear();
+    const QString path = LinkFilePath();
+    if (QFileInfo::exists(path)) {
+        QSettings link(path, QSettings::IniFormat);
+        const QString caption = link.value(QStringLiteral("captiontext")).toString();
+        if (!caption.isEmpty())
+            m_sCaptionSuffix = QStringLiteral(" - ") + caption;
+        m_sDownloadBase = link.value(QStringLiteral("downloadbase")).toString();
+    }
+    m_sHomepageAddress = tr("HomepageURL Nevko PRO");
+}
+
+void HDRMainWindow::AddonCleanupFiles()
+{
+    // Add-on packages are not installed by this build yet, so no add-on files can be left
+    // over from a removed package.
+}
+
+void HDRMainWindow::AddonLoadAllInformation()
+{
+    // Add-on packages are not installed by this build yet: the add-on table stays empty.
+}

@@ -1,0 +1,220 @@
+// The outward-looking end of the main window's construction: the welcome text and the
+// start screen, the recovery offer after a crash, the start-up hand-over, the delayed
+// hook, the start-up downloads and the window's application-wide event filter.
+#include "app/hdrmainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include <iostream>
+
+#include "app/filedownloader.h"
+#include "app/startup.h"
+#include "engine/RZ_calc.h"
+#include "gui/hdrwelcomewindow.h"
+#include "gui/kit/hdrdialogs.h"
+#include "model/options.h"
+
+namespace {
+
+// Only encrypted downloads are made; anything else counts as no base address.
+QString SecureBaseAddress(const QString& configured)
+{
+    const QString base = configured.trimmed();
+    if (base.isEmpty())
+        return QString();
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return QString();
+    return base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+}
+
+void LogDownload(const QUrl& url)
+{
+    std::cout << "Starting Download: " << url.toString().toLatin1().constData() << std::endl;
+}
+
+}  // namespace
+
+// ---- Start screen (object 10 of the construction) -----------------------------------------
+
+void HDRMainWindow::createStartScreen()
+{
+    // The translation file holds the start screen's HTML under this key; without one the
+    // key itself is the text.
+    m_sWelcomeText = tr("Nevko Arvello Start");
+    m_sWelcomeText.replace(QStringLiteral("startup.png"), QLatin1String(nevko::kStartupPictureName));
+    // Picture references resolve against the working directory, the program's folder.
+    m_sWelcomeText.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"));
+    m_sWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageAddress);
+
+    const QString base = DownloadBaseAddress();
+    if (!base.isEmpty()) {
+        const QUrl url(base + QStringLiteral("welcome_") + QStringLiteral("nevko") + QStringLiteral("_")
+                       + COptions::getInstance()->m_sLocale + QStringLiteral(".html"));
+        m_pWelcomeDownloader = new FileDownloader(url, this);
+        connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this,
+                &HDRMainWindow::getDownloadedWelcomeText);
+    }
+
+    m_sCurrentWelcomeText = m_sWelcomeText;
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_sCurrentWelcomeText, m_sUserFolder, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    setDefaultWelcomeTextWithBackground();
+}
+
+void HDRMainWindow::setDefaultWelcomeTextWithBackground()
+{
+    // The start-screen page: the background picture on the interface background colour.
+    const QString colour = QString::asprintf("%06x", RZ_UI_GetBackgroundColor() & 0xffffff);
+    m_sStartScreenText = QStringLiteral("<html><body bgcolor=\"") + QStringLiteral("#") + colour
+                         + QStringLiteral("\">") + QStringLiteral("<center> <p><img src=\"")
+                         + QStringLiteral("../images/") + QStringLiteral("nevko") + QStringLiteral("back")
+                         + QStringLiteral("pro") + QStringLiteral(".png")
+                         + QStringLiteral("\" ></p></center>");
+}
+
+// ---- Start-up checks (the constructor's last step) -----------------------------------------
+
+QString HDRMainWindow::RecoveryProjectPath() const
+{
+    return m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".nevkoProject");
+}
+
+QString HDRMainWindow::DownloadBaseAddress() const
+{
+    return SecureBaseAddress(m_sDownloadBase);
+}
+
+bool HDRMainWindow::UsagePingAllowed() const
+{
+    QSettings network(m_sUserFolder + QStringLiteral("network.ini"), QSettings::IniFormat);
+    return network.value(QStringLiteral("UsagePing"), false).toBool();
+}
+
+void HDRMainWindow::RemoveRecoveryProject()
+{
+    const QString path = RecoveryProjectPath();
+    if (QFile::exists(path))
+        QFile::remove(path);
+    // The project's data folder beside it: same base name, extension ".nevkodata".
+    QDir(m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".nevkodata")).removeRecursively();
+}
+
+void HDRMainWindow::runStartupChecks()
+{
+    // 1. Recovery offer: a crash left a project behind and nothing was handed over.
+    bool asked = false;
+    bool yes = false;
+    if (m_sHandOver.isEmpty() && QFileInfo::exists(RecoveryProjectPath())) {
+        asked = true;
+        m_bRecoveryAsked = true;
+        HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                          tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie "
+                             "dieses einladen?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.SetYesIsStandardButton();
+        box.exec();
+        yes = box.YesClicked();
+        if (yes)
+            m_sHandOver = RecoveryProjectPath();
+    }
+
+    // 2. The hand-over, also when empty; with the recovery project it loads that.
+    const bool opened = InterpretReceivedMessage(m_sHandOver, true);
+
+    // 3. Delayed hook.
+    m_pStartupTimer = new QTimer(this);
+    m_pStartupTimer->setSingleShot(true);
+    m_pStartupTimer->setInterval(3000);
+    connect(m_pStartupTimer, &QTimer::timeout, this,
+            &HDRMainWindow::showInitialTonemappingStyleModeWindow);
+    m_pStartupTimer->start();
+
+    // 4. The recovery project goes after "Nein", or once it has been loaded; a failed load
+    // keeps it for a later start, so no work is lost.
+    if (asked && (!yes || opened))
+        RemoveRecoveryProject();
+    if (asked && yes && opened) {
+        // The loaded work counts as an unnamed project with unsaved changes.
+        m_sCurrentProjectPath.clear();
+        if (saveProjectAct)
+            saveProjectAct->setEnabled(true);
+        updateWindowTitle();
+    }
+
+    // 5 and 6. Version information and the usage ping; nothing is sent without a
+    // configured (https) base address, and the ping only with the user's consent.
+    const QString base = DownloadBaseAddress();
+    if (!base.isEmpty()) {
+        const QUrl versionUrl(base + QStringLiteral("versions") + QStringLiteral(".ini"));
+        LogDownload(versionUrl);
+        m_pVersionDownloader = new FileDownloader(versionUrl, this);
+        connect(m_pVersionDownloader, &FileDownloader::downloaded, this,
+                &HDRMainWindow::getDownloadedVersionText);
+
+        if (UsagePingAllowed()) {
+            const QString name =
+                QStringLiteral("%1 %2").arg(
+                    QCoreApplication::translate(COptions::kProgramContext, COptions::kProductNameKey),
+                    QCoreApplication::translate(COptions::kProgramContext, COptions::kEditionNameKey));
+            const QUrl statUrl(base + QStringLiteral("stat/") + name + QStringLiteral("_Linux")
+                               + QStringLiteral(" 64-Bit") + QStringLiteral(".txt"));
+            LogDownload(statUrl);
+            m_pStatDownloader = new FileDownloader(statUrl, this);
+            connect(m_pStatDownloader, &FileDownloader::downloaded, this,
+                    &HDRMainWindow::getDownloadedStatText);
+        }
+    }
+
+    // 7. Every conversion between 8-bit strings and text is UTF-8 already (Qt's own rule),
+    // so no codec needs to be set.
+
+    // 8. The window's filter sees every event before the application object's own filter.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+// ---- Download answers: dropped until their handling is built -----------------------------
+
+void HDRMainWindow::getDownloadedWelcomeText()
+{
+}
+
+void HDRMainWindow::getDownloadedVersionText()
+{
+}
+
+void HDRMainWindow::getDownloadedStatText()
+{
+}
+
+// ---- Hand-over from the desktop or the command line ----------------------------------------
+
+bool HDRMainWindow::InterpretReceivedMessage(QString text, bool atStartup)
+{
+    // Opening what the text names (project, host hand-over file, images) comes with the
+    // workflow. Until then the text is kept and logged; it counts as accepted when every
+    // line of it names an existing file.
+    m_sReceivedMessage = text;
+    m_bReceivedAtStartup = atStartup;
+    ++m_iReceivedMessages;
+    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> " << text.toLocal8Bit().constData()
+              << (atStartup ? " (start-up)" : "") << std::endl;
+    if (text.isEmpty())
+        return false;
+    const QStringList paths = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (paths.isEmpty())
+        return false;
+    for (const QString& path : paths)
+        if (!QFileInfo(path).isFile())
+            return false;
+    return true;
+}
