@@ -37,6 +37,10 @@ public:
         }
     }
 
+    // True while a project is being opened; the main window then leaves the highlighted
+    // dock alone.
+    static inline bool s_bLoading = false;
+
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;
 

@@ -1,6 +1,11 @@
 // Style placeholders and the colour scheme of the interface (see stylesheetcodes.h).
 #include "runtime/stylesheetcodes.h"
 
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
 #include "core/RZ_settings.h"
 
 namespace {
@@ -204,4 +209,125 @@ QString ReplaceStyleSheetCodes(const QString& text, int groups, const SInterface
 QString ReplaceStyleSheetCodes(const QString& text, int groups)
 {
     return ReplaceStyleSheetCodes(text, groups, g_interfaceStyle);
+}
+
+// ---- Style sheets applied with the current interface style -------------------------------
+
+bool setStyleSheetFromCSS(QWidget* target)
+{
+    if (!target)
+        return false;
+    QFile file(QStringLiteral(":/styles/style_flat.css"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The resource is plain ASCII; it passes an 8-bit conversion on its way.
+    const QString sheet = QString::fromLatin1(file.readAll());
+    file.close();
+    target->setStyleSheet(ReplaceStyleSheetCodes(sheet, 0x7fffffff));
+    return true;
+}
+
+void SetStylesheetSendResultImageToMenu(QMenu* menu)
+{
+    if (!menu)
+        return;
+    menu->setStyleSheet(ReplaceStyleSheetCodes(
+        QStringLiteral(
+            "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, "
+            "stop: 1 #STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; "
+            "color: #STYLE_TEXTCOLOR; } "
+            "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; "
+            "color: #STYLE_TEXTCOLOR; } "
+            "QMenu::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+            "stop: 0 #STYLE_MAINCOLOR-1, stop: 1 #STYLE_MAINCOLOR); color: #STYLE_TEXTCOLOR; }"),
+        0x7fffffff));
+}
+
+namespace {
+
+// Vertical gradient from one colour to another (style-sheet colour texts).
+QString VerticalGradient(const QString& top, const QString& bottom)
+{
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(top, bottom);
+}
+
+// The sheet of the red and the green buttons: their own gradient in the normal state,
+// the interface colours in the others.
+QString TintedButtonSheet(const char* top, const char* bottom)
+{
+    const QString normalBorder = VerticalGradient(QStringLiteral("#1f1f1f"), QStringLiteral("#3f3f3f"));
+    const QString pressedBorder =
+        VerticalGradient(QStringLiteral("#STYLE_BORDERCOLOR+1"), QStringLiteral("#STYLE_BORDERCOLOR+3"));
+    QString sheet;
+    sheet += QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; "
+                            "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } ")
+                 .arg(VerticalGradient(QString::fromLatin1(top), QString::fromLatin1(bottom)), normalBorder);
+    sheet += QStringLiteral("QPushButton:disabled { background-color: %1; border: 1px solid %2; "
+                            "color: #STYLE_TEXTCOLOR-4; } ")
+                 .arg(VerticalGradient(QStringLiteral("#STYLE_BACKGROUND+4"), QStringLiteral("#STYLE_BACKGROUND+5")),
+                      pressedBorder);
+    sheet += QStringLiteral("QPushButton:hover { background-color: %1; border: 1px solid #STYLE_MAINCOLOR+3; } ")
+                 .arg(VerticalGradient(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")));
+    sheet += QStringLiteral("QPushButton:hover:checked { background-color: %1; "
+                            "border: 1px solid #STYLE_MAINCOLOR+3; } ")
+                 .arg(VerticalGradient(QStringLiteral("#STYLE_MAINCOLOR+1"), QStringLiteral("#STYLE_MAINCOLOR+3")));
+    sheet += QStringLiteral("QPushButton:checked { background-color: %1; border: 1px solid #STYLE_MAINCOLOR; } ")
+                 .arg(VerticalGradient(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")));
+    sheet += QStringLiteral("QPushButton:pressed { background-color: %1; border: 1px solid %2; }")
+                 .arg(VerticalGradient(QStringLiteral("#STYLE_MAINCOLOR-2"), QStringLiteral("#STYLE_MAINCOLOR-1")),
+                      pressedBorder);
+    return sheet;
+}
+
+// The sheet of the flat buttons: one colour in the normal state.
+QString FlatButtonSheet(const QString& normal)
+{
+    return QStringLiteral(
+               "QPushButton { background-color: %1; border: 1px solid #STYLE_BACKGROUND+5; "
+               "border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+               "QPushButton:disabled { background-color: #STYLE_BACKGROUND+6; color: #STYLE_TEXTCOLOR-4; } "
+               "QPushButton:hover { background-color: #STYLE_MAINCOLOR+1; } "
+               "QPushButton:hover:checked { background-color: #STYLE_MAINCOLOR+3; "
+               "border: 1px solid #STYLE_MAINCOLOR+1; } "
+               "QPushButton:checked { background-color: #STYLE_MAINCOLOR+1; border: 1px solid #STYLE_MAINCOLOR; } "
+               "QPushButton:pressed { background-color: #STYLE_MAINCOLOR-1; }")
+        .arg(normal);
+}
+
+void ApplyButtonSheet(QPushButton* button, const QString& sheet)
+{
+    if (button)
+        button->setStyleSheet(ReplaceStyleSheetCodes(sheet, 0x7fffffff));
+}
+
+}  // namespace
+
+void SetButtonStyleCancel(QPushButton* button)
+{
+    ApplyButtonSheet(button, TintedButtonSheet("#8f6f6f", "#7f5f5f"));
+}
+
+void SetButtonStyleRed(QPushButton* button)
+{
+    SetButtonStyleCancel(button);
+}
+
+void SetButtonStyleApply(QPushButton* button)
+{
+    ApplyButtonSheet(button, TintedButtonSheet("#6f8f6f", "#5f7f5f"));
+}
+
+void SetButtonStyleGreen(QPushButton* button)
+{
+    SetButtonStyleApply(button);
+}
+
+void SetButtonStyleSelectColor(QPushButton* button)
+{
+    ApplyButtonSheet(button, FlatButtonSheet(QStringLiteral("#STYLE_SELECTCOLOR")));
+}
+
+void SetButtonStyleRGB(QPushButton* button, int r, int g, int b)
+{
+    ApplyButtonSheet(button, FlatButtonSheet(QString::asprintf("rgb(%d, %d, %d)", r, g, b)));
 }

@@ -45,3 +45,28 @@ QString RGBToHexString(int r, int g, int b, float factor);
 
 // The scaled channels (same rule) as "%d,%d,%d", for rgba() colours of a style sheet.
 QString RGBToString(int r, int g, int b, float factor);
+
+// ---- Style sheets applied with the current interface style -------------------------------
+class QMenu;
+class QPushButton;
+class QWidget;
+
+// Reads the global style sheet resource ":/styles/style_flat.css" (compiled into the widget
+// kit; GUI::InitDialogResources makes it available), replaces its placeholders and sets it
+// on target, from which every child widget inherits it. Returns false, leaving the current
+// style sheet in place, when target is null or the resource cannot be opened.
+bool setStyleSheetFromCSS(QWidget* target);
+
+// The send-to menu's sheet: gradient background from the interface colours, bold 11-pixel
+// text (whatever the font size step), item padding, highlighted selected item. A null
+// menu is ignored.
+void SetStylesheetSendResultImageToMenu(QMenu* menu);
+
+// Fixed push-button sheets with the six states normal, disabled, hover, hover-checked,
+// checked and pressed, after replacement. A null button is ignored.
+void SetButtonStyleCancel(QPushButton* button);       // red
+void SetButtonStyleRed(QPushButton* button);          // the same sheet as Cancel
+void SetButtonStyleApply(QPushButton* button);        // green
+void SetButtonStyleGreen(QPushButton* button);        // the same sheet as Apply
+void SetButtonStyleSelectColor(QPushButton* button);  // the interface's selection colour
+void SetButtonStyleRGB(QPushButton* button, int r, int g, int b);  // flat rgb(r, g, b)

@@ -5,6 +5,11 @@ and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64
 written with zlib (scripts/pngwrite.py). Run from this folder after changing a shape:
     python3 make_icons.py
 Each new icon must also be listed in runtime/runtime.qrc (32x32 and 64x64).
+
+The main window's icon theme "silk" (silk_icons.py) is drawn at 38 x 38 and 76 x 76 into
+silk/38x38 and silk/76x76, beside its index.theme; the same run writes the resource list
+app/silkicons.qrc. Draw it alone with
+    python3 make_icons.py --silk [name ...]
 """
 import math
 import os
@@ -401,11 +406,63 @@ def write_wide_icons(icons):
             pngwrite.write_png("%s%s.png" % (name, suffix), 2 * height, height, pixels)
 
 
+# ---- Icon theme "silk" of the main window -------------------------------------------------
+
+SILK_SIZES = (38, 76)
+SILK_QRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "silkicons.qrc")
+
+
+def _render_silk(job):
+    import silk_icons  # noqa: E402  (imports this module's shapes)
+    name, size = job
+    if name in silk_icons.SILK_WIDE_ICONS:
+        shade, aspect = silk_icons.SILK_WIDE_ICONS[name]
+        width = int(round(size * aspect))
+        pixels = pngwrite.render(width, size, lambda x, y: shade(x / size, y / size))
+    else:
+        width = size
+        pixels = pngwrite.render_unit(size, silk_icons.SILK_ICONS[name])
+    path = os.path.join("silk", "%dx%d" % (size, size), name + ".png")
+    pngwrite.write_png(path, width, size, pixels)
+    return path
+
+
+def write_silk_qrc(names):
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">',
+             '  <!-- Icon theme "silk" of the main window (inherits the bundled theme "nevko").',
+             '       Written by resources/icons/make_icons.py; do not edit by hand. -->',
+             '  <qresource prefix="/icons">',
+             '    <file alias="silk/index.theme">../resources/icons/silk/index.theme</file>']
+    for size in SILK_SIZES:
+        for name in sorted(names):
+            lines.append('    <file alias="silk/%dx%d/%s.png">../resources/icons/silk/%dx%d/%s.png</file>'
+                         % (size, size, name, size, size, name))
+    lines += ['  </qresource>', '</RCC>', '']
+    with open(SILK_QRC, "w") as f:
+        f.write("\n".join(lines))
+
+
+def write_silk_icons(names=None):
+    import multiprocessing
+    import silk_icons  # noqa: E402
+    every = sorted(list(silk_icons.SILK_ICONS) + list(silk_icons.SILK_WIDE_ICONS))
+    chosen = [n for n in (names or every) if n in every]
+    for size in SILK_SIZES:
+        os.makedirs(os.path.join("silk", "%dx%d" % (size, size)), exist_ok=True)
+    jobs = [(name, size) for name in chosen for size in SILK_SIZES]
+    with multiprocessing.Pool() as pool:
+        pool.map(_render_silk, jobs)
+    write_silk_qrc(every)
+
+
 if __name__ == "__main__":
     names = sys.argv[1:]
-    if names:
+    if names and names[0] == "--silk":
+        write_silk_icons(names[1:])
+    elif names:
         pngwrite.write_icons({name: ICONS[name] for name in names if name in ICONS})
         write_wide_icons({name: WIDE_ICONS[name] for name in names if name in WIDE_ICONS})
     else:
         pngwrite.write_icons(ICONS)
         write_wide_icons(WIDE_ICONS)
+        write_silk_icons()
