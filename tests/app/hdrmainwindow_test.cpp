@@ -22,6 +22,7 @@
 #include "app/filedownloader.h"
 #include "app/hdrmainwindow.h"
 #include "app/programversion.h"
+#include "apptestsupport.h"
 #include "engine/RZ_calc.h"
 #include "gui/comparedockwidget.h"
 #include "gui/cropwindow.h"
@@ -195,15 +196,6 @@ std::unique_ptr<CExposureSeries> MainSeries(int n, bool buffers)
     if (n > 0)
         series->SetMaster(series->m_vecExposures.first());
     return series;
-}
-
-// A QCoreApplication::exit() made while no application loop ran (the crash guard's tests)
-// leaves every later event loop, a modal box's included, ending at once. Running the
-// application loop once clears that state.
-void ClearPendingQuit()
-{
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
 }
 
 QString BaseTitle()
@@ -546,7 +538,7 @@ private slots:
     void init()
     {
         s_Requests.clear();
-        ClearPendingQuit();
+        apptest::ClearPendingQuit();
     }
 
     void recoveryOffer_data()
