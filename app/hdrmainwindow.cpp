@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include <iostream>
+#include <utility>
 
 #include "app/filedownloader.h"
 #include "app/siblingregistry.h"
@@ -69,6 +70,20 @@ HDRMainWindow* g_pHDRMainWindow = nullptr;
 HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
 
 namespace {
+
+// One owned object of the construction: built with args, given its object name (none when
+// null) and its construction time logged under label (not timed when null).
+template <typename T, typename... Args>
+T* CreateOwned(const char* objectName, const char* label, Args&&... args)
+{
+    const double start = RZ_UI_GetActualTime();
+    T* object = new T(std::forward<Args>(args)...);
+    if (objectName)
+        object->setObjectName(QString::fromLatin1(objectName));
+    if (label)
+        HDRMainWindow::LogStep(start, label);
+    return object;
+}
 
 unsigned int CurrentUtcSeconds()
 {
@@ -238,13 +253,10 @@ void HDRMainWindow::WriteStartTime()
 void HDRMainWindow::CreateOwnedObjects()
 {
     // 2: the options dialog (sets g_pOptionsWindow).
-    double stepStart = RZ_UI_GetActualTime();
-    m_pOptionsWindow = new HDROptionsWindow(this);
-    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
-    LogStep(stepStart, "createOptionsWindow");
+    m_pOptionsWindow = CreateOwned<HDROptionsWindow>("options_window", "createOptionsWindow", this);
 
     // 3: actions, menus, tool bars; no context menu of the window itself.
-    stepStart = RZ_UI_GetActualTime();
+    const double stepStart = RZ_UI_GetActualTime();
     createActions();
     createActionsPaint();
     createMenus();
@@ -253,38 +265,28 @@ void HDRMainWindow::CreateOwnedObjects()
     setContextMenuPolicy(Qt::NoContextMenu);
     LogStep(stepStart, "createToolBars");
 
-    // 4: exposure list.
-    stepStart = RZ_UI_GetActualTime();
-    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
-    m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
+    // 4 to 9: the work-step docks, EXIF and histogram, created hidden.
+    m_pExposureSeriesDock = CreateOwned<HDRExposureDockWidget>(
+        "m_pExposureSeriesDock", "createExposureDock", tr("Belichtungsreihe"), this);
     m_pExposureSeriesDock->setVisible(false);
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
             &HDRMainWindow::weightColorSelected);
-    LogStep(stepStart, "createExposureDock");
 
-    // 5: fusion operators.
-    stepStart = RZ_UI_GetActualTime();
-    m_pHDROperatorDock = new HDROperatorDockWidget(tr("Focus-Stacking Algorithmen"), this);
-    m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+    m_pHDROperatorDock = CreateOwned<HDROperatorDockWidget>(
+        "m_pHDROperatorDock", "createHDROperatorDock", tr("Focus-Stacking Algorithmen"), this);
     m_pHDROperatorDock->setVisible(false);
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
-    LogStep(stepStart, "createHDROperatorDock");
 
-    // 6: EXIF.
-    stepStart = RZ_UI_GetActualTime();
-    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
-    m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
+    m_pExifDock = CreateOwned<HDRExifDockwidget>("m_pExifDock", "createExifDock",
+                                                 tr("Exif-Informationen"), this);
     m_pExifDock->setVisible(false);
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
-    LogStep(stepStart, "createExifDock");
 
-    // 7: histogram.
-    stepStart = RZ_UI_GetActualTime();
-    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
-    m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
+    m_pHistogramDock = CreateOwned<HDRHistogramDockWidget>("m_pHistogramDock", "createHistogramDock",
+                                                           tr("HDR-Histogramm"), this);
     m_pHistogramDock->setVisible(false);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this,
             &HDRMainWindow::updateHistogram);
@@ -292,194 +294,105 @@ void HDRMainWindow::CreateOwnedObjects()
             &HDRMainWindow::showHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
             &HDRMainWindow::histogramDockClosed);
-    LogStep(stepStart, "createHistogramDock");
 
-    // 8: post-processing.
-    stepStart = RZ_UI_GetActualTime();
-    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
-    m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+    m_pPostProcessingDockWidget = CreateOwned<HDRPostProcessingDockWidget>(
+        "m_pPostProcessingDockWidget", "createPostProcessingDock", tr("Expertenmodus"), this);
     m_pPostProcessingDockWidget->setVisible(false);
     m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
     m_pPostProcessingDockWidget->CollapsiblesFromSettings();
-    LogStep(stepStart, "createPostProcessingDock");
 
-    // 9: presets.
-    stepStart = RZ_UI_GetActualTime();
-    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
-    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+    m_pPresetsDockWidget = CreateOwned<HDRPresetsDockWidget>("m_pPresetsDockWidget", "createPresetDock",
+                                                             tr("Voreinstellungen"), this);
     m_pPresetsDockWidget->setVisible(false);
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
             &HDRMainWindow::presetCombineClicked);
-    // Connections 11 and 12 (the post-processing dock) follow the presets dock's.
+    // Then the post-processing dock's two connections.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing,
             this, &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-    LogStep(stepStart, "createPresetDock");
 
     // 10: start screen (welcome text, its download, the welcome window).
-    stepStart = RZ_UI_GetActualTime();
+    const double startScreen = RZ_UI_GetActualTime();
     createStartScreen();
-    LogStep(stepStart, "createStartScreen");
+    LogStep(startScreen, "createStartScreen");
 
     // 11: information dock.
-    stepStart = RZ_UI_GetActualTime();
-    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget = CreateOwned<HDRInfoDockWidget>("m_pInfoDockWidget", "createInfoDock",
+                                                       tr("Informationen"), this);
     m_pInfoDockWidget->setVisible(false);
     g_pInfoDockWidget = m_pInfoDockWidget;
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this,
             &HDRMainWindow::infoDockClosed);
-    LogStep(stepStart, "createInfoDock");
 
-    // 12: start-screen information dock, without a title bar.
-    stepStart = RZ_UI_GetActualTime();
-    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    // 12: start-screen information dock, shown, without a title bar.
+    m_pInfoDockWidgetStart = CreateOwned<HDRInfoDockWidget>("m_pInfoDockWidgetStart",
+                                                            "createInfoDockStart", QString(), this);
     m_pInfoDockWidgetStart->setVisible(true);
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());  // the dock takes it over
     m_pInfoDockWidgetStart->EnableFixedSize(false);
-    LogStep(stepStart, "createInfoDockStart");
 
     // 13: load options (sets g_pRAWDevelopment). With both settings dialogs in place, the
     // model gets its snapshot of their values.
-    stepStart = RZ_UI_GetActualTime();
-    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    m_pRAWDevelopmentWindow = CreateOwned<HDRRAWDevelopmentWindow>(nullptr, "createRAWDevelopmentWindow", this);
     TakeOptionSnapshots();
-    LogStep(stepStart, "createRAWDevelopmentWindow");
 
     // 14 to 25: tool windows, pickers and painters (hidden until opened).
-    stepStart = RZ_UI_GetActualTime();
-    m_pAboutWindow = new HDRAboutWindow(this);
-    m_pAboutWindow->setObjectName(QStringLiteral("about_window"));
-    LogStep(stepStart, "createAboutWindow");
+    m_pAboutWindow = CreateOwned<HDRAboutWindow>("about_window", "createAboutWindow", this);
+    m_pShortcutWindow = CreateOwned<HDRShortcutWindow>("shortcut_window", "createShortcutWindow", this);
+    m_pRawformatWindow = CreateOwned<HDRRawformatWindow>("Rawformat window", "createRawformatWindow", this);
+    m_pTMStyleWindow = CreateOwned<HDRTMStyleWindow>("tmstyle_window", "createTMStyleWindow", this);
+    m_pGradientWindow = CreateOwned<HDRGradientWindow>("gradient_window", "createGradientWindow", this);
+    m_pStyleSelectWindow =
+        CreateOwned<HDRStyleSelectWindow>("styleseelect_window", "createStyleSelectWindow", this);
+    m_pPanoramaView = CreateOwned<HDRPanoramaView>("panorama_window", "createPanoramaWindow", this);
+    m_pHistoryView = CreateOwned<HDRHistoryView>("history_window", "createHistoryWindow", this);
+    m_pAlgorithmBrowser =
+        CreateOwned<HDRAlgorithmBrowser>("HDRalgorithmbrowser", "createAlgorithmBrowserWindow", this);
+    m_pGeometryPainter =
+        CreateOwned<CGeometryPainter>("geometry_painter_window", "createGeometyPainterWindow", this);
+    m_pStencilPainter =
+        CreateOwned<CStencilPainter>("stencil_painter_window", "createStencilPainterWindow", this);
+    m_pSequencePlayer =
+        CreateOwned<CSequencePlayer>("sequence_player_window", "createSequencePlayerWindow", this);
 
-    stepStart = RZ_UI_GetActualTime();
-    m_pShortcutWindow = new HDRShortcutWindow(this);
-    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
-    LogStep(stepStart, "createShortcutWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pRawformatWindow = new HDRRawformatWindow(this);
-    m_pRawformatWindow->setObjectName(QStringLiteral("Rawformat window"));
-    LogStep(stepStart, "createRawformatWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pTMStyleWindow = new HDRTMStyleWindow(this);
-    m_pTMStyleWindow->setObjectName(QStringLiteral("tmstyle_window"));
-    LogStep(stepStart, "createTMStyleWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pGradientWindow = new HDRGradientWindow(this);
-    m_pGradientWindow->setObjectName(QStringLiteral("gradient_window"));
-    LogStep(stepStart, "createGradientWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
-    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
-    LogStep(stepStart, "createStyleSelectWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pPanoramaView = new HDRPanoramaView(this);
-    m_pPanoramaView->setObjectName(QStringLiteral("panorama_window"));
-    LogStep(stepStart, "createPanoramaWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pHistoryView = new HDRHistoryView(this);
-    m_pHistoryView->setObjectName(QStringLiteral("history_window"));
-    LogStep(stepStart, "createHistoryWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
-    m_pAlgorithmBrowser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
-    LogStep(stepStart, "createAlgorithmBrowserWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pGeometryPainter = new CGeometryPainter(this);
-    m_pGeometryPainter->setObjectName(QStringLiteral("geometry_painter_window"));
-    LogStep(stepStart, "createGeometyPainterWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pStencilPainter = new CStencilPainter(this);
-    m_pStencilPainter->setObjectName(QStringLiteral("stencil_painter_window"));
-    LogStep(stepStart, "createStencilPainterWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pSequencePlayer = new CSequencePlayer(this);
-    m_pSequencePlayer->setObjectName(QStringLiteral("sequence_player_window"));
-    LogStep(stepStart, "createSequencePlayerWindow");
-
-    // 26: compare dock (connection 15).
-    stepStart = RZ_UI_GetActualTime();
-    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
-    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    // 26, 27: compare dock and undo timeline, hidden.
+    m_pCompareDock = CreateOwned<CCompareDockWidget>("compare_window", "createCompareDock", this,
+                                                     Qt::WindowFlags());
     m_pCompareDock->setVisible(false);
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this,
             &HDRMainWindow::OnCompareWindowClosed);
-    LogStep(stepStart, "createCompareDock");
-
-    // 27: undo timeline (connection 16).
-    stepStart = RZ_UI_GetActualTime();
-    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
-    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    m_pTimelineDock = CreateOwned<HDRTimelineDockWidget>("timeline_window", "createTimelineDock",
+                                                         tr("Timeline Window"), this);
     m_pTimelineDock->setVisible(false);
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this,
             &HDRMainWindow::OnTimelineWindowClosed);
-    LogStep(stepStart, "createTimelineDock");
 
     // 28 to 37.
-    stepStart = RZ_UI_GetActualTime();
-    m_pRawModule = new CRawModule(this);
-    m_pRawModule->setObjectName(QStringLiteral("raw_adjust_window"));
-    LogStep(stepStart, "createRAWModule");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pSelectivePainter = new CSelectivePainter(this);
-    m_pSelectivePainter->setObjectName(QStringLiteral("selective_painter_window"));
-    LogStep(stepStart, "createSelectivePainter");
-
-    m_pSRCompareWindow = new CSRCompareWindow(this);  // not timed
-    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pTextureSelector = new CTextureSelector(this);
-    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
-    LogStep(stepStart, "createTextureSelector");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pStatisticWindow = new HDRStatisticWindow(this);
-    m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));
+    m_pRawModule = CreateOwned<CRawModule>("raw_adjust_window", "createRAWModule", this);
+    m_pSelectivePainter =
+        CreateOwned<CSelectivePainter>("selective_painter_window", "createSelectivePainter", this);
+    m_pSRCompareWindow = CreateOwned<CSRCompareWindow>("super_resolution_compare_window", nullptr, this);
+    m_pTextureSelector =
+        CreateOwned<CTextureSelector>("texture_selector_window", "createTextureSelector", this);
+    m_pStatisticWindow = CreateOwned<HDRStatisticWindow>("statistic_window", "createStatisticWindow", this);
     m_pStatisticWindow->SetStatistic(m_pHDRStatistic);
-    LogStep(stepStart, "createStatisticWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
-    m_pBenchmarkWindow->setObjectName(QStringLiteral("benchmark_window"));
-    LogStep(stepStart, "createBenchmarkWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pCropWindow = new CCropWindow(this, CCropWindow::eMODE_RESULT);
-    m_pCropWindow->setObjectName(QStringLiteral("crop_window"));
-    m_pCropWindowES = new CCropWindow(this, CCropWindow::eMODE_SERIES);
-    m_pCropWindowES->setObjectName(QStringLiteral("crop_window_es"));
-    LogStep(stepStart, "createCropWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
-    m_pBatchWindow->setObjectName(QStringLiteral("batch_window"));
-    LogStep(stepStart, "createBatchWindow");
-
-    stepStart = RZ_UI_GetActualTime();
-    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
-    m_pPresetCombineWindow->setObjectName(QStringLiteral("preset_combine_window"));
-    LogStep(stepStart, "createPresetCombineWindow");
+    m_pBenchmarkWindow = CreateOwned<HDRBenchmarkWindow>("benchmark_window", "createBenchmarkWindow", this);
+    const double crop = RZ_UI_GetActualTime();
+    m_pCropWindow = CreateOwned<CCropWindow>("crop_window", nullptr, this, CCropWindow::eMODE_RESULT);
+    m_pCropWindowES = CreateOwned<CCropWindow>("crop_window_es", nullptr, this, CCropWindow::eMODE_SERIES);
+    LogStep(crop, "createCropWindow");
+    m_pBatchWindow = CreateOwned<HDRBatchWindow>("batch_window", "createBatchWindow", this,
+                                                 m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pPresetCombineWindow = CreateOwned<HDRPresetCombineWindow>(
+        "preset_combine_window", "createPresetCombineWindow", this, m_pPresetsDockWidget);
 
     // 38: the central image view (sets g_pHDRImagePreview and g_pPreviewImage), hidden
     // until a picture is shown; connections 17 to 28.
-    stepStart = RZ_UI_GetActualTime();
+    const double preview = RZ_UI_GetActualTime();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->setVisible(false);
@@ -488,7 +401,7 @@ void HDRMainWindow::CreateOwnedObjects()
     if (toolBarPaint)
         toolBarPaint->adjustSize();
     ConnectImagePreview();
-    LogStep(stepStart, "createImagePreview");
+    LogStep(preview, "createImagePreview");
 
     // 39: the configurable shortcuts come with the shortcut work of the shell; the radar
     // tool tip then gets the "magnifierLock" key.
