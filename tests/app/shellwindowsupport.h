@@ -1,0 +1,88 @@
+// Shared set-up of the main-window shell tests: a main window built in a fresh user
+// folder and program settings folder (restored afterwards), and small readers of what the
+// shell placed in menus and tool bars.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QWidgetAction>
+
+#include <memory>
+
+#include "app/hdrmainwindow.h"
+#include "gui/kit/hdrcollapsible.h"
+
+namespace shelltest {
+
+// A main window in its own user folder and settings folder; both go with it.
+class ShellWindow
+{
+public:
+    ShellWindow()
+        : m_sOldUserFolder(HDRCollapsible::UserFolder()), m_OldSettingsDir(qgetenv("NEVKO_SETTINGS_DIR"))
+    {
+        HDRCollapsible::SetUserFolder(m_User.path());
+        qputenv("NEVKO_SETTINGS_DIR", m_Settings.path().toLocal8Bit());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test OS"));
+    }
+    ~ShellWindow()
+    {
+        m_pWindow.reset();
+        HDRCollapsible::SetUserFolder(m_sOldUserFolder);
+        if (m_OldSettingsDir.isEmpty())
+            qunsetenv("NEVKO_SETTINGS_DIR");
+        else
+            qputenv("NEVKO_SETTINGS_DIR", m_OldSettingsDir);
+    }
+    ShellWindow(const ShellWindow&) = delete;
+    ShellWindow& operator=(const ShellWindow&) = delete;
+
+    HDRMainWindow* operator->() const { return m_pWindow.get(); }
+    HDRMainWindow* get() const { return m_pWindow.get(); }
+    // The user folder with its trailing separator.
+    QString User() const { return m_User.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir m_User;
+    QTemporaryDir m_Settings;
+    QString m_sOldUserFolder;
+    QByteArray m_OldSettingsDir;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+// Entries of a menu or tool bar as text: an action by its member name (found in names),
+// "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.
+using ActionNames = QList<QPair<const QAction*, QString>>;
+
+inline QStringList Entries(const QList<QAction*>& actions, const ActionNames& names)
+{
+    QStringList out;
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        if (action->menu() && action->parent() == action->menu()) {
+            out << QStringLiteral("menu:") + action->menu()->title().section(QLatin1Char(' '), 0, 0);
+            continue;
+        }
+        if (const auto* widgetAction = qobject_cast<const QWidgetAction*>(action)) {
+            out << QStringLiteral("widget:") + QString::fromLatin1(widgetAction->defaultWidget()->metaObject()->className());
+            continue;
+        }
+        QString name = QStringLiteral("?") + action->text();
+        for (const auto& entry : names) {
+            if (entry.first == action)
+                name = entry.second;
+        }
+        out << name;
+    }
+    return out;
+}
+
+}  // namespace shelltest
