@@ -15,6 +15,7 @@
 
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
+#include "apptestsupport.h"
 #include "engine/RZ_calc.h"
 #include "test_registry.h"
 
@@ -147,6 +148,7 @@ private slots:
             return file.open(QIODevice::WriteOnly) && file.write("[General]\n") > 0;
         });
 
+        apptest::ClearPendingQuit();
         Thrower thrower(kind);
         QEventLoop loop;
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
@@ -166,6 +168,7 @@ private slots:
         if (memory)
             QVERIFY(message.contains(QStringLiteral("to object thrower")));
         QFile::remove(recovery);
+        apptest::ClearPendingQuit();
     }
 };
 

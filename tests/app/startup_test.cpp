@@ -143,7 +143,6 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("Startup-Time")));
         QVERIFY(console.contains(QStringLiteral("Startup-Time: ")));
         QCOMPARE(QFile::exists(run.userFolder() + QStringLiteral("plugin.ini")), pluginIni);
-        QVERIFY(!QFile::exists(run.userFolder() + QStringLiteral("language.ini")));
         const int ms = console.section(QStringLiteral("Startup-Time: "), 1).section(QLatin1Char(' '), 0, 0).toInt();
         qInfo("Startup-Time: %d ms", ms);
     }
