@@ -13,7 +13,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "bench_support.h"
-#include "tests/shared/imagemeasure.h"
+#include "fixtures/imagemeasure.h"
 
 #include <benchmark/benchmark.h>
 

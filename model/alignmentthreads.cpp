@@ -7,7 +7,7 @@
 #include "engine/fusion/RZ_depthmap.h"
 #include "engine/fusion/RZ_fusion_outputs.h"
 #include "engine/fusion/RZ_normalize.h"
-#include "gui/kit/rawbufferfile.h"
+#include "kit/rawbufferfile.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imagefileinput.h"

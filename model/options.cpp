@@ -2,10 +2,9 @@
 
 #include "model/options.h"
 
-#include "gui/kit/hdrcollapsible.h"
+#include "kit/userfolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -107,7 +106,7 @@ void COptions::SetTranslationFolder(const QString& folder)
 
 QString COptions::LanguageIniPath()
 {
-    return HDRCollapsible::UserFolder() + QStringLiteral("language.ini");
+    return Helper::UserFolder() + QStringLiteral("language.ini");
 }
 
 bool COptions::TranslatesProbe(const QTranslator& translator)
@@ -132,7 +131,6 @@ void COptions::SetLocale(const QString& locale)
 {
     if (!CheckValidLocale(locale))
         return;
-    QDir().mkpath(HDRCollapsible::UserFolder());
     {
         QSettings settings(LanguageIniPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("locale"), locale);

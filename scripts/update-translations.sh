@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refreshes the Qt Linguist sources translations/sorvane_<locale>.ts from the code of the
-# engine-free layers (runtime, gui/kit, model, gui, app). Existing translations are kept;
+# engine-free layers (runtime, kit, gui/kit, model, gui, app). Existing translations are kept;
 # messages no longer in the code are dropped. Then fills the translations the table
 # translations/translation_table.py knows and prints how many messages stay unfinished.
 # Not part of the build: run it by hand after adding or changing user-interface texts, and
@@ -12,7 +12,7 @@ lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 [ -x "$lupdate" ] || lupdate="$(command -v lupdate)"
 
 sources=()
-for dir in runtime gui/kit model gui app; do
+for dir in runtime kit gui/kit model gui app; do
   # gui/kit lies inside gui: read it once.
   [ "$dir" = gui/kit ] && [ -d "$root/gui" ] && continue
   [ -d "$root/$dir" ] && sources+=("$root/$dir")

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 namespace GUI
 {

@@ -10,8 +10,8 @@
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/kit/helpermath.h"
-#include "gui/kit/helpertypes.h"
+#include "kit/helpermath.h"
+#include "kit/helpertypes.h"
 #include "runtime/stylesheetcodes.h"
 
 namespace GUI

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "gui/kit/GUI_spinbox.h"
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 namespace GUI
 {

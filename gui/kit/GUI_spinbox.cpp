@@ -2,7 +2,7 @@
 
 #include <QWheelEvent>
 
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 namespace GUI
 {

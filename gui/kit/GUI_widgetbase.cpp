@@ -34,22 +34,6 @@ void KitApplyStyleSheet(QWidget* widget, const QString& style)
         widget->setStyleSheet(style);
 }
 
-int KitMathMean(int a, int b)
-{
-    return static_cast<int>((static_cast<long long>(a) + b) / 2);
-}
-
-int KitMathQuantise(int v, int q)
-{
-    if (q <= 0)
-        return v;
-    long long n = v / q;
-    const long long rest = v % q;
-    if (2 * (rest < 0 ? -rest : rest) >= q)
-        n += v < 0 ? -1 : 1;
-    return static_cast<int>(n * q);
-}
-
 bool KitWheelAllowed(QWidget* widget, QWheelEvent* event)
 {
     if (widget->hasFocus())

@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 class QFocusEvent;
 class QWheelEvent;
@@ -39,11 +39,6 @@ QString KitReplaceColorTag(const QString& style, const QColor& color);
 
 // Sets style as the widget's style sheet only when it differs from the current one.
 void KitApplyStyleSheet(QWidget* widget, const QString& style);
-
-// (a + b) / 2, truncating toward zero.
-int KitMathMean(int a, int b);
-// v / q rounded half away from zero, times q; v itself when q <= 0.
-int KitMathQuantise(int v, int q);
 
 // Sets the value of a slider or spin box, clamped to its range, without any of the
 // widget's signals (signals are unblocked afterwards).

@@ -4,11 +4,11 @@
 #pragma once
 
 // ---- Helper ---------------------------------------------------------------------------
-#include "gui/kit/helperexceptions.h"
-#include "gui/kit/helpermath.h"
-#include "gui/kit/helpertypes.h"
-#include "gui/kit/imagebuffer.h"
-#include "gui/kit/rawbufferfile.h"
+#include "kit/helperexceptions.h"
+#include "kit/helpermath.h"
+#include "kit/helpertypes.h"
+#include "kit/imagebuffer.h"
+#include "kit/rawbufferfile.h"
 
 // ---- GUI ------------------------------------------------------------------------------
 #include "gui/kit/GUI_widgetbase.h"

@@ -1,6 +1,5 @@
 #include "gui/kit/hdrcollapsible.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/kit/hdrdialogs.h"
+#include "kit/userfolder.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
 
@@ -21,18 +21,9 @@ const char* const kTitleStyleEnabled =
 const char* const kTitleStyleDisabled =
     "QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } QLabel:hover { color: #STYLE_TEXTCOLOR-1; }";
 
-QString s_UserFolder;
-
 QString Styled(const char* text)
 {
     return ReplaceStyleSheetCodes(QString::fromLatin1(text), kAllStyleGroups);
-}
-
-QString WithSlash(QString folder)
-{
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
 }
 
 }  // namespace
@@ -236,17 +227,12 @@ void HDRCollapsible::SetTitleStyle(bool collapseEnabled)
 
 void HDRCollapsible::SetUserFolder(const QString& folder)
 {
-    s_UserFolder = WithSlash(folder);
+    Helper::SetUserFolder(folder);
 }
 
 QString HDRCollapsible::UserFolder()
 {
-    if (!s_UserFolder.isEmpty())
-        return s_UserFolder;
-    const QString fromEnvironment = qEnvironmentVariable("NEVKO_USER_DIR");
-    if (!fromEnvironment.isEmpty())
-        return WithSlash(fromEnvironment);
-    return QDir::homePath() + QStringLiteral("/Nevko/");
+    return Helper::UserFolder();
 }
 
 QString HDRCollapsible::SettingsFilePath()

@@ -76,9 +76,8 @@ public:
     // ---- Remembered opened states: "collapsibles.ini" in the user folder ----------------
     // The main window's CollapsibleValue* methods forward here; keys are "group/name".
 
-    // The user folder (ending in "/"): the folder set with SetUserFolder; else the
-    // environment variable NEVKO_USER_DIR; else the home directory + "/Nevko/". The main
-    // window sets its user folder at start-up; tests use either override.
+    // The user folder (Helper::SetUserFolder/Helper::UserFolder in kit/userfolder.h, which
+    // these forward to): ends in "/", created when missing.
     static void SetUserFolder(const QString& folder);
     static QString UserFolder();
     // Full path of "collapsibles.ini".

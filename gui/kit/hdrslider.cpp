@@ -17,7 +17,7 @@
 
 #include "engine/RZ_calc.h"
 #include "gui/kit/GUI_widgetbase.h"
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 namespace
 {

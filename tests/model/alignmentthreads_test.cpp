@@ -2,7 +2,7 @@
 
 #include "engine/RZ_calc.h"
 #include "engine/RZ_kernels.h"
-#include "gui/kit/rawbufferfile.h"
+#include "kit/rawbufferfile.h"
 #include "model/exposure.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
-#include "tests/shared/imagemeasure.h"
+#include "fixtures/imagemeasure.h"
 #include "tests/shared/photoload.h"
 
 namespace {

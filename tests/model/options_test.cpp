@@ -4,7 +4,7 @@
 
 #include "model/options.h"
 
-#include "gui/kit/hdrcollapsible.h"
+#include "kit/userfolder.h"
 #include "modeltestsupport.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ protected:
         if (LreleasePath().isEmpty())
             GTEST_SKIP() << "lrelease (qt6-l10n-tools) not installed";
         ASSERT_TRUE(m_UserDir.isValid());
-        HDRCollapsible::SetUserFolder(m_UserDir.path());
+        Helper::SetUserFolder(m_UserDir.path());
         UseTranslations("all");
         COptions::destroy();
     }
@@ -82,7 +82,7 @@ protected:
     {
         COptions::destroy();
         COptions::SetTranslationFolder(QString());
-        HDRCollapsible::SetUserFolder(QString());
+        Helper::SetUserFolder(QString());
         QLocale::setDefault(QLocale::system());
     }
 

@@ -4,7 +4,7 @@
 
 #include "model/options.h"
 
-#include "gui/kit/hdrcollapsible.h"
+#include "kit/userfolder.h"
 #include "modeltestsupport.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
         if (m_Folder.isEmpty())
             GTEST_SKIP() << "no compiled translations beside the test program";
         ASSERT_TRUE(m_UserDir.isValid());
-        HDRCollapsible::SetUserFolder(m_UserDir.path());
+        Helper::SetUserFolder(m_UserDir.path());
         COptions::SetTranslationFolder(m_Folder);
         COptions::destroy();
     }
@@ -54,7 +54,7 @@ protected:
     {
         COptions::destroy();
         COptions::SetTranslationFolder(QString());
-        HDRCollapsible::SetUserFolder(QString());
+        Helper::SetUserFolder(QString());
     }
 
     QString m_Folder;

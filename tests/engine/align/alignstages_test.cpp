@@ -5,7 +5,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "../testsupport.h"
-#include "tests/shared/imagemeasure.h"
+#include "fixtures/imagemeasure.h"
 
 #include <gtest/gtest.h>
 

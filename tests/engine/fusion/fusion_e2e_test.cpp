@@ -4,7 +4,7 @@
 // sharp in both halves and close to the photo; every focus kernel must pick the sharp
 // half; the result must not depend on the thread count; a real focus series must fuse
 // into a picture sharper than any of its shots.
-#include "fusion_fixture.h"
+#include "fixtures/fusion_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,18 +11,6 @@ class KitWidgetBaseTest : public QObject
     Q_OBJECT
 
 private slots:
-    void mathHelpersRoundHalfAwayFromZero()
-    {
-        QCOMPARE(GUI::KitMathMean(0, 255), 127);
-        QCOMPARE(GUI::KitMathMean(-7, 0), -3);  // truncates toward zero
-        QCOMPARE(GUI::KitMathQuantise(5, 10), 10);
-        QCOMPARE(GUI::KitMathQuantise(-5, 10), -10);
-        QCOMPARE(GUI::KitMathQuantise(-3, 10), 0);
-        QCOMPARE(GUI::KitMathQuantise(95, 10), 100);
-        QCOMPARE(GUI::KitMathQuantise(7, 0), 7);
-        QCOMPARE(GUI::KitMathQuantise(7, -2), 7);
-    }
-
     void checkBoxSilentChangeCountsAsReported()
     {
         GUI::CCheckBox box(nullptr);

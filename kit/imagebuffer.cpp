@@ -1,6 +1,6 @@
-#include "gui/kit/imagebuffer.h"
+#include "kit/imagebuffer.h"
 
-#include "gui/kit/rawbufferfile.h"
+#include "kit/rawbufferfile.h"
 
 #include <QPainter>
 #include <QRectF>

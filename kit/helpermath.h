@@ -194,3 +194,14 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
               bool createParent);
 
 }  // namespace Helper
+
+namespace GUI
+{
+
+// Integer maths of the widget kit's value widgets (reset values, slider gratings).
+// (a + b) / 2, truncating toward zero.
+int KitMathMean(int a, int b);
+// v / q rounded half away from zero, times q; v itself when q <= 0.
+int KitMathQuantise(int v, int q);
+
+}  // namespace GUI

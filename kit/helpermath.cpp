@@ -1,4 +1,4 @@
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 #include <QDir>
 #include <QFile>
@@ -376,3 +376,24 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
 }
 
 }  // namespace Helper
+
+namespace GUI
+{
+
+int KitMathMean(int a, int b)
+{
+    return static_cast<int>((static_cast<long long>(a) + b) / 2);
+}
+
+int KitMathQuantise(int v, int q)
+{
+    if (q <= 0)
+        return v;
+    long long n = v / q;
+    const long long rest = v % q;
+    if (2 * (rest < 0 ? -rest : rest) >= q)
+        n += v < 0 ? -1 : 1;
+    return static_cast<int>(n * q);
+}
+
+}  // namespace GUI

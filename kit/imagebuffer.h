@@ -5,8 +5,8 @@
 // allocation and release on standard output. Buffers are not locked.
 #pragma once
 
-#include "gui/kit/helperexceptions.h"
-#include "gui/kit/helpertypes.h"
+#include "kit/helperexceptions.h"
+#include "kit/helpertypes.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "gui/kit/helpertypes.h"
+#include "kit/helpertypes.h"
 
 namespace Helper
 {

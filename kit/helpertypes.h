@@ -7,7 +7,7 @@
 // MathClamp (bounds in either order), rounding MathRound (halves away from zero).
 #pragma once
 
-#include "gui/kit/helpermath.h"
+#include "kit/helpermath.h"
 
 #include <QMetaType>
 #include <QPoint>

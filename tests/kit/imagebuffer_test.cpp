@@ -1,4 +1,4 @@
-#include "gui/kit/WQ_Global.h"
+#include "kit/imagebuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "gui/kit/WQ_Global.h"
+#include "kit/helperexceptions.h"
+#include "kit/helpermath.h"
+#include "kit/helpertypes.h"
 
 #include <gtest/gtest.h>
 
@@ -314,4 +316,16 @@ TEST(HelperCopyPath, CopiesTreesAndDoesNotFollowLinks)
     EXPECT_EQ(ReadFile(target + "/top.dat"), QByteArray("changed"));
     EXPECT_TRUE(CopyPath(source, target, true, false));
     EXPECT_EQ(ReadFile(target + "/top.dat"), QByteArray("1"));
+}
+
+TEST(KitMath, MeanTruncatesAndQuantiseRoundsHalfAwayFromZero)
+{
+    EXPECT_EQ(GUI::KitMathMean(0, 255), 127);
+    EXPECT_EQ(GUI::KitMathMean(-7, 0), -3);  // truncates toward zero
+    EXPECT_EQ(GUI::KitMathQuantise(5, 10), 10);
+    EXPECT_EQ(GUI::KitMathQuantise(-5, 10), -10);
+    EXPECT_EQ(GUI::KitMathQuantise(-3, 10), 0);
+    EXPECT_EQ(GUI::KitMathQuantise(95, 10), 100);
+    EXPECT_EQ(GUI::KitMathQuantise(7, 0), 7);
+    EXPECT_EQ(GUI::KitMathQuantise(7, -2), 7);
 }

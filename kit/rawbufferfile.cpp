@@ -1,4 +1,4 @@
-#include "gui/kit/rawbufferfile.h"
+#include "kit/rawbufferfile.h"
 
 #include "engine/RZ_calc.h"
 

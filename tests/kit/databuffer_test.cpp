@@ -1,4 +1,5 @@
-#include "gui/kit/WQ_Global.h"
+#include "kit/imagebuffer.h"
+#include "kit/rawbufferfile.h"
 
 #include "engine/RZ_calc.h"
 

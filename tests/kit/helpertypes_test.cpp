@@ -1,4 +1,4 @@
-#include "gui/kit/WQ_Global.h"
+#include "kit/helpertypes.h"
 
 #include <gtest/gtest.h>
 
