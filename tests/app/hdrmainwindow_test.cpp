@@ -1,6 +1,7 @@
 // The main window's construction, start screen and start-up checks, window title and
 // closing. Each start gets its own user folder and program settings folder; standard
 // output is captured while the window is built; downloads are recorded, never sent.
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -379,6 +380,58 @@ private slots:
         QCOMPARE(w->m_sWelcomeText, QStringLiteral("Nevko Arvello Start"));
         QCOMPARE(w->m_pInfoDockWidget->Text(), w->m_sWelcomeText);
         QCOMPARE(w->m_pInfoDockWidgetStart->Text(), w->m_sWelcomeText);
+    }
+
+    void connectionsReachTheWindowsSlots()
+    {
+        HDRMainWindow* w = m_pWindow.get();
+        // Each check takes the connection away (true only when it existed) and makes it again.
+        auto check = [](const char* name, auto sender, auto signal, auto receiver, auto slot,
+                        Qt::ConnectionType type = Qt::AutoConnection) {
+            const bool existed = QObject::disconnect(sender, signal, receiver, slot);
+            QObject::connect(sender, signal, receiver, slot, type);
+            if (!existed)
+                qWarning("missing connection: %s", name);
+            return existed;
+        };
+        HDRImagePreview* view = w->m_pImagePreview;
+        using W = HDRMainWindow;
+        using V = HDRImagePreview;
+        QVERIFY(check("1", w, &W::CreatePixmapThreadSafeSignal, w, &W::CreatePixmapThreadSafeSlot));
+        QVERIFY(check("2", w->m_pExposureSeriesDock, &QDockWidget::visibilityChanged, w, &W::dockVisibilityChanged));
+        QVERIFY(check("3", w->m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, w,
+                      &W::weightColorSelected));
+        QVERIFY(check("4", w->m_pHDROperatorDock, &QDockWidget::visibilityChanged, w, &W::dockVisibilityChanged));
+        QVERIFY(check("5", w->m_pExifDock, &HDRExifDockwidget::closeClicked, w, &W::exifDockClosed));
+        QVERIFY(check("6", w->m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, w, &W::updateHistogram));
+        QVERIFY(check("7", w->m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, w, &W::showHistogram));
+        QVERIFY(check("8", w->m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, w, &W::histogramDockClosed));
+        QVERIFY(check("9", w->m_pPresetsDockWidget, &QDockWidget::visibilityChanged, w, &W::dockVisibilityChanged));
+        QVERIFY(check("10", w->m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, w,
+                      &W::presetCombineClicked));
+        QVERIFY(check("11", w->m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, w,
+                      &W::dockVisibilityChanged));
+        QVERIFY(check("12", w->m_pPostProcessingDockWidget,
+                      &HDRPostProcessingDockWidget::updateCurrentPostProcessing, w,
+                      &W::updateCurrentPostProcessing, Qt::DirectConnection));
+        QVERIFY(check("14", w->m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, w, &W::infoDockClosed));
+        QVERIFY(check("15", w->m_pCompareDock, &CCompareDockWidget::SigClosed, w, &W::OnCompareWindowClosed));
+        QVERIFY(check("16", w->m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, w, &W::OnTimelineWindowClosed));
+        QVERIFY(check("17", view, &V::showLimitsClicked, w, &W::showLimitsClicked));
+        QVERIFY(check("18", view, &V::showHeatmapClicked, w, &W::showHeatmapClicked));
+        QVERIFY(check("19", view, &V::geometryClicked, w, &W::geometryClicked));
+        QVERIFY(check("20", view, &V::alignScrollClicked, w, &W::alignScrollClicked));
+        QVERIFY(check("21", view, &V::alignRotateClicked, w, &W::alignRotateClicked));
+        QVERIFY(check("22", view, &V::alignZoomClicked, w, &W::alignZoomClicked));
+        QVERIFY(check("23", view, &V::alignDetailClicked, w, &W::alignDetailClicked));
+        QVERIFY(check("24", view, &V::alignMikroClicked, w, &W::alignMikroClicked));
+        QVERIFY(check("25", view, &V::weightSliderUpdated, w, &W::weightSliderUpdated));
+        QVERIFY(check("26", view, &V::brushOpacitySliderUpdated, w, &W::brushOpacitySliderUpdated));
+        QVERIFY(check("27", view, &V::brushSliderUpdated, w, &W::brushSliderUpdated));
+        QVERIFY(check("28", w->frameColorAct, &QAction::toggled, view, &V::updateFrameColor));
+        QVERIFY(check("29", w->m_pStartupTimer, &QTimer::timeout, w, &W::showInitialTonemappingStyleModeWindow));
+        QVERIFY(w->m_pStartupTimer->isSingleShot());
+        QCOMPARE(w->m_pStartupTimer->interval(), 3000);
     }
 
     void fileDialogFilters()
