@@ -206,8 +206,9 @@ bool HDRMainWindow::InterpretReceivedMessage(QString text, bool atStartup)
     m_sReceivedMessage = text;
     m_bReceivedAtStartup = atStartup;
     ++m_iReceivedMessages;
-    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> " << text.toLocal8Bit().constData()
-              << (atStartup ? " (start-up)" : "") << std::endl;
+    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> "
+              << (atStartup ? "At start-up: '" : "Received: '") << text.toLocal8Bit().constData()
+              << "'" << std::endl;
     if (text.isEmpty())
         return false;
     const QStringList paths = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
