@@ -1,0 +1,312 @@
+// The main window's interface style: "stylecode.ini", the style and font-size menus, the
+// global and fixed style sheets, the interface reset, the saved window layout
+// ("window.ini") and the menu titles in German and English.
+#include <QCheckBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "app/hdrmainwindow.h"
+#include "core/RZ_settings.h"
+#include "gui/comparedockwidget.h"
+#include "gui/hdrexifdockwidget.h"
+#include "gui/hdrimagepreview.h"
+#include "gui/hdrinfodockwidget.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrpresetsdockwidget.h"
+#include "model/hdrstatistic.h"
+#include "model/options.h"
+#include "runtime/stylesheetcodes.h"
+#include "shellwindowsupport.h"
+#include "test_registry.h"
+
+namespace {
+
+QVariantMap ReadIni(const QString& path)
+{
+    QVariantMap values;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+}  // namespace
+
+class HDRMainWindowStyleTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    SInterfaceStyle m_SavedStyle;
+
+    HDRMainWindow* w() const { return m_pWindow->get(); }
+    QString StyleFile() const { return m_pWindow->User() + QStringLiteral("stylecode.ini"); }
+
+private slots:
+    void initTestCase() { m_SavedStyle = GetInterfaceStyle(); }
+    void init() { m_pWindow = std::make_unique<shelltest::ShellWindow>(); }
+    void cleanup()
+    {
+        m_pWindow.reset();
+        SetInterfaceStyle(m_SavedStyle);
+    }
+
+    void withoutSettingsFileTheDefaultStyle()
+    {
+        QVERIFY(!QFile::exists(StyleFile()));  // reading does not create it
+        QCOMPARE(w()->m_iStyleCode, 2);
+        QCOMPARE(w()->m_iStyleColor, 0x5f5f5f);
+        QCOMPARE(w()->m_bStyleRound, false);
+        QCOMPARE(w()->m_iStyleFontSize, 1);
+        const SInterfaceStyle style = GetInterfaceStyle();
+        QCOMPARE(style.styleCode, 2);
+        QCOMPARE(style.freeColor, 0x5f5f5f);
+        QCOMPARE(style.roundDesign, false);
+        QCOMPARE(style.fontSizeStep, 1);
+        QCOMPARE(w()->styleMenu->title(), QStringLiteral("Styles... (StyleSheet 3)"));
+        QVERIFY(w()->styleSheet3Act->isChecked());
+        QVERIFY(w()->fontSize2Act->isChecked());
+        // The global sheet is applied with every placeholder replaced.
+        QVERIFY(w()->styleSheet().contains(QLatin1String("QMenuBar")));
+        QVERIFY(!w()->styleSheet().contains(QLatin1String("STYLE_")));
+        QVERIFY(w()->styleSheet().contains(QLatin1String("282828")));  // style 2's background
+    }
+
+    void fileWithoutKeysReadsZero()
+    {
+        {
+            QSettings settings(StyleFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("other"), 5);
+        }
+        QCOMPARE(w()->StyleCodeFromFolderSettings(), 0);
+        QCOMPARE(w()->StyleColorFromFolderSettings(), 0);
+        QCOMPARE(w()->StyleBorderFromFolderSettings(), false);
+        QCOMPARE(w()->StyleFontSizeFromFolderSettings(), 0);
+        QCOMPARE(GetInterfaceStyle().fontSizeStep, 0);
+    }
+
+    void storedStyleIsReadBack()
+    {
+        w()->StyleCodeToFolderSettings(99, 0x123456, true, 2);
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 99);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), 0x123456);
+        QCOMPARE(stored.value(QStringLiteral("styleborder")).toBool(), true);
+        QCOMPARE(stored.value(QStringLiteral("stylefontsize")).toInt(), 2);
+        QCOMPARE(GetInterfaceStyle().styleCode, 99);
+        w()->m_iStyleCode = 0;
+        QCOMPARE(w()->StyleCodeFromFolderSettings(), 99);
+        QCOMPARE(w()->StyleColorFromFolderSettings(), 0x123456);
+        QCOMPARE(w()->StyleBorderFromFolderSettings(), true);
+        QCOMPARE(w()->StyleFontSizeFromFolderSettings(), 2);
+    }
+
+    void presetEntryChangesAndStoresTheStyle()
+    {
+        const QString before = w()->styleSheet();
+        w()->styleSheet2Act->trigger();
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), 0x67675f);
+        QCOMPARE(stored.value(QStringLiteral("styleborder")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("stylefontsize")).toInt(), 1);
+        QCOMPARE(w()->m_iStyleCode, 1);
+        QCOMPARE(w()->styleMenu->title(), QStringLiteral("Styles... (StyleSheet 2)"));
+        QCOMPARE(w()->styleMenu->icon().name(), QStringLiteral("StyleSheet2"));
+        for (QAction* style : {w()->styleSheet1Act, w()->styleSheet3Act, w()->styleSheet4Act, w()->styleSheet5Act,
+                               w()->styleSheet6Act, w()->styleSheet7Act, w()->styleSheetFreeAct})
+            QVERIFY(!style->isChecked());
+        QVERIFY(w()->styleSheet2Act->isChecked());
+        QVERIFY(w()->styleSheet() != before);
+        QVERIFY(!w()->styleSheet().contains(QLatin1String("STYLE_")));
+    }
+
+    void choosingTheCurrentEntryAgainKeepsItChecked()
+    {
+        w()->styleSheet3Act->trigger();  // already the style: Qt unchecks the entry first
+        QVERIFY(w()->styleSheet3Act->isChecked());
+        w()->fontSize2Act->trigger();
+        QVERIFY(w()->fontSize2Act->isChecked());
+        QVERIFY(QFile::exists(StyleFile()));  // stored also when nothing changed
+    }
+
+    void fontSizeEntryChangesOnlyTheFontSize()
+    {
+        w()->fontSize3Act->trigger();
+        QCOMPARE(w()->m_iStyleFontSize, 2);
+        QCOMPARE(w()->m_iStyleCode, 2);
+        QCOMPARE(w()->fontSizeMenu->title(), QStringLiteral("Fontsize..."));
+        QCOMPARE(w()->fontSizeMenu->icon().name(), QStringLiteral("FontSize3"));
+        QVERIFY(w()->fontSize3Act->isChecked());
+        QVERIFY(!w()->fontSize2Act->isChecked());
+        QVERIFY(w()->styleSheet().contains(QLatin1String("16px")));
+    }
+
+    void interfaceResetWithoutQuestion()
+    {
+        w()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        w()->styleSheet5Act->trigger();
+        w()->fontSize1Act->trigger();
+        w()->frameColorAct->setChecked(true);
+        const int resets = w()->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted"));
+        w()->resetInterfaceSettingsAct->trigger();
+        QCOMPARE(w()->m_iStyleCode, 2);
+        QCOMPARE(w()->m_iStyleFontSize, 1);
+        QVERIFY(!w()->frameColorAct->isChecked());
+        QCOMPARE(w()->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted")), resets + 1);
+    }
+
+    void buttonSheets()
+    {
+        QPushButton button;
+        w()->SetButtonStyleCancel(&button);
+        const QString red = button.styleSheet();
+        QVERIFY(red.contains(QLatin1String("#8f6f6f")) && red.contains(QLatin1String("#7f5f5f")));
+        w()->SetButtonStyleRed(&button);
+        QCOMPARE(button.styleSheet(), red);
+        w()->SetButtonStyleApply(&button);
+        const QString green = button.styleSheet();
+        QVERIFY(green.contains(QLatin1String("#6f8f6f")) && green.contains(QLatin1String("#5f7f5f")));
+        w()->SetButtonStyleGreen(&button);
+        QCOMPARE(button.styleSheet(), green);
+        w()->SetButtonStyleRGB(&button, 1, 2, 3);
+        QVERIFY(button.styleSheet().contains(QLatin1String("rgb(1, 2, 3)")));
+        w()->SetButtonStyleSelectColor(&button);
+        QVERIFY(button.styleSheet().contains(QLatin1String("#57af57")));  // dark scheme's selection
+        for (const QString& sheet : {red, green, button.styleSheet()}) {
+            QVERIFY(!sheet.contains(QLatin1String("STYLE_")));
+            for (const char* state : {":disabled", ":hover", ":hover:checked", ":checked", ":pressed"})
+                QVERIFY2(sheet.contains(QLatin1String(state)), state);
+        }
+        // Style code 2, square: radius "STYLE_BORDERRADIUS-1" is 1px; text "TEXTCOLOR+1".
+        QVERIFY(red.contains(QLatin1String("border-radius: 1px")));
+        w()->SetButtonStyleCancel(nullptr);  // ignored
+    }
+
+    void toneMappingStyleModeIsZero()
+    {
+        RZ_UI_SetToneMappingStyleMode(3);
+        w()->TonemappingStyleModeFromSettings();
+        QCOMPARE(RZ_UI_GetToneMappingStyleMode(), 0);
+    }
+
+    void savedWindowStateComesBack()
+    {
+        w()->showExifAct->setChecked(true);
+        w()->showHistogramAct->setChecked(true);
+        w()->frameColorAct->setChecked(true);
+        w()->compareWindowAct->setChecked(true);
+        w()->m_pImagePreview->m_pAdditionalButton->setChecked(true);
+        w()->persistentWindowState(true);
+        const QVariantMap stored = ReadIni(m_pWindow->User() + QStringLiteral("window.ini"));
+        for (const char* key : {"window/geometry", "window/state", "presetsdock/width", "presetsdock/height",
+                                "infoact/checked", "infodock/width", "infodock/height", "exifact/checked",
+                                "histogramact/checked", "framecoloract/checked", "imagepreview/additional/checked",
+                                "comparewindowact/checked", "timelinewindowact/checked"})
+            QVERIFY2(stored.contains(QString::fromLatin1(key)), key);
+
+        w()->showExifAct->setChecked(false);
+        w()->showHistogramAct->setChecked(false);
+        w()->frameColorAct->setChecked(false);
+        w()->compareWindowAct->setChecked(false);
+        w()->m_pImagePreview->m_pAdditionalButton->setChecked(false);
+        w()->persistentWindowState(false);
+        QVERIFY(w()->showExifAct->isChecked());
+        QVERIFY(w()->showHistogramAct->isChecked());
+        QVERIFY(w()->showHistogramMenuAct->isChecked());
+        QVERIFY(w()->frameColorAct->isChecked());
+        QCOMPARE(w()->frameColorAct->text(), QStringLiteral("Rahmenfarbe: Ambient"));  // through its slot
+        QVERIFY(w()->compareWindowAct->isChecked());
+        QVERIFY(w()->m_pImagePreview->m_pAdditionalButton->isChecked());
+        // The information action is disabled (nothing loaded): the start dock shows.
+        QVERIFY(!w()->m_pInfoDockWidgetStart->isHidden());
+        QVERIFY(w()->m_pInfoDockWidget->isHidden());
+    }
+
+    void missingWindowFileChangesNothing()
+    {
+        QVERIFY(!QFile::exists(m_pWindow->User() + QStringLiteral("window.ini")));
+        const QSize size = w()->size();
+        w()->showExifAct->setChecked(true);
+        w()->persistentWindowState(false);
+        QVERIFY(w()->showExifAct->isChecked());
+        QCOMPARE(w()->size(), size);
+        QVERIFY(!w()->timelineWindowAct->isChecked());
+    }
+};
+
+// ---- Menu titles per locale -----------------------------------------------------------------
+
+// The menu bar's titles in the English translation (en_GB).
+static const char* const kEnglishMenuTitles[] = {"File", "Edit", "View", "Extras", "Add-ons", "Information"};
+static const char* const kGermanMenuTitles[] = {"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"};
+
+class HDRMainWindowLocaleTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_sSavedLocale;
+
+    // The menu titles of a window built while the translation of locale is installed.
+    static QStringList TitlesIn(const QString& locale)
+    {
+        COptions* options = COptions::getInstance();
+        COptions::SetTranslationFolder(QStringLiteral(NEVKO_BUILD_DIR "/translations/"));
+        options->SetLocale(locale);  // language.ini, read by init
+        options->init();
+        QCoreApplication::installTranslator(&options->m_Translator);
+        QStringList titles;
+        {
+            shelltest::ShellWindow window;
+            for (QAction* entry : window->menuBar()->actions())
+                titles << entry->text();
+        }
+        QCoreApplication::removeTranslator(&options->m_Translator);
+        COptions::SetTranslationFolder(QString());
+        return titles;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral(NEVKO_BUILD_DIR "/translations/sorvane_en_GB.qm")))
+            QFAIL("compiled translations missing: build the target nevko_translations");
+        m_sSavedLocale = COptions::getInstance()->m_sLocale;
+    }
+    void cleanupTestCase() { COptions::getInstance()->m_sLocale = m_sSavedLocale; }
+
+    void menuTitles_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("titles");
+        QStringList german, english;
+        for (const char* title : kGermanMenuTitles)
+            german << QString::fromUtf8(title);
+        for (const char* title : kEnglishMenuTitles)
+            english << QString::fromUtf8(title);
+        QTest::newRow("de_DE") << "de_DE" << german;
+        QTest::newRow("en_GB") << "en_GB" << english;
+    }
+
+    void menuTitles()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, titles);
+        const QStringList shown = TitlesIn(locale);
+        QCOMPARE(COptions::getInstance()->m_sLocale, locale);
+        QCOMPARE(shown.size(), titles.size());
+        for (int i = 0; i < titles.size(); ++i)
+            QVERIFY2(shown[i] == titles[i],
+                     qPrintable(QStringLiteral("menu %1 reads \"%2\", expected \"%3\" (context HDRMainWindow)")
+                                    .arg(i).arg(shown[i], titles[i])));
+    }
+};
+
+NEVKO_REGISTER_QTEST(HDRMainWindowStyleTest)
+NEVKO_REGISTER_QTEST(HDRMainWindowLocaleTest)
+#include "hdrmainwindow_style_test.moc"
