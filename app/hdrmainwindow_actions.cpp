@@ -297,9 +297,10 @@ void HDRMainWindow::createActions()
     }
     SetStylesheetSendResultImageToMenu();
     sendResultImageToAct->setMenu(sendResultImageToMenu);
-    // The menu has no parent (it must not become a child widget of the window); the window
-    // releases it when it goes.
-    connect(this, &QObject::destroyed, sendResultImageToMenu, &QObject::deleteLater);
+    // The menu has no parent, so that it keeps its own style sheet only; it goes with the
+    // window.
+    QMenu* menu = sendResultImageToMenu;
+    connect(this, &QObject::destroyed, [menu] { delete menu; });
 
     // 5. Everything after the menu.
     for (const SActionRecord& record : kActionsAfterMenu)
