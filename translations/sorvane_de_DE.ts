@@ -2,10 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Bildsequenz zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <source>Crop Window Title</source>
+        <translation>Ergebnisbild zuschneiden</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <location filename="../model/exposureseries_add.cpp" line="370"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
@@ -20,37 +41,37 @@
         <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <location filename="../model/exposureseries_add.cpp" line="75"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Nicht genug physikalischer Speicher vorhanden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
         <source>Bilder verkleinern?</source>
         <translation>Bilder verkleinern?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <location filename="../model/exposureseries_add.cpp" line="80"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Reduzieren (empfohlen)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <location filename="../model/exposureseries_add.cpp" line="81"/>
         <source>Trotzdem laden?</source>
         <translation>Trotzdem laden?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <location filename="../model/exposureseries_add.cpp" line="320"/>
         <source>Bild wird vorbereitet</source>
         <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <location filename="../model/exposureseries_add.cpp" line="382"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
@@ -140,12 +161,12 @@
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>Die Fusion wurde abgebrochen: %1 (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unbekannter Fusions-Kernel: %1</translation>
     </message>
@@ -307,11 +328,139 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <source>Raw Adjust Window</source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <location filename="../gui/sequenceplayer.cpp" line="5"/>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <source>Über Nevko Arvello</source>
+        <translation>Über Nevko Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Bildsequenz-Browser</source>
+        <translation>Bildsequenz-Browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="5"/>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a Gradient Preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <source>History Viewer</source>
+        <translation>History Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
     </message>
 </context>
 <context>
@@ -387,11 +536,15 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="305"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="306"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
@@ -400,434 +553,610 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Focus-Stacking Algorithmen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <source>Timeline Window</source>
+        <translation>Timeline Window</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <source>Nevko-Arvello Projektdatei</source>
+        <translation>Nevko-Arvello Projektdatei</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <source>HomepageURL Nevko PRO</source>
+        <translation>https://nevko.example/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="36"/>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="52"/>
+        <source>Projekte...</source>
+        <translation>Projekte...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="59"/>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="65"/>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="210"/>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="77"/>
+        <source>Fontsize...</source>
+        <translation>Fontsize...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="87"/>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="92"/>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <source>Zeichenutensilien</source>
+        <translation>Zeichenutensilien</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Rahmenfarbe: Ambient</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Rahmenfarbe: Graukarte</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <source>Nevko Arvello Start</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Willkommen bei Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko vereint eine Serie von Fotos einer Szene zu einem Bild: durchgehend scharf (Focus-Stacking) oder mit Zeichnung in Lichtern und Schatten (Belichtungsfusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz laden...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Fotos einer Serie öffnen, ausrichten und verrechnen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Projekt öffnen...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Eine gespeicherte Arbeit mit allen Einstellungen fortsetzen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz-Browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Einen Ordner durchsehen und Serien darin finden.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Stapelverarbeitung...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Alle Serien eines Ordners unbeaufsichtigt verarbeiten.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="316"/>
+        <source>Interface zurücksetzen</source>
+        <translation>Interface zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="317"/>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="329"/>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="330"/>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English GB</source>
         <translation>English GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>English US</source>
         <translation>English US</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>French</source>
         <translation>Französisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Italian</source>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Espanol</source>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Japanese</source>
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="42"/>
         <source>Russian</source>
         <translation>Russisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="156"/>
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <source>Programm</source>
         <translation>Programm</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Berechnung</source>
         <translation>Berechnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Speicherformate</source>
         <translation>Speicherformate</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="174"/>
         <source>Automatiken</source>
         <translation>Automatiken</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="229"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="235"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Einstellungen bestätigen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="239"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="241"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Änderungen verwerfen und Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="249"/>
         <source>Übernehmen</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="251"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Einstellungen übernehmen, ohne das Fenster zu schließen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="263"/>
         <source>Standardpfade</source>
         <translation>Standardpfade</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Projekte</source>
         <translation>Projekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
         <source>Belichtungsreihen</source>
         <translation>Belichtungsreihen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Ergebnisbilder</source>
         <translation>Ergebnisbilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="275"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="291"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
         <source>PATH_PROJECTS</source>
         <translation>Ordner, in dem die Dateiauswahl für Projektdateien beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="300"/>
         <source>PATH_SERIES</source>
         <translation>Ordner, in dem die Dateiauswahl für Belichtungsreihen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="301"/>
         <source>PATH_SINGLE</source>
         <translation>Ordner, in dem die Dateiauswahl für Einzelbilder beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="302"/>
         <source>PATH_RESULTS</source>
         <translation>Ordner, in dem die Ergebnisbilder gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="303"/>
         <source>PATH_PRESETS</source>
         <translation>Ordner, in dem die Dateiauswahl für Voreinstellungen beginnt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="311"/>
         <source>Gamma Optionen</source>
         <translation>Gamma Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="316"/>
         <source>HDR Gamma-Wert</source>
         <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="318"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Gamma-Wert, mit dem HDR-Bilder (Fließkomma-Formate) gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="328"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="329"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="330"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="339"/>
         <source>Sprache</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="344"/>
         <source>Anzeigesprache</source>
         <translation>Anzeigesprache</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="351"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>GPU Beschleunigung</source>
         <translation>GPU Beschleunigung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
         <source>OpenCL verwenden</source>
         <translation>OpenCL verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="397"/>
         <source>Groupbox ToolTips</source>
         <translation>ToolTips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="399"/>
         <source>ToolTips Aktivieren</source>
         <translation>ToolTips Aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="401"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>ToolTips aktivieren/deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
         <source>Fortschrittsanzeige</source>
         <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>Fortschrittsbalken:</source>
         <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="415"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Legt fest, wann das Fortschrittsfenster während einer Berechnung erscheint</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
         <source>ProgressBar Nie</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="418"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>nach 1/2 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="419"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>nach 1 Sekunde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="420"/>
         <source>ProgressBar Immer</source>
         <translation>Immer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>Stufe</source>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>aus</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
         <source>Tooltip Projektkompression</source>
         <translation>Kompressionsstufe der Projektdateien und Zwischenspeicher: höhere Stufen sparen Platz, brauchen aber mehr Zeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
         <source>Undo-Speicherung</source>
         <translation>Undo-Speicherung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="454"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Undo Stufen in Projekten speichern</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="455"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Speichert die Undo-Stufen mit dem Projekt, sodass sie nach dem Laden wieder zur Verfügung stehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>maximale Undo-Stufen</source>
         <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="468"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="469"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="471"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>beliebig</source>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="473"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Höchstzahl der Undo-Stufen, die aufbewahrt werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source>minimal freier Speicherplatz</source>
         <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="480"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo-Stufen werden nur gespeichert, solange mindestens so viel Speicherplatz frei bleibt</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="484"/>
         <source> GB</source>
         <translation> GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="501"/>
         <source>Groupbox Previewgröße</source>
         <translation>Vorschaugröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="505"/>
         <source>Previewgröße</source>
         <translation>Previewgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="506"/>
         <source>1:1 Pixel</source>
         <translation>1:1 Pixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="509"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>Die Vorschau rechnet mit den Bildern in voller Größe (Pixel für Pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="513"/>
         <source>schnell</source>
         <translation>schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="516"/>
         <source>Tooltip Schnell</source>
         <translation>Die Vorschau rechnet mit kleinen Bildern und reagiert dadurch besonders schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="523"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Größe der Vorschaubilder in Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="528"/>
         <source>Megapixel</source>
         <translation>Megapixel</translation>
     </message>
@@ -877,48 +1206,48 @@
         <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
     </message>
@@ -1588,6 +1917,22 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="5"/>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="6"/>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
@@ -1616,796 +1961,796 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="130"/>
         <source>RAW-Entwicklung nevko</source>
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
         <source>Tooltip ImageType Landschaft</source>
         <translation>Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
         <source>Tooltip ImageType Architektur</source>
         <translation>Architektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
         <source>Tooltip ImageType Nachtaufnahme</source>
         <translation>Nachtaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
         <source>Tooltip ImageType Portrait</source>
         <translation>Porträt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
         <source>Tooltip ImageType alteGewölbe</source>
         <translation>Alte Gewölbe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
         <source>Tooltip ImageType Innenaufnahmen</source>
         <translation>Innenaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
         <source>Tooltip ImageType Botanik</source>
         <translation>Botanik</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
         <source>Tooltip ImageType Gewaesser</source>
         <translation>Gewässer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="200"/>
         <source>Tooltip ImageType Makroaufnahme</source>
         <translation>Makroaufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="203"/>
         <source>ImageType</source>
         <translation>Motiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="206"/>
         <source>Tooltip Groupbox ImageType</source>
         <translation>Art des Motivs der Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="224"/>
         <source>Skalierung</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="227"/>
         <source>RAW Skalierung Groupbox</source>
         <translation>Verkleinert die Bilder beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="232"/>
         <source>RAW Skalierung Spinbox</source>
         <translation>Maßstab, auf den die Bilder beim Laden verkleinert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
         <source>RAW Skalierung Methode</source>
         <translation>Verfahren, mit dem die Bilder verkleinert werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
         <source>1st order BSpline</source>
         <translation>B-Spline 1. Ordnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
         <source>bilinear</source>
         <translation>bilinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
         <source>cubic bspline</source>
         <translation>kubischer B-Spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
         <source>cubic</source>
         <translation>kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
         <source>O-Spline</source>
         <translation>O-Spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="250"/>
         <source>sinc filter</source>
         <translation>Sinc-Filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
         <source>Colorspace Adobe RGB</source>
         <translation>Adobe RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
         <source>Colorspace ProPhoto RGB</source>
         <translation>ProPhoto RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
         <source>Colorspace Apple RGB</source>
         <translation>Apple RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
         <source>Colorspace Best RGB</source>
         <translation>Best RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
         <source>Colorspace Wide Gamut RGB</source>
         <translation>Wide Gamut RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
         <source>Colorspace Colormatch RGB</source>
         <translation>Colormatch RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
         <source>Colorspace NTSC RGB</source>
         <translation>NTSC RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
         <source>Colorspace Beta RGB</source>
         <translation>Beta RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
         <source>Colorspace Bruce RGB</source>
         <translation>Bruce RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
         <source>Colorspace CIE RGB</source>
         <translation>CIE RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
         <source>Colorspace Don RGB 4</source>
         <translation>Don RGB 4</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
         <source>Colorspace ECI RGB</source>
         <translation>ECI RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
         <source>Colorspace Ekta Space PS5</source>
         <translation>Ekta Space PS5</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
         <source>Colorspace SMPTE-C RGB</source>
         <translation>SMPTE-C RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
         <source>Colorspace sRGB-D65</source>
         <translation>sRGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
         <source>Colorspace Adobe RGB-D65</source>
         <translation>Adobe RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
         <source>Colorspace Apple RGB-D65</source>
         <translation>Apple RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
         <source>Colorspace Bruce RGB-D65</source>
         <translation>Bruce RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
         <source>Colorspace PAL/SECAM RGB-D65</source>
         <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
         <source>Colorspace SMPTE-C RGB-D65</source>
         <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
         <source>Colorspace NTSC RGB-C</source>
         <translation>NTSC RGB-C</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="283"/>
         <source>Colorspace CIE RGB-E</source>
         <translation>CIE RGB-E</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="286"/>
         <source>Farbraum</source>
         <translation>Farbraum</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="289"/>
         <source>RAW Farbraum Groupbox</source>
         <translation>Wandelt die Bilder beim Laden in den gewählten Farbraum</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="295"/>
         <source>RAW Farbraum</source>
         <translation>Farbraum, in den die Bilder gewandelt werden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
         <source>automatisch</source>
         <translation>automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
         <source>Kerzenschein</source>
         <translation>Kerzenschein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
         <source>Glühbirne 60 Watt</source>
         <translation>Glühbirne 60 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
         <source>Glühbirne 100 Watt</source>
         <translation>Glühbirne 100 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
         <source>Glühbirne 200 Watt</source>
         <translation>Glühbirne 200 Watt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
         <source>Halogenlampe</source>
         <translation>Halogenlampe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
         <source>Leuchtstofflampe</source>
         <translation>Leuchtstofflampe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
         <source>Morgen-/Abendsonne</source>
         <translation>Morgen-/Abendsonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
         <source>Mittagssonne</source>
         <translation>Mittagssonne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
         <source>bedeckter Himmel</source>
         <translation>bedeckter Himmel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
         <source>Nebel</source>
         <translation>Nebel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
         <source>Blauer Himmel (Schatten)</source>
         <translation>Blauer Himmel (Schatten)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="332"/>
         <source>nördliches Himmelslicht</source>
         <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="335"/>
         <source>Weißabgleich</source>
         <translation>Weißabgleich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="338"/>
         <source>RAW WhiteBalance Groupbox</source>
         <translation>Korrigiert den Weißabgleich der Bilder beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="346"/>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Lichtquelle der Aufnahme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="373"/>
         <source>Farbtemperatur</source>
         <translation>Farbtemperatur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="382"/>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Farbtemperatur der Lichtquelle in Kelvin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="403"/>
         <source>RAW-Optionen</source>
         <translation>RAW-Optionen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="406"/>
         <source>RAW Optionen Groupbox</source>
         <translation>Einstellungen für das Einlesen von RAW-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
         <source>automatische Farb-Normalisierung</source>
         <translation>automatische Farb-Normalisierung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="411"/>
         <source>tooltip RAW auto-Normalize </source>
         <translation>Gleicht die Farbkanäle der RAW-Bilder automatisch an</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
         <source>automatische Optimieren</source>
         <translation>automatische Optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="415"/>
         <source>tooltip RAW auto-Optimize </source>
         <translation>Optimiert Helligkeit und Kontrast der RAW-Bilder automatisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
         <source>automatische Drehung</source>
         <translation>automatische Drehung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="419"/>
         <source>RAW Exif Orientation Automatic Rotate</source>
         <translation>Dreht die Bilder nach der Ausrichtung, die die Kamera gespeichert hat</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="426"/>
         <source>Entrauschen</source>
         <translation>Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="429"/>
         <source>RAW DeNoise Groupbox</source>
         <translation>Vermindert das Bildrauschen beim Laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
         <source>Qualität normal</source>
         <translation>Qualität normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="435"/>
         <source>Tooltip DeNoise Quality normal</source>
         <translation>Schnelles Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
         <source>Qualität hoch</source>
         <translation>Qualität hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
         <source>Tooltip DeNoise Quality hoch</source>
         <translation>Gründliches Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
         <source>Qualität ultra</source>
         <translation>Qualität ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="440"/>
         <source>Tooltip DeNoise Quality ultra</source>
         <translation>Sehr gründliches, aber langsames Entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>Schärfe</source>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="450"/>
         <source>RAW DeNoise Slider Schärfe</source>
         <translation>Wie viel Schärfe beim Entrauschen erhalten bleibt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
         <source>dunkle Bilder stärker entrauschen</source>
         <translation>dunkle Bilder stärker entrauschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="454"/>
         <source>RAW DeNoise dunklere Bilder</source>
         <translation>Dunkle Bilder der Reihe werden stärker entrauscht als helle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
         <source>Hotpixel korrigieren</source>
         <translation>Hotpixel korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="457"/>
         <source>RAW DeNoise HotPixel</source>
         <translation>Entfernt einzelne fehlerhafte, zu helle Sensorpixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="466"/>
         <source>Optimierung der Belichtung</source>
         <translation>Optimierung der Belichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="469"/>
         <source>RAW Optimize Groupbox</source>
         <translation>Optimiert die Belichtung der geladenen Bilder</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
         <source>Belichtung optimieren Nevko</source>
         <translation>Belichtung optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="474"/>
         <source>RAW Optimize Belichtung optimieren Nevko</source>
         <translation>Gleicht die Belichtung der Bilder der Reihe aneinander an</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
         <source>dunkle Bereiche farblich optimieren</source>
         <translation>dunkle Bereiche farblich optimieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="477"/>
         <source>RAW Optimize Darkgrey</source>
         <translation>Verbessert die Farben in dunklen Bildbereichen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
         <source>Details in Lichtern extrahieren</source>
         <translation>Details in Lichtern extrahieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="480"/>
         <source>RAW Optimize Lights</source>
         <translation>Holt Zeichnung aus hellen Bildbereichen zurück</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
         <source>original Sensordaten verwenden (RAW)</source>
         <translation>original Sensordaten verwenden (RAW)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="483"/>
         <source>RAW Optimize SensorData</source>
         <translation>Verwendet die unbearbeiteten Sensordaten der RAW-Dateien</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="493"/>
         <source>Ausrichtung</source>
         <translation>Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="496"/>
         <source>RAW Alignment Groupbox</source>
         <translation>Richtet die Bilder der Reihe aneinander aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
         <source>Qualität schnell</source>
         <translation>Qualität schnell</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
         <source>Tooltip Align Quality low</source>
         <translation>Schnelle Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="505"/>
         <source>Tooltip Align Quality normal</source>
         <translation>Ausrichtung in normaler Qualität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
         <source>Tooltip Align Quality high</source>
         <translation>Genaue Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="510"/>
         <source>Tooltip Align Quality Ultra</source>
         <translation>Sehr genaue, aber langsame Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
         <source>automatischer Zuschnitt</source>
         <translation>automatischer Zuschnitt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="520"/>
         <source>RAW automatischer Zuschnitt</source>
         <translation>Schneidet die Ränder ab, die durch das Ausrichten entstehen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="525"/>
         <source>Interpolation:</source>
         <translation>Interpolation:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation>Interpolation beim Verschieben der Bilder; glättet Ausrichtungsartefakte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
         <source>Interpolation keine</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
         <source>Interpolation linear</source>
         <translation>linear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
         <source>Interpolation quadratisch</source>
         <translation>quadratisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
         <source>Interpolation kubisch</source>
         <translation>kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
         <source>Interpolation S-Kurve</source>
         <translation>S-Kurve</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
         <source>Interpolation S-Kurve quadratisch</source>
         <translation>S-Kurve quadratisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="537"/>
         <source>Interpolation S-Kurve kubisch</source>
         <translation>S-Kurve kubisch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
         <source>Verschiebung korrigieren</source>
         <translation>Verschiebung korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
         <source>RAW Align Verschiebung</source>
         <translation>Gleicht Verschiebungen zwischen den Bildern aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
         <source>Kamerarotation korrigieren</source>
         <translation>Kamerarotation korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
         <source>RAW Align Rotate</source>
         <translation>Gleicht Drehungen der Kamera zwischen den Aufnahmen aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
         <source>Kamerazoom korrigieren</source>
         <translation>Kamerazoom korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
         <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
         <source>RAW Align Ghosting/Details</source>
         <translation>Gleicht örtliche Bewegungen, Scherungen und Drehungen aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
         <source>Mikrodetails korrigieren</source>
         <translation>Mikrodetails korrigieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="554"/>
         <source>RAW Align Mikrodetails</source>
         <translation>Richtet auch kleinste Bilddetails aneinander aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
         <source>Genauigkeit</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="565"/>
         <source>RAW Align Genauigkeit Slider</source>
         <translation>Genauigkeit der Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>Suchradius</source>
         <translation>Suchradius</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="570"/>
         <source>RAW Align Suchradius Slider</source>
         <translation>Wie weit die Bilder gegeneinander verschoben sein dürfen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
         <source>genetischen Algorithmus verwenden</source>
         <translation>genetischen Algorithmus verwenden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="576"/>
         <source>RAW genetischer Algorithmus</source>
         <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus (langsamer, aber robuster)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="589"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="592"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Entfernt Geisterbilder von Dingen, die sich zwischen den Aufnahmen bewegt haben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>use local MTB</source>
         <translation>örtliche Bewegungserkennung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>tooltip use local MTB</source>
         <translation>Erkennt Bewegungen für jeden Bildbereich einzeln</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
         <source>LocalMTB Method</source>
         <translation>Art der bewegten Objekte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
         <source>Landschaft/Himmel</source>
         <translation>Landschaft/Himmel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
         <source>Straßen/Gebäude</source>
         <translation>Straßen/Gebäude</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
         <source>Menschen/Tiere</source>
         <translation>Menschen/Tiere</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="607"/>
         <source>Sportwagen/Feuer</source>
         <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="616"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Stärke der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="622"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Schärfe der Übergänge der Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="626"/>
         <source>tooltip panorama checkbox</source>
         <translation>Die Bilder sind ein 360°-Panorama: der linke und der rechte Rand gehen ineinander über</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="643"/>
         <source>RAW auf Standardwerte zurücksetzen</source>
         <translation>Auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Fenster immer anzeigen</source>
         <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Zeigt dieses Fenster vor dem Laden jeder neuen Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="653"/>
         <source>RAW Bestätigen</source>
         <translation>Einstellungen übernehmen und Bilder laden</translation>
     </message>
@@ -2428,6 +2773,22 @@
         <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="5"/>
+        <source>Rawformat Window Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <source>Shortcut Window Title</source>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2818,30 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <source>Interface Stil anpassen</source>
+        <translation>Interface Stil anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select a TMStyle Preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <source>Willkommen</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <location filename="../model/exposure.cpp" line="84"/>
@@ -2465,8 +2850,8 @@
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="275"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <location filename="../model/exposureseries_add.cpp" line="277"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
@@ -2488,7 +2873,7 @@
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="376"/>
-        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>
     </message>
@@ -2499,7 +2884,7 @@
         <translation>Bilder laden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <location filename="../model/exposureseries_add.cpp" line="300"/>
         <source>Bildvorbereitung</source>
         <translation>Bildvorbereitung</translation>
     </message>
@@ -2519,7 +2904,7 @@
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Focus-Stack Erzeugung</translation>
     </message>
@@ -2528,6 +2913,14 @@
         <location filename="../gui/framestacking.cpp" line="569"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <location filename="../app/main.cpp" line="131"/>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
     </message>
 </context>
 <context>

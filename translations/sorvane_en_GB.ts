@@ -2,10 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <source>Crop Window Title</source>
+        <translation>Crop result image</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <location filename="../model/exposureseries_add.cpp" line="370"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
@@ -20,37 +41,37 @@
         <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <location filename="../model/exposureseries_add.cpp" line="75"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Not enough physical memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
         <source>Bilder verkleinern?</source>
         <translation>Reduce the images?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <location filename="../model/exposureseries_add.cpp" line="80"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Reduce (recommended)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <location filename="../model/exposureseries_add.cpp" line="81"/>
         <source>Trotzdem laden?</source>
         <translation>Load anyway?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <location filename="../model/exposureseries_add.cpp" line="320"/>
         <source>Bild wird vorbereitet</source>
         <translation>Preparing image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <location filename="../model/exposureseries_add.cpp" line="382"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Not all images could be loaded.</translation>
     </message>
@@ -140,12 +161,12 @@
         <translation>Smoothing ghost areas</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>The fusion was stopped: %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unknown fusion kernel: %1</translation>
     </message>
@@ -307,11 +328,139 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <source>Raw Adjust Window</source>
+        <translation>RAW adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <location filename="../gui/sequenceplayer.cpp" line="5"/>
+        <source>Sequence Player</source>
+        <translation>Sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <source>Stencil Painter</source>
+        <translation>Stencil retouch</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <source>Über Nevko Arvello</source>
+        <translation>About Nevko Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <source>Varianten-Browser</source>
+        <translation>Variant browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file was saved - this project will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Bildsequenz-Browser</source>
+        <translation>Image sequence browser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="5"/>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <source>History Viewer</source>
+        <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
     </message>
 </context>
 <context>
@@ -387,11 +536,15 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="305"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="306"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
@@ -400,434 +553,610 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Focus stacking algorithms</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <source>Timeline Window</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <source>Nevko-Arvello Projektdatei</source>
+        <translation>Nevko Arvello project file</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <source>HomepageURL Nevko PRO</source>
+        <translation>https://nevko.example/en/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose a program of the &apos;arvello&apos; product family to send the picture to.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="36"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="52"/>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="59"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="65"/>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="210"/>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="77"/>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="87"/>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="92"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <source>Bildfunktionen</source>
+        <translation>Picture functions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <source>Zeichenutensilien</source>
+        <translation>Painting tools</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <source>Nevko Arvello Start</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Welcome to Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko merges a series of photos of one scene into one picture: sharp throughout (focus stacking) or with detail in highlights and shadows (exposure fusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Load image sequence...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open the photos of a series, align and merge them.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Open project...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Continue saved work with all its settings.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Image sequence browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Look through a folder and find the series in it.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Batch processing...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Process every series of a folder unattended.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="316"/>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="317"/>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="329"/>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="330"/>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>Deutsch</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English GB</source>
         <translation>English (UK)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>English US</source>
         <translation>English (US)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>French</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Italian</source>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Espanol</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Japanese</source>
         <translation>Japanese</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="42"/>
         <source>Russian</source>
         <translation>Russian</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="156"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Berechnung</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Speicherformate</source>
         <translation>File formats</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="174"/>
         <source>Automatiken</source>
         <translation>Automatics</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="229"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Reset the settings to their defaults</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="235"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Confirm the settings and close the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="239"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="241"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Discard the changes and close the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="249"/>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="251"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Apply the settings without closing the window</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="263"/>
         <source>Standardpfade</source>
         <translation>Default folders</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Projekte</source>
         <translation>Projects</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
         <source>Belichtungsreihen</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Einzelbilder</source>
         <translation>Single images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Ergebnisbilder</source>
         <translation>Result images</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="275"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="291"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
         <source>Pfad auswählen</source>
         <translation>Choose folder</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
         <source>PATH_PROJECTS</source>
         <translation>Folder in which the file dialog for project files starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="300"/>
         <source>PATH_SERIES</source>
         <translation>Folder in which the file dialog for exposure series starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="301"/>
         <source>PATH_SINGLE</source>
         <translation>Folder in which the file dialog for single images starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="302"/>
         <source>PATH_RESULTS</source>
         <translation>Folder in which the result images are saved</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="303"/>
         <source>PATH_PRESETS</source>
         <translation>Folder in which the file dialog for presets starts</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="311"/>
         <source>Gamma Optionen</source>
         <translation>Gamma options</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="316"/>
         <source>HDR Gamma-Wert</source>
         <translation>HDR gamma value</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="318"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Gamma value with which HDR images (floating-point formats) are saved</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="328"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Used for floating-point image formats only.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="329"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR gamma in the image view</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="330"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Applies the HDR gamma value in the image view as well</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="339"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="344"/>
         <source>Anzeigesprache</source>
         <translation>Display language</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="351"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Requires a restart of the program.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>GPU Beschleunigung</source>
         <translation>GPU acceleration</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
         <source>OpenCL verwenden</source>
         <translation>Use OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>Switch OpenCL on or off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL not available</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="397"/>
         <source>Groupbox ToolTips</source>
         <translation>Tooltips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="399"/>
         <source>ToolTips Aktivieren</source>
         <translation>Show tooltips</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="401"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Switch the tooltips on or off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
         <source>Fortschrittsanzeige</source>
         <translation>Progress display</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>Fortschrittsbalken:</source>
         <translation>Progress bar:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="415"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Chooses when the progress window appears during a calculation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
         <source>ProgressBar Nie</source>
         <translation>Never</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="418"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>after 1/2 second</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="419"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>after 1 second</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="420"/>
         <source>ProgressBar Immer</source>
         <translation>Always</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>Stufe</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>aus</source>
         <translation>off</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
         <source>Tooltip Projektkompression</source>
         <translation>Compression level of project files and buffers: higher levels save space but take more time</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
         <source>Undo-Speicherung</source>
         <translation>Undo storage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="454"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Save undo steps in projects</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="455"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Saves the undo steps with the project so that they are available again after loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>maximale Undo-Stufen</source>
         <translation>maximum undo steps</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="468"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="469"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="471"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>beliebig</source>
         <translation>unlimited</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="473"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Largest number of undo steps that are kept</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source>minimal freier Speicherplatz</source>
         <translation>minimum free disk space</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="480"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Undo steps are saved only while at least this much disk space stays free</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="484"/>
         <source> GB</source>
         <translation> GB</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="501"/>
         <source>Groupbox Previewgröße</source>
         <translation>Preview size</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="505"/>
         <source>Previewgröße</source>
         <translation>Preview size</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="506"/>
         <source>1:1 Pixel</source>
         <translation>1:1 pixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="509"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>The preview works on the images at full size (pixel for pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="513"/>
         <source>schnell</source>
         <translation>fast</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="516"/>
         <source>Tooltip Schnell</source>
         <translation>The preview works on small images and therefore reacts very quickly</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="523"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Size of the preview images in megapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="528"/>
         <source>Megapixel</source>
         <translation>Megapixels</translation>
     </message>
@@ -877,48 +1206,48 @@
         <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Steps the program carries out on its own, and the safety questions before far-reaching actions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
         <source>Dateiname</source>
         <translation>file name</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>The new language takes effect after the program has been restarted.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Switching the safety questions off is dangerous.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choose program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programs (*.desktop);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>The chosen program cannot be used as an image editor.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Caution: the sampling density &quot;extreme&quot; makes the calculation considerably longer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: the sampling density &quot;ultimate&quot; makes the calculation much longer and needs a lot of memory.</translation>
     </message>
@@ -1588,6 +1917,22 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="5"/>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="6"/>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
@@ -1616,796 +1961,796 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="130"/>
         <source>RAW-Entwicklung nevko</source>
         <translation>RAW development</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
         <source>Tooltip ImageType Landschaft</source>
         <translation>Landscape</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
         <source>Tooltip ImageType Architektur</source>
         <translation>Architecture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
         <source>Tooltip ImageType Nachtaufnahme</source>
         <translation>Night shot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
         <source>Tooltip ImageType Portrait</source>
         <translation>Portrait</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
         <source>Tooltip ImageType alteGewölbe</source>
         <translation>Old vaults</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
         <source>Tooltip ImageType Innenaufnahmen</source>
         <translation>Interior shot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
         <source>Tooltip ImageType Botanik</source>
         <translation>Botany</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
         <source>Tooltip ImageType Gewaesser</source>
         <translation>Water</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="200"/>
         <source>Tooltip ImageType Makroaufnahme</source>
         <translation>Macro shot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="203"/>
         <source>ImageType</source>
         <translation>Subject</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="206"/>
         <source>Tooltip Groupbox ImageType</source>
         <translation>Kind of subject of the exposure series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="224"/>
         <source>Skalierung</source>
         <translation>Scaling</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="227"/>
         <source>RAW Skalierung Groupbox</source>
         <translation>Scales the images down while loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="232"/>
         <source>RAW Skalierung Spinbox</source>
         <translation>Scale to which the images are reduced while loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
         <source>RAW Skalierung Methode</source>
         <translation>Method with which the images are scaled</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
         <source>1st order BSpline</source>
         <translation>First-order B-spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
         <source>bilinear</source>
         <translation>bilinear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
         <source>cubic bspline</source>
         <translation>cubic B-spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
         <source>cubic</source>
         <translation>cubic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
         <source>O-Spline</source>
         <translation>O-spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="250"/>
         <source>sinc filter</source>
         <translation>sinc filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
         <source>Colorspace Adobe RGB</source>
         <translation>Adobe RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
         <source>Colorspace ProPhoto RGB</source>
         <translation>ProPhoto RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
         <source>Colorspace Apple RGB</source>
         <translation>Apple RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
         <source>Colorspace Best RGB</source>
         <translation>Best RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
         <source>Colorspace Wide Gamut RGB</source>
         <translation>Wide Gamut RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
         <source>Colorspace Colormatch RGB</source>
         <translation>Colormatch RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
         <source>Colorspace NTSC RGB</source>
         <translation>NTSC RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
         <source>Colorspace Beta RGB</source>
         <translation>Beta RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
         <source>Colorspace Bruce RGB</source>
         <translation>Bruce RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
         <source>Colorspace CIE RGB</source>
         <translation>CIE RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
         <source>Colorspace Don RGB 4</source>
         <translation>Don RGB 4</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
         <source>Colorspace ECI RGB</source>
         <translation>ECI RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
         <source>Colorspace Ekta Space PS5</source>
         <translation>Ekta Space PS5</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
         <source>Colorspace SMPTE-C RGB</source>
         <translation>SMPTE-C RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
         <source>Colorspace sRGB-D65</source>
         <translation>sRGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
         <source>Colorspace Adobe RGB-D65</source>
         <translation>Adobe RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
         <source>Colorspace Apple RGB-D65</source>
         <translation>Apple RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
         <source>Colorspace Bruce RGB-D65</source>
         <translation>Bruce RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
         <source>Colorspace PAL/SECAM RGB-D65</source>
         <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
         <source>Colorspace SMPTE-C RGB-D65</source>
         <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
         <source>Colorspace NTSC RGB-C</source>
         <translation>NTSC RGB-C</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="283"/>
         <source>Colorspace CIE RGB-E</source>
         <translation>CIE RGB-E</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="286"/>
         <source>Farbraum</source>
         <translation>Colour space</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="289"/>
         <source>RAW Farbraum Groupbox</source>
         <translation>Converts the images into the chosen colour space while loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="295"/>
         <source>RAW Farbraum</source>
         <translation>Colour space into which the images are converted</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
         <source>automatisch</source>
         <translation>automatic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
         <source>Kerzenschein</source>
         <translation>Candlelight</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
         <source>Glühbirne 60 Watt</source>
         <translation>Light bulb 60 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
         <source>Glühbirne 100 Watt</source>
         <translation>Light bulb 100 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
         <source>Glühbirne 200 Watt</source>
         <translation>Light bulb 200 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
         <source>Halogenlampe</source>
         <translation>Halogen lamp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
         <source>Leuchtstofflampe</source>
         <translation>Fluorescent lamp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
         <source>Morgen-/Abendsonne</source>
         <translation>Morning/evening sun</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Mid-morning/afternoon sun</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
         <source>Mittagssonne</source>
         <translation>Midday sun</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
         <source>bedeckter Himmel</source>
         <translation>Overcast sky</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
         <source>Nebel</source>
         <translation>Fog</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
         <source>Blauer Himmel (Schatten)</source>
         <translation>Blue sky (shade)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="332"/>
         <source>nördliches Himmelslicht</source>
         <translation>Northern skylight</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="335"/>
         <source>Weißabgleich</source>
         <translation>White balance</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="338"/>
         <source>RAW WhiteBalance Groupbox</source>
         <translation>Corrects the white balance of the images while loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="346"/>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Light source of the shot</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="373"/>
         <source>Farbtemperatur</source>
         <translation>Colour temperature</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="382"/>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Colour temperature of the light source in kelvin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="403"/>
         <source>RAW-Optionen</source>
         <translation>RAW options</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="406"/>
         <source>RAW Optionen Groupbox</source>
         <translation>Settings for reading RAW files</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
         <source>automatische Farb-Normalisierung</source>
         <translation>automatic colour normalisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="411"/>
         <source>tooltip RAW auto-Normalize </source>
         <translation>Balances the colour channels of the RAW images automatically</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
         <source>automatische Optimieren</source>
         <translation>automatic optimisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="415"/>
         <source>tooltip RAW auto-Optimize </source>
         <translation>Optimises brightness and contrast of the RAW images automatically</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
         <source>automatische Drehung</source>
         <translation>automatic rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="419"/>
         <source>RAW Exif Orientation Automatic Rotate</source>
         <translation>Rotates the images by the orientation the camera stored</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="426"/>
         <source>Entrauschen</source>
         <translation>Noise reduction</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="429"/>
         <source>RAW DeNoise Groupbox</source>
         <translation>Reduces the image noise while loading</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
         <source>Qualität normal</source>
         <translation>Normal quality</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="435"/>
         <source>Tooltip DeNoise Quality normal</source>
         <translation>Fast noise reduction</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
         <source>Qualität hoch</source>
         <translation>High quality</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
         <source>Tooltip DeNoise Quality hoch</source>
         <translation>Thorough noise reduction</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
         <source>Qualität ultra</source>
         <translation>Ultra quality</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="440"/>
         <source>Tooltip DeNoise Quality ultra</source>
         <translation>Very thorough but slow noise reduction</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>Schärfe</source>
         <translation>Sharpness</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>scharf</source>
         <translation>sharp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>weich</source>
         <translation>soft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="450"/>
         <source>RAW DeNoise Slider Schärfe</source>
         <translation>How much sharpness the noise reduction keeps</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
         <source>dunkle Bilder stärker entrauschen</source>
         <translation>reduce noise more in dark images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="454"/>
         <source>RAW DeNoise dunklere Bilder</source>
         <translation>Dark images of the series are denoised more strongly than bright ones</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
         <source>Hotpixel korrigieren</source>
         <translation>correct hot pixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="457"/>
         <source>RAW DeNoise HotPixel</source>
         <translation>Removes single faulty, too bright sensor pixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="466"/>
         <source>Optimierung der Belichtung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="469"/>
         <source>RAW Optimize Groupbox</source>
         <translation>Optimises the exposure of the loaded images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
         <source>Belichtung optimieren Nevko</source>
         <translation>Optimise exposure</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="474"/>
         <source>RAW Optimize Belichtung optimieren Nevko</source>
         <translation>Matches the exposures of the images of the series to each other</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
         <source>dunkle Bereiche farblich optimieren</source>
         <translation>optimise the colours of dark areas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="477"/>
         <source>RAW Optimize Darkgrey</source>
         <translation>Improves the colours in dark image areas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
         <source>Details in Lichtern extrahieren</source>
         <translation>extract details in highlights</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="480"/>
         <source>RAW Optimize Lights</source>
         <translation>Recovers detail from bright image areas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
         <source>original Sensordaten verwenden (RAW)</source>
         <translation>use the original sensor data (RAW)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="483"/>
         <source>RAW Optimize SensorData</source>
         <translation>Uses the unprocessed sensor data of the RAW files</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="493"/>
         <source>Ausrichtung</source>
         <translation>Alignment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="496"/>
         <source>RAW Alignment Groupbox</source>
         <translation>Aligns the images of the series to each other</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
         <source>Qualität schnell</source>
         <translation>Fast quality</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
         <source>Tooltip Align Quality low</source>
         <translation>Fast alignment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="505"/>
         <source>Tooltip Align Quality normal</source>
         <translation>Alignment in normal quality</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
         <source>Tooltip Align Quality high</source>
         <translation>Precise alignment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="510"/>
         <source>Tooltip Align Quality Ultra</source>
         <translation>Very precise but slow alignment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
         <source>automatischer Zuschnitt</source>
         <translation>automatic cropping</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="520"/>
         <source>RAW automatischer Zuschnitt</source>
         <translation>Crops the borders that the alignment leaves</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="525"/>
         <source>Interpolation:</source>
         <translation>Interpolation:</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation>Interpolation used when shifting the images; smooths alignment artefacts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
         <source>Interpolation keine</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
         <source>Interpolation linear</source>
         <translation>linear</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
         <source>Interpolation quadratisch</source>
         <translation>quadratic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
         <source>Interpolation kubisch</source>
         <translation>cubic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
         <source>Interpolation S-Kurve</source>
         <translation>S-curve</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
         <source>Interpolation S-Kurve quadratisch</source>
         <translation>S-curve quadratic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="537"/>
         <source>Interpolation S-Kurve kubisch</source>
         <translation>S-curve cubic</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
         <source>Verschiebung korrigieren</source>
         <translation>correct shift</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
         <source>RAW Align Verschiebung</source>
         <translation>Corrects shifts between the images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
         <source>Kamerarotation korrigieren</source>
         <translation>correct camera rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
         <source>RAW Align Rotate</source>
         <translation>Corrects rotations of the camera between the shots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
         <source>Kamerazoom korrigieren</source>
         <translation>correct camera zoom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
         <translation>correct movement/ shear/ rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
         <source>RAW Align Ghosting/Details</source>
         <translation>Corrects local movement, shear and rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
         <source>Mikrodetails korrigieren</source>
         <translation>correct micro details</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="554"/>
         <source>RAW Align Mikrodetails</source>
         <translation>Aligns even the smallest image details</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
         <source>Genauigkeit</source>
         <translation>Precision</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>gering</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="565"/>
         <source>RAW Align Genauigkeit Slider</source>
         <translation>Precision of the alignment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>Suchradius</source>
         <translation>Search radius</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="570"/>
         <source>RAW Align Suchradius Slider</source>
         <translation>How far the images may be shifted against each other</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
         <source>genetischen Algorithmus verwenden</source>
         <translation>use genetic algorithm</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="576"/>
         <source>RAW genetischer Algorithmus</source>
         <translation>Searches the alignment with a genetic algorithm (slower but more robust)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="589"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="592"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Removes ghosts of objects that moved between the shots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>use local MTB</source>
         <translation>local motion detection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>tooltip use local MTB</source>
         <translation>Detects movement for each image area separately</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
         <source>LocalMTB Method</source>
         <translation>Kind of moving objects</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
         <source>Landschaft/Himmel</source>
         <translation>Landscape/sky</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
         <source>Straßen/Gebäude</source>
         <translation>Streets/buildings</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
         <source>Menschen/Tiere</source>
         <translation>People/animals</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="607"/>
         <source>Sportwagen/Feuer</source>
         <translation>Sports cars/fire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>Intensität</source>
         <translation>Intensity</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>schwach</source>
         <translation>weak</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>stark</source>
         <translation>strong</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="616"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Strength of the ghost removal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="622"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Sharpness of the transitions of the ghost removal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="626"/>
         <source>tooltip panorama checkbox</source>
         <translation>The images are a 360° panorama: the left and right borders join</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="643"/>
         <source>RAW auf Standardwerte zurücksetzen</source>
         <translation>Reset to defaults</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Fenster immer anzeigen</source>
         <translation>Always show this window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Shows this window before each new exposure series is loaded</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="653"/>
         <source>RAW Bestätigen</source>
         <translation>Apply the settings and load the images</translation>
     </message>
@@ -2428,6 +2773,22 @@
         <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatic rotation&lt;/b&gt;&lt;br/&gt;Portrait images are turned upright by the camera&apos;s orientation tag.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="5"/>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2818,30 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <source>Interface Stil anpassen</source>
+        <translation>Adjust interface style</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select a tone-mapping style preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <location filename="../model/exposure.cpp" line="84"/>
@@ -2465,8 +2850,8 @@
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="275"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <location filename="../model/exposureseries_add.cpp" line="277"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -2488,7 +2873,7 @@
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="376"/>
-        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
@@ -2499,7 +2884,7 @@
         <translation>Loading images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <location filename="../model/exposureseries_add.cpp" line="300"/>
         <source>Bildvorbereitung</source>
         <translation>Image preparation</translation>
     </message>
@@ -2519,7 +2904,7 @@
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
@@ -2528,6 +2913,14 @@
         <location filename="../gui/framestacking.cpp" line="569"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Stack image sequence</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <location filename="../app/main.cpp" line="131"/>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Recadrer la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <source>Crop Window Title</source>
+        <translation>Recadrer l&apos;image finale</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="368"/>
+        <location filename="../model/exposureseries_add.cpp" line="370"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
@@ -20,37 +41,37 @@
         <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="73"/>
+        <location filename="../model/exposureseries_add.cpp" line="75"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="74"/>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Mémoire physique insuffisante</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="78"/>
         <source>Bilder verkleinern?</source>
         <translation>Réduire les images ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <location filename="../model/exposureseries_add.cpp" line="80"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Réduire (recommandé)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="79"/>
+        <location filename="../model/exposureseries_add.cpp" line="81"/>
         <source>Trotzdem laden?</source>
         <translation>Charger quand même ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="318"/>
+        <location filename="../model/exposureseries_add.cpp" line="320"/>
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="380"/>
+        <location filename="../model/exposureseries_add.cpp" line="382"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
@@ -140,12 +161,12 @@
         <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>La fusion a été interrompue : %1 (erreur %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="223"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
@@ -307,11 +328,139 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <source>Raw Adjust Window</source>
+        <translation>Réglage RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <location filename="../gui/sequenceplayer.cpp" line="5"/>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <source>Stencil Painter</source>
+        <translation>Retouche au tampon</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
         <source>tooltip LineEdit Clear Button</source>
         <translation>Effacer le texte</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <source>Über Nevko Arvello</source>
+        <translation>À propos de Nevko Arvello</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <source>Betriebssystem</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave s&apos;est produite</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <source>Bildsequenz-Browser</source>
+        <translation>Navigateur de séquences d&apos;images</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="5"/>
+        <source>Benchmark Window Title</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <source>History Viewer</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
 </context>
 <context>
@@ -387,11 +536,15 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="305"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="306"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
@@ -400,434 +553,610 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <source>Focus-Stacking Algorithmen</source>
+        <translation>Algorithmes d&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <source>Exif-Informationen</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <source>Timeline Window</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <source>Nevko-Arvello Projektdatei</source>
+        <translation>Fichier de projet Nevko Arvello</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <source>HomepageURL Nevko PRO</source>
+        <translation>https://nevko.example/fr/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez un programme de la famille &apos;arvello&apos; auquel envoyer l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="36"/>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="52"/>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="59"/>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="65"/>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="210"/>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="77"/>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="87"/>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="92"/>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <source>Addons</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <source>Zeichenutensilien</source>
+        <translation>Outils de dessin</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <source>Nevko Arvello Start</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Bienvenue dans Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko réunit une série de photos d&apos;une même scène en une seule image : nette de bout en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les ombres (fusion d&apos;expositions).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Charger une séquence d&apos;images...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ouvrir les photos d&apos;une série, les aligner et les fusionner.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ouvrir un projet...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reprendre un travail enregistré avec tous ses réglages.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Navigateur de séquences...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Parcourir un dossier et y trouver les séries.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Traitement par lots...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Traiter sans surveillance toutes les séries d&apos;un dossier.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="316"/>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l&apos;interface</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="317"/>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="329"/>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de calcul</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_style.cpp" line="330"/>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="34"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
         <source>Deutsch</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="35"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
         <source>English GB</source>
         <translation>Anglais (Royaume-Uni)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="36"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
         <source>English US</source>
         <translation>Anglais (États-Unis)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="37"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="38"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="39"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
         <source>Espanol</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="40"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="41"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="42"/>
         <source>Russian</source>
         <translation>Russe</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="155"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="156"/>
         <source>Einstellungen</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
         <source>Programm</source>
         <translation>Programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="73"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="171"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
         <source>Berechnung</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
         <source>Speicherformate</source>
         <translation>Formats de fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="173"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="174"/>
         <source>Automatiken</source>
         <translation>Automatismes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="228"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="229"/>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut des réglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="233"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="234"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="235"/>
         <source>Einstellungen Bestätigen</source>
         <translation>Confirmer les réglages et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="238"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="239"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="240"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="241"/>
         <source>Einstellungen Abbrechen</source>
         <translation>Abandonner les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="245"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="249"/>
         <source>Übernehmen</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="247"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="251"/>
         <source>Einstellungen Übernehmen</source>
         <translation>Appliquer les réglages sans fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="257"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="263"/>
         <source>Standardpfade</source>
         <translation>Dossiers par défaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
-        <location filename="../gui/hdroptionswindow.cpp" line="423"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
         <source>Projekte</source>
         <translation>Projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="267"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="273"/>
         <source>Belichtungsreihen</source>
         <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Einzelbilder</source>
         <translation>Images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="268"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="274"/>
         <source>Ergebnisbilder</source>
         <translation>Images résultantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="269"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="275"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="307"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="285"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="277"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="291"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="293"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="299"/>
         <source>PATH_PROJECTS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des fichiers de projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="294"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="300"/>
         <source>PATH_SERIES</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="295"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="301"/>
         <source>PATH_SINGLE</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des images isolées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="296"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="302"/>
         <source>PATH_RESULTS</source>
         <translation>Dossier dans lequel les images résultantes sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="297"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="303"/>
         <source>PATH_PRESETS</source>
         <translation>Dossier dans lequel s&apos;ouvre la sélection des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="311"/>
         <source>Gamma Optionen</source>
         <translation>Options gamma</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="310"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="316"/>
         <source>HDR Gamma-Wert</source>
         <translation>Valeur gamma HDR</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="312"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="318"/>
         <source>Tooltip HDR Gamma Wert</source>
         <translation>Valeur gamma avec laquelle les images HDR (formats à virgule flottante) sont enregistrées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="322"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="328"/>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
         <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="323"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="329"/>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="324"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="330"/>
         <source>Tooltip HDR Gamma View</source>
         <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="339"/>
         <source>Sprache</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="338"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="344"/>
         <source>Anzeigesprache</source>
         <translation>Langue d&apos;affichage</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="345"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="351"/>
         <source>Erfordert einen Neustart des Programms.</source>
         <translation>Nécessite un redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="373"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
         <source>GPU Beschleunigung</source>
         <translation>Accélération GPU</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="378"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="384"/>
         <source>OpenCL verwenden</source>
         <translation>Utiliser OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="379"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
         <source>OpenCL aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver OpenCL</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="385"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
         <source>OpenCL nicht verfügbar</source>
         <translation>OpenCL non disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="391"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="397"/>
         <source>Groupbox ToolTips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="393"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="399"/>
         <source>ToolTips Aktivieren</source>
         <translation>Afficher les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="395"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="401"/>
         <source>ToolTips aktivieren/deaktivieren</source>
         <translation>Activer ou désactiver les infobulles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="402"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="408"/>
         <source>Fortschrittsanzeige</source>
         <translation>Affichage de la progression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="406"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
         <source>Fortschrittsbalken:</source>
         <translation>Barre de progression :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="409"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="415"/>
         <source>tooltip ProgressBar ComboBox</source>
         <translation>Détermine quand la fenêtre de progression apparaît pendant un calcul</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="411"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="417"/>
         <source>ProgressBar Nie</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="412"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="418"/>
         <source>ProgressBar nach 1/2 Sekunden</source>
         <translation>après 1/2 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="413"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="419"/>
         <source>ProgressBar nach 1 Sekunden</source>
         <translation>après 1 seconde</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="414"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="420"/>
         <source>ProgressBar Immer</source>
         <translation>Toujours</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="427"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="419"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="441"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>Stufe</source>
         <translation>Niveau</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <source>aus</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="429"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="435"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="207"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="386"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="433"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="439"/>
         <source>Tooltip Projektkompression</source>
         <translation>Niveau de compression des fichiers de projet et des tampons : un niveau élevé économise de la place mais prend plus de temps</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="442"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
         <source>Undo</source>
         <translation>Annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="447"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="453"/>
         <source>Undo-Speicherung</source>
         <translation>Enregistrement des annulations</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="448"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="454"/>
         <source>Undo Stufen in Projekten speichern</source>
         <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="449"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="455"/>
         <source>Tooltip Undo in Projekten speichern</source>
         <translation>Enregistre les étapes d&apos;annulation avec le projet pour qu&apos;elles soient de nouveau disponibles après le chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="458"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
         <source>maximale Undo-Stufen</source>
         <translation>étapes d&apos;annulation maximales</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="461"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="462"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="468"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="463"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="469"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="464"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="470"/>
         <source>20</source>
         <translation>20</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="465"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="471"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="466"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
         <source>beliebig</source>
         <translation>illimité</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="467"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="473"/>
         <source>tooltip m_pUndoMaxAmount</source>
         <translation>Nombre maximal d&apos;étapes d&apos;annulation conservées</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="472"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
         <source>minimal freier Speicherplatz</source>
         <translation>espace disque libre minimal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="474"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="480"/>
         <source>Tooltip UndoSafetySpeicherplatz</source>
         <translation>Les étapes d&apos;annulation ne sont enregistrées que tant qu&apos;au moins cet espace disque reste libre</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="478"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="484"/>
         <source> GB</source>
         <translation> Go</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="495"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="501"/>
         <source>Groupbox Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="499"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="505"/>
         <source>Previewgröße</source>
         <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="500"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="506"/>
         <source>1:1 Pixel</source>
         <translation>Pixels 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="503"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="509"/>
         <source>Tooltip 1:1 Pixel</source>
         <translation>L&apos;aperçu travaille sur les images en taille réelle (pixel par pixel)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="507"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="513"/>
         <source>schnell</source>
         <translation>rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="510"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="516"/>
         <source>Tooltip Schnell</source>
         <translation>L&apos;aperçu travaille sur de petites images et réagit donc très rapidement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="517"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="523"/>
         <source>Tooltip HDR Preview Size</source>
         <translation>Taille des images d&apos;aperçu en mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow.cpp" line="522"/>
+        <location filename="../gui/hdroptionswindow.cpp" line="528"/>
         <source>Megapixel</source>
         <translation>mégapixels</translation>
     </message>
@@ -877,48 +1206,48 @@
         <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="216"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
         <source>Dateiname</source>
         <translation>nom du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="230"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="233"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Désactiver les questions de sécurité est dangereux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="329"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="337"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="390"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
     </message>
@@ -1588,6 +1917,22 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="5"/>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="6"/>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <location filename="../runtime/hdrprogresswindow.cpp" line="322"/>
@@ -1616,796 +1961,796 @@
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="129"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="130"/>
         <source>RAW-Entwicklung nevko</source>
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="191"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
         <source>Tooltip ImageType Landschaft</source>
         <translation>Paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="192"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
         <source>Tooltip ImageType Architektur</source>
         <translation>Architecture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="193"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
         <source>Tooltip ImageType Nachtaufnahme</source>
         <translation>Photo de nuit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="194"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
         <source>Tooltip ImageType Portrait</source>
         <translation>Portrait</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="195"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
         <source>Tooltip ImageType alteGewölbe</source>
         <translation>Voûtes anciennes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="196"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
         <source>Tooltip ImageType Innenaufnahmen</source>
         <translation>Photo d&apos;intérieur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="197"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
         <source>Tooltip ImageType Botanik</source>
         <translation>Botanique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="198"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
         <source>Tooltip ImageType Gewaesser</source>
         <translation>Plans d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="199"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="200"/>
         <source>Tooltip ImageType Makroaufnahme</source>
         <translation>Macrophotographie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="202"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="203"/>
         <source>ImageType</source>
         <translation>Sujet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="205"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="206"/>
         <source>Tooltip Groupbox ImageType</source>
         <translation>Type de sujet de la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="223"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="224"/>
         <source>Skalierung</source>
         <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="226"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="227"/>
         <source>RAW Skalierung Groupbox</source>
         <translation>Réduit les images au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="231"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="232"/>
         <source>RAW Skalierung Spinbox</source>
         <translation>Échelle à laquelle les images sont réduites au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="243"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
         <source>RAW Skalierung Methode</source>
         <translation>Méthode de mise à l&apos;échelle des images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="244"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
         <source>1st order BSpline</source>
         <translation>B-spline du premier ordre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="245"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
         <source>bilinear</source>
         <translation>bilinéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="246"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
         <source>cubic bspline</source>
         <translation>B-spline cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="247"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
         <source>cubic</source>
         <translation>cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="248"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
         <source>O-Spline</source>
         <translation>O-spline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="249"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="250"/>
         <source>sinc filter</source>
         <translation>filtre sinc</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="259"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
         <source>Colorspace sRGB</source>
         <translation>sRGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="260"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
         <source>Colorspace Adobe RGB</source>
         <translation>Adobe RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="261"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
         <source>Colorspace ProPhoto RGB</source>
         <translation>ProPhoto RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="262"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
         <source>Colorspace Apple RGB</source>
         <translation>Apple RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="263"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
         <source>Colorspace Best RGB</source>
         <translation>Best RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="264"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
         <source>Colorspace Wide Gamut RGB</source>
         <translation>Wide Gamut RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="265"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
         <source>Colorspace Colormatch RGB</source>
         <translation>Colormatch RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="266"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
         <source>Colorspace NTSC RGB</source>
         <translation>NTSC RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="267"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="268"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
         <source>Colorspace Beta RGB</source>
         <translation>Beta RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="269"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
         <source>Colorspace Bruce RGB</source>
         <translation>Bruce RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="270"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
         <source>Colorspace CIE RGB</source>
         <translation>CIE RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="271"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
         <source>Colorspace Don RGB 4</source>
         <translation>Don RGB 4</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="272"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
         <source>Colorspace ECI RGB</source>
         <translation>ECI RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="273"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
         <source>Colorspace Ekta Space PS5</source>
         <translation>Ekta Space PS5</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="274"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
         <source>Colorspace SMPTE-C RGB</source>
         <translation>SMPTE-C RGB</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="275"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
         <source>Colorspace sRGB-D65</source>
         <translation>sRGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="276"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
         <source>Colorspace Adobe RGB-D65</source>
         <translation>Adobe RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="277"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
         <source>Colorspace Apple RGB-D65</source>
         <translation>Apple RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="278"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
         <source>Colorspace Bruce RGB-D65</source>
         <translation>Bruce RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="279"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
         <source>Colorspace PAL/SECAM RGB-D65</source>
         <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="280"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
         <source>Colorspace SMPTE-C RGB-D65</source>
         <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="281"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
         <source>Colorspace NTSC RGB-C</source>
         <translation>NTSC RGB-C</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="282"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="283"/>
         <source>Colorspace CIE RGB-E</source>
         <translation>CIE RGB-E</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="285"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="286"/>
         <source>Farbraum</source>
         <translation>Espace colorimétrique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="288"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="289"/>
         <source>RAW Farbraum Groupbox</source>
         <translation>Convertit les images dans l&apos;espace colorimétrique choisi au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="294"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="295"/>
         <source>RAW Farbraum</source>
         <translation>Espace colorimétrique dans lequel les images sont converties</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="318"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
         <source>automatisch</source>
         <translation>automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="319"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
         <source>Kerzenschein</source>
         <translation>Lumière de bougie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="320"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
         <source>Glühbirne 60 Watt</source>
         <translation>Ampoule 60 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="321"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
         <source>Glühbirne 100 Watt</source>
         <translation>Ampoule 100 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="322"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
         <source>Glühbirne 200 Watt</source>
         <translation>Ampoule 200 W</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="323"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
         <source>Halogenlampe</source>
         <translation>Lampe halogène</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="324"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
         <source>Leuchtstofflampe</source>
         <translation>Tube fluorescent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="325"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
         <source>Morgen-/Abendsonne</source>
         <translation>Soleil du matin/du soir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="326"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
         <source>Vor-/Nachmittagssonne</source>
         <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="327"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
         <source>Mittagssonne</source>
         <translation>Soleil de midi</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="328"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
         <source>bedeckter Himmel</source>
         <translation>Ciel couvert</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="329"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
         <source>Nebel</source>
         <translation>Brouillard</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="330"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
         <source>Blauer Himmel (Schatten)</source>
         <translation>Ciel bleu (ombre)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="331"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="332"/>
         <source>nördliches Himmelslicht</source>
         <translation>Lumière du ciel au nord</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="334"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="335"/>
         <source>Weißabgleich</source>
         <translation>Balance des blancs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="337"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="338"/>
         <source>RAW WhiteBalance Groupbox</source>
         <translation>Corrige la balance des blancs des images au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="345"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="346"/>
         <source>RAW WhiteBalance Listbox</source>
         <translation>Source de lumière de la prise de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="372"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="373"/>
         <source>Farbtemperatur</source>
         <translation>Température de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="381"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="382"/>
         <source>RAW WhiteBalance Temperatur Slider</source>
         <translation>Température de couleur de la source de lumière en kelvins</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="402"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="403"/>
         <source>RAW-Optionen</source>
         <translation>Options RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="405"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="406"/>
         <source>RAW Optionen Groupbox</source>
         <translation>Réglages de lecture des fichiers RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="409"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
         <source>automatische Farb-Normalisierung</source>
         <translation>normalisation automatique des couleurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="410"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="411"/>
         <source>tooltip RAW auto-Normalize </source>
         <translation>Équilibre automatiquement les canaux de couleur des images RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="413"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
         <source>automatische Optimieren</source>
         <translation>optimisation automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="414"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="415"/>
         <source>tooltip RAW auto-Optimize </source>
         <translation>Optimise automatiquement la luminosité et le contraste des images RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="417"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
         <source>automatische Drehung</source>
         <translation>rotation automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="418"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="419"/>
         <source>RAW Exif Orientation Automatic Rotate</source>
         <translation>Fait pivoter les images selon l&apos;orientation enregistrée par l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="425"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="426"/>
         <source>Entrauschen</source>
         <translation>Réduction du bruit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="428"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="429"/>
         <source>RAW DeNoise Groupbox</source>
         <translation>Réduit le bruit de l&apos;image au chargement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="433"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
         <source>Qualität normal</source>
         <translation>Qualité normale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="434"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="435"/>
         <source>Tooltip DeNoise Quality normal</source>
         <translation>Réduction du bruit rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="436"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="506"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
         <source>Qualität hoch</source>
         <translation>Haute qualité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="437"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
         <source>Tooltip DeNoise Quality hoch</source>
         <translation>Réduction du bruit approfondie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="438"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
         <source>Qualität ultra</source>
         <translation>Qualité ultra</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="439"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="440"/>
         <source>Tooltip DeNoise Quality ultra</source>
         <translation>Réduction du bruit très approfondie mais lente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>Schärfe</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="446"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="618"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="447"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="619"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="449"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="450"/>
         <source>RAW DeNoise Slider Schärfe</source>
         <translation>Quantité de netteté conservée par la réduction du bruit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="452"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
         <source>dunkle Bilder stärker entrauschen</source>
         <translation>réduire davantage le bruit des images sombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="453"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="454"/>
         <source>RAW DeNoise dunklere Bilder</source>
         <translation>Les images sombres de la série sont plus fortement débruitées que les claires</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="455"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
         <source>Hotpixel korrigieren</source>
         <translation>corriger les pixels chauds</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="456"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="457"/>
         <source>RAW DeNoise HotPixel</source>
         <translation>Supprime les pixels isolés défectueux et trop clairs du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="465"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="466"/>
         <source>Optimierung der Belichtung</source>
         <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="468"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="469"/>
         <source>RAW Optimize Groupbox</source>
         <translation>Optimise l&apos;exposition des images chargées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="472"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
         <source>Belichtung optimieren Nevko</source>
         <translation>Optimiser l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="473"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="474"/>
         <source>RAW Optimize Belichtung optimieren Nevko</source>
         <translation>Harmonise les expositions des images de la série</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="475"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
         <source>dunkle Bereiche farblich optimieren</source>
         <translation>optimiser les couleurs des zones sombres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="476"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="477"/>
         <source>RAW Optimize Darkgrey</source>
         <translation>Améliore les couleurs des zones sombres de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="478"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
         <source>Details in Lichtern extrahieren</source>
         <translation>extraire les détails des hautes lumières</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="479"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="480"/>
         <source>RAW Optimize Lights</source>
         <translation>Récupère les détails des zones claires de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="481"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
         <source>original Sensordaten verwenden (RAW)</source>
         <translation>utiliser les données brutes du capteur (RAW)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="482"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="483"/>
         <source>RAW Optimize SensorData</source>
         <translation>Utilise les données non traitées du capteur des fichiers RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="492"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="493"/>
         <source>Ausrichtung</source>
         <translation>Alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="495"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="496"/>
         <source>RAW Alignment Groupbox</source>
         <translation>Aligne les images de la série les unes sur les autres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="501"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
         <source>Qualität schnell</source>
         <translation>Qualité rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="502"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="503"/>
         <source>Tooltip Align Quality low</source>
         <translation>Alignement rapide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="504"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="505"/>
         <source>Tooltip Align Quality normal</source>
         <translation>Alignement de qualité normale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="507"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="508"/>
         <source>Tooltip Align Quality high</source>
         <translation>Alignement précis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="509"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="510"/>
         <source>Tooltip Align Quality Ultra</source>
         <translation>Alignement très précis mais lent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="518"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
         <source>automatischer Zuschnitt</source>
         <translation>recadrage automatique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="519"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="520"/>
         <source>RAW automatischer Zuschnitt</source>
         <translation>Recadre les bords laissés par l&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="524"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="525"/>
         <source>Interpolation:</source>
         <translation>Interpolation :</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="529"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
         <translation>Interpolation utilisée pour décaler les images ; atténue les artefacts d&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="530"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
         <source>Interpolation keine</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="531"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
         <source>Interpolation linear</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="532"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
         <source>Interpolation quadratisch</source>
         <translation>quadratique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="533"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
         <source>Interpolation kubisch</source>
         <translation>cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="534"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
         <source>Interpolation S-Kurve</source>
         <translation>courbe en S</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="535"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
         <source>Interpolation S-Kurve quadratisch</source>
         <translation>courbe en S quadratique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="536"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="537"/>
         <source>Interpolation S-Kurve kubisch</source>
         <translation>courbe en S cubique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="544"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
         <source>Verschiebung korrigieren</source>
         <translation>corriger le décalage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="545"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
         <source>RAW Align Verschiebung</source>
         <translation>Corrige les décalages entre les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="546"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
         <source>Kamerarotation korrigieren</source>
         <translation>corriger la rotation de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="547"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
         <source>RAW Align Rotate</source>
         <translation>Corrige les rotations de l&apos;appareil entre les prises de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="548"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="549"/>
         <source>Kamerazoom korrigieren</source>
         <translation>corriger le zoom de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="550"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
         <translation>corriger mouvement/ cisaillement/ rotation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="551"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
         <source>RAW Align Ghosting/Details</source>
         <translation>Corrige les mouvements, cisaillements et rotations locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="552"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
         <source>Mikrodetails korrigieren</source>
         <translation>corriger les micro-détails</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="553"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="554"/>
         <source>RAW Align Mikrodetails</source>
         <translation>Aligne même les plus petits détails de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
         <source>Genauigkeit</source>
         <translation>Précision</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="561"/>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="562"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="564"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="565"/>
         <source>RAW Align Genauigkeit Slider</source>
         <translation>Précision de l&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="566"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="567"/>
         <source>Suchradius</source>
         <translation>Rayon de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="569"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="570"/>
         <source>RAW Align Suchradius Slider</source>
         <translation>Distance de décalage admise entre les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="574"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
         <source>genetischen Algorithmus verwenden</source>
         <translation>utiliser l&apos;algorithme génétique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="575"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="576"/>
         <source>RAW genetischer Algorithmus</source>
         <translation>Recherche l&apos;alignement avec un algorithme génétique (plus lent mais plus robuste)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="588"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="589"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="591"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="592"/>
         <source>RAW DeGhost Groupbox</source>
         <translation>Supprime les images fantômes des objets qui ont bougé entre les prises de vue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>use local MTB</source>
         <translation>détection locale des mouvements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="597"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="598"/>
         <source>tooltip use local MTB</source>
         <translation>Détecte les mouvements séparément pour chaque zone de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="602"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
         <source>LocalMTB Method</source>
         <translation>Type d&apos;objets en mouvement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="603"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
         <source>Landschaft/Himmel</source>
         <translation>Paysage/ciel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="604"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
         <source>Straßen/Gebäude</source>
         <translation>Rues/bâtiments</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="605"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
         <source>Menschen/Tiere</source>
         <translation>Personnes/animaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="606"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="607"/>
         <source>Sportwagen/Feuer</source>
         <translation>Voitures de sport/feu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="612"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="613"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="615"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="616"/>
         <source>RAW DeGhost Slider Intensität</source>
         <translation>Intensité de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="621"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="622"/>
         <source>RAW DeGhost Slider Schärfe</source>
         <translation>Netteté des transitions de la suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="624"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
         <source>panorama checkbox</source>
         <translation>Panorama</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="625"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="626"/>
         <source>tooltip panorama checkbox</source>
         <translation>Les images forment un panorama à 360° : les bords gauche et droit se rejoignent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="642"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="643"/>
         <source>RAW auf Standardwerte zurücksetzen</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Fenster immer anzeigen</source>
         <translation>Toujours afficher cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="646"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="647"/>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Affiche cette fenêtre avant le chargement de chaque nouvelle série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="652"/>
+        <location filename="../gui/hdrrawdevelopmentwindow.cpp" line="653"/>
         <source>RAW Bestätigen</source>
         <translation>Appliquer les réglages et charger les images</translation>
     </message>
@@ -2428,6 +2773,22 @@
         <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="5"/>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2818,30 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <source>Interface Stil anpassen</source>
+        <translation>Adapter le style de l&apos;interface</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style de tone mapping prédéfini</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <location filename="../model/exposure.cpp" line="84"/>
@@ -2465,8 +2850,8 @@
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="275"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="106"/>
+        <location filename="../model/exposureseries_add.cpp" line="277"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
@@ -2488,7 +2873,7 @@
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="376"/>
-        <location filename="../model/exposureseries_add.cpp" line="269"/>
+        <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -2499,7 +2884,7 @@
         <translation>Chargement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="298"/>
+        <location filename="../model/exposureseries_add.cpp" line="300"/>
         <source>Bildvorbereitung</source>
         <translation>Préparation des images</translation>
     </message>
@@ -2519,7 +2904,7 @@
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="442"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
@@ -2528,6 +2913,14 @@
         <location filename="../gui/framestacking.cpp" line="569"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <location filename="../app/main.cpp" line="131"/>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
     </message>
 </context>
 <context>

@@ -914,3 +914,81 @@ K("Nevko Arvello Start",
       project="Ouvrir un projet...", project_text="Reprendre un travail enregistré avec tous ses réglages.",
       browser="Navigateur de séquences...", browser_text="Parcourir un dossier et y trouver les séries.",
       batch="Traitement par lots...", batch_text="Traiter sans surveillance toutes les séries d'un dossier."))
+
+# ---- Application object, splash screen -------------------------------------------------------
+T("Betriebssystem", "Operating system", "Système d'exploitation")
+T("Client Version", "Client version", "Version du client")
+T("Ein schwerwiegender Speicherfehler ist aufgetreten", "A serious memory error has occurred",
+  "Une grave erreur de mémoire s'est produite")
+T("Ein schwerwiegender Fehler ist aufgetreten", "A serious error has occurred",
+  "Une erreur grave s'est produite")
+T("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.",
+  "A project file was saved - this project will be loaded automatically at the next regular start of the program.",
+  "Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.")
+T("Initialisiere System", "Initialising system", "Initialisation du système")
+
+# ---- Main window ----------------------------------------------------------------------------
+T("Belichtungsreihe", "Exposure series", "Série d'expositions")
+T("Exif-Informationen", "Exif information", "Informations Exif")
+T("HDR-Histogramm", "HDR histogram", "Histogramme HDR")
+T("Expertenmodus", "Expert mode", "Mode expert")
+T("Timeline Window", "Timeline", "Chronologie")
+T("Alle Dateien", "All files", "Tous les fichiers")
+T("Nevko-Arvello Projektdatei", "Nevko Arvello project file", "Fichier de projet Nevko Arvello")
+K("HomepageURL Nevko PRO", "https://nevko.example/", "https://nevko.example/en/", "https://nevko.example/fr/")
+T("Wählen Sie eine Anwendung der 'arvello'-Produktfamilie für die Übertragung.",
+  "Choose a program of the 'arvello' product family to send the picture to.",
+  "Choisissez un programme de la famille 'arvello' auquel envoyer l'image.")
+T("Datei", "File", "Fichier")
+T("Projekte...", "Projects...", "Projets...")
+T("Bearbeiten", "Edit", "Édition")
+T("Ansicht", "View", "Affichage")
+T("Styles...", "Styles...", "Styles...")
+T("Fontsize...", "Font size...", "Taille de police...")
+T("Extras", "Tools", "Outils")
+T("Zurücksetzen", "Reset", "Réinitialiser")
+T("Addons", "Add-ons", "Extensions")
+T("Werkzeugleiste", "Tool bar", "Barre d'outils")
+T("Bildfunktionen", "Picture functions", "Fonctions d'image")
+T("Zeichenutensilien", "Painting tools", "Outils de dessin")
+T("Rahmenfarbe: Ambient", "Frame colour: ambient", "Couleur du cadre : ambiante")
+T("Rahmenfarbe: Graukarte", "Frame colour: grey card", "Couleur du cadre : carte grise")
+T("Automatisch gespeichertes Projekt", "Automatically saved project", "Projet enregistré automatiquement")
+T("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?",
+  "An automatically saved project was found. Do you want to load it?",
+  "Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?")
+T("Interface zurücksetzen", "Reset interface", "Réinitialiser l'interface")
+T("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?",
+  "Reset all interface settings to their defaults?",
+  "Rétablir tous les réglages de l'interface par défaut ?")
+T("Berechnungseinstellungen zurücksetzen", "Reset calculation settings", "Réinitialiser les réglages de calcul")
+T("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?",
+  "Reset all calculation settings to their defaults?",
+  "Rétablir tous les réglages de calcul par défaut ?")
+T("64-Bit", "64-bit", "64 bits")
+
+# ---- Docks, tool windows and views (their titles) ----------------------------------------------
+T("Compare Window", "Compare window", "Fenêtre de comparaison")
+K("Crop Window Exposure Series Title", "Bildsequenz zuschneiden", "Crop image sequence", "Recadrer la séquence d'images")
+K("Crop Window Title", "Ergebnisbild zuschneiden", "Crop result image", "Recadrer l'image finale")
+T("Raw Adjust Window", "RAW adjustment", "Réglage RAW")
+T("Sequence Player", "Sequence player", "Lecteur de séquence")
+T("Stencil Painter", "Stencil retouch", "Retouche au tampon")
+T("Über Nevko Arvello", "About Nevko Arvello", "À propos de Nevko Arvello")
+T("Varianten-Browser", "Variant browser", "Navigateur de variantes")
+T("Stapelverarbeitung", "Batch processing", "Traitement par lots")
+T("Bildsequenz-Browser", "Image sequence browser", "Navigateur de séquences d'images")
+K("Benchmark Window Title", "Benchmark", "Benchmark", "Banc d'essai")
+T("Select a Gradient Preset", "Select a gradient preset", "Choisir un dégradé prédéfini")
+T("History Viewer", "History", "Historique")
+T("Vorschaumodus an/aus", "Preview mode on/off", "Mode aperçu activé/désactivé")
+T("Originalgröße", "Actual size", "Taille réelle")
+T("passende Größe", "Fit to window", "Ajuster à la fenêtre")
+T("Zusatzfunktionen ein-/ausblenden", "Show/hide additional functions", "Afficher/masquer les fonctions supplémentaires")
+T("Panorama Viewer", "Panorama viewer", "Visionneuse panoramique")
+T("Voreinstellungen kombinieren", "Combine presets", "Combiner des préréglages")
+K("Rawformat Window Title", "Unterstützte RAW-Kameras", "Supported RAW cameras", "Appareils RAW pris en charge")
+K("Shortcut Window Title", "Tastenkürzel", "Keyboard shortcuts", "Raccourcis clavier")
+T("Interface Stil anpassen", "Adjust interface style", "Adapter le style de l'interface")
+T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un style de tone mapping prédéfini")
+T("Willkommen", "Welcome", "Bienvenue")
