@@ -24,6 +24,7 @@
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/hdrstatistic.h"
 #include "model/loadscaling.h"
 #include "platform/platform.h"
 #include "modeltestsupport.h"
@@ -464,6 +465,37 @@ TEST_F(AddSeries, MemoryReserveIsReleasedOnceWhateverIsAdded)
         EXPECT_EQ(m_pSeries->m_pDummyBuffer, nullptr);
     }
     EXPECT_EQ(m_pSeries->GetCount(), 2);
+}
+
+// The window's usage statistics keep the largest picture a series was loaded with; without
+// a store nothing is counted.
+TEST_F(AddSeries, LargestPictureGoesToTheStatisticsStore)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    HDRStatistic store(folder.path() + QStringLiteral("/"));
+    const QString large = WritePng(m_Dir, "large.png", 600, 400, 1);
+    const QString small = WritePng(m_Dir, "small.png", 300, 200, 2);
+
+    QVector<SExposure> unseen = Records({small});
+    {
+        modeltest::ProgressCapture progress;
+        m_pSeries->AddSeries(unseen);
+    }
+    ASSERT_EQ(m_pSeries->GetCount(), 1);
+
+    SetStatisticStore(&store);
+    for (const QString& path : {large, small}) {
+        delete m_pSeries;
+        m_pSeries = new CExposureSeries(false);
+        m_pSeries->m_LoadOptions.alignmentGroup = false;
+        m_pSeries->m_LoadOptions.optimizeGroup = false;
+        QVector<SExposure> records = Records({path});
+        modeltest::ProgressCapture progress;
+        m_pSeries->AddSeries(records);
+    }
+    SetStatisticStore(nullptr);
+    EXPECT_EQ(store.CounterValue(QStringLiteral("m_iLargestImageLoaded")), 600 * 400);
 }
 
 }  // namespace
