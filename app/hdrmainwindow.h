@@ -3,9 +3,11 @@
 // reached through g_pHDRMainWindow; main() constructs it on the stack.
 //
 // The class is split over several source files by concern:
-//   hdrmainwindow.cpp              construction (owned objects in their fixed order), filter texts
+//   hdrmainwindow.cpp              construction (owned objects in their fixed order), filter
+//                                  texts, start time, link file, kit hooks
 //   hdrmainwindow_startscreen.cpp  start screen, recovery offer, hand-over, start-up downloads
-//   hdrmainwindow_title.cpp        window title, closing, tear-down, pixmap hand-off
+//   hdrmainwindow_title.cpp        window title, closing, tear-down, pixmap hand-off, the
+//                                  series' host calls, the workflow services closing uses
 //   hdrmainwindow_actions.cpp      the member actions, logo button, sibling combo, editor menu
 //   hdrmainwindow_menus.cpp        menu bar and the two tool-bar sets
 //   hdrmainwindow_docks.cpp        work-step docks, full screen, event filter, small services
@@ -193,6 +195,8 @@ public:
     void persistentWindowState(bool save);
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
+    // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
+    // hdrmainwindow_title.cpp.)
     // Opens what text names (workflow); true when it was opened. For now: keeps and logs
     // the text and reports true when every line of it names an existing file.
     bool InterpretReceivedMessage(QString text, bool atStartup);
