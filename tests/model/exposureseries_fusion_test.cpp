@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/RZ_calc.h"
 #include "engine/RZ_calc_hdr.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/serieshost.h"
 #include "modeltestsupport.h"
 
 namespace {
@@ -535,6 +537,33 @@ TEST_F(SeriesFusion, FailedStepStopsWithAMessageAndKeepsThePreviousResult)
         EXPECT_FALSE(IExposure::sm_Options.bPreviewMode) << c.name;
         series->m_strFusionKernel = QStringLiteral("RZ_calcPixelHDRfocusstackmce");
     }
+}
+
+// ---- the window that shows the series -------------------------------------------------
+
+class RecordingHost : public ISeriesHost
+{
+public:
+    void OnFusionStarted() override { ++started; }
+    void OnFusionFinished() override { ++finished; }
+    int started = 0;
+    int finished = 0;
+};
+
+TEST_F(SeriesFusion, HostHearsOfEachFusionOnTheGuiThreadOnly)
+{
+    RecordingHost host;
+    SetSeriesHost(&host);
+    auto series = MakeSeries({Flat(300, 260, 20000), Flat(300, 260, 40000)}, "", nullptr);
+    EXPECT_TRUE(series->HDR(true, true));
+    EXPECT_EQ(host.started, 1);
+    EXPECT_EQ(host.finished, 1);
+    // The batch thread fuses without telling the window.
+    std::thread worker([&] { series->HDR(true, true); });
+    worker.join();
+    SetSeriesHost(nullptr);
+    EXPECT_EQ(host.started, 1);
+    EXPECT_EQ(host.finished, 1);
 }
 
 }  // namespace
