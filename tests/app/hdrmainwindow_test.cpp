@@ -3,6 +3,7 @@
 // output is captured while the window is built; downloads are recorded, never sent.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cstring>
@@ -562,6 +564,25 @@ private slots:
         m_pWindow->m_pExposureSeriesDock->SetHighlighted(true);
         QVERIFY(!info->TextBrowser()->toPlainText().contains(QStringLiteral("before")));
         m_pWindow->m_pExposureSeriesDock->SetHighlighted(false);
+    }
+
+    void windowFiltersTheWholeApplication()
+    {
+        // A wheel over a plain combo box (of any window) is swallowed by the main window's
+        // application-wide filter; without that filter it would change the value.
+        QComboBox box;
+        box.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        auto wheel = [&box] {
+            QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&box, &event);
+        };
+        wheel();
+        QCOMPARE(box.currentIndex(), 0);
+        qApp->removeEventFilter(m_pWindow.get());
+        wheel();
+        qApp->installEventFilter(m_pWindow.get());
+        QCOMPARE(box.currentIndex(), 1);
     }
 
     void eightBitTextIsUtf8()
