@@ -242,7 +242,7 @@ private slots:
 // ---- Menu titles per locale -----------------------------------------------------------------
 
 // The menu bar's titles in the English translation (en_GB).
-static const char* const kEnglishMenuTitles[] = {"File", "Edit", "View", "Extras", "Add-ons", "Information"};
+static const char* const kEnglishMenuTitles[] = {"File", "Edit", "View", "Tools", "Add-ons", "Information"};
 static const char* const kGermanMenuTitles[] = {"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"};
 
 class HDRMainWindowLocaleTest : public QObject
