@@ -1,6 +1,9 @@
 #include "gui/hdrinfodockwidget.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -29,13 +32,63 @@ void HDRInfoDockWidget::UpdateText(const QString& html)
 
 void HDRInfoDockWidget::EnableFixedSize(bool fixed)
 {
-    // The fixed default size by dock area arrives with the dock's own work; the free
-    // sizing is applied now.
     m_bFixedSize = fixed;
-    if (!fixed) {
+    if (fixed) {
+        QShowEvent show;
+        showEvent(&show);
+    } else {
         setMinimumSize(1, 1);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+void HDRInfoDockWidget::CentreAndHideScrollBars()
+{
+    for (QScrollBar* bar : {m_pTextBrowser->horizontalScrollBar(), m_pTextBrowser->verticalScrollBar()})
+        bar->setValue(bar->maximum() / 2);
+    m_pTextBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTextBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void HDRInfoDockWidget::showEvent(QShowEvent* event)
+{
+    if (m_bIsTitleScreen)
+        CentreAndHideScrollBars();
+    if (m_bFixedSize && isVisible()) {
+        const auto* window = qobject_cast<QMainWindow*>(parentWidget());
+        const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::NoDockWidgetArea;
+        if (isFloating()) {
+            setMinimumSize(312, 200);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
+            setMinimumWidth(1);
+            setMaximumWidth(QWIDGETSIZE_MAX);
+            setFixedHeight(193);
+        } else {
+            setFixedWidth(312);
+            setMinimumHeight(200);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+    }
+    HDRDockWidget::showEvent(event);
+}
+
+void HDRInfoDockWidget::resizeEvent(QResizeEvent* event)
+{
+    const int w = event->size().width();
+    const int h = event->size().height();
+    QWidget* content = ContentWidget();
+    if (content) {
+        if (m_bIsTitleScreen) {
+            content->setFixedSize(qMax(1, w - 10), qMax(1, h - 10));
+            m_pTextBrowser->setFixedSize(content->width(), content->height() + 2);
+            CentreAndHideScrollBars();
+        } else {
+            content->setFixedSize(qMax(1, w - 10), qMax(1, h - 30));
+            m_pTextBrowser->setFixedSize(qMax(1, content->width() - 10), content->height());
+        }
+    }
+    HDRDockWidget::resizeEvent(event);
 }
 
 void HDRInfoDockWidget::SetIsTitleScreen(bool titleScreen)

@@ -43,8 +43,15 @@ signals:
 protected:
     // Emits closeClicked(), then the dock's own closing.
     void closeEvent(QCloseEvent* event) override;
+    // The start screen shows the middle of its text without scroll bars; a fixed-size dock
+    // takes the size of its dock area (floating, top/bottom, left/right).
+    void showEvent(QShowEvent* event) override;
+    // Content and browser follow the dock's size (the start screen with a 5-pixel frame).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CentreAndHideScrollBars();
+
     QTextBrowser* m_pTextBrowser = nullptr;
     QString m_sText;
     bool m_bFixedSize = false;

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 mkdir -p "$out"
-wait_ms=${NEVKO_SCREENSHOT_WAIT:-6}
+wait_s=${NEVKO_SCREENSHOT_WAIT:-15}
 
 build_dir=${NEVKO_BUILD_DIR:-build-release}
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
@@ -23,10 +23,11 @@ sleep 1
 
 shoot() {  # shoot <name> [program arguments...]
   local name=$1; shift
-  env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR HOME="$home" DISPLAY="$display" \
+  # A German desktop: without a stored language the program follows the desktop's.
+  env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR -u LC_ALL -u LC_MESSAGES HOME="$home" LANG=de_DE.UTF-8 DISPLAY="$display" \
     bash scripts/run.sh "$@" >"$home/$name.out" 2>&1 &
   local pid=$!
-  sleep "$wait_ms"
+  sleep "$wait_s"
   import -display "$display" -window root "$out/$name.png"
   # The program runs under bash's exec: the pid is the program itself.
   kill -TERM "$pid"
@@ -37,5 +38,5 @@ shoot() {  # shoot <name> [program arguments...]
 }
 
 shoot mainwindow_de
-env -u NEVKO_USER_DIR HOME="$home" bash scripts/run.sh -InitializeAndExit -Lang_EN >/dev/null
+env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR HOME="$home" DISPLAY="$display" bash scripts/run.sh -InitializeAndExit -Lang_EN >/dev/null
 shoot mainwindow_en

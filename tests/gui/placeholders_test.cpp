@@ -211,6 +211,35 @@ private slots:
         QVERIFY(dock.isAncestorOf(dock.TextBrowser()));
     }
 
+    // The start screen's text fills its dock less a 5-pixel frame, without scroll bars;
+    // a fixed-size dock docked at the top takes the height 193.
+    void infoDockSizing()
+    {
+        QMainWindow window;
+        window.resize(800, 600);
+        HDRInfoDockWidget start(QString(), &window);
+        start.SetIsTitleScreen(true);
+        start.EnableFixedSize(false);
+        start.UpdateText(QStringLiteral("<p>Willkommen</p>"));
+        window.addDockWidget(Qt::TopDockWidgetArea, &start);
+        window.show();
+        start.resize(600, 400);
+        QApplication::processEvents();
+        QCOMPARE(start.TextBrowser()->width(), start.width() - 10);
+        QCOMPARE(start.TextBrowser()->height(), start.height() - 10 + 2);
+        QCOMPARE(start.TextBrowser()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        HDRInfoDockWidget info(QString(), &window);
+        window.addDockWidget(Qt::BottomDockWidgetArea, &info);
+        info.show();
+        info.EnableFixedSize(true);
+        QCOMPARE(info.minimumHeight(), 193);
+        QCOMPARE(info.maximumHeight(), 193);
+        info.EnableFixedSize(false);
+        QCOMPARE(info.minimumHeight(), 1);
+        QCOMPARE(info.maximumHeight(), QWIDGETSIZE_MAX);
+    }
+
     void imageViewButtonsAndFrame()
     {
         QMainWindow parent;
