@@ -3,7 +3,6 @@
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCheckBox>

@@ -12,15 +12,12 @@
 #include <cstdio>
 
 #include "core/RZ_settings.h"
-#include "gui/comparedockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrstyleselectwindow.h"
-#include "gui/hdrtimelinedockwidget.h"
-#include "gui/hdrwelcomewindow.h"
 #include "gui/kit/hdrdialogs.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
