@@ -1,12 +1,13 @@
-// Shared pieces of the end-to-end fusion test and the fusion benchmark: loading a real
-// photo into an RGB16 picture, a gradient-energy sharpness measure, and one fusion round
-// run the way the series fusion driver runs it (weight kernel per exposure as the kernel
-// launcher completes the record, normalisation in 32 row bands, box-blur smoothing of
-// every map, weighted fusion in two sweeps of 32 row bands).
+// Pieces of the fusion benchmark: loading a real photo into an RGB16 picture, a
+// gradient-energy sharpness measure, and one fusion round timed stage by stage (weight
+// kernel per exposure as the kernel launcher completes the record, normalisation in 32
+// row bands, box-blur smoothing of every map, weighted fusion in two sweeps of 32 row
+// bands), the stages the series fusion driver runs.
 //
-// Header only; needs nothing but the engine and FreeImage (no test framework), so the
-// benchmark can include it too. The row bands run on the engine task pool where the
-// application uses its job threads.
+// For the per-stage timings only: the tests run the series driver itself
+// (tests/model/exposureseries_fusion_test.cpp). Header only; needs nothing but the engine
+// and FreeImage. The row bands run on the engine task pool where the application uses
+// its job threads.
 #pragma once
 
 #include "RZ_calc_hdr.h"
