@@ -14,7 +14,7 @@
 //                             into a temporary folder, when enfuse is on PATH (skipped
 //                             otherwise). Counter engine_share: the all-threads fusion
 //                             stage measured above divided by enfuse's time (goal <= 0.5).
-#include "fixtures/fusion_fixture.h"
+#include "fusion_round.h"
 
 #include <benchmark/benchmark.h>
 

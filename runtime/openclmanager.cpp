@@ -29,6 +29,9 @@ thread_local bool t_inLaunch = false;
 std::mutex g_instanceMutex;
 // Names already reported as unknown; only touched with g_launchMutex held.
 std::set<std::string> g_unknownReported;
+// Observer of the kernels that run, and its context; only touched with g_launchMutex held.
+OpenCLManager::LaunchObserver g_launchObserver = nullptr;
+void* g_launchObserverContext = nullptr;
 
 const char* ModeName(int mode)
 {
@@ -131,6 +134,8 @@ int RunOnCpu(const char* name, unsigned int width, unsigned int height, float* s
     const int kernelSize = RZ_UI_getKernelSize(name, params);
     OpenCLManager::setKernelSuperquadricTable(
         EffectiveRadius(kernelSize, params->unit_kernel_multiplier), params);
+    if (g_launchObserver)
+        g_launchObserver(name, params, g_launchObserverContext);
     return RZ_UI_executeKernel(name, width, height,
                                reinterpret_cast<unsigned short*>(source),
                                reinterpret_cast<unsigned short*>(destination),
@@ -365,6 +370,17 @@ int OpenCLManager::runFull(const char* name, unsigned int width, unsigned int he
     // built, so every mode ends in the CPU call, as after a failed device run.
     return RunOnCpu(kernel, width, height, source, destination, sourcePixelBytes,
                     destinationPixelBytes, params, category, progressStart, progressSpan);
+}
+
+void OpenCLManager::SetLaunchObserver(LaunchObserver observer, void* context)
+{
+    LaunchLock launch;
+    if (!launch.acquired()) {
+        PrintLine("refused to change the launch observer during a launch", "");
+        return;
+    }
+    g_launchObserver = observer;
+    g_launchObserverContext = context;
 }
 
 void OpenCLManager::SetGeometryToParams(RZ_Params* params, int row, int set, float type,

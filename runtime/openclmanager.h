@@ -101,6 +101,16 @@ public:
     // (RZ_UI_GetCalculationQuality, 0.5 after start-up), the same for every kernel.
     static float getKernelMultiplier(const char* name);
 
+    // Observer of the launches: while set, observer(name, params, context) is called on
+    // the launching thread for every launch of executeKernel or executeKernelFull that
+    // reaches the dispatcher, just before it, with the record as the launcher completed
+    // it; also for a name whose driver is not built (which then runs nothing). Skipped
+    // and refused launches are not reported. For tests that check which kernels a chain
+    // launches and with which record. A null observer clears it; waits for a running
+    // launch; refused (with a log line) from inside a launch.
+    typedef void (*LaunchObserver)(const char* name, const RZ_Params* params, void* context);
+    static void SetLaunchObserver(LaunchObserver observer, void* context);
+
 private:
     OpenCLManager() = default;
     ~OpenCLManager() = default;

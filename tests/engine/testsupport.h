@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,23 @@ Picture16 CheckerPicture(int w, int h, int base, int a);
 std::unique_ptr<RZ_HDR_DATA> NewFusionRecord(int w, int h);
 
 // Full path of `relative` below the shared test data folder (NEVKO_TESTDATA_DIR).
+// The fusion's output-curve coefficients for the sigmoid slider s, computed here from
+// their definition (slope 1.4 |s - 0.5| + 0.1, shift 1.732 - 1.722 s, curve
+// 1 / (shift e^(-slope u) + 1) at u = -5 and 5 for low and high), independent of the
+// engine's own function.
+struct SigmoidReference {
+    double slope, shift, low, high;
+};
+inline SigmoidReference SigmoidCoefficients(double s)
+{
+    SigmoidReference r;
+    r.slope = 2.0 * std::fabs(s - 0.5) * 0.7 + 0.1;
+    r.shift = -1.722 * s + 1.732;
+    r.low = 1.0 / (r.shift * std::exp(5.0 * r.slope) + 1.0);
+    r.high = 1.0 / (r.shift * std::exp(-5.0 * r.slope) + 1.0);
+    return r;
+}
+
 std::string TestDataPath(const std::string& relative);
 
 // Loads the JPEG at path through FreeImage as a 24-bit bitmap and converts it to RGB16

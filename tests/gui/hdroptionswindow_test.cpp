@@ -665,7 +665,7 @@ private slots:
     {
         const QString folder = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
         if (folder.isEmpty())
-            return;
+            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
         QDir().mkpath(folder);
         const guitest::ScreenshotTranslator translator;
         auto dialog = Create();

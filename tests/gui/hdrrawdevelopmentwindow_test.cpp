@@ -680,6 +680,66 @@ private slots:
         QVERIFY(!dialog.m_pDeGhostLocalComboBox->isEnabled());
     }
 
+    // A "rawdev.ini" with the de-ghost group and its local option both on restores an
+    // enabled method box with the stored method; either one off leaves it disabled.
+    void deGhostMethodBoxFollowsTheRestoredOptions_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("both on") << true << true;
+        QTest::newRow("group off") << false << true;
+        QTest::newRow("local off") << true << false;
+    }
+    void deGhostMethodBoxFollowsTheRestoredOptions()
+    {
+        QFETCH(bool, group);
+        QFETCH(bool, local);
+        {
+            QSettings s(IniPath(), QSettings::IniFormat);
+            s.setValue("m_pDeGhostGroupBox", group);
+            s.setValue("m_pDeGhostLocalCheckBox", local);
+            s.setValue("m_pDeGhostLocalComboBox", 1);
+        }
+        HDRRAWDevelopmentWindow dialog;
+        QCOMPARE(dialog.m_pDeGhostGroupBox->isChecked(), group);
+        QCOMPARE(dialog.m_pDeGhostLocalCheckBox->isChecked(), local);
+        QCOMPARE(dialog.m_pDeGhostLocalComboBox->currentIndex(), 1);
+        QCOMPARE(dialog.m_pDeGhostLocalComboBox->isEnabled(), group && local);
+    }
+
+    // What a caller of SetDeGhostValues gets: the values in the load-options snapshot, in
+    // "rawdev.ini" when the dialog closes, and back in the next dialog.
+    void deGhostValuesHandedInReachTheSnapshotAndTheFile()
+    {
+        {
+            // Handed in while the dialog is open (showing it reads the panorama box from
+            // the engine).
+            HDRRAWDevelopmentWindow dialog;
+            dialog.show();
+            dialog.SetDeGhostValues(true, true, 3, 0.25f, 0.75f, true);
+            const SLoadOptions o = dialog.GetLoadOptions();
+            QVERIFY(o.deGhostGroup);
+            QVERIFY(o.deGhostLocal);
+            QVERIFY(qAbs(o.deGhostBlend - 0.25f) < 0.01f);
+            QVERIFY(qAbs(o.deGhostStrength - 0.75f) < 0.01f);
+            dialog.reject();
+        }
+        const QVariantMap stored = guitest::ReadIni(IniPath());
+        QCOMPARE(stored.value("m_pDeGhostGroupBox").toBool(), true);
+        QCOMPARE(stored.value("m_pDeGhostLocalCheckBox").toBool(), true);
+        QCOMPARE(stored.value("m_pDeGhostLocalComboBox").toInt(), 3);
+        QCOMPARE(stored.value("m_pDeGhostPanoramaCheckBox").toBool(), true);
+        HDRRAWDevelopmentWindow again;
+        QCOMPARE(again.m_pDeGhostLocalComboBox->currentIndex(), 3);
+        QVERIFY(again.m_pDeGhostLocalComboBox->isEnabled());
+        QVERIFY(qAbs(again.GetLoadOptions().deGhostStrength - 0.75f) < 0.01f);
+
+        // Handing in "local off" disables the method box at once and reaches the snapshot.
+        again.SetDeGhostValues(true, false, 3, 0.5f, 0.5f, false);
+        QVERIFY(!again.m_pDeGhostLocalComboBox->isEnabled());
+        QVERIFY(!again.GetLoadOptions().deGhostLocal);
+    }
+
     // Remember, disable, recover leaves every group as it was; in between all checkable
     // option groups are off.
     void groupStatesAroundHandOver()
@@ -712,7 +772,7 @@ private slots:
     {
         const QString folder = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
         if (folder.isEmpty())
-            return;
+            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
         const guitest::ScreenshotTranslator translator;
         HDRRAWDevelopmentWindow dialog;
         int n = 0;

@@ -254,12 +254,9 @@ TEST_F(ExposureGeometry, RecalcPreviewFollowsThePreviewBudget)
     CExposure e;
     Fill(e, 500, 400, 500, 400);
     e.RecalcPreview();
-    float w = 0.f, h = 0.f;
-    RZ_UI_calcPreviewResolution(&w, &h, nullptr, 500.f, 400.f, 0.1f);
-    EXPECT_EQ(e.m_uiPreviewWidth, (unsigned)w);
-    EXPECT_EQ(e.m_uiPreviewHeight, (unsigned)h);
-    EXPECT_LE((size_t)e.m_uiPreviewWidth * e.m_uiPreviewHeight, 100000u);
-    EXPECT_GT(e.m_uiPreviewWidth, 300u);
+    // The shape scaled by 0.7071 (1 / sqrt 2): 353 x 282 pixels.
+    EXPECT_EQ(e.m_uiPreviewWidth, 353u);
+    EXPECT_EQ(e.m_uiPreviewHeight, 282u);
     for (size_t i = 0; i < (size_t)e.m_uiPreviewWidth * e.m_uiPreviewHeight; ++i)
         ASSERT_EQ(e.m_pPreviewManualWeightMap[i], 0);
     EXPECT_EQ(e.m_uiWidth, 500u);  // the full picture is untouched

@@ -154,9 +154,14 @@ TEST_F(SeriesAlign, StagesRecoverShiftTurnAndZoom)
     // Turned and zoomed borders hold no picture: the series is cropped, the master only cut.
     EXPECT_LT(cw, w);
     EXPECT_LT(ch, h);
+    // The master is the original cut at an offset inside the picture, its border trimmed
+    // on every side (turning moves the corners inwards).
     int ox = -1, oy = -1;
     FindCut(master, w, h, FullOf(m), cw, ch, &ox, &oy);
-    EXPECT_GE(ox, 0);
+    EXPECT_GT(ox, 0);
+    EXPECT_GT(oy, 0);
+    EXPECT_LT(ox + cw, w);
+    EXPECT_LT(oy + ch, h);
     EXPECT_TRUE(progress.Has(6, QStringLiteral("img1 wurde erfolgreich ausgerichtet"), 0));
     EXPECT_TRUE(progress.Has(6, QStringLiteral("Unnötige Bereiche werden entfernt"), 0));
 }

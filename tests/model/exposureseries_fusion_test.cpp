@@ -6,12 +6,16 @@
 #include <FreeImage.h>
 
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "engine/RZ_calc_hdr.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/hdroperators.h"
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
 
@@ -564,6 +569,239 @@ TEST_F(SeriesFusion, HostHearsOfEachFusionOnTheGuiThreadOnly)
     SetSeriesHost(nullptr);
     EXPECT_EQ(host.started, 1);
     EXPECT_EQ(host.finished, 1);
+}
+
+// ---- the whole path on real photos ------------------------------------------------------
+
+// Two shots of one photo, each sharp in one half, fuse through the series driver into a
+// picture sharp in both halves and close to the photo; every focus operator picks the
+// sharp half; the result does not depend on the thread count; a real focus series fuses
+// into a picture sharper than every shot.
+
+// Mean absolute difference of all samples of columns [x0, x1), in 16-bit units.
+double MeanAbsDifference(const uint16_t* a, const uint16_t* b, int w, int h, int x0, int x1)
+{
+    double sum = 0.0;
+    size_t count = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = std::max(0, x0); x < std::min(x1, w); ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = ((size_t)y * w + x) * 3 + c;
+                sum += std::abs((int)a[i] - (int)b[i]);
+                ++count;
+            }
+    return count ? sum / (double)count : 0.0;
+}
+
+double Energy(const Picture& p, int x0, int x1)
+{
+    return GradientEnergy(p.px.data(), p.w, p.h, x0, 0, x1, p.h);
+}
+
+// Two shots of the photo: `left` keeps the left half and has the right half box-blurred
+// (two passes of radius 8), `right` the reverse.
+void MakeHalfSharpShots(const Picture& photo, Picture* left, Picture* right)
+{
+    Picture blurred = photo;
+    ASSERT_EQ(RZ_MT_BlurUnsignedShort3BufferKernelSize(16, 2, photo.w, photo.h, photo.px.data(),
+                                                       blurred.px.data(), 6, 6),
+              0);
+    *left = photo;
+    *right = photo;
+    const int half = photo.w / 2;
+    for (int y = 0; y < photo.h; ++y)
+        for (int x = 0; x < photo.w; ++x) {
+            Picture* target = x < half ? right : left;
+            const size_t i = ((size_t)y * photo.w + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                target->px[i + c] = blurred.px[i + c];
+        }
+}
+
+// The defaults of the operator that names `kernel`, from the program's operator
+// definitions.
+FusionParameterBlock OperatorDefaults(const char* kernel)
+{
+    FusionParameterBlock block;
+    std::memset(&block, 0, sizeof(block));
+    CHDROperatorDefinitions definitions;
+    definitions.Load();
+    const int row = definitions.FindKernel(QString::fromLatin1(kernel));
+    EXPECT_GE(row, 0) << kernel;
+    if (row >= 0)
+        CHDROperatorDefinitions::DefaultParameterBlock(definitions.Operators()[row], block);
+    return block;
+}
+
+class SeriesFusionEndToEnd : public SeriesFusion
+{
+protected:
+    // The pictures fused by the series driver with `kernel` and its operator's defaults.
+    static Picture Fuse(const std::vector<Picture>& pictures, const char* kernel)
+    {
+        const FusionParameterBlock block = OperatorDefaults(kernel);
+        auto series = MakeSeries(pictures, kernel, &block);
+        Picture out;
+        EXPECT_TRUE(series->HDR(true, true));
+        EXPECT_TRUE(series->GetFusionError().isEmpty()) << series->GetFusionError().toStdString();
+        if (!series->m_pBuffer)
+            return out;
+        out.w = pictures[0].w;
+        out.h = pictures[0].h;
+        out.px.assign(series->m_pBuffer, series->m_pBuffer + (size_t)out.w * out.h * 3);
+        return out;
+    }
+    // The picture fused alone: the driver weighs it with the average kernel, which leaves
+    // the picture through the fusion's output curve, as a perfect fusion of sharp shots.
+    static Picture ThroughOutputCurve(const Picture& picture, const char* kernel)
+    {
+        return Fuse({picture}, kernel);
+    }
+    static Picture Pcb(int index, int width)
+    {
+        return LoadScaled(modeltest::kFocusDir + QString::asprintf("pcb_%03d.JPG", index), width);
+    }
+};
+
+const char* const kDefaultFocusKernel = "RZ_calcPixelHDRfocusstackmce";
+
+// The default operator with its default sliders on two 1024 x 768 shots of the
+// circuit-board photo.
+TEST_F(SeriesFusionEndToEnd, TwoHalfSharpShotsFuseIntoOneSharpPicture)
+{
+    const Picture photo = Pcb(0, 1024);
+    ASSERT_EQ(photo.w, 1024);
+    Picture left, right;
+    MakeHalfSharpShots(photo, &left, &right);
+    const Picture fused = Fuse({left, right}, kDefaultFocusKernel);
+    ASSERT_EQ(fused.w, 1024);
+    const Picture reference = ThroughOutputCurve(photo, kDefaultFocusKernel);
+    const Picture leftCurve = ThroughOutputCurve(left, kDefaultFocusKernel);
+    const Picture rightCurve = ThroughOutputCurve(right, kDefaultFocusKernel);
+
+    const int w = photo.w, h = photo.h, half = w / 2;
+    struct Half {
+        const char* what;
+        int x0, x1;
+        const Picture* sharp;
+        const Picture* soft;
+    } halves[] = {{"left half", 0, half, &left, &right}, {"right half", half, w, &right, &left}};
+    for (const Half& hf : halves) {
+        const double eFused = Energy(fused, hf.x0, hf.x1);
+        const double eSharp = Energy(*hf.sharp, hf.x0, hf.x1);
+        const double eSoft = Energy(*hf.soft, hf.x0, hf.x1);
+        const double eReference = Energy(reference, hf.x0, hf.x1);
+        ASSERT_LT(eSoft, 0.5 * eSharp) << hf.what << ": the blur did not soften the shot";
+        EXPECT_GT(eFused, 2.0 * eSoft) << hf.what;
+        EXPECT_GT(eFused, 0.9 * eSharp) << hf.what;
+        EXPECT_GT(eFused, 0.95 * eReference) << hf.what;
+    }
+    const double eFused = Energy(fused, 0, w);
+    EXPECT_GT(eFused, 1.3 * std::max(Energy(left, 0, w), Energy(right, 0, w)));
+
+    // Far closer to the photo (through the same curve) than either shot, and within half a
+    // percent of full scale on average; away from the seam the sharp shot pixel for pixel.
+    const double dFused = MeanAbsDifference(fused.px.data(), reference.px.data(), w, h, 0, w);
+    const double dLeft = MeanAbsDifference(leftCurve.px.data(), reference.px.data(), w, h, 0, w);
+    const double dRight = MeanAbsDifference(rightCurve.px.data(), reference.px.data(), w, h, 0, w);
+    std::printf("[ distance ] to the photo through the curve: fused %.1f, left shot %.1f, right shot %.1f\n",
+                dFused, dLeft, dRight);
+    EXPECT_LT(dFused, 0.25 * std::min(dLeft, dRight));
+    EXPECT_LT(dFused, 0.005 * 65535.0);
+    const int margin = w / 8;
+    EXPECT_LT(MeanAbsDifference(fused.px.data(), reference.px.data(), w, h, 0, half - margin), 40.0);
+    EXPECT_LT(MeanAbsDifference(fused.px.data(), reference.px.data(), w, h, half + margin, w), 40.0);
+}
+
+// Every focus operator picks the sharp half. Lin and Lum judge each pixel alone against
+// its window and saturate at the default gain: looser bounds for them.
+TEST_F(SeriesFusionEndToEnd, EveryFocusKernelPicksTheSharpHalf)
+{
+    const Picture photo = Pcb(0, 512);
+    ASSERT_EQ(photo.w, 512);
+    Picture left, right;
+    MakeHalfSharpShots(photo, &left, &right);
+    const int w = photo.w, h = photo.h, half = w / 2;
+    struct Case {
+        const char* kernel;
+        double maxDistanceShare;  // of the nearer shot's distance to the photo
+        double minEnergyShare;    // of the photo's gradient energy, per half
+    } cases[] = {
+        {"RZ_calcPixelHDRfocusstackmce", 0.1, 0.95},        {"RZ_calcPixelHDRfocusstackmse", 0.1, 0.95},
+        {"RZ_calcPixelHDRfocusstackvar", 0.1, 0.95},        {"RZ_calcPixelHDRfocusstackrgb", 0.1, 0.95},
+        {"RZ_calcPixelHDRfocusstackpyramidmce", 0.1, 0.95}, {"RZ_calcPixelHDRfocusstackpyramidmse", 0.1, 0.95},
+        {"RZ_calcPixelHDRfocusstackpyramidvar", 0.1, 0.95}, {"RZ_calcPixelHDRfocusstackpyramidrgb", 0.1, 0.95},
+        {"RZ_calcPixelHDRfocusstacklin", 0.6, 0.6},         {"RZ_calcPixelHDRfocusstacklum", 0.6, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const Picture reference = ThroughOutputCurve(photo, c.kernel);
+        const double dLeft = MeanAbsDifference(ThroughOutputCurve(left, c.kernel).px.data(), reference.px.data(), w, h, 0, w);
+        const double dRight = MeanAbsDifference(ThroughOutputCurve(right, c.kernel).px.data(), reference.px.data(), w, h, 0, w);
+        const Picture fused = Fuse({left, right}, c.kernel);
+        ASSERT_EQ(fused.w, w);
+        const double dFused = MeanAbsDifference(fused.px.data(), reference.px.data(), w, h, 0, w);
+        std::printf("[ %-35s ] distance fused %.1f, shots %.1f / %.1f\n", c.kernel, dFused, dLeft, dRight);
+        EXPECT_LT(dFused, c.maxDistanceShare * std::min(dLeft, dRight));
+        for (int side = 0; side < 2; ++side) {
+            const int x0 = side ? half : 0, x1 = side ? w : half;
+            const Picture& soft = side ? left : right;
+            EXPECT_GT(Energy(fused, x0, x1), c.minEnergyShare * Energy(reference, x0, x1))
+                << (side ? "right" : "left") << " half";
+            EXPECT_GT(Energy(fused, x0, x1), 1.5 * Energy(soft, x0, x1)) << (side ? "right" : "left") << " half";
+        }
+    }
+}
+
+// One thread and all threads (task pool and job threads) give the same picture and the
+// same fusion statistics.
+TEST_F(SeriesFusionEndToEnd, ResultDoesNotDependOnTheThreadCount)
+{
+    const Picture photo = Pcb(0, 640);
+    ASSERT_EQ(photo.w, 640);
+    Picture left, right;
+    MakeHalfSharpShots(photo, &left, &right);
+    const int poolMax = QThreadPool::globalInstance()->maxThreadCount();
+    const int threads = RZ_UI_GetIdealThreadCount();
+    const int multithreading = RZ_UI_GetUseMultithreadingMode();
+    struct Outcome {
+        std::vector<uint16_t> result;
+        float evmin, evmin2, evmax;
+    } outcome[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool all = run == 1;
+        QThreadPool::globalInstance()->setMaxThreadCount(all ? poolMax : 1);
+        RZ_UI_SetIdealThreadCount(all ? QThread::idealThreadCount() : 1);
+        RZ_UI_SetUseMultithreadingMode(all ? 1 : 0);
+        const Picture fused = Fuse({left, right}, "RZ_calcPixelHDRfocusstackpyramidmce");
+        outcome[run] = {fused.px, EVmin, EVmin2, EVmax};
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(poolMax);
+    RZ_UI_SetIdealThreadCount(threads);
+    RZ_UI_SetUseMultithreadingMode(multithreading);
+    ASSERT_FALSE(outcome[0].result.empty());
+    EXPECT_TRUE(outcome[0].result == outcome[1].result);
+    EXPECT_EQ(outcome[0].evmin, outcome[1].evmin);
+    EXPECT_EQ(outcome[0].evmin2, outcome[1].evmin2);
+    EXPECT_EQ(outcome[0].evmax, outcome[1].evmax);
+    EXPECT_GT(outcome[1].evmax, outcome[1].evmin);
+}
+
+// The real focus series (ten shots at different focus distances, small shifts between
+// them, not aligned here) fuses into a picture sharper than every shot.
+TEST_F(SeriesFusionEndToEnd, RealFocusSeriesIsSharperThanEveryShot)
+{
+    std::vector<Picture> shots;
+    for (int i = 0; i < 10; ++i) {
+        shots.push_back(Pcb(i, 1024));
+        ASSERT_EQ(shots.back().w, 1024);
+    }
+    const Picture fused = Fuse(shots, kDefaultFocusKernel);
+    ASSERT_EQ(fused.w, 1024);
+    double best = 0.0;
+    for (const Picture& p : shots)
+        best = std::max(best, Energy(p, 0, p.w));
+    EXPECT_GT(Energy(fused, 0, fused.w), 1.2 * best);
 }
 
 }  // namespace

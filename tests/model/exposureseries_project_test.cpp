@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 
 #include "engine/RZ_calc.h"
 #include "model/alignmentthreads.h"
+#include "platform/platform.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
@@ -515,15 +517,318 @@ TEST_F(SeriesProject, BufferFilesAreReadWithinTheirData)
         file = f.readAll();
     }
     std::vector<char> back(data.size());
-    for (const QByteArray& bad : {file.left(file.size() - 8), file.left(3),
-                                  file.left(6) + QByteArray(file.size() - 6, '\x42')}) {
+    QByteArray wrongCount = file;
+    qToBigEndian<quint32>((quint32)(data.size() + 600), wrongCount.data());
+    struct SBad
+    {
+        const char* name;
+        QByteArray bytes;
+        int result;
+    };
+    for (const SBad& bad : {SBad{"stream cut off", file.left(file.size() - 8), CExposureSeries::kDataBufferShort},
+                            SBad{"no room for the count", file.left(3), CExposureSeries::kDataBufferShort},
+                            SBad{"damaged stream", file.left(6) + QByteArray(file.size() - 6, '\x42'),
+                                 CExposureSeries::kDataBufferCorrupt},
+                            SBad{"count above the stream", wrongCount, CExposureSeries::kDataBufferCorrupt},
+                            SBad{"bytes after the stream", file + QByteArray(16, '\x5a'),
+                                 CExposureSeries::kDataBufferOversize}}) {
+        SCOPED_TRACE(bad.name);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bad);
+        f.write(bad.bytes);
         f.close();
-        EXPECT_NE(CExposureSeries::LoadDataBuffer(back.data(), back.size(), path),
-                  CExposureSeries::kDataBufferOk);
+        EXPECT_EQ(CExposureSeries::LoadDataBuffer(back.data(), back.size(), path), bad.result);
     }
+}
+
+// ---- the stored project fixture -------------------------------------------------------------
+
+// tests/data/projects/series-v1: a project written once by the program (packed buffer
+// files, no transform) holding two 250 x 250 exposures and a synthetic copy of the master.
+// Reading it checks every key against the values written, so a key renamed on both the
+// saving and the loading side fails here. To write it again (only when the stored form
+// changes on purpose):
+//   NEVKO_FIXTURE_OUT=$PWD/tests/data/projects/series-v1 \
+//     build/tests/model_tests --gtest_also_run_disabled_tests \
+//     --gtest_filter='SeriesProject.DISABLED_WriteStoredProjectFixture'
+constexpr unsigned kFW = 250, kFH = 250, kFPW = 125, kFPH = 125;
+
+// Colour and manual-map values of fixture exposure `seed` (blocks of 10 x 10 pixels, so
+// that the packed files stay a few KB).
+unsigned short FixtureColour(unsigned x, unsigned y, unsigned c, unsigned seed)
+{
+    return (unsigned short)(2000 * seed + 700 * (x / 10) + 300 * (y / 10) + 5000 * c);
+}
+short FixtureMap(unsigned x, unsigned y, unsigned seed)
+{
+    return (short)(100 * (int)(x / 25) - 150 * (int)(y / 25) + 1000 * (int)seed);
+}
+
+CExposure* MakeFixtureExposure(unsigned seed)
+{
+    CExposure* e = new CExposure();
+    e->m_uiWidth = kFW;
+    e->m_uiHeight = kFH;
+    e->m_uiPreviewWidth = kFPW;
+    e->m_uiPreviewHeight = kFPH;
+    e->m_bMetadataRead = true;
+    e->m_strFileName = QString::asprintf("IMG_%04u.tif", seed);
+    e->m_strFilePath = QString::asprintf("/photos/fixture/IMG_%04u.tif", seed);
+    EXPECT_TRUE(e->CreateBuffer());
+    for (unsigned y = 0; y < kFH; ++y)
+        for (unsigned x = 0; x < kFW; ++x) {
+            for (unsigned c = 0; c < 3; ++c)
+                e->m_pBuffer[((size_t)y * kFW + x) * 3 + c] = FixtureColour(x, y, c, seed);
+            e->m_pManualWeightMap[(size_t)y * kFW + x] = FixtureMap(x, y, seed);
+        }
+    return e;
+}
+
+// The keys the fixture holds, as written.
+struct SFixtureExposure
+{
+    const char* name;
+    bool active, master, dark, flat, synthetic;
+    float globalWeight, exposureValue, averageLuminance;
+};
+const SFixtureExposure kFixture[3] = {
+    {"IMG_0001.tif", true, false, false, true, false, 0.25f, 0.375f, 0.3125f},
+    {"IMG_0002.tif", false, true, true, false, false, 1.5f, 0.625f, 0.5625f},
+    {"", true, false, false, false, true, 1.75f, 0.75f, 0.0f},  // synthetic: no file
+};
+constexpr float kFixtureScaling = 0.5f;
+
+TEST_F(SeriesProject, DISABLED_WriteStoredProjectFixture)
+{
+    const QString out = qEnvironmentVariable("NEVKO_FIXTURE_OUT");
+    ASSERT_FALSE(out.isEmpty()) << "set NEVKO_FIXTURE_OUT to the fixture folder";
+    ASSERT_TRUE(QDir().mkpath(out + "/data"));
+    RZ_UI_SetBufferCompressionMode(1);
+    RZ_UI_SetCompressionLevel(9);
+    CExposureSeries::SetProjectSaveMode(0);
+    RZ_UI_SetPreviewScalingFactor(kFixtureScaling);
+    CExposureSeries series(false);
+    for (unsigned seed : {1u, 2u}) {
+        CExposure* e = MakeFixtureExposure(seed);
+        const SFixtureExposure& k = kFixture[seed - 1];
+        e->m_bActive = k.active;
+        e->m_bDarkFrame = k.dark;
+        e->m_bFlatFrame = k.flat;
+        e->m_fGlobalWeight = k.globalWeight;
+        e->m_fExposureValue = k.exposureValue;
+        e->m_fAverageLuminance = k.averageLuminance;
+        series.AddExposure(e);
+    }
+    series.SetMaster(series.m_vecExposures[1]);
+    series.AddSynthetic(nullptr, kFixture[2].exposureValue, true, false);
+    ASSERT_EQ(series.GetCount(), 3);
+    series.m_vecExposures[2]->m_fGlobalWeight = kFixture[2].globalWeight;
+    series.m_vecExposures[2]->m_fAverageLuminance = kFixture[2].averageLuminance;
+    QFile::remove(out + "/project.ini");
+    ProjectLog log;
+    QSettings settings(out + "/project.ini", QSettings::IniFormat);
+    series.SaveProject(settings, out + "/data");
+    ASSERT_FALSE(series.LastProjectError());
+}
+
+class StoredProject : public SeriesProject
+{
+protected:
+    void SetUp() override
+    {
+        SeriesProject::SetUp();
+        CopyFixture();
+    }
+    // A fresh copy of the fixture in the test's own folder (no test changes the fixture),
+    // and settings unlike the stored form: loading must follow the stored form.
+    void CopyFixture()
+    {
+        QFile::remove(m_strIni);
+        QDir(m_strData).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_strData));
+        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/series-v1");
+        ASSERT_TRUE(QFile::copy(source + "/project.ini", m_strIni)) << source.toStdString();
+        QFile::setPermissions(m_strIni, QFile::ReadOwner | QFile::WriteOwner);
+        QDirIterator files(source + "/data", QDir::Files);
+        int copied = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            ASSERT_TRUE(QFile::copy(file, m_strData + "/" + QFileInfo(file).fileName()));
+            ++copied;
+        }
+        ASSERT_EQ(copied, 5);  // two colour files, three manual maps
+        RZ_UI_SetBufferCompressionMode(0);
+        CExposureSeries::SetProjectSaveMode(3);
+        RZ_UI_SetPreviewScalingFactor(1.0f);
+    }
+    void SetKey(const char* key, const QVariant& value)
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    void RemoveKey(const char* key)
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        settings.remove(key);
+    }
+    // Loads into a fresh series; returns the error text (empty on success).
+    QString LoadInto(CExposureSeries& series)
+    {
+        ProjectLog log;
+        Load(series);
+        return series.LastProjectError() ? series.LastProjectErrorText() : QString();
+    }
+};
+
+// Every key of the stored project arrives where it belongs, and every pixel and map value.
+TEST_F(StoredProject, EveryKeyOfTheStoredProjectIsRead)
+{
+    CExposureSeries series(false);
+    ASSERT_EQ(LoadInto(series), QString());
+    ASSERT_EQ(series.GetCount(), 3);
+    EXPECT_EQ(series.m_uiWidth, kFW);
+    EXPECT_EQ(series.m_uiHeight, kFH);
+    EXPECT_EQ(series.m_uiPreviewWidth, kFPW);
+    EXPECT_EQ(series.m_uiPreviewHeight, kFPH);
+    EXPECT_EQ(RZ_UI_GetPreviewScalingFactor(), kFixtureScaling);
+    EXPECT_EQ(series.m_pMaster, series.m_vecExposures[1]);
+    // The stored form (packed, no transform) was read; the settings came back.
+    EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), 0);
+    EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const SFixtureExposure& k = kFixture[i];
+        const CExposure* e = series.m_vecExposures[i];
+        EXPECT_EQ(e->m_strFileName, QString::fromLatin1(k.name));
+        EXPECT_EQ(e->m_strFilePath,
+                  k.synthetic ? QString() : QStringLiteral("/photos/fixture/") + QString::fromLatin1(k.name));
+        EXPECT_EQ(e->m_bActive, k.active);
+        EXPECT_EQ(e->m_bMaster, k.master);
+        EXPECT_EQ(e->m_bDarkFrame, k.dark);
+        EXPECT_EQ(e->m_bFlatFrame, k.flat);
+        EXPECT_EQ(e->m_bSynthetic, k.synthetic);
+        EXPECT_EQ(e->m_fGlobalWeight, k.globalWeight);
+        EXPECT_EQ(e->m_fExposureValue, k.exposureValue);
+        if (!k.synthetic)
+            EXPECT_EQ(e->m_fAverageLuminance, k.averageLuminance);
+        EXPECT_EQ(e->m_uiWidth, kFW);
+        EXPECT_EQ(e->m_uiPreviewWidth, kFPW);
+        const unsigned seed = (unsigned)i + 1;
+        int wrongMap = 0, wrongColour = 0;
+        for (unsigned y = 0; y < kFH; ++y)
+            for (unsigned x = 0; x < kFW; ++x) {
+                // The synthetic copy was stored with a neutral map.
+                const short map = k.synthetic ? (short)0 : FixtureMap(x, y, seed);
+                wrongMap += e->m_pManualWeightMap[(size_t)y * kFW + x] != map;
+                if (!k.synthetic)
+                    for (unsigned c = 0; c < 3; ++c)
+                        wrongColour += e->m_pBuffer[((size_t)y * kFW + x) * 3 + c] != FixtureColour(x, y, c, seed);
+            }
+        EXPECT_EQ(wrongMap, 0);
+        EXPECT_EQ(wrongColour, 0);
+    }
+    // The synthetic copy is made again from the master with its stored exposure value.
+    EXPECT_NE(0, std::memcmp(series.m_vecExposures[2]->m_pBuffer, series.m_vecExposures[1]->m_pBuffer,
+                             (size_t)kFW * kFH * 6));
+}
+
+// The stored preview scaling is handed to the engine; a missing or unusable one gives way
+// to the ratio of the preview's longer side to the picture's.
+TEST_F(StoredProject, PreviewScalingIsRestoredOrDerivedFromTheSizes)
+{
+    struct SCase { const char* name; QVariant value; bool remove; float expected; };
+    // Derived: the longer preview side (200) over the longer picture side (250).
+    const SCase cases[] = {
+        {"stored", QVariant(), false, kFixtureScaling},
+        {"missing", QVariant(), true, 0.8f},
+        {"zero", QVariant(0.0), false, 0.8f},
+        {"above one", QVariant(1.5), false, 0.8f},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyFixture();
+        if (c.remove)
+            RemoveKey("ExposureSeries/ScalingFactor");
+        else if (c.value.isValid())
+            SetKey("ExposureSeries/ScalingFactor", c.value);
+        // Another preview size than the stored one, so the derived ratio shows.
+        SetKey("ExposureSeries/WidthPrev", 200);
+        SetKey("ExposureSeries/HeightPrev", 100);
+        RZ_UI_SetPreviewScalingFactor(0.123f);
+        CExposureSeries series(false);
+        ASSERT_EQ(LoadInto(series), QString());
+        EXPECT_FLOAT_EQ(RZ_UI_GetPreviewScalingFactor(), c.expected);
+    }
+}
+
+// The count and the sizes are checked: a negative count is refused, the largest side is
+// 16383 (a larger one is refused before anything is read), a count the memory cannot hold
+// is refused, and several master flags make the last of them the master.
+TEST_F(StoredProject, CountSizesMemoryAndMasterRules)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> keys;
+        const char* reason;  // start of the error text, empty for success
+    };
+    const std::vector<SCase> cases = {
+        {"negative count", {{"ExposureSeries/Size", -1}}, "Ungültige Anzahl Bilder"},
+        // Accepted sizes: the keys pass, the buffer files (of 250 x 250) are too short.
+        {"width 16383", {{"ExposureSeries/Size", 1}, {"ExposureSeries/Width", 16383}}, "CMap0000.dat: Datei fehlt"},
+        {"height 16383", {{"ExposureSeries/Size", 1}, {"ExposureSeries/Height", 16383}}, "CMap0000.dat: Datei fehlt"},
+        {"width 16384", {{"ExposureSeries/Size", 1}, {"ExposureSeries/Width", 16384}}, "Ungültige Bildgröße"},
+        {"height 16384", {{"ExposureSeries/Size", 1}, {"ExposureSeries/Height", 16384}}, "Ungültige Bildgröße"},
+        {"side 249", {{"ExposureSeries/Width", 249}}, "Ungültige Bildgröße"},
+        {"more than the memory holds",
+         {{"ExposureSeries/Size", 1}, {"ExposureSeries/Width", 16383}, {"ExposureSeries/Height", 16383}},
+         "Es steht nicht genug Arbeitsspeicher zur Verfügung."},
+        {"two masters", {{"Exposure0000/Master", true}}, ""},
+    };
+    using nevko::platform::MemoryQuery;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyFixture();
+        for (const auto& key : c.keys)
+            SetKey(key.first, key.second);
+        // 2 GB of memory: 1 GB usable, which a 16383 x 16383 picture exceeds.
+        nevko::platform::setMemoryOverride(MemoryQuery::Physical, uint64_t(2048) << 20);
+        CExposureSeries series(false);
+        const QString error = LoadInto(series);
+        nevko::platform::clearMemoryOverride(MemoryQuery::Physical);
+        if (*c.reason) {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.reason))) << error.toStdString();
+            EXPECT_EQ(series.GetCount(), 0);
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            ASSERT_EQ(series.GetCount(), 3);
+            EXPECT_EQ(series.m_pMaster, series.m_vecExposures[1]);  // the last master flag wins
+            EXPECT_TRUE(series.m_vecExposures[0]->m_bMaster);    // the flags stay as stored
+            EXPECT_TRUE(series.m_vecExposures[1]->m_bMaster);
+        }
+    }
+}
+
+// A settings file that cannot be written fails the save with its own message.
+TEST_F(SeriesProject, UnwritableSettingsFileFailsTheSave)
+{
+    RZ_UI_SetBufferCompressionMode(1);
+    CExposureSeries series(false);
+    BuildSeries(series);
+    // The settings file's folder is a plain file: the keys cannot be written.
+    QFile blocker(m_Dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProjectLog log;
+    {
+        QSettings settings(m_Dir.filePath("blocker/project.ini"), QSettings::IniFormat);
+        series.SaveProject(settings, m_strData);
+    }
+    EXPECT_TRUE(series.LastProjectError());
+    EXPECT_EQ(series.LastProjectErrorText(),
+              QString::fromUtf8("Dateifehler: Die Projektdatei konnte nicht geschrieben werden"));
+    EXPECT_TRUE(log.Has(9, QString::fromUtf8("Dateifehler: Die Projektdatei konnte nicht geschrieben werden"), 2));
+    EXPECT_FALSE(log.Has(9, "Projekt gespeichert", 0));
 }
 
 // ---- job 32 -------------------------------------------------------------------------------

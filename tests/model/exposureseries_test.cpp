@@ -244,14 +244,16 @@ TEST_F(ExposureSeries, FullSizeResultIsDroppedOnlyInPreviewMode)
 
 TEST_F(ExposureSeries, RecalcPreviewTakesThePreviewBudget)
 {
+    const float budget = RZ_UI_GetPreviewSize();
+    RZ_UI_SetPreviewSize(0.1f);  // 100000 pixels
     CExposureSeries series(false);
-    series.AddExposure(MakeExposure(40, 30, 40, 30, 0));
+    series.AddExposure(MakeExposure(500, 400, 500, 400, 0));
     series.m_pPreviewBuffer = static_cast<unsigned short*>(std::malloc(6));
     series.RecalcPreview();
-    float w = 0.f, h = 0.f;
-    RZ_UI_calcPreviewResolution(&w, &h, nullptr, 40.f, 30.f, RZ_UI_GetPreviewSize());
-    EXPECT_EQ(series.m_uiPreviewWidth, static_cast<unsigned>(w));
-    EXPECT_EQ(series.m_uiPreviewHeight, static_cast<unsigned>(h));
+    RZ_UI_SetPreviewSize(budget);
+    // The shape scaled by 0.7071 (1 / sqrt 2): 353 x 282 pixels.
+    EXPECT_EQ(series.m_uiPreviewWidth, 353u);
+    EXPECT_EQ(series.m_uiPreviewHeight, 282u);
     EXPECT_NE(series.m_pPreviewBuffer, nullptr);
 }
 

@@ -346,14 +346,34 @@ TEST_F(ImageFileInput, EveryWritableFormatLoadsIntoTheRight16BitPicture)
     }
 }
 
+// A smooth picture with three distinct channel ramps: JPEG at its best quality keeps it
+// within a few levels, so a wrong shift, a swapped channel or a flipped row shows.
+unsigned SmoothChannel(unsigned x, unsigned y, unsigned c)
+{
+    switch (c) {
+    case 0: return 40 + 12 * x + 4 * y;   // red rises to the right
+    case 1: return 200 - 3 * x - 14 * y;  // green falls towards the bottom
+    default: return 110 + 2 * x + 2 * y;  // blue nearly flat
+    }
+}
+
 TEST_F(ImageFileInput, LossyJpegLoadsCloseToItsSource)
 {
-    FIBITMAP* source = MakeRGB8();
-    const QString path = Save(source, FIF_JPEG, "rgb8.jpg", JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_444);
+    FIBITMAP* source = FreeImage_Allocate(kW, kH, 24);
+    for (unsigned y = 0; y < kH; ++y)
+        for (unsigned x = 0; x < kW; ++x) {
+            BYTE* p = Row(source, y) + 3 * x;
+            p[FI_RGBA_RED] = static_cast<BYTE>(SmoothChannel(x, y, 0));
+            p[FI_RGBA_GREEN] = static_cast<BYTE>(SmoothChannel(x, y, 1));
+            p[FI_RGBA_BLUE] = static_cast<BYTE>(SmoothChannel(x, y, 2));
+        }
+    const QString path = Save(source, FIF_JPEG, "smooth.jpg", JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_444);
     FreeImage_Unload(source);
     FIBITMAP* loaded = LoadImageToFiBitmap(path);
     ASSERT_NE(loaded, nullptr);
-    ExpectPicture(Convert(loaded, false), Expect8, 40 << 8, "jpeg");
+    ExpectPicture(Convert(loaded, false),
+                  [](unsigned x, unsigned y, unsigned c) { return static_cast<unsigned short>(SmoothChannel(x, y, c) << 8); },
+                  3 << 8, "jpeg");
     FreeImage_Unload(loaded);
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "engine/RZ_calc.h"
+#include "runtime/openclmanager.h"
 
 namespace modeltest {
 
@@ -94,6 +95,52 @@ size_t ProgressCapture::Count()
 {
     QMutexLocker lock(&m_Mutex);
     return m_Messages.size();
+}
+
+KernelRecorder::KernelRecorder()
+{
+    OpenCLManager::SetLaunchObserver(&KernelRecorder::Record, this);
+}
+
+KernelRecorder::~KernelRecorder()
+{
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+}
+
+void KernelRecorder::Record(const char* name, const RZ_Params* params, void* context)
+{
+    KernelRecorder* self = static_cast<KernelRecorder*>(context);
+    QMutexLocker lock(&self->m_Mutex);
+    self->m_Launches.push_back(SLaunch{name, *params});
+}
+
+std::vector<KernelRecorder::SLaunch> KernelRecorder::Launches()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Launches;
+}
+
+std::vector<std::string> KernelRecorder::Names()
+{
+    std::vector<std::string> names;
+    for (const SLaunch& launch : Launches())
+        names.push_back(launch.name);
+    return names;
+}
+
+std::vector<KernelRecorder::SLaunch> KernelRecorder::Of(const std::string& name)
+{
+    std::vector<SLaunch> result;
+    for (const SLaunch& launch : Launches())
+        if (launch.name == name)
+            result.push_back(launch);
+    return result;
+}
+
+void KernelRecorder::Clear()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Launches.clear();
 }
 
 } // namespace modeltest

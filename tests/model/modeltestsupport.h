@@ -7,7 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/core/RZ_types.h"
 
 #include "runtime/hdrprogresswindow.h"
 
@@ -51,6 +54,35 @@ private:
     HDRProgressThread* m_pScope = nullptr;
     QMutex m_Mutex;
     std::vector<SMessage> m_Messages;
+};
+
+// While it lives, records every launch that reaches the dispatcher (name and the record
+// as the launcher completed it; also names whose driver is not built yet), from whichever
+// thread launches. One at a time.
+class KernelRecorder
+{
+public:
+    struct SLaunch {
+        std::string name;
+        RZ_Params params;
+    };
+
+    KernelRecorder();
+    ~KernelRecorder();
+    KernelRecorder(const KernelRecorder&) = delete;
+    KernelRecorder& operator=(const KernelRecorder&) = delete;
+
+    std::vector<SLaunch> Launches();
+    // The kernel names in launch order.
+    std::vector<std::string> Names();
+    // The launches of kernel `name`, in order.
+    std::vector<SLaunch> Of(const std::string& name);
+    void Clear();
+
+private:
+    static void Record(const char* name, const RZ_Params* params, void* context);
+    QMutex m_Mutex;
+    std::vector<SLaunch> m_Launches;
 };
 
 } // namespace modeltest

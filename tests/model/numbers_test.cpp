@@ -75,7 +75,7 @@ std::vector<uint8_t> StepDecimal(const Tables& t, const std::vector<uint8_t>& d)
     std::vector<uint8_t> out(d.size() + 1, 0xEE);
     const int grew = RZ_MT_AddReverse(d.data(), out.data(), d.size(), t.pair.data(),
                                       t.carry.data());
-    EXPECT_GE(grew, 0);
+    EXPECT_TRUE(grew == 0 || grew == 1) << grew;  // 1: the sum has one more digit
     out.resize(d.size() + (grew == 1 ? 1 : 0));
     return out;
 }
@@ -90,7 +90,7 @@ std::vector<uint8_t> StepPacked(const Tables& t, const std::vector<uint8_t>& d, 
                                                              t.packed.data(), bands)
                                : RZ_MT_AddReverse4Bit(packed.data(), out.data(), n,
                                                       t.packed.data());
-    EXPECT_GE(grew, 0);
+    EXPECT_TRUE(grew == 0 || grew == 1) << grew;  // 1: the sum has one more digit
     std::vector<uint8_t> result(n + (grew == 1 ? 1 : 0));
     for (size_t i = 0; i < result.size(); ++i)
         result[i] = RZ_GetPackedDigit(out.data(), i);

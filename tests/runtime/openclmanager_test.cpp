@@ -239,6 +239,40 @@ private slots:
         QVERIFY(IsRedBlueSwapped(source, destination));
     }
 
+    // The launch observer hears each launch that reaches the dispatcher, with the
+    // completed record (also a name without a driver), but no skipped launch; cleared, it
+    // hears nothing.
+    void launchObserverReportsKernelsThatRun()
+    {
+        struct Heard {
+            std::vector<std::string> names;
+            std::vector<int> widths;
+        } heard;
+        auto observer = [](const char* name, const RZ_Params* params, void* context) {
+            Heard* h = static_cast<Heard*>(context);
+            h->names.push_back(name);
+            h->widths.push_back(params->width);
+        };
+        OpenCLManager::SetLaunchObserver(observer, &heard);
+        std::vector<uint16_t> source = MakePicture(12, 5, 4);
+        std::vector<uint16_t> destination(source.size());
+        RZ_Params params{};
+        SetSwapRedBlue(params);
+        QCOMPARE(Launch(kConversion, &source, &destination, 12, 5, params), 0);
+        RZ_Params neutral{};
+        QCOMPARE(Launch("RZ_calcPixelSharpen", &source, &destination, 12, 5, neutral), 0);
+        RZ_Params unknown{};
+        QCOMPARE(Launch("RZ_calcPixelNoSuchKernelForObserver", &source, &destination, 12, 5, unknown), 0);
+        OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+        RZ_Params again{};
+        SetSwapRedBlue(again);
+        QCOMPARE(Launch(kConversion, &source, &destination, 12, 5, again), 0);
+        QCOMPARE(heard.names.size(), size_t(2));
+        QCOMPARE(heard.names[0], std::string(kConversion));
+        QCOMPARE(heard.widths[0], 12);
+        QCOMPARE(heard.names[1], std::string("RZ_calcPixelNoSuchKernelForObserver"));
+    }
+
     // Neutral controls and a cancel request: 0, no line, nothing prepared or written.
     void skippedLaunch_data()
     {

@@ -134,6 +134,116 @@ TEST_F(AlignStagesTest, FlatOrExtremeImagesHoldTooLittleInformation)
     }
 }
 
+TEST_F(AlignStagesTest, AlmostBlackOrAlmostWhiteTexturedImagesAreRefusedEachOnItsOwn)
+{
+    // Textured, so the one-bin rule does not apply: the darkest and the brightest few
+    // dozen levels alone. With the usual luminance weights the brightest bin is reached.
+    RZ_UI_SetLuminanzConvRGB(0.299f, 0.587f, 0.114f);
+    const int w = 96, h = 64;
+    const Picture master = Texture(w, h, 2);
+    const Map ref = ReferenceMap(master, w, h);
+    // Grey noise of 0 .. 59 levels above black or below white.
+    Picture dark((size_t)w * h * 3), bright((size_t)w * h * 3);
+    testsupport::Lcg rng{9};
+    for (size_t i = 0; i < dark.size(); i += 3) {
+        const unsigned short d = (unsigned short)(rng.Next24() % 60u);
+        for (int c = 0; c < 3; ++c) {
+            dark[i + c] = d;
+            bright[i + c] = (unsigned short)(65535 - d);
+        }
+    }
+    struct Case { const char* name; const Picture* image; };
+    for (const Case& c : {Case{"almost black", &dark}, Case{"almost white", &bright}}) {
+        SCOPED_TRACE(c.name);
+        float f17 = 0, f50 = 0, f83 = 0;
+        Map levels((size_t)w * h);
+        RZ_convertToMTB(c.image->data(), levels.data(), w, h, &f17, &f50, &f83);
+        // Not one bin: the flat rule alone would not refuse it.
+        ASSERT_GT(std::max(std::fabs(f17 - f50), std::fabs(f83 - f50)), 0.0001f);
+        for (Stage s : kAllStages) {
+            Picture image = *c.image;
+            Outputs o;
+            EXPECT_EQ(RunStage(s, nullptr, &master, &image, w, h, &ref, &o), -3) << s;
+            EXPECT_EQ(image, *c.image) << s;
+        }
+    }
+}
+
+namespace {
+
+// Nearest source pixel of output position p when zooming by f about c: c + (p - c) f,
+// pixel k at coordinate k. -1 when outside or within 0.001 of a rounding edge.
+int NearestSource(int p, float f, float c, int size)
+{
+    const double s = (double)c + ((double)p - c) * f;
+    if (s < 0.0 || s >= size)
+        return -1;
+    if (std::fabs(s - std::floor(s) - 0.5) < 0.001)
+        return -1;
+    return std::min(size - 1, (int)std::floor(s + 0.5));
+}
+
+}  // namespace
+
+TEST_F(AlignStagesTest, NearestPixelZoomTakesTheRoundedSourceRowAndColumn)
+{
+    const int w = 90, h = 70;
+    const float f = 1.037f, cx = w * 0.5f, cy = h * 0.5f;
+    // Every pixel names its own row and column.
+    Picture image((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* p = &image[((size_t)y * w + x) * 3];
+            p[0] = (unsigned short)(y * 100 + x);
+            p[1] = (unsigned short)y;
+            p[2] = (unsigned short)x;
+        }
+    auto t = std::make_unique<RZ_AlignTransform>();
+    t->kind = RZ_ALIGN_TRANSFORM_ZOOM;
+    t->width = w;
+    t->height = h;
+    t->factor = f;
+    t->cx = cx;
+    t->cy = cy;
+    Picture out(image.size());
+    ASSERT_EQ(RZ_UI_resampleAlignment(t.get(), image.data(), out.data(), w, h, 0), 0);
+    int checked = 0;
+    for (int y = 0; y < h; ++y) {
+        const int sy = NearestSource(y, f, cy, h);
+        for (int x = 0; x < w; ++x) {
+            const int sx = NearestSource(x, f, cx, w);
+            if (sy < 0 || sx < 0)
+                continue;
+            const unsigned short* p = &out[((size_t)y * w + x) * 3];
+            ASSERT_EQ(p[1], sy) << "row of " << x << "," << y;
+            ASSERT_EQ(p[2], sx) << "column of " << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, w * h / 2);
+
+    // The zoom candidate compares the same pixels: a reference map made by that rule
+    // scores 1 with the column table and without it.
+    Map img((size_t)w * h), ref((size_t)w * h, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img[(size_t)y * w + x] = (unsigned char)((3 * y + x) % 6);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sy = NearestSource(y, f, cy, h), sx = NearestSource(x, f, cx, w);
+            if (sy >= 0 && sx >= 0)
+                ref[(size_t)y * w + x] = img[(size_t)sy * w + sx];
+        }
+    RZ_align_zoom_abtastrateC = 1000;  // every row and column sampled
+    std::vector<int> table(w);
+    const float withTable = RZ_buildAlignmentZoomSingle(table.data(), ref.data(), img.data(), w, h, f, cx, cy, 0.0f);
+    const float direct = RZ_buildAlignmentZoomSingle(nullptr, ref.data(), img.data(), w, h, f, cx, cy, 0.0f);
+    // Positions on a rounding edge (not written above) may miss.
+    EXPECT_GT(withTable, 0.97f);
+    EXPECT_GT(direct, 0.97f);
+    RZ_UI_SetAlignQualityValues(1);
+}
+
 TEST_F(AlignStagesTest, MissingInputs)
 {
     const int w = 64, h = 48;

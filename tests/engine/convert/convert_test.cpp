@@ -515,6 +515,27 @@ TEST(ConvertFalseColour, PalettesAndRegion)
     EXPECT_EQ(dst[2], 0xdeadbeefu);      // beyond the region's width
     EXPECT_EQ(dst[6], 0xdeadbeefu);      // beyond the source's height
 
+    // A destination narrower and lower than the region: only its own words are written,
+    // each row from its own start, nothing after its end.
+    for (const bool hiLo : {false, true}) {
+        SCOPED_TRACE(hiLo ? "HiLo" : "Hi");
+        const int dw = 2, dh = 2;
+        std::vector<uint32_t> narrow(dw * dh + 6, 0xdeadbeefu);
+        std::vector<uint32_t> full(sw * sh, 0xdeadbeefu);
+        if (hiLo) {
+            RZ_MT_ConvertRGB16toARGB8888_HiLo(sw, sh, 0, 0, sw, sh, dw, dh, src.data(), narrow.data(), 0);
+            RZ_MT_ConvertRGB16toARGB8888_HiLo(sw, sh, 0, 0, sw, sh, sw, sh, src.data(), full.data(), 0);
+        } else {
+            RZ_MT_ConvertRGB16toARGB8888_Hi(sw, sh, 0, 0, sw, sh, dw, dh, src.data(), narrow.data(), 0);
+            RZ_MT_ConvertRGB16toARGB8888_Hi(sw, sh, 0, 0, sw, sh, sw, sh, src.data(), full.data(), 0);
+        }
+        for (int y = 0; y < dh; ++y)
+            for (int x = 0; x < dw; ++x)
+                EXPECT_EQ(narrow[(size_t)y * dw + x], full[(size_t)y * sw + x]) << x << "," << y;
+        for (size_t i = dw * dh; i < narrow.size(); ++i)
+            EXPECT_EQ(narrow[i], 0xdeadbeefu) << "word " << i << " after the destination";
+    }
+
     const std::vector<uint16_t> probe = {0x0000, 0x7f00, 0xff00};
     std::vector<uint32_t> out(3);
     RZ_MT_ConvertRGB16toARGB8888_Hi(3, 1, 0, 0, 3, 1, 3, 1, probe.data(), out.data(), 1);

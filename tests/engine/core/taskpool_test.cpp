@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -299,4 +301,106 @@ TEST(TaskPool, BandEndCoversTallPicturesAndRejectsBadCounts)
     EXPECT_EQ(RZ_BandEnd(1, 0, 100), 0);
     EXPECT_EQ(RZ_BandEnd(0, 4, 100), 0);
     EXPECT_EQ(RZ_BandEnd(1, 4, 0), 0);
+}
+
+namespace {
+
+// Records, per row, how often a band covered it, and per band index which rows it had and
+// on which thread it ran.
+struct BandLog {
+    std::mutex mutex;
+    std::vector<int> rowCount;
+    std::vector<std::pair<int, int>> bandRows;  // [taskidx] = (yfrom, yto)
+    std::vector<int> taskCount;                 // [taskidx] = taskcount seen
+    std::vector<std::thread::id> bandThread;    // [taskidx]
+    int first = 0;
+};
+
+void LogBandTask(TaskFuncParams p)
+{
+    BandLog* log = static_cast<BandLog*>(p.pdata1);
+    std::lock_guard<std::mutex> lock(log->mutex);
+    for (int y = p.yfrom; y < p.yto; ++y)
+        ++log->rowCount[static_cast<size_t>(y - log->first)];
+    log->bandRows[static_cast<size_t>(p.taskidx)] = {p.yfrom, p.yto};
+    log->taskCount[static_cast<size_t>(p.taskidx)] = p.taskcount;
+    log->bandThread[static_cast<size_t>(p.taskidx)] = std::this_thread::get_id();
+}
+
+void ResetLog(BandLog& log, int rows, int bands, int first)
+{
+    log.rowCount.assign(static_cast<size_t>(rows), 0);
+    log.bandRows.assign(static_cast<size_t>(std::max(bands, 1)), {-1, -1});
+    log.taskCount.assign(static_cast<size_t>(std::max(bands, 1)), -1);
+    log.bandThread.assign(static_cast<size_t>(std::max(bands, 1)), std::thread::id());
+    log.first = first;
+}
+
+}  // namespace
+
+// The band runner's contract: every row once, band k with its RZ_BandEnd rows and index
+// k - 1, empty bands skipped, the offset applied, the count of non-empty bands returned.
+TEST(TaskPool, RunBandsCoversEveryRowOnceWithTheBandRule)
+{
+    struct Case { int rows, bands, first, expected; };
+    const Case cases[] = {
+        {301, 9, 0, 9},
+        {2, 5, 0, 2},     // more bands than rows: bands 1 and 3 are empty and skipped
+        {100, 0, 0, 1},   // below one band counts as one
+        {50, 4, 37, 4},   // rows first .. first + rows - 1
+        {0, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rows=" << c.rows << " bands=" << c.bands
+                                        << " first=" << c.first);
+        BandLog log;
+        ResetLog(log, c.rows, c.bands, c.first);
+        TaskFuncParams p{};
+        p.pdata1 = &log;
+        EXPECT_EQ(RZ_RunBands(LogBandTask, &p, c.rows, c.bands, RZ_BANDS_DEFAULT, c.first),
+                  c.expected);
+        for (int y = 0; y < c.rows; ++y)
+            EXPECT_EQ(log.rowCount[static_cast<size_t>(y)], 1) << "row " << y;
+        const int n = std::max(c.bands, 1);
+        for (int k = 1; k <= n && c.rows > 0; ++k) {
+            const int from = RZ_BandEnd(k - 1, n, c.rows);
+            const int to = RZ_BandEnd(k, n, c.rows);
+            const std::pair<int, int> seen = log.bandRows[static_cast<size_t>(k - 1)];
+            if (to <= from) {
+                EXPECT_EQ(seen.first, -1) << "empty band " << k << " ran";
+                continue;
+            }
+            EXPECT_EQ(seen.first, c.first + from) << "band " << k;
+            EXPECT_EQ(seen.second, c.first + to) << "band " << k;
+            EXPECT_EQ(log.taskCount[static_cast<size_t>(k - 1)], n) << "band " << k;
+        }
+    }
+}
+
+// Under a cancel request the pool refuses every band: by default they stay undone; with
+// RZ_BANDS_RUN_REFUSED_HERE each runs once, on the calling thread, before the call returns.
+TEST(TaskPool, RunBandsRunsRefusedBandsOnTheCallerOnlyWhenAsked)
+{
+    const int rows = 120;
+    const int bands = 6;
+    C_WaitTasks();
+    testsupport::CancelRequestScope cancel;
+
+    BandLog skipped;
+    ResetLog(skipped, rows, bands, 0);
+    TaskFuncParams p{};
+    p.pdata1 = &skipped;
+    RZ_RunBands(LogBandTask, &p, rows, bands);
+    for (int y = 0; y < rows; ++y)
+        EXPECT_EQ(skipped.rowCount[static_cast<size_t>(y)], 0) << "row " << y;
+
+    BandLog here;
+    ResetLog(here, rows, bands, 0);
+    p.pdata1 = &here;
+    EXPECT_EQ(RZ_RunBands(LogBandTask, &p, rows, bands, RZ_BANDS_RUN_REFUSED_HERE), bands);
+    for (int y = 0; y < rows; ++y)
+        EXPECT_EQ(here.rowCount[static_cast<size_t>(y)], 1) << "row " << y;
+    for (int k = 0; k < bands; ++k)
+        EXPECT_EQ(here.bandThread[static_cast<size_t>(k)], std::this_thread::get_id()) << "band " << k;
+    EXPECT_EQ(CKernelThreads::PendingCount(), 0);
 }

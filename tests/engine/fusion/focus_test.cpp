@@ -479,18 +479,83 @@ TEST_F(FocusKernels, HaloOneMeasuresAtFullSize)
     EXPECT_EQ(map, f.map);
 }
 
+// Halo value p1 whose processing scale is s (CalcFocusScaling(1 + 9 p1) = s).
+float HaloForScale(float s)
+{
+    return (10.0f * std::pow(s, 1.0f / 0.6f) - 1.0f) / 9.0f;
+}
+
 TEST_F(FocusKernels, PyramidAtHaloOneAveragesThreeScales)
 {
-    // Pyramid passes at 1, 0.5 and 0.25: the coarser passes change the selector's map,
-    // and the sharp half still wins.
-    const int w = 96, h = 64;
+    // Pyramid passes at 1, 0.5 and 0.25 summed and divided by 3 (truncated): the reference
+    // is the plain selector run once at each of those scales. Odd sides keep the scaled
+    // sizes away from a rounding edge.
+    const int w = 97, h = 65;
     Picture pic = HalfSharp(w, h, 5);
-    RZ_Params params = MakeParams(0.5f, 1.0f, 0.05f, 0.0f);  // low gain: no saturation
-    Map pyr((size_t)w * h), sel((size_t)w * h);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRfocusstackpyramidmce", w, h, pic, pyr, params), 0);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRfocusstackmce", w, h, pic, sel, params), 0);
-    EXPECT_NE(pyr, sel);
-    EXPECT_GT(MeanOver(pyr, w, h, 0, w / 2), MeanOver(pyr, w, h, w / 2, w));
+    const float scales[3] = {1.0f, 0.5f, 0.25f};
+    const char* const pairs[4][2] = {
+        {"RZ_calcPixelHDRfocusstackpyramidmce", "RZ_calcPixelHDRfocusstackmce"},
+        {"RZ_calcPixelHDRfocusstackpyramidmse", "RZ_calcPixelHDRfocusstackmse"},
+        {"RZ_calcPixelHDRfocusstackpyramidvar", "RZ_calcPixelHDRfocusstackvar"},
+        {"RZ_calcPixelHDRfocusstackpyramidrgb", "RZ_calcPixelHDRfocusstackrgb"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        // Gain 1 and a contrast limit: the threshold is not 0.
+        RZ_Params params = MakeParams(0.5f, 1.0f, 0.5f, 0.05f);
+        Map pyr((size_t)w * h);
+        ASSERT_EQ(RunKernel(pair[0], w, h, pic, pyr, params), 0);
+
+        std::vector<int64_t> sum((size_t)w * h, 0);
+        for (float s : scales) {
+            const float halo = s == 1.0f ? 1.0f : HaloForScale(s);
+            RZ_Params single = MakeParams(0.5f, halo, 0.5f, 0.05f);
+            RZ_FocusSetup su;
+            RZ_FocusComputeSetup(w, h, 0.14f, &single, &su);
+            ASSERT_EQ(su.scaledWidth, (int)(s * w)) << "scale " << s;
+            ASSERT_EQ(su.scaledHeight, (int)(s * h)) << "scale " << s;
+            Map one((size_t)w * h);
+            ASSERT_EQ(RunKernel(pair[1], w, h, pic, one, single), 0);
+            for (size_t i = 0; i < one.size(); ++i)
+                sum[i] += one[i];
+        }
+        int wrong = 0;
+        for (size_t i = 0; i < sum.size(); ++i)
+            wrong += pyr[i] != (uint16_t)(sum[i] / 3);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(*std::max_element(pyr.begin(), pyr.end()), 1000);
+        EXPECT_GT(MeanOver(pyr, w, h, 0, w / 2), MeanOver(pyr, w, h, w / 2, w));
+    }
+}
+
+TEST_F(FocusKernels, ContrastLimitLowersEveryWeightByTheTypesThreshold)
+{
+    // A contrast limit L lowers each unsaturated weight by 0.5 x L x k x 65534, with the
+    // factor k of the type (pictures under one megapixel keep the threshold unscaled).
+    const int w = 80, h = 60;
+    Picture pic = HalfSharp(w, h, 9);
+    struct Case { const char* name; float k; };
+    const Case cases[] = {
+        {"RZ_calcPixelHDRfocusstackmce", 0.14f},        {"RZ_calcPixelHDRfocusstackmse", 0.27f},
+        {"RZ_calcPixelHDRfocusstackvar", 0.4f},         {"RZ_calcPixelHDRfocusstackrgb", 0.72f}};
+    const float limit = 0.05f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Halo 1: the selectors measure at full size.
+        Map open((size_t)w * h), limited((size_t)w * h);
+        ASSERT_EQ(RunKernel(c.name, w, h, pic, open, MakeParams(0.5f, 1.0f, 0.5f, 0.0f)), 0);
+        ASSERT_EQ(RunKernel(c.name, w, h, pic, limited, MakeParams(0.5f, 1.0f, 0.5f, limit)), 0);
+        const double drop = 0.5 * limit * c.k * 65534.0;
+        int probes = 0;
+        for (size_t i = 0; i < open.size(); i += 7) {
+            // Pixels well inside the linear part of the weight mapping.
+            if (open[i] < drop + 200 || open[i] > 65000)
+                continue;
+            ++probes;
+            EXPECT_NEAR((double)open[i] - limited[i], drop, 1.0)
+                << "pixel " << i << " open " << open[i];
+        }
+        EXPECT_GT(probes, 50);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -234,8 +234,8 @@ TEST_F(FusionOutputs, PreviewClippingColours)
 // Scalar reference of the float output of one participant on the plain path.
 std::vector<float> ReferenceFloat(const std::vector<uint16_t>& pic, int w, int h, float sigmoid, float gamma)
 {
-    float a, b;
-    RZ_calcHDRSigmoidCoefficients(&a, &b, nullptr, nullptr, sigmoid);
+    const testsupport::SigmoidReference coefficients = testsupport::SigmoidCoefficients(sigmoid);
+    const float a = (float)coefficients.slope, b = (float)coefficients.shift;
     std::vector<float> s(pic.size());
     float lo = 100000.0f, hi = 0.0f;
     for (int i = 0; i < w * h; ++i) {

@@ -143,17 +143,24 @@ TEST_F(FusionNormalize, SigmoidCoefficients)
     RZ_calcHDRSigmoidCoefficients(&a, &b, nullptr, nullptr, 0.0f);
     EXPECT_NEAR(a, 0.8f, 1e-6f);
     EXPECT_NEAR(b, 1.732f, 1e-6f);
+    for (float s : {0.1f, 0.3f, 0.65f, 0.9f}) {
+        const testsupport::SigmoidReference r = testsupport::SigmoidCoefficients(s);
+        RZ_calcHDRSigmoidCoefficients(&a, &b, &lo, &hi, s);
+        EXPECT_NEAR(a, r.slope, 1e-6) << s;
+        EXPECT_NEAR(b, r.shift, 1e-6) << s;
+        EXPECT_NEAR(lo, r.low, 1e-6) << s;
+        EXPECT_NEAR(hi, r.high, 1e-6) << s;
+    }
 }
 
 // Scalar reference of one fused channel value from the weighted mean of the formulas
 // (u runs from -5 for black to just under 5 for white).
 double ReferenceOutput(double mean, float s)
 {
-    float a, b, lo, hi;
-    RZ_calcHDRSigmoidCoefficients(&a, &b, &lo, &hi, s);
+    const testsupport::SigmoidReference c = testsupport::SigmoidCoefficients(s);
     const double u = mean * 10.0 / 65536.0 - 5.0;
-    const double v = 1.0 / (b * std::exp(-a * u) + 1.0);
-    return (v - lo) * 65535.0 / (hi - lo);
+    const double v = 1.0 / (c.shift * std::exp(-c.slope * u) + 1.0);
+    return (v - c.low) * 65535.0 / (c.high - c.low);
 }
 
 TEST_F(FusionNormalize, TwoConstantPicturesGiveTheWeightedMean)
