@@ -537,14 +537,14 @@
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="302"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="303"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="210"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="207"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -705,22 +705,22 @@
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="316"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="313"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="314"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="326"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="327"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>

@@ -992,3 +992,16 @@ K("Shortcut Window Title", "Tastenkürzel", "Keyboard shortcuts", "Raccourcis cl
 T("Interface Stil anpassen", "Adjust interface style", "Adapter le style de l'interface")
 T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un style de tone mapping prédéfini")
 T("Willkommen", "Welcome", "Bienvenue")
+
+# ---- Weight painting (tool bar) ---------------------------------------------------------------
+T("Gewichtung Rot malen", "Paint red weight", "Peindre le poids rouge")
+T("Gewichtung Grün malen", "Paint green weight", "Peindre le poids vert")
+T("Gewichtung Blau malen", "Paint blue weight", "Peindre le poids bleu")
+T("Pinsel", "Brush", "Pinceau")
+T("Stempel", "Stamp", "Tampon")
+T("Weichzeichner", "Soften", "Adoucir")
+T("Glätten", "Flatten", "Aplanir")
+T("Radiergummi", "Eraser", "Gomme")
+T("Pinsel verkleinern", "Smaller brush", "Pinceau plus petit")
+T("Pinsel vergrößern", "Larger brush", "Pinceau plus grand")
+T("Alle Gewichtungen löschen", "Clear all weights", "Effacer tous les poids")

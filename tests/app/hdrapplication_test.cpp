@@ -16,6 +16,7 @@
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "apptestsupport.h"
+#include "shellwindowsupport.h"
 #include "engine/RZ_calc.h"
 #include "test_registry.h"
 
@@ -120,6 +121,20 @@ private slots:
         QVERIFY(QCoreApplication::sendEvent(App(), &second));
         QCOMPARE(App()->m_sPendingFile, QStringLiteral("/photos/two.tif"));
         App()->m_sPendingFile.clear();
+    }
+
+    // Once the main window exists a request goes straight to it, marked as not at start-up.
+    void fileOpenWithTheWindowGoesStraightToIt()
+    {
+        shelltest::ShellWindow window;
+        const int before = window->m_iReceivedMessages;
+        App()->m_sPendingFile.clear();
+        QFileOpenEvent open(QStringLiteral("/photos/three.tif"));
+        QVERIFY(QCoreApplication::sendEvent(App(), &open));
+        QCOMPARE(window->m_iReceivedMessages, before + 1);
+        QCOMPARE(window->m_sReceivedMessage, QStringLiteral("/photos/three.tif"));
+        QCOMPARE(window->m_bReceivedAtStartup, false);
+        QVERIFY(App()->m_sPendingFile.isEmpty());
     }
 
     void crashSavesRecoveryShowsMessageAndEndsTheLoop_data()
