@@ -203,6 +203,11 @@ public:
     bool SaveProjectFromFilePath(QString path);
     void endPaintMode();
     void clearUndo();
+    // Empty by design: usage is counted locally only (the statistics store), nothing is
+    // reported online; the panorama painting mode has no tool-bar state of its own.
+    void OnlineStatisticCallCounter(QString event) {}
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool panorama) {}
 
     // ---- State ---------------------------------------------------------------------------
     QString m_sUserFolder;

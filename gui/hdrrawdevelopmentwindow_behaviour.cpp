@@ -93,7 +93,7 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event)
 void HDRRAWDevelopmentWindow::confirmClicked()
 {
     RZ_UI_SetPainterPanoramaMode(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
-    // HDRMainWindow::SetPaintPanoramaActionByMode() does nothing; no main window yet.
+    // The main window's SetPaintPanoramaActionByMode() is empty: nothing to call.
     m_bConfirmed = true;
     // The fusion dock's SetDeGhostValuesFromRAWDevelopment() follows here; no fusion dock yet.
     close();
@@ -277,5 +277,5 @@ void HDRRAWDevelopmentWindow::SetDeGhostValues(bool group, bool local, int metho
     m_pDeGhostBlendSlider->SetValueF(blend);
     m_pDeGhostSlider->SetValueF(strength);
     m_pDeGhostPanoramaCheckBox->setChecked(panorama);
-    // HDRMainWindow::SetPaintPanoramaButtonState(panorama) does nothing; no main window yet.
+    // The main window's SetPaintPanoramaButtonState(panorama) is empty: nothing to call.
 }
