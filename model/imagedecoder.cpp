@@ -345,12 +345,19 @@ QString FindDecoder()
         if (!g_DecoderPath.isEmpty())
             return runnable(g_DecoderPath) ? g_DecoderPath : QString();
     }
+    // Beside the running program, else in a "decoder" folder beside it or beside one of
+    // its two parent folders (build/app, build/tests/gui next to build/decoder).
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString folder = QFileInfo(program).absolutePath();
-    for (const QString& candidate : {folder + QStringLiteral("/nevko-decode"),
-                                     folder + QStringLiteral("/../decoder/nevko-decode")}) {
+    QString folder = QFileInfo(program).absolutePath();
+    if (runnable(folder + QStringLiteral("/nevko-decode")))
+        return folder + QStringLiteral("/nevko-decode");
+    for (int up = 0; up < 3 && !folder.isEmpty(); ++up) {
+        folder = QFileInfo(folder).absolutePath();
+        const QString candidate = folder + QStringLiteral("/decoder/nevko-decode");
         if (runnable(candidate))
             return QFileInfo(candidate).canonicalFilePath();
+        if (folder == QStringLiteral("/"))
+            break;
     }
     return QString();
 }
@@ -396,7 +403,8 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     request.flags = flags;
     request.memoryBytes = std::min(memoryBytes > 0 ? memoryBytes : limits.headerBytes, AvailableBytes());
     request.cpuSeconds = static_cast<std::uint32_t>(std::max(1, limits.cpuSeconds));
-    request.testHook = g_TestHook.exchange(kTestHookNone);
+    // The test hook strikes in the middle of a file: at its picture, not its header.
+    request.testHook = (flags & FIF_LOAD_NOPIXELS) ? kTestHookNone : g_TestHook.exchange(kTestHookNone);
     request.path = path.toUtf8().toStdString();
 
     // The sanitized decoder cannot have an address-space limit: its resident memory is

@@ -9,9 +9,9 @@
 // at a time. Every function here is safe to call from several threads at once.
 //
 // Finding the decoder: the environment variable NEVKO_DECODER, else the path set with
-// SetDecoderPath, else "nevko-decode" in the running program's folder, else in
-// "../decoder/" beside it (the build tree: build/app, build/tests and build/bench next to
-// build/decoder). A missing decoder is an error at start-up (CheckDecoderAvailable), never
+// SetDecoderPath, else "nevko-decode" in the running program's folder (the installed
+// layout), else in a "decoder" folder one to three levels up (the build tree: build/app,
+// build/tests, build/bench and build/tests/gui find build/decoder). A missing decoder is an error at start-up (CheckDecoderAvailable), never
 // a silent switch to in-process decoding.
 #pragma once
 
@@ -52,8 +52,8 @@ void ShutDownDecoders();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
 
-// Test hook: the next decode request of this process makes its decoder crash (1) or
-// spin until a limit ends it (2).
+// Test hook: the next picture request (not a header read) of this process makes its
+// decoder crash (1) or spin until a limit ends it (2).
 void SetDecodeTestHook(std::uint32_t hook);
 
 enum class EDecodeStatus {

@@ -298,7 +298,11 @@ FIBITMAP* RZ_FreeImage_Load(int format, const QString& path, int flags)
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* brightness)
 {
-    return OpenImageFile(path, true, brightness, nullptr);
+    EImageOpen outcome = EImageOpen::Ok;
+    FIBITMAP* bitmap = OpenImageFile(path, true, brightness, &outcome);
+    if (outcome == EImageOpen::NotAnImage)
+        PostRefusal(FileName(path) + QStringLiteral(": ") + Tr("CLoadThread", "Datei ist kein Bild"));
+    return bitmap;
 }
 
 int LoadImageToGrey16Buffer(const QString& path, int w, int h, unsigned short* buffer)

@@ -79,7 +79,8 @@ FIBITMAP* OpenImageFile(const QString& path, bool load, float* previewLuminance,
                         EImageOpen* outcome);
 
 // Opens an image file of any supported kind (JPEG turned upright by FreeImage, RAW fully
-// decoded). With `brightness` given, a RAW file's embedded preview is measured first and
+// decoded) through OpenImageFile; a file of no supported format posts "Datei ist kein
+// Bild". With `brightness` given, a RAW file's embedded preview is measured first and
 // its average luminance 0..1 stored there; otherwise (and for every other format, and
 // for unreadable files) -1 is stored. Returns the bitmap (caller unloads) or null.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* brightness = nullptr);
