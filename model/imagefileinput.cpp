@@ -41,14 +41,16 @@ void PostRefusal(const QString& text)
     HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
 }
 
-// Posts why a decode failed and its warnings; true when it gave a bitmap.
+// Posts why a decode failed (its first FreeImage message is the reason), or the warnings
+// of one that gave a bitmap; true when it gave one.
 bool ReportDecode(const QString& path, const SDecodeResult& result)
 {
-    for (const QString& warning : result.warnings)
-        HDRProgressThread::AddMessage(
-            kCategoryLoad, Tr("IExposure", "Warnung beim Lesen (%1): %2").arg(warning, FileName(path)), 1);
-    if (result.status == EDecodeStatus::Ok && result.bitmap)
+    if (result.status == EDecodeStatus::Ok && result.bitmap) {
+        for (const QString& warning : result.warnings)
+            HDRProgressThread::AddMessage(
+                kCategoryLoad, Tr("IExposure", "Warnung beim Lesen (%1): %2").arg(warning, FileName(path)), 1);
         return true;
+    }
     if (result.status == EDecodeStatus::NotAnImage)
         return false;
     const QString reason = result.reason.isEmpty() ? Tr("IExposure", "unbekannter Fehler") : result.reason;

@@ -5,6 +5,7 @@
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
 #include "runtime/hdrprogresswindow.h"
+#include "modeltestsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -394,13 +395,19 @@ TEST_F(ImageFileInput, UnreadableFilesGiveNoBitmapAndLeaveBuffersUntouched)
     }
 
     // A JPEG cut inside its picture data decodes without crashing; whatever FreeImage
-    // returns has the picture's size.
+    // returns has the picture's size, and FreeImage's warning reaches the user (level 1).
     WriteBytes("data-cut.jpg", jpeg.left(jpeg.size() / 2));
+    modeltest::ProgressCapture progress;
     FIBITMAP* partial = LoadImageToFiBitmap(Path("data-cut.jpg"));
     if (partial) {
         EXPECT_EQ(FreeImage_GetWidth(partial), 64u);
         EXPECT_EQ(FreeImage_GetHeight(partial), 32u);
         FreeImage_Unload(partial);
+        bool warned = false;
+        for (const SMessage& m : progress.Messages())
+            warned |= m.level == 1 && m.text.startsWith(QStringLiteral("Warnung beim Lesen (")) &&
+                      m.text.endsWith(QStringLiteral("): data-cut.jpg"));
+        EXPECT_TRUE(warned);
     }
 }
 
