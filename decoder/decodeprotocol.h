@@ -5,8 +5,10 @@
 //
 // Transport: one stream socket per decoder. Every message is a 4-byte little-endian byte
 // count and that many bytes. A picture's pixels (FreeImage's rows, bottom-up, each
-// FreeImage_GetLine bytes long) travel in a sealed memfd passed with the answer
-// (SCM_RIGHTS); the header-only answer has none.
+// FreeImage_GetLine bytes long) lie at the start of the decoder's pixel memory, a memfd
+// the loader made when it started the decoder, sealed against shrinking (so reading it
+// can never fault), that the decoder grows as needed and both keep mapped; the answer
+// says how many bytes. The header-only answer has none.
 //
 // Every reader of a message checks each count and size against the bytes it holds: a
 // decoder that answers garbage gives a refused file, never a wrong read.
@@ -72,7 +74,7 @@ struct SAnswer {
     std::int32_t format = -1;
     std::vector<std::string> warnings;  // FreeImage's messages during the decode
     std::string bitmap;                 // EncodeBitmap's description; empty unless ok
-    std::uint64_t pixelBytes = 0;       // bytes in the passed memfd; 0 header only
+    std::uint64_t pixelBytes = 0;       // bytes in the pixel memory; 0 header only
 };
 
 std::string EncodeRequest(const SRequest& request);

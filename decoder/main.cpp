@@ -1,8 +1,10 @@
 // nevko-decode: reads image files for the program behind process limits.
 //
-// Started by the loader with one end of a socket pair as descriptor 3 ("--socket 3"),
-// it answers requests until the socket closes or a quit request comes (see
-// decodeprotocol.h). Each decode runs under the limits of its request: an address-space
+// Started by the loader with one end of a socket pair as descriptor 3 ("--socket 3") and
+// the shared pixel memory as descriptor 4 ("--pixels 4", a memfd that cannot shrink), it
+// answers requests until the socket closes or a quit request comes (see
+// decodeprotocol.h). The pixel memory stays mapped across files, so a picture's rows are
+// copied into pages that are already there. Each decode runs under the limits of its request: an address-space
 // limit (RLIMIT_AS) of the memory the request allows on top of what the decoder already
 // maps, and a processor-time limit (RLIMIT_CPU, which ends the process with SIGXCPU).
 // The loader adds a wall-clock timeout and ends the decoder when it is exceeded. The
@@ -26,6 +28,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -49,6 +52,9 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+
+// Freed heap the decoder keeps for the next file.
+constexpr int kKeptBytes = 128 << 20;
 
 // Bytes of address space the process maps now.
 std::uint64_t MappedBytes()
@@ -93,34 +99,48 @@ public:
     {
         SetSoftLimit(RLIMIT_AS, RLIM_INFINITY);
         SetSoftLimit(RLIMIT_CPU, RLIM_INFINITY);
-        // Hand freed picture memory back, so the next file's limit starts from a small base.
-        malloc_trim(0);
     }
     CLimitScope(const CLimitScope&) = delete;
     CLimitScope& operator=(const CLimitScope&) = delete;
 };
 
-// The pixel rows in a sealed memfd; -1 when it cannot be made.
-int PixelsToMemfd(FIBITMAP* bitmap, std::uint64_t bytes)
+// The shared pixel memory, kept mapped across files; grown (never shrunk) to fit.
+class CPixelMemory
 {
-    const int fd = memfd_create("nevko-decode-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0)
-        return -1;
-    if (ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
-        close(fd);
-        return -1;
+public:
+    explicit CPixelMemory(int fd) : m_iFd(fd) {}
+    // Copies the bitmap's rows to the start of the memory; false when it cannot grow.
+    bool Put(FIBITMAP* bitmap, std::uint64_t bytes)
+    {
+        if (m_iFd < 0)
+            return false;
+        struct stat info {};
+        if (fstat(m_iFd, &info) != 0)
+            return false;
+        if (static_cast<std::uint64_t>(info.st_size) < bytes &&
+            ftruncate(m_iFd, static_cast<off_t>(bytes)) != 0)
+            return false;
+        const std::uint64_t size = std::max<std::uint64_t>(bytes, static_cast<std::uint64_t>(info.st_size));
+        if (size > m_uMapped) {
+            if (m_pMap)
+                munmap(m_pMap, m_uMapped);
+            m_pMap = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_iFd, 0);
+            if (m_pMap == MAP_FAILED) {
+                m_pMap = nullptr;
+                m_uMapped = 0;
+                return false;
+            }
+            m_uMapped = size;
+        }
+        CopyPixelsOut(bitmap, static_cast<unsigned char*>(m_pMap));
+        return true;
     }
-    void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (map == MAP_FAILED) {
-        close(fd);
-        return -1;
-    }
-    CopyPixelsOut(bitmap, static_cast<unsigned char*>(map));
-    munmap(map, bytes);
-    // The loader reads it after the answer: nobody may change or resize it any more.
-    fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
-    return fd;
-}
+
+private:
+    int m_iFd;
+    void* m_pMap = nullptr;
+    std::uint64_t m_uMapped = 0;
+};
 
 void RunTestHook(std::uint32_t hook)
 {
@@ -133,10 +153,9 @@ void RunTestHook(std::uint32_t hook)
     }
 }
 
-bool Decode(int socket, const SRequest& request)
+bool Decode(int socket, const SRequest& request, CPixelMemory& pixels)
 {
     SAnswer answer;
-    int pixelsFd = -1;
     {
         CLimitScope limits(request);
         RunTestHook(request.testHook);
@@ -155,8 +174,7 @@ bool Decode(int socket, const SRequest& request)
                 answer.bitmap = EncodeBitmap(bitmap);
                 if (!(request.flags & FIF_LOAD_NOPIXELS) && FreeImage_HasPixels(bitmap)) {
                     answer.pixelBytes = PixelBytes(bitmap);
-                    pixelsFd = PixelsToMemfd(bitmap, answer.pixelBytes);
-                    if (pixelsFd < 0) {
+                    if (!pixels.Put(bitmap, answer.pixelBytes)) {
                         answer = SAnswer();
                         answer.status = kAnswerUnreadable;
                         answer.warnings.push_back("no memory for the picture");
@@ -166,20 +184,20 @@ bool Decode(int socket, const SRequest& request)
             }
         }
     }
-    const bool sent = SendMessage(socket, EncodeAnswer(answer), pixelsFd);
-    if (pixelsFd >= 0)
-        close(pixelsFd);
-    return sent;
+    return SendMessage(socket, EncodeAnswer(answer));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int socket = -1;
-    for (int i = 1; i + 1 < argc; ++i)
+    int socket = -1, pixelFd = -1;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--socket") == 0)
             socket = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--pixels") == 0)
+            pixelFd = std::atoi(argv[i + 1]);
+    }
     if (socket < 0) {
         std::fprintf(stderr, "nevko-decode: reads image files for Nevko; started by the program only\n");
         return 2;
@@ -188,11 +206,15 @@ int main(int argc, char** argv)
     // their decoders stay in the pool. The decoder ends when the program's end of the
     // socket closes (also when the program dies); a decode that spins meanwhile ends at
     // its processor-time limit.
-    // Large blocks always from mmap, so that freeing them returns the memory at once.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Picture-sized blocks from the heap, and up to kKeptBytes of freed heap kept: the next
+    // file's bitmap reuses pages that are already there instead of faulting in new ones
+    // (the decoder's share of the cost per file). Beyond that the heap is handed back.
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 
     FreeImage_Initialise(FALSE);
     EnableOpenFilterPluginsOnly();
+    CPixelMemory pixels(pixelFd);
 
     for (;;) {
         std::string message;
@@ -216,7 +238,7 @@ int main(int argc, char** argv)
                 break;
             continue;
         }
-        if (!Decode(socket, request))
+        if (!Decode(socket, request, pixels))
             break;
     }
     // No exit handlers: FreeImage's and the leak checker's would only cost time here.

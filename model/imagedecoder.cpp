@@ -61,27 +61,41 @@ public:
         int pair[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
             return false;
-        // The child's end becomes descriptor 3; dup2 onto itself would keep close-on-exec.
-        int childEnd = pair[1];
-        if (childEnd == 3) {
-            childEnd = fcntl(pair[1], F_DUPFD_CLOEXEC, 10);
+        // The pixel memory: it may grow, never shrink, so a mapping of it cannot fault.
+        const int memory = memfd_create("nevko-decoder-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (memory < 0 || fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK) != 0) {
+            close(pair[0]);
             close(pair[1]);
+            if (memory >= 0)
+                close(memory);
+            return false;
         }
+        // Socket and memory become descriptors 3 and 4 of the child; moved high first so
+        // that neither dup2 overwrites the other (dup2 clears close-on-exec).
+        const int childSocket = fcntl(pair[1], F_DUPFD_CLOEXEC, 64);
+        const int childMemory = fcntl(memory, F_DUPFD_CLOEXEC, 64);
+        close(pair[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, childEnd, 3);
+        posix_spawn_file_actions_adddup2(&actions, childSocket, 3);
+        posix_spawn_file_actions_adddup2(&actions, childMemory, 4);
         const QByteArray path = program.toUtf8();
         char arg1[] = "--socket";
         char arg2[] = "3";
-        char* argv[] = {const_cast<char*>(path.constData()), arg1, arg2, nullptr};
+        char arg3[] = "--pixels";
+        char arg4[] = "4";
+        char* argv[] = {const_cast<char*>(path.constData()), arg1, arg2, arg3, arg4, nullptr};
         pid_t pid = -1;
         const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
-        close(childEnd);
+        close(childSocket);
+        close(childMemory);
         if (spawned != 0) {
             close(pair[0]);
+            close(memory);
             return false;
         }
+        m_iMemory = memory;
         m_Pid = pid;
         m_Socket = pair[0];
         ++g_Started;
@@ -103,9 +117,44 @@ public:
         return true;
     }
 
+    // The first `bytes` bytes of the pixel memory, or null when the decoder did not make it
+    // that large. Stays valid until the next call.
+    const unsigned char* Pixels(std::uint64_t bytes)
+    {
+        struct stat info {};
+        if (m_iMemory < 0 || bytes == 0 || fstat(m_iMemory, &info) != 0 ||
+            static_cast<std::uint64_t>(info.st_size) < bytes)
+            return nullptr;
+        const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
+        if (size > m_uMapped) {
+            Unmap();
+            void* map = mmap(nullptr, size, PROT_READ, MAP_SHARED, m_iMemory, 0);
+            if (map == MAP_FAILED)
+                return nullptr;
+            m_pMap = map;
+            m_uMapped = size;
+        }
+        return static_cast<const unsigned char*>(m_pMap);
+    }
+
+    // Pixel memory above this stays warm between files; beyond it, it is handed back.
+    static constexpr std::uint64_t kWarmBytes = std::uint64_t(96) << 20;
+    void ReleaseLargePixelMemory()
+    {
+        struct stat info {};
+        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 &&
+            static_cast<std::uint64_t>(info.st_size) > kWarmBytes)
+            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
+    }
+
     // Ends the process: politely (quit request, a short wait) or at once.
     void Stop(bool polite)
     {
+        Unmap();
+        if (m_iMemory >= 0) {
+            close(m_iMemory);
+            m_iMemory = -1;
+        }
         if (m_Socket >= 0) {
             if (polite) {
                 SRequest quit;
@@ -161,8 +210,19 @@ public:
     int WaitStatus() const { return m_iWaitStatus; }
 
 private:
+    void Unmap()
+    {
+        if (m_pMap)
+            munmap(m_pMap, m_uMapped);
+        m_pMap = nullptr;
+        m_uMapped = 0;
+    }
+
     pid_t m_Pid = -1;
     int m_Socket = -1;
+    int m_iMemory = -1;
+    void* m_pMap = nullptr;
+    std::uint64_t m_uMapped = 0;
     bool m_bSanitized = false;
     int m_iWaitStatus = 0;
 };
@@ -250,32 +310,6 @@ QString EndReason(int waitStatus, bool timedOut, bool memoryExceeded, int timeou
     if (WIFEXITED(waitStatus))
         return DecoderText("Decoder beendet, Code %1").arg(WEXITSTATUS(waitStatus));
     return DecoderText("Decoder antwortet nicht");
-}
-
-// Maps the sealed memfd of an answer and rebuilds the bitmap from it.
-FIBITMAP* RebuildFromMemfd(const SAnswer& answer, int fd, std::string* error)
-{
-    if (fd < 0) {
-        *error = "no pixel data";
-        return nullptr;
-    }
-    const int seals = fcntl(fd, F_GET_SEALS);
-    struct stat info {};
-    const int required = F_SEAL_SHRINK | F_SEAL_WRITE;
-    if (seals < 0 || (seals & required) != required || fstat(fd, &info) != 0 ||
-        static_cast<std::uint64_t>(info.st_size) < answer.pixelBytes || answer.pixelBytes == 0) {
-        *error = "pixel data not sealed or too short";
-        return nullptr;
-    }
-    void* map = mmap(nullptr, answer.pixelBytes, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
-    if (map == MAP_FAILED) {
-        *error = "pixel data cannot be mapped";
-        return nullptr;
-    }
-    FIBITMAP* bitmap = RebuildBitmap(answer.bitmap, static_cast<const unsigned char*>(map),
-                                     answer.pixelBytes, error);
-    munmap(map, answer.pixelBytes);
-    return bitmap;
 }
 
 std::uint64_t AvailableBytes()
@@ -428,10 +462,9 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     };
 
     std::string message;
-    int pixelsFd = -1;
     const bool sent = SendMessage(process->Socket(), EncodeRequest(request));
     const EReceive received =
-        sent ? ReceiveMessage(process->Socket(), &message, kMaxMessageBytes, &pixelsFd, watch)
+        sent ? ReceiveMessage(process->Socket(), &message, kMaxMessageBytes, nullptr, watch)
              : kReceiveFailed;
     SAnswer answer;
     if (received != kReceiveOk || !DecodeAnswer(message, &answer)) {
@@ -441,8 +474,6 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
         result.reason = garbage ? DecoderText("ungültige Antwort des Decoders")
                                 : EndReason(process->WaitStatus(), timedOut, memoryExceeded,
                                             limits.timeoutMs);
-        if (pixelsFd >= 0)
-            close(pixelsFd);
         return result;
     }
 
@@ -452,10 +483,14 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     switch (answer.status) {
     case kAnswerOk: {
         std::string error;
-        if (flags & FIF_LOAD_NOPIXELS || answer.pixelBytes == 0)
+        if (flags & FIF_LOAD_NOPIXELS || answer.pixelBytes == 0) {
             result.bitmap = RebuildBitmap(answer.bitmap, nullptr, 0, &error);
-        else
-            result.bitmap = RebuildFromMemfd(answer, pixelsFd, &error);
+        } else if (const unsigned char* pixels = process->Pixels(answer.pixelBytes)) {
+            result.bitmap = RebuildBitmap(answer.bitmap, pixels, answer.pixelBytes, &error);
+            process->ReleaseLargePixelMemory();
+        } else {
+            error = "pixel memory shorter than the answer says";
+        }
         if (result.bitmap) {
             result.status = EDecodeStatus::Ok;
         } else {
@@ -477,8 +512,6 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
         healthy = false;
         break;
     }
-    if (pixelsFd >= 0)
-        close(pixelsFd);
     // FreeImage's PICT reader writes past its buffers even on valid files: a decoder that
     // read one is not trusted with another file.
     if (answer.format == FIF_PICT)

@@ -182,6 +182,8 @@ TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
     limits.pictureFactor = 0;
     limits.marginBytes = 4u << 20;
     SetDecodeLimits(limits);
+    // A fresh decoder: one that read pictures before keeps freed heap for the next file.
+    ShutDownDecoders();
     modeltest::ProgressCapture progress;
     EXPECT_EQ(LoadImageToFiBitmap(FocusShot(3)), nullptr);
     bool reported = false;
