@@ -56,6 +56,20 @@ constexpr bool kSanitized = false;
 // Freed heap the decoder keeps for the next file.
 constexpr int kKeptBytes = 128 << 20;
 
+// Bytes of private writable memory the process maps now ("VmData").
+std::uint64_t DataBytes()
+{
+    unsigned long long kilobytes = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), f))
+            if (std::sscanf(line, "VmData: %llu kB", &kilobytes) == 1)
+                break;
+        std::fclose(f);
+    }
+    return static_cast<std::uint64_t>(kilobytes) * 1024u;
+}
+
 // Bytes of address space the process maps now.
 std::uint64_t MappedBytes()
 {
@@ -90,14 +104,19 @@ class CLimitScope
 public:
     explicit CLimitScope(const SRequest& request)
     {
+        // The sanitized decoder has reserved terabytes of address space for its shadow:
+        // it is limited by its data mappings instead, which its allocator grows as well.
         if (request.memoryBytes > 0 && !kSanitized)
             SetSoftLimit(RLIMIT_AS, static_cast<rlim_t>(MappedBytes() + request.memoryBytes));
+        if (request.memoryBytes > 0 && kSanitized)
+            SetSoftLimit(RLIMIT_DATA, static_cast<rlim_t>(DataBytes() + 2 * request.memoryBytes));
         if (request.cpuSeconds > 0)
             SetSoftLimit(RLIMIT_CPU, static_cast<rlim_t>(UsedCpuSeconds() + request.cpuSeconds));
     }
     ~CLimitScope()
     {
         SetSoftLimit(RLIMIT_AS, RLIM_INFINITY);
+        SetSoftLimit(RLIMIT_DATA, RLIM_INFINITY);
         SetSoftLimit(RLIMIT_CPU, RLIM_INFINITY);
     }
     CLimitScope(const CLimitScope&) = delete;

@@ -441,8 +441,8 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     request.testHook = (flags & FIF_LOAD_NOPIXELS) ? kTestHookNone : g_TestHook.exchange(kTestHookNone);
     request.path = path.toUtf8().toStdString();
 
-    // The sanitized decoder cannot have an address-space limit: its resident memory is
-    // watched here instead (with room for the sanitizer's own).
+    // The sanitized decoder cannot have an address-space limit (it limits its data
+    // mappings): its resident memory is watched here too (with room for the sanitizer's own).
     const std::uint64_t residentLimit =
         process->Sanitized() ? 3 * request.memoryBytes + (std::uint64_t(1) << 30) : 0;
     const auto start = std::chrono::steady_clock::now();

@@ -71,9 +71,10 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const char* what)
     EXPECT_EQ(FreeImage_GetDotsPerMeterX(a), FreeImage_GetDotsPerMeterX(b));
     EXPECT_EQ(FreeImage_GetDotsPerMeterY(a), FreeImage_GetDotsPerMeterY(b));
     EXPECT_EQ(FreeImage_GetColorsUsed(a), FreeImage_GetColorsUsed(b));
-    if (FreeImage_GetPalette(a))
+    if (FreeImage_GetPalette(a)) {
         EXPECT_EQ(0, std::memcmp(FreeImage_GetPalette(a), FreeImage_GetPalette(b),
                                  FreeImage_GetColorsUsed(a) * sizeof(RGBQUAD)));
+    }
     EXPECT_EQ(FreeImage_HasPixels(a), FreeImage_HasPixels(b));
     if (FreeImage_HasPixels(a)) {
         const unsigned line = FreeImage_GetLine(a);
@@ -86,8 +87,9 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const char* what)
     FIICCPROFILE* ib = FreeImage_GetICCProfile(b);
     EXPECT_EQ(ia->flags, ib->flags);
     ASSERT_EQ(ia->size, ib->size);
-    if (ia->size > 0)
+    if (ia->size > 0) {
         EXPECT_EQ(0, std::memcmp(ia->data, ib->data, ia->size));
+    }
     EXPECT_EQ(Tags(a), Tags(b));
 }
 
