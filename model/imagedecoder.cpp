@@ -236,13 +236,18 @@ public:
 
     std::unique_ptr<CDecoderProcess> Acquire(QString* problem)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            if (!m_Idle.empty()) {
-                std::unique_ptr<CDecoderProcess> process = std::move(m_Idle.back());
+        for (;;) {
+            std::unique_ptr<CDecoderProcess> process;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                if (m_Idle.empty())
+                    break;
+                process = std::move(m_Idle.back());
                 m_Idle.pop_back();
-                return process;
             }
+            // One that ended while idle (killed from outside) is dropped, not used.
+            if (process->Alive())
+                return process;
         }
         const QString program = FindDecoder();
         if (program.isEmpty()) {

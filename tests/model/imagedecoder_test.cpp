@@ -13,12 +13,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -173,6 +177,46 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
         FreeImage_Unload(next);
         EXPECT_GE(DecodersStarted(), started);
     }
+}
+
+// Kills every decoder this process started (SIGKILL); returns how many.
+int KillOwnDecoders()
+{
+    int killed = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (line.contains("(nevko-decode)") && fields.size() > 1 && fields[1].toInt() == getpid()) {
+            ::kill(pid, SIGKILL);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+// Decoders killed from outside while they wait in the pool are replaced, not used.
+TEST_F(ImageDecoder, DecodersKilledWhileIdleAreReplaced)
+{
+    FIBITMAP* first = LoadImageToFiBitmap(FocusShot(5));
+    ASSERT_NE(first, nullptr);
+    FreeImage_Unload(first);
+    ASSERT_GT(KillOwnDecoders(), 0);
+    QThread::msleep(50);
+    modeltest::ProgressCapture progress;
+    FIBITMAP* again = LoadImageToFiBitmap(FocusShot(5));
+    ASSERT_NE(again, nullptr);
+    FreeImage_Unload(again);
+    for (const SMessage& m : progress.Messages())
+        EXPECT_LT(m.level, 2u) << m.text.toStdString();
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
