@@ -107,6 +107,7 @@ std::string EncodeRequest(const SRequest& r)
     w.Put(r.format);
     w.Put(r.flags);
     w.Put(r.memoryBytes);
+    w.Put(r.wholeBytes);
     w.Put(r.cpuSeconds);
     w.Put(r.testHook);
     w.PutString(r.path);
@@ -119,7 +120,7 @@ bool DecodeRequest(const std::string& message, SRequest* r)
     std::uint32_t magic = 0, version = 0;
     return in.Get(&magic) && magic == kRequestMagic && in.Get(&version) &&
            version == kProtocolVersion && in.Get(&r->kind) && in.Get(&r->format) &&
-           in.Get(&r->flags) && in.Get(&r->memoryBytes) && in.Get(&r->cpuSeconds) &&
+           in.Get(&r->flags) && in.Get(&r->memoryBytes) && in.Get(&r->wholeBytes) && in.Get(&r->cpuSeconds) &&
            in.Get(&r->testHook) && in.GetBytes(&r->path, kMaxPath) && in.AtEnd();
 }
 

@@ -35,7 +35,7 @@ FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TY
 
 namespace nevko::decode {
 
-inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::uint32_t kProtocolVersion = 2;
 // Largest message (the description of a bitmap: metadata and ICC profile).
 inline constexpr std::uint32_t kMaxMessageBytes = 64u << 20;
 
@@ -57,6 +57,9 @@ struct SRequest {
     std::int32_t format = -1;        // FreeImage format; -1: the decoder detects it
     std::int32_t flags = 0;          // FreeImage load flags
     std::uint64_t memoryBytes = 0;   // address space the decode may add; 0: no limit
+    // The same for a header read of a format whose headers FreeImage reads only with the
+    // whole picture (JPEG 2000, SGI, PICT, IFF, Koala).
+    std::uint64_t wholeBytes = 0;
     std::uint32_t cpuSeconds = 0;    // processor time of the decode; 0: no limit
     std::uint32_t testHook = kTestHookNone;
     std::string path;                // UTF-8 bytes of the file name

@@ -102,14 +102,14 @@ void SetSoftLimit(int resource, rlim_t value)
 class CLimitScope
 {
 public:
-    explicit CLimitScope(const SRequest& request)
+    CLimitScope(std::uint64_t memoryBytes, const SRequest& request)
     {
         // The sanitized decoder has reserved terabytes of address space for its shadow:
         // it is limited by its data mappings instead, which its allocator grows as well.
-        if (request.memoryBytes > 0 && !kSanitized)
-            SetSoftLimit(RLIMIT_AS, static_cast<rlim_t>(MappedBytes() + request.memoryBytes));
-        if (request.memoryBytes > 0 && kSanitized)
-            SetSoftLimit(RLIMIT_DATA, static_cast<rlim_t>(DataBytes() + 2 * request.memoryBytes));
+        if (memoryBytes > 0 && !kSanitized)
+            SetSoftLimit(RLIMIT_AS, static_cast<rlim_t>(MappedBytes() + memoryBytes));
+        if (memoryBytes > 0 && kSanitized)
+            SetSoftLimit(RLIMIT_DATA, static_cast<rlim_t>(DataBytes() + 2 * memoryBytes));
         if (request.cpuSeconds > 0)
             SetSoftLimit(RLIMIT_CPU, static_cast<rlim_t>(UsedCpuSeconds() + request.cpuSeconds));
     }
@@ -175,17 +175,27 @@ void RunTestHook(std::uint32_t hook)
 bool Decode(int socket, const SRequest& request, CPixelMemory& pixels)
 {
     SAnswer answer;
+    const QByteArray path = QByteArray::fromStdString(request.path);
     {
-        CLimitScope limits(request);
+        CLimitScope limits(request.memoryBytes, request);
+        answer.format = request.format >= 0 ? request.format : DetectImageFormat(path);
+    }
+    // A header read of a format FreeImage cannot read headers of alone decodes the whole
+    // picture: it gets the memory of a whole decode.
+    const bool wholeForHeader = (request.flags & FIF_LOAD_NOPIXELS) && IsOpenFilterFormat(answer.format) &&
+                                !FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(answer.format));
+    const std::uint64_t memoryBytes =
+        wholeForHeader && request.wholeBytes > request.memoryBytes ? request.wholeBytes : request.memoryBytes;
+    {
+        CLimitScope limits(memoryBytes, request);
         RunTestHook(request.testHook);
-        answer.format = request.format >= 0 ? request.format : DetectImageFormat(QByteArray::fromStdString(request.path));
         if (!IsOpenFilterFormat(answer.format)) {
             answer.status = kAnswerNotAnImage;
         } else {
             const int qtLimitMB = static_cast<int>(std::min<std::uint64_t>(
-                request.memoryBytes > 0 ? request.memoryBytes >> 20 : 1024, 1u << 30));
-            FIBITMAP* bitmap = DecodeImage(QByteArray::fromStdString(request.path), answer.format,
-                                           request.flags, qtLimitMB, &answer.warnings);
+                memoryBytes > 0 ? memoryBytes >> 20 : 1024, 1u << 30));
+            FIBITMAP* bitmap = DecodeImage(path, answer.format, request.flags, qtLimitMB,
+                                           &answer.warnings);
             if (!bitmap) {
                 answer.status = kAnswerUnreadable;
             } else {

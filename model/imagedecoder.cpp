@@ -4,6 +4,7 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
+#include "engine/RZ_calc.h"
 #include "platform/platform.h"
 #include "runtime/translate.h"
 
@@ -317,6 +318,14 @@ QString EndReason(int waitStatus, bool timedOut, bool memoryExceeded, int timeou
     return DecoderText("Decoder antwortet nicht");
 }
 
+// What a whole picture may take: the engine's usable memory.
+std::uint64_t ImageBudgetBytes()
+{
+    float usableMB = 0.0f;
+    RZ_UI_GetMemoryInformation(nullptr, &usableMB);
+    return static_cast<std::uint64_t>(static_cast<double>(usableMB) * 1048576.0);
+}
+
 std::uint64_t AvailableBytes()
 {
     std::uint64_t bytes = 0;
@@ -440,7 +449,10 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     request.kind = kRequestDecode;
     request.format = format;
     request.flags = flags;
-    request.memoryBytes = std::min(memoryBytes > 0 ? memoryBytes : limits.headerBytes, AvailableBytes());
+    const std::uint64_t available = AvailableBytes();
+    request.memoryBytes = std::min(memoryBytes > 0 ? memoryBytes : limits.headerBytes, available);
+    // A header read that has to decode the whole picture may take what a picture may.
+    request.wholeBytes = std::min(ImageBudgetBytes(), available);
     request.cpuSeconds = static_cast<std::uint32_t>(std::max(1, limits.cpuSeconds));
     // The test hook strikes in the middle of a file: at its picture, not its header.
     request.testHook = (flags & FIF_LOAD_NOPIXELS) ? kTestHookNone : g_TestHook.exchange(kTestHookNone);

@@ -243,6 +243,32 @@ TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
     if (fine)
         FreeImage_Unload(fine);
 }
+
+// FreeImage reads a JPEG 2000 header only with its whole picture: that header read gets
+// the memory of a picture, not the small limit of header reads.
+TEST_F(ImageDecoder, HeaderReadThatDecodesTheWholePictureHasAPicturesMemory)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString jp2 = dir.filePath(QStringLiteral("shot.jp2"));
+    ASSERT_EQ(QProcess::execute(convert, {FocusShot(6), QStringLiteral("-resize"), QStringLiteral("50%"), jp2}), 0);
+    SDecodeLimits limits = m_Limits;
+    limits.headerBytes = 4u << 20;
+    SetDecodeLimits(limits);
+    ShutDownDecoders();
+    modeltest::ProgressCapture progress;
+    FIBITMAP* b = LoadImageToFiBitmap(jp2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), 1024u);
+    FreeImage_Unload(b);
+    // A JPEG's header alone fits the small limit.
+    FIBITMAP* jpeg = LoadImageToFiBitmap(FocusShot(6));
+    ASSERT_NE(jpeg, nullptr);
+    FreeImage_Unload(jpeg);
+}
 #endif
 
 // The shared photos load bit-identical through the decoder and in-process: pixels, ICC
