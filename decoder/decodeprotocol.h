@@ -58,7 +58,7 @@ struct SRequest {
     std::int32_t flags = 0;          // FreeImage load flags
     std::uint64_t memoryBytes = 0;   // address space the decode may add; 0: no limit
     // The same for a header read of a format whose headers FreeImage reads only with the
-    // whole picture (JPEG 2000, SGI, PICT, IFF, Koala).
+    // whole picture (SGI, PICT, IFF, Koala; FreeImage also names JPEG 2000).
     std::uint64_t wholeBytes = 0;
     std::uint32_t cpuSeconds = 0;    // processor time of the decode; 0: no limit
     std::uint32_t testHook = kTestHookNone;

@@ -244,8 +244,8 @@ TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
         FreeImage_Unload(fine);
 }
 
-// FreeImage reads a JPEG 2000 header only with its whole picture: that header read gets
-// the memory of a picture, not the small limit of header reads.
+// FreeImage reads an SGI header only with its whole picture: that header read gets the
+// memory of a picture, not the small limit of header reads.
 TEST_F(ImageDecoder, HeaderReadThatDecodesTheWholePictureHasAPicturesMemory)
 {
     const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
@@ -253,16 +253,16 @@ TEST_F(ImageDecoder, HeaderReadThatDecodesTheWholePictureHasAPicturesMemory)
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString jp2 = dir.filePath(QStringLiteral("shot.jp2"));
-    ASSERT_EQ(QProcess::execute(convert, {FocusShot(6), QStringLiteral("-resize"), QStringLiteral("50%"), jp2}), 0);
+    const QString sgi = dir.filePath(QStringLiteral("shot.sgi"));
+    ASSERT_EQ(QProcess::execute(convert, {FocusShot(6), sgi}), 0);
     SDecodeLimits limits = m_Limits;
     limits.headerBytes = 4u << 20;
     SetDecodeLimits(limits);
     ShutDownDecoders();
     modeltest::ProgressCapture progress;
-    FIBITMAP* b = LoadImageToFiBitmap(jp2);
+    FIBITMAP* b = LoadImageToFiBitmap(sgi);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(FreeImage_GetWidth(b), 1024u);
+    EXPECT_EQ(FreeImage_GetWidth(b), 2048u);
     FreeImage_Unload(b);
     // A JPEG's header alone fits the small limit.
     FIBITMAP* jpeg = LoadImageToFiBitmap(FocusShot(6));
