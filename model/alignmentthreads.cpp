@@ -299,21 +299,21 @@ void CAlignmentThread::RunSaveBuffers()
                 result |= 1;
             else
                 result |= CExposureSeries::SaveDataBuffer((const char*)copy.get(), pixels * 6,
-                                                          m_sFile1) != 0;
+                                                          m_sFile1, &m_uCrc1) != 0;
         } else {
             result |= CExposureSeries::SaveDataBuffer((const char*)e->m_pBuffer, pixels * 6,
-                                                      m_sFile1) != 0;
+                                                      m_sFile1, &m_uCrc1) != 0;
         }
     }
     if (pixels == 0 || pixels > SIZE_MAX / 2) {
         result |= 1;
     } else if (e->m_pManualWeightMap) {
         result |= CExposureSeries::SaveDataBuffer((const char*)e->m_pManualWeightMap,
-                                                  pixels * 2, m_sFile2) != 0;
+                                                  pixels * 2, m_sFile2, &m_uCrc2) != 0;
     } else {
         std::unique_ptr<short[]> zeros(new (std::nothrow) short[(size_t)pixels]());
         result |= !zeros || CExposureSeries::SaveDataBuffer((const char*)zeros.get(),
-                                                            pixels * 2, m_sFile2) != 0;
+                                                            pixels * 2, m_sFile2, &m_uCrc2) != 0;
     }
     m_iResult = result;
 }
@@ -333,7 +333,8 @@ void CAlignmentThread::RunLoadBuffers()
     if (!e->m_bSynthetic) {
         int rc = CExposureSeries::kDataBufferInvalid;
         if (e->m_pBuffer && pixels > 0)
-            rc = CExposureSeries::LoadDataBuffer((char*)e->m_pBuffer, pixels * 6, m_sFile1);
+            rc = CExposureSeries::LoadDataBuffer((char*)e->m_pBuffer, pixels * 6, m_sFile1,
+                                                 &m_uCrc1);
         bits |= ReadResultBits(rc, CExposureSeries::kBufferJobColourOversize,
                                CExposureSeries::kBufferJobColourFailed);
         const int mode = ProjectSaveModeForBuffers();
@@ -344,7 +345,8 @@ void CAlignmentThread::RunLoadBuffers()
     }
     if (e->m_pManualWeightMap && pixels > 0) {
         const int rc =
-            CExposureSeries::LoadDataBuffer((char*)e->m_pManualWeightMap, pixels * 2, m_sFile2);
+            CExposureSeries::LoadDataBuffer((char*)e->m_pManualWeightMap, pixels * 2, m_sFile2,
+                                            &m_uCrc2);
         bits |= ReadResultBits(rc, CExposureSeries::kBufferJobMapOversize,
                                CExposureSeries::kBufferJobMapFailed);
     }

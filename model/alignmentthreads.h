@@ -121,6 +121,8 @@ public:
     float m_fBrushRadius;         // 1.0
     float m_fBrushX, m_fBrushY;
     QString m_sFile1, m_sFile2;   // colour and manual-map file (15, 16); JPEG file (32)
+    // CRC-32 of the bytes jobs 15 and 16 wrote to or read from m_sFile1 / m_sFile2.
+    quint32 m_uCrc1 = 0, m_uCrc2 = 0;
     float m_fBrushStrength;
     int m_iMode;                  // switch of the normalising and depth-map jobs
     unsigned char* m_pData;       // alignment work buffer; raw buffer of jobs 30 and 31

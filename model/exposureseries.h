@@ -168,9 +168,11 @@ public:
     // later load with other settings reads the files right. Failures are posted to the
     // progress scope and kept for LastProjectError().
     void SaveProject(QSettings& settings, const QString& dataPath) const override;
-    // Checks the keys (count at most kMaxExposures, sizes kMinFirstSide .. 16383 pixels,
-    // memory), loads into new exposures and replaces the series' exposures only when every
-    // file was read; a bad project leaves the series as it was.
+    // Checks the settings file (readable, "ExposureSeries/Size" present) and the keys (count
+    // at most kMaxExposures, sizes kMinFirstSide .. 16383 pixels, every float finite and in
+    // its range, memory), loads into new exposures, checks each buffer file against its
+    // CRC-32 key when the project has one, and replaces the series' exposures only when
+    // every file was read; a bad project leaves the series as it was.
     void LoadProject(QSettings& settings, const QString& dataPath) override;
     // Whether the last SaveProject / LoadProject of this series failed, and the reason
     // (the text posted last at error level; empty after success).
@@ -207,13 +209,17 @@ public:
     // completely): raw, or packed while the engine's buffer compression is on (4-byte
     // big-endian byte count and a zlib stream at the engine's compression level). Returns
     // an EDataBufferResult (0 success). Safe in parallel for different paths.
-    static int SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path);
+    // With `crc`, the CRC-32 of every byte written to the file goes there.
+    static int SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path,
+                              quint32* crc = nullptr);
     // Reads a buffer file written by SaveDataBuffer into dst, in the form of the current
     // compression setting. Never reads past the file's data nor writes more than byteCount
     // bytes; a missing, short or damaged file fails (dst may then hold part of the data); a
     // longer file gives its first byteCount bytes and kDataBufferOversize. Returns an
     // EDataBufferResult. Safe in parallel for different paths and destinations.
-    static int LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path);
+    // With `crc`, the CRC-32 of every byte read from the file goes there.
+    static int LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
+                              quint32* crc = nullptr);
 
     // ---- Similarity and names --------------------------------------------------------
     // How well a loaded image fits the series, 0 .. 1 in practice (0 when unmeasurable).

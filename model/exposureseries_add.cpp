@@ -329,6 +329,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         }
         if (index < loader.m_vecPreviewLuminance.size())
             previewLuminance = loader.m_vecPreviewLuminance[index];
+        bool tooNarrow = false;
         const int w = picture ? static_cast<int>(FreeImage_GetWidth(picture)) : 0;
         const int h = picture ? static_cast<int>(FreeImage_GetHeight(picture)) : 0;
 
@@ -350,12 +351,20 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
             }
             if (refWidth > 0 && refHeight > 0 && quotient >= 0.5f && quotient <= 2.0f &&
                 std::fabs(refAspect - aspect) < 0.25f)
-                picture = RescaleFreeImage(picture, factor, refWidth, refHeight);
+                picture = ::RescaleFreeImage(picture, factor, refWidth, refHeight, m_LoadOptions, &tooNarrow);
             else
-                picture = RescaleFreeImage(picture, factor, -1, -1);
+                picture = ::RescaleFreeImage(picture, factor, -1, -1, m_LoadOptions, &tooNarrow);
         } else {
-            picture = RescaleFreeImage(picture, factor, -1, -1);
+            picture = ::RescaleFreeImage(picture, factor, -1, -1, m_LoadOptions, &tooNarrow);
         }
+        if (tooNarrow)
+            HDRProgressThread::AddMessage(
+                kCategoryLoad,
+                Tr("CExposureSeries", "Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3")
+                    .arg(w)
+                    .arg(h)
+                    .arg(CExposure::ExtractFileName(record.m_strFilePath)),
+                2);
 
         record.m_pBitmap = picture;
         if (refWidth == -1 && refHeight == -1 && picture) {

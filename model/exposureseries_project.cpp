@@ -13,8 +13,13 @@
 // per exposure. Raw form: exactly the buffer's bytes. Packed form: the number of unpacked
 // bytes as 4 big-endian bytes, then a zlib stream (the layout of Qt's qCompress).
 //
-// Project files are outside input: counts and sizes are checked before anything is
-// allocated, buffer files are never read past their data, and a project is loaded into new
+// Checksums: "ExposureSeries/CMap%04iCrc32" and "ExposureSeries/MWMap%04iCrc32" hold the
+// CRC-32 of every byte of each buffer file as saved; a load checks a file against its key
+// when the project has one (projects saved without them still load).
+//
+// Project files are outside input: the settings file must be readable and hold
+// "ExposureSeries/Size", every float key must be finite and in its range, counts and sizes
+// are checked before anything is allocated, buffer files are never read past their data, and a project is loaded into new
 // exposures that replace the series' own only when everything was read.
 #include "model/exposureseries.h"
 
@@ -90,25 +95,42 @@ void PrintHeadline(const char* title)
 
 // ---- raw and packed buffer files ----------------------------------------------------------
 
-bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes)
+// CRC-32 of the bytes handed to it, in pieces of any size.
+void AddCrc(quint32* crc, const unsigned char* data, uint64_t bytes)
+{
+    if (!crc)
+        return;
+    uLong value = *crc;
+    while (bytes > 0) {
+        const uInt piece = (uInt)std::min<uint64_t>(bytes, kZlibWindow);
+        value = crc32(value, data, piece);
+        data += piece;
+        bytes -= piece;
+    }
+    *crc = (quint32)value;
+}
+
+bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes, quint32* crc)
 {
     while (bytes > 0) {
         const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
         if (file.write(reinterpret_cast<const char*>(data), piece) != piece)
             return false;
+        AddCrc(crc, data, (uint64_t)piece);
         data += piece;
         bytes -= (uint64_t)piece;
     }
     return true;
 }
 
-bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes)
+bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes, quint32* crc)
 {
     while (bytes > 0) {
         const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
         const qint64 got = file.read(reinterpret_cast<char*>(out), piece);
         if (got <= 0)
             return false;
+        AddCrc(crc, out, (uint64_t)got);
         out += got;
         bytes -= (uint64_t)got;
     }
@@ -116,7 +138,8 @@ bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes)
 }
 
 // Streams the zlib compression of data into file. An EDataBufferResult.
-int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, int level)
+int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, int level,
+                  quint32* crc)
 {
     z_stream zs;
     std::memset(&zs, 0, sizeof(zs));
@@ -146,7 +169,7 @@ int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, in
             result = CExposureSeries::kDataBufferWriteFailed;
             break;
         }
-        if (!WriteAll(file, window.get(), kIoChunk - zs.avail_out)) {
+        if (!WriteAll(file, window.get(), kIoChunk - zs.avail_out, crc)) {
             result = CExposureSeries::kDataBufferWriteFailed;
             break;
         }
@@ -158,7 +181,8 @@ int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, in
 // Inflates the zlib stream at the file's position. The first `bytes` bytes of the result go
 // to out, further bytes are checked and dropped. `stored` is the count the file announces:
 // the stream must unpack to exactly that many bytes (it is never unpacked further).
-int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t stored)
+int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t stored,
+                 quint32* crc)
 {
     z_stream zs;
     std::memset(&zs, 0, sizeof(zs));
@@ -186,6 +210,7 @@ int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t store
                 result = CExposureSeries::kDataBufferShort;  // the stream is cut off
                 break;
             }
+            AddCrc(crc, input.get(), (uint64_t)got);
             zs.next_in = input.get();
             zs.avail_in = (uInt)got;
         }
@@ -239,11 +264,37 @@ bool ReadInteger(const QSettings& settings, const QString& key, qint64 fallback,
     return ok;
 }
 
-float ReadFloat(const QSettings& settings, const QString& key)
+// Float under key: 0 when absent; false (with the reason) for text that is no number, a
+// value that is not finite or one outside [low, high].
+bool ReadFloat(const QSettings& settings, const QString& key, float low, float high, float* out,
+               QString* problem)
 {
+    *out = 0.0f;
+    if (!settings.contains(key))
+        return true;
     bool ok = false;
-    const float value = settings.value(key, 0.0f).toFloat(&ok);
-    return ok ? value : 0.0f;
+    const QString text = settings.value(key).toString();
+    const float value = text.trimmed().toFloat(&ok);
+    if (!ok || !std::isfinite(value) || value < low || value > high) {
+        *problem = Tr("CExposureSeries", "Ungültiger Wert in der Projektdatei:") +
+                   QStringLiteral(" %1 = %2").arg(key, text.left(40));
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+// Ranges of the float keys: the re-exposure value (0.5 unchanged, -1 a synthetic copy's
+// default; the re-exposure curve has no value from 1.5 on), the global weight (-1 marks
+// "not set"), the average luminance and the preview scaling factor.
+constexpr float kExposureValueRange[2] = {-1.0f, 1.0f};
+constexpr float kGlobalWeightRange[2] = {-1.0f, 100.0f};
+constexpr float kLuminanceRange[2] = {0.0f, 1.0f};
+constexpr float kScalingRange[2] = {0.0f, 1.0f};
+
+QString CrcKey(const char* file, int i)
+{
+    return QString::asprintf("ExposureSeries/%s%04iCrc32", file, i);
 }
 
 // What the series keys of a project say, checked.
@@ -260,6 +311,16 @@ struct SLayout
 // Reads and checks the series keys; on failure `problem` says why.
 bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
 {
+    // A settings file that could not be read, or one without the series' count (missing,
+    // empty, a folder, not an INI file), is no project.
+    const QFileInfo file(settings.fileName());
+    if (settings.status() != QSettings::NoError ||
+        (settings.format() == QSettings::IniFormat && !file.isFile()) ||
+        !settings.contains(QStringLiteral("ExposureSeries/Size"))) {
+        *problem = Tr("CExposureSeries", "Projektdatei fehlt, ist leer oder nicht lesbar:") +
+                   QLatin1Char(' ') + file.fileName();
+        return false;
+    }
     qint64 count = 0;
     if (!ReadInteger(settings, QStringLiteral("ExposureSeries/Size"), 0, &count) || count < 0) {
         *problem = Tr("CExposureSeries", "Ungültige Anzahl Bilder in der Projektdatei:") +
@@ -295,9 +356,10 @@ bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
         layout->previewHeight = (unsigned)ph;
     }
 
-    layout->scalingFactor = ReadFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"));
-    layout->scalingValid = std::isfinite(layout->scalingFactor) &&
-                           layout->scalingFactor > 0.0f && layout->scalingFactor <= 1.0f;
+    if (!ReadFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"), kScalingRange[0],
+                   kScalingRange[1], &layout->scalingFactor, problem))
+        return false;
+    layout->scalingValid = layout->scalingFactor > 0.0f;
 
     // Stored form; projects without it are read with the current settings.
     qint64 packed = 0, flags = 0;
@@ -379,8 +441,11 @@ int CExposureSeries::GetProjectSaveMode()
 
 // ---- buffer files -----------------------------------------------------------------------------
 
-int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path)
+int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, const QString& path,
+                                    quint32* crc)
 {
+    if (crc)
+        *crc = (quint32)crc32(0L, Z_NULL, 0);
     if (!data && byteCount > 0)
         return kDataBufferInvalid;
     const bool pack = RZ_UI_GetBufferCompressionMode() != 0;
@@ -394,10 +459,10 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
     if (pack) {
         unsigned char head[4];
         qToBigEndian<quint32>((quint32)byteCount, head);
-        result = WriteAll(file, head, 4)
-                     ? WriteDeflated(file, bytes, byteCount, RZ_UI_GetCompressionLevel())
+        result = WriteAll(file, head, 4, crc)
+                     ? WriteDeflated(file, bytes, byteCount, RZ_UI_GetCompressionLevel(), crc)
                      : kDataBufferWriteFailed;
-    } else if (!WriteAll(file, bytes, byteCount)) {
+    } else if (!WriteAll(file, bytes, byteCount, crc)) {
         result = kDataBufferWriteFailed;
     }
     if (result != kDataBufferOk) {
@@ -407,8 +472,11 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
     return file.commit() ? kDataBufferOk : kDataBufferWriteFailed;
 }
 
-int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path)
+int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
+                                    quint32* crc)
 {
+    if (crc)
+        *crc = (quint32)crc32(0L, Z_NULL, 0);
     if (!dst && byteCount > 0)
         return kDataBufferInvalid;
     QFile file(path);
@@ -422,7 +490,7 @@ int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QS
     if (RZ_UI_GetBufferCompressionMode() == 0) {
         if ((uint64_t)size < byteCount)
             return kDataBufferShort;
-        if (!ReadAll(file, out, byteCount))
+        if (!ReadAll(file, out, byteCount, crc))
             return kDataBufferReadFailed;
         return (uint64_t)size > byteCount ? kDataBufferOversize : kDataBufferOk;
     }
@@ -432,10 +500,11 @@ int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QS
         return kDataBufferShort;
     if (file.read(reinterpret_cast<char*>(head), 4) != 4)
         return kDataBufferReadFailed;
+    AddCrc(crc, head, 4);
     const uint64_t stored = qFromBigEndian<quint32>(head);
     if (stored < byteCount)
         return kDataBufferShort;
-    return ReadInflated(file, out, byteCount, stored);
+    return ReadInflated(file, out, byteCount, stored, crc);
 }
 
 // ---- saving ---------------------------------------------------------------------------------
@@ -473,6 +542,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
         if (i >= count) {
             QFile::remove(ColourFile(dataPath, i));
             QFile::remove(MapFile(dataPath, i));
+            settings.remove(CrcKey("CMap", i));
+            settings.remove(CrcKey("MWMap", i));
             continue;
         }
         CExposure* e = m_vecExposures[i];
@@ -511,7 +582,15 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
             HDRProgressThread::AddMessage(kCategorySave, fileError, 2);
             m_bProjectError = true;
             m_strProjectError = fileError;
+            settings.remove(CrcKey("CMap", job->m_iIndex));
+            settings.remove(CrcKey("MWMap", job->m_iIndex));
+            continue;
         }
+        if (job->m_pExposure->m_bSynthetic)
+            settings.remove(CrcKey("CMap", job->m_iIndex));
+        else
+            settings.setValue(CrcKey("CMap", job->m_iIndex), job->m_uCrc1);
+        settings.setValue(CrcKey("MWMap", job->m_iIndex), job->m_uCrc2);
     }
     // The keys must reach the settings file as well.
     settings.sync();
@@ -587,9 +666,15 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         e->m_bFlatFrame = settings.contains(ExposureKey(i, "Flat")) &&
                           settings.value(ExposureKey(i, "Flat")).toBool();
         e->m_bSynthetic = settings.value(ExposureKey(i, "Synthetic"), false).toBool();
-        e->m_fGlobalWeight = ReadFloat(settings, ExposureKey(i, "GlobalWeight"));
-        e->m_fExposureValue = ReadFloat(settings, ExposureKey(i, "ExposureValue"));
-        e->m_fAverageLuminance = ReadFloat(settings, ExposureKey(i, "AvgLuminance"));
+        if (!ReadFloat(settings, ExposureKey(i, "GlobalWeight"), kGlobalWeightRange[0],
+                       kGlobalWeightRange[1], &e->m_fGlobalWeight, &problem) ||
+            !ReadFloat(settings, ExposureKey(i, "ExposureValue"), kExposureValueRange[0],
+                       kExposureValueRange[1], &e->m_fExposureValue, &problem) ||
+            !ReadFloat(settings, ExposureKey(i, "AvgLuminance"), kLuminanceRange[0],
+                       kLuminanceRange[1], &e->m_fAverageLuminance, &problem)) {
+            fail(problem);
+            return;
+        }
         e->m_uiWidth = layout.width;
         e->m_uiHeight = layout.height;
         e->m_uiPreviewWidth = layout.previewWidth;
@@ -638,6 +723,18 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
                 oversize << colour;
             if (bits & kBufferJobMapOversize)
                 oversize << map;
+            // A file whose bytes differ from its checksum is damaged.
+            const int i = job->m_iIndex;
+            const QString colourKey = CrcKey("CMap", i), mapKey = CrcKey("MWMap", i);
+            if (!(bits & (kBufferJobColourFailed | kBufferJobColourOversize)) &&
+                !job->m_pExposure->m_bSynthetic &&
+                settings.contains(colourKey) &&
+                settings.value(colourKey).toUInt() != job->m_uCrc1)
+                failed << colour;
+            if (!(bits & (kBufferJobMapFailed | kBufferJobMapOversize)) &&
+                settings.contains(mapKey) &&
+                settings.value(mapKey).toUInt() != job->m_uCrc2)
+                failed << map;
             for (const QString& name : failed) {
                 const QString text =
                     name + QStringLiteral(": ") +

@@ -2,25 +2,80 @@
 // the EXIF turn.
 #include "model/imagefileinput.h"
 
+#include "decoder/decodecore.h"
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
+#include "model/imagedecoder.h"
+#include "platform/platform.h"
 #include "runtime/hdrprogresswindow.h"
+#include "runtime/translate.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace {
 
 // FreeImage takes 8-bit paths; on Linux these are the UTF-8 bytes of the file name, so
-// every path is opened in place whatever characters it holds.
+// every path is opened in place whatever characters it holds. A backslash is a valid
+// character of a Linux file name and stays as it is.
 QByteArray NativePath(const QString& path)
 {
-    QString normalised = path;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return normalised.toUtf8();
+    return path.toUtf8();
+}
+
+constexpr uint32_t kCategoryLoad = 1;
+
+QString FileName(const QString& path)
+{
+    return CExposure::ExtractFileName(path);
+}
+
+void PostRefusal(const QString& text)
+{
+    HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
+}
+
+// Posts why a decode failed (its first FreeImage message is the reason), or the warnings
+// of one that gave a bitmap; true when it gave one.
+bool ReportDecode(const QString& path, const SDecodeResult& result)
+{
+    if (result.status == EDecodeStatus::Ok && result.bitmap) {
+        for (const QString& warning : result.warnings)
+            HDRProgressThread::AddMessage(
+                kCategoryLoad, Tr("IExposure", "Warnung beim Lesen (%1): %2").arg(warning, FileName(path)), 1);
+        return true;
+    }
+    if (result.status == EDecodeStatus::NotAnImage)
+        return false;
+    const QString reason = result.reason.isEmpty() ? Tr("IExposure", "unbekannter Fehler") : result.reason;
+    PostRefusal(Tr("IExposure", "Datei beschädigt oder nicht lesbar (%1): %2").arg(reason, FileName(path)));
+    return false;
+}
+
+// Memory a decode of the header's picture may take in the decoder.
+std::uint64_t DecodeAllowance(const SImageHeader& header)
+{
+    const SDecodeLimits limits = GetDecodeLimits();
+    const std::uint64_t bitmap = nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u));
+    return bitmap * std::max(1u, limits.pictureFactor) + limits.marginBytes;
+}
+
+// The picture of a file whose header passed, with the format's flags.
+FIBITMAP* LoadChecked(const QString& path, const SImageHeader& header, int flags)
+{
+    SDecodeResult result = DecodeImageFile(path, header.format, flags, DecodeAllowance(header));
+    if (!ReportDecode(path, result)) {
+        if (result.bitmap)
+            FreeImage_Unload(result.bitmap);
+        return nullptr;
+    }
+    return result.bitmap;
 }
 
 // EXIF orientation value of the main EXIF model (1..8), 0 when absent or unreadable.
@@ -61,6 +116,23 @@ void MarkUpright(FIBITMAP* bitmap)
     FreeImage_SetTagValue(upright, &topLeft);
     FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
     FreeImage_DeleteTag(upright);
+}
+
+// Average luminance of a RAW file's embedded preview, or -1 when the preview cannot be
+// converted. The conversion runs on the calling (load) thread, unthreaded.
+float MeasureLuminance(FIBITMAP* preview)
+{
+    if (!preview || !FreeImage_HasPixels(preview))
+        return -1.0f;
+    const unsigned width = FreeImage_GetWidth(preview);
+    const unsigned height = FreeImage_GetHeight(preview);
+    if (width == 0 || height == 0)
+        return -1.0f;
+    std::unique_ptr<unsigned short[]> buffer(new (std::nothrow) unsigned short[static_cast<size_t>(width) * height * 3u]());
+    if (!buffer)
+        return -1.0f;
+    CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.get(), false);
+    return RZ_UI_GetAverageLuminance(buffer.get(), static_cast<float>(width), static_cast<float>(height));
 }
 
 // Opens a progress scope when asked; does nothing otherwise.
@@ -105,14 +177,120 @@ int RZ_FreeImage_GetFIFFromFilename(const QString& path)
 
 int RZ_FreeImage_GetFileType(const QString& path, int size)
 {
-    return FreeImage_GetFileType(NativePath(path).constData(), size);
+    Q_UNUSED(size);
+    SDecodeResult result = DecodeImageFile(path, -1, FIF_LOAD_NOPIXELS, 0);
+    if (result.bitmap)
+        FreeImage_Unload(result.bitmap);
+    return result.status == EDecodeStatus::Ok ? result.format : FIF_UNKNOWN;
+}
+
+std::uint64_t ImageMemoryBudget()
+{
+    float usableMB = 0.0f;
+    RZ_UI_GetMemoryInformation(nullptr, &usableMB);
+    std::uint64_t budget = static_cast<std::uint64_t>(static_cast<double>(usableMB) * 1048576.0);
+    std::uint64_t available = 0;
+    if (nevko::platform::availableMemoryBytes(&available))
+        budget = std::min(budget, available);
+    return budget;
+}
+
+EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header)
+{
+    SDecodeResult result = DecodeImageFile(path, format, FIF_LOAD_NOPIXELS, 0);
+    if (result.status == EDecodeStatus::NotAnImage)
+        return EImageOpen::NotAnImage;
+    if (!ReportDecode(path, result)) {
+        if (result.bitmap)
+            FreeImage_Unload(result.bitmap);
+        return EImageOpen::Refused;
+    }
+    header->format = result.format;
+    header->type = FreeImage_GetImageType(result.bitmap);
+    header->width = FreeImage_GetWidth(result.bitmap);
+    header->height = FreeImage_GetHeight(result.bitmap);
+    header->bpp = FreeImage_GetBPP(result.bitmap);
+    FreeImage_Unload(result.bitmap);
+    return EImageOpen::Ok;
+}
+
+bool CheckImageHeader(const QString& path, const SImageHeader& header)
+{
+    if (header.width < 1 || header.height < 1 || header.width > kMaxImageSide ||
+        header.height > kMaxImageSide) {
+        PostRefusal(Tr("IExposure", "Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4")
+                        .arg(header.width)
+                        .arg(header.height)
+                        .arg(kMaxImageSide)
+                        .arg(FileName(path)));
+        return false;
+    }
+    // The decoded bitmap and the 16-bit picture made of it.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(header.width) * header.height;
+    const std::uint64_t needed =
+        nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u)) + pixels * 6;
+    const std::uint64_t budget = ImageMemoryBudget();
+    if (needed > budget) {
+        PostRefusal(Tr("IExposure", "Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3")
+                        .arg(needed >> 20)
+                        .arg(budget >> 20)
+                        .arg(FileName(path)));
+        return false;
+    }
+    return true;
+}
+
+FIBITMAP* OpenImageFile(const QString& path, bool load, float* previewLuminance, EImageOpen* outcome)
+{
+    if (previewLuminance)
+        *previewLuminance = -1.0f;
+    SImageHeader header;
+    EImageOpen result = ReadImageHeader(path, -1, &header);
+    if (result == EImageOpen::Ok && !CheckImageHeader(path, header))
+        result = EImageOpen::Refused;
+    if (outcome)
+        *outcome = result;
+    if (result != EImageOpen::Ok || !load)
+        return nullptr;
+
+    FIBITMAP* bitmap = nullptr;
+    if (header.format == FIF_JPEG) {
+        bitmap = LoadChecked(path, header, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        if (bitmap)
+            MarkUpright(bitmap);
+    } else if (header.format == FIF_RAW) {
+        if (previewLuminance) {
+            // Brightness of the embedded preview; -1 when there is none.
+            if (FIBITMAP* preview = LoadChecked(path, header, RAW_PREVIEW)) {
+                *previewLuminance = MeasureLuminance(preview);
+                FreeImage_Unload(preview);
+            }
+        }
+        bitmap = LoadChecked(path, header, RAW_DEFAULT);
+    } else {
+        bitmap = LoadChecked(path, header, 0);
+    }
+    if (!bitmap && outcome)
+        *outcome = EImageOpen::Refused;
+    return bitmap;
 }
 
 FIBITMAP* RZ_FreeImage_Load(int format, const QString& path, int flags)
 {
     if (format < 0 || format >= FreeImage_GetFIFCount())
         return nullptr;
-    FIBITMAP* bitmap = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), NativePath(path).constData(), flags);
+    FIBITMAP* bitmap = nullptr;
+    if (flags & FIF_LOAD_NOPIXELS) {
+        SDecodeResult result = DecodeImageFile(path, format, flags, 0);
+        if (ReportDecode(path, result))
+            bitmap = result.bitmap;
+        else if (result.bitmap)
+            FreeImage_Unload(result.bitmap);
+    } else {
+        SImageHeader header;
+        if (ReadImageHeader(path, format, &header) == EImageOpen::Ok && CheckImageHeader(path, header))
+            bitmap = LoadChecked(path, header, flags);
+    }
     // FreeImage turned (or mirrored) the pixels by the orientation tag but keeps the tag;
     // left as it is, the EXIF turn of the loaders would turn the picture a second time.
     if (bitmap && format == FIF_JPEG && (flags & JPEG_EXIFROTATE) && !(flags & FIF_LOAD_NOPIXELS))
@@ -122,40 +300,10 @@ FIBITMAP* RZ_FreeImage_Load(int format, const QString& path, int flags)
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* brightness)
 {
-    float luminance = -1.f;
-    FIBITMAP* bitmap = nullptr;
-
-    int format = RZ_FreeImage_GetFileType(path, 0);
-    if (format == FIF_UNKNOWN)
-        format = RZ_FreeImage_GetFIFFromFilename(path);
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
-        if (format == FIF_JPEG) {
-            bitmap = RZ_FreeImage_Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
-        } else if (format == FIF_RAW) {
-            if (brightness) {
-                // Brightness of the embedded preview; -1 when there is none.
-                if (FIBITMAP* preview = RZ_FreeImage_Load(FIF_RAW, path, RAW_PREVIEW)) {
-                    const unsigned w = FreeImage_GetWidth(preview);
-                    const unsigned h = FreeImage_GetHeight(preview);
-                    if (FreeImage_HasPixels(preview) && w > 0 && h > 0) {
-                        unsigned short* scratch = static_cast<unsigned short*>(
-                            std::calloc(static_cast<size_t>(w) * h * 3, sizeof(unsigned short)));
-                        if (scratch) {
-                            CExposure::own_FreeImage_ConvertToRGB16(preview, scratch, false);
-                            luminance = RZ_UI_GetAverageLuminance(scratch, static_cast<float>(w), static_cast<float>(h));
-                            std::free(scratch);
-                        }
-                    }
-                    FreeImage_Unload(preview);
-                }
-            }
-            bitmap = RZ_FreeImage_Load(FIF_RAW, path, RAW_DEFAULT);
-        } else {
-            bitmap = RZ_FreeImage_Load(format, path, 0);
-        }
-    }
-    if (brightness)
-        *brightness = luminance;
+    EImageOpen outcome = EImageOpen::Ok;
+    FIBITMAP* bitmap = OpenImageFile(path, true, brightness, &outcome);
+    if (outcome == EImageOpen::NotAnImage)
+        PostRefusal(FileName(path) + QStringLiteral(": ") + Tr("CLoadThread", "Datei ist kein Bild"));
     return bitmap;
 }
 

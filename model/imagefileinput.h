@@ -3,8 +3,14 @@
 // format rules, loaders that scale a picture into a caller's 16-bit buffer, and the turn
 // of a loaded bitmap by its EXIF orientation.
 //
-// Paths: backslashes are read as slashes. FreeImage on Linux opens the UTF-8 bytes of a
-// path directly, so paths with any characters are read in place (no temporary copies).
+// Every decode of a file goes through the decoder program (model/imagedecoder.h): the
+// format and the header first, then the size checks below, then the picture under a
+// memory limit taken from its header. A file refused on the way posts its reason, naming
+// the file, to category 1 of the open progress scope (level 2); FreeImage's warnings
+// during a decode are posted there at level 1.
+//
+// Paths: FreeImage on Linux opens the UTF-8 bytes of a path directly, so paths with any
+// characters (backslashes, quotes, spaces, non-ASCII letters) are read in place.
 //
 // Threading: no state of their own; safe to call from load, batch and job threads. The
 // progress reports go to the open progress scope and do nothing when none is open. The
@@ -14,6 +20,24 @@
 #include <FreeImage.h>
 
 #include <QString>
+
+#include <cstdint>
+
+// Largest width and height of a picture that is decoded.
+inline constexpr unsigned kMaxImageSide = 16383;
+
+// What a header-only read tells of an image file.
+struct SImageHeader {
+    int format = -1;                     // FREE_IMAGE_FORMAT
+    FREE_IMAGE_TYPE type = FIT_UNKNOWN;
+    unsigned width = 0, height = 0, bpp = 0;
+};
+
+enum class EImageOpen {
+    Ok,
+    NotAnImage,  // no format the program opens (the caller says so)
+    Refused      // unreadable, too large or the decoder failed; the reason was posted
+};
 
 // Result codes of the buffer loaders.
 enum EImageLoadResult {
@@ -26,16 +50,37 @@ enum EImageLoadResult {
 
 // FreeImage format from the file name's extension; -1 (FIF_UNKNOWN) when unknown.
 int RZ_FreeImage_GetFIFFromFilename(const QString& path);
-// FreeImage format from the file contents (size hint passed on; callers pass 0); -1 when
-// unknown or unreadable.
+// FreeImage format from the file contents (size hint unused; callers pass 0), among the
+// formats the program opens; -1 when unknown or unreadable. Asks the decoder.
 int RZ_FreeImage_GetFileType(const QString& path, int size);
-// FreeImage_Load with these flags; the caller owns (unloads) the bitmap; null on failure.
-// A JPEG loaded with JPEG_EXIFROTATE comes back upright with its orientation tag set to
-// "top, left side", so the EXIF turn below does not turn it a second time.
+// FreeImage_Load with these flags through the decoder, after the header and the size
+// checks (none for a header-only load, FIF_LOAD_NOPIXELS); the caller owns (unloads) the
+// bitmap; null on failure, with the reason posted. A JPEG loaded with JPEG_EXIFROTATE comes
+// back upright with its orientation tag set to "top, left side", so the EXIF turn below
+// does not turn it a second time.
 FIBITMAP* RZ_FreeImage_Load(int format, const QString& path, int flags);
 
+// Memory a picture may still take: the engine's usable memory, at most what the system
+// has available now (bytes).
+std::uint64_t ImageMemoryBudget();
+// Reads format (detected when `format` is -1) and header of a file through the decoder.
+// Refused (the reason posted) or NotAnImage (nothing posted) when it cannot.
+EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header);
+// The checks before decoding: a side above kMaxImageSide, or a decoded bitmap plus its
+// 16-bit copy above ImageMemoryBudget, refuses the file (false, reason posted).
+bool CheckImageHeader(const QString& path, const SImageHeader& header);
+// Opens an image file the way every picture of a series is opened: header, checks, then
+// the picture (JPEG accurate and turned upright by FreeImage, RAW fully decoded, others
+// plain). With `previewLuminance`, a RAW file's embedded preview is measured first (its
+// average luminance 0..1; -1 for other formats and when it cannot be measured). Null
+// with the outcome when it cannot; without `load` only header and checks run (null, Ok
+// for a file that would open).
+FIBITMAP* OpenImageFile(const QString& path, bool load, float* previewLuminance,
+                        EImageOpen* outcome);
+
 // Opens an image file of any supported kind (JPEG turned upright by FreeImage, RAW fully
-// decoded). With `brightness` given, a RAW file's embedded preview is measured first and
+// decoded) through OpenImageFile; a file of no supported format posts "Datei ist kein
+// Bild". With `brightness` given, a RAW file's embedded preview is measured first and
 // its average luminance 0..1 stored there; otherwise (and for every other format, and
 // for unreadable files) -1 is stored. Returns the bitmap (caller unloads) or null.
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* brightness = nullptr);

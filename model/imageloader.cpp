@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <new>
 
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
@@ -14,27 +13,6 @@
 namespace {
 
 const uint32_t kLoadCategory = 1;
-
-// Average luminance of a RAW file's embedded preview, or -1 when the preview cannot be
-// read or converted. The conversion runs on the calling (load) thread, unthreaded.
-float MeasurePreviewLuminance(FIBITMAP* preview)
-{
-    if (!preview || !FreeImage_HasPixels(preview))
-        return -1.0f;
-    const unsigned width = FreeImage_GetWidth(preview);
-    const unsigned height = FreeImage_GetHeight(preview);
-    if (width == 0 || height == 0)
-        return -1.0f;
-    const size_t values = static_cast<size_t>(width) * height * 3u;
-    unsigned short* buffer = new (std::nothrow) unsigned short[values]();
-    if (!buffer)
-        return -1.0f;
-    CExposure::own_FreeImage_ConvertToRGB16(preview, buffer, false);
-    const float luminance = RZ_UI_GetAverageLuminance(buffer, static_cast<float>(width),
-                                                      static_cast<float>(height));
-    delete[] buffer;
-    return luminance;
-}
 
 }  // namespace
 
@@ -57,14 +35,12 @@ CLoadThread::~CLoadThread() = default;
 
 void CLoadThread::run()
 {
-    // FreeImage on Linux opens the UTF-8 bytes of the path directly.
-    const QByteArray path8 = m_strFilePath.toUtf8();
-
-    int format = RZ_FreeImage_GetFileType(m_strFilePath, 0);
-    if (format == FIF_UNKNOWN)
-        format = RZ_FreeImage_GetFIFFromFilename(m_strFilePath);
-    if (format == FIF_UNKNOWN ||
-        !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format))) {
+    const bool log = RZ_UI_GetShowExecuteKernelOutput() != 0;
+    const double start = RZ_UI_GetActualTime();
+    // Header and size checks first; a refused file has posted its reason.
+    EImageOpen outcome = EImageOpen::Ok;
+    FIBITMAP* bitmap = OpenImageFile(m_strFilePath, m_bLoad, &m_fPreviewLuminance, &outcome);
+    if (outcome == EImageOpen::NotAnImage) {
         HDRProgressThread::AddMessage(
             kLoadCategory,
             CExposure::ExtractFileName(m_strFilePath) + ": " + tr("Datei ist kein Bild"),
@@ -72,30 +48,12 @@ void CLoadThread::run()
         return;
     }
     if (!m_bLoad) {
-        m_pBitmap = kLoadCheckReadable;
+        m_pBitmap = outcome == EImageOpen::Ok ? kLoadCheckReadable : nullptr;
         return;
     }
-
-    const bool log = RZ_UI_GetShowExecuteKernelOutput() != 0;
-    FIBITMAP* bitmap = nullptr;
-    double start = RZ_UI_GetActualTime();
-    if (format == FIF_JPEG) {
-        bitmap = RZ_FreeImage_Load(format, m_strFilePath, JPEG_ACCURATE | JPEG_EXIFROTATE);
-    } else if (format == FIF_RAW) {
-        FIBITMAP* preview = RZ_FreeImage_Load(format, m_strFilePath, RAW_PREVIEW);
-        m_fPreviewLuminance = MeasurePreviewLuminance(preview);
-        if (preview)
-            FreeImage_Unload(preview);
-        if (log)
-            std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", RZ_UI_CalcTimeDifference(start),
-                        path8.constData(), static_cast<double>(m_fPreviewLuminance));
-        start = RZ_UI_GetActualTime();
-        bitmap = RZ_FreeImage_Load(format, m_strFilePath, RAW_DEFAULT);
-    } else {
-        bitmap = RZ_FreeImage_Load(format, m_strFilePath, 0);
-    }
     if (log) {
-        std::printf("%8.2f ms       Load: %s\n", RZ_UI_CalcTimeDifference(start), path8.constData());
+        std::printf("%8.2f ms       Load: %s\n", RZ_UI_CalcTimeDifference(start),
+                    m_strFilePath.toUtf8().constData());
         std::fflush(stdout);
     }
     // A JPEG comes back upright with its orientation tag reset, so it is not turned twice.

@@ -27,7 +27,7 @@ FREE_IMAGE_FILTER LoadScaleFilter(int index)
     }
 }
 
-void CalcLoadScaleSize(unsigned width, unsigned height, float factor, int explicitWidth,
+bool CalcLoadScaleSize(unsigned width, unsigned height, float factor, int explicitWidth,
                        int explicitHeight, const SLoadOptions& options, float* targetWidth,
                        float* targetHeight)
 {
@@ -68,19 +68,36 @@ void CalcLoadScaleSize(unsigned width, unsigned height, float factor, int explic
         h *= 0.995f;
     }
 
+    // Largest side: shrink while the short side keeps the smallest side.
+    bool fits = true;
+    const float longSide = w > h ? w : h;
+    if (longSide > kLoadScaleMaxSide) {
+        const bool wide = w >= h;
+        const float ratio = kLoadScaleMaxSide / longSide;
+        const float shortSide = (wide ? h : w) * ratio;
+        if (shortSide < kLoadScaleMinSide - 0.01f)
+            fits = false;
+        w = wide ? kLoadScaleMaxSide : w * ratio;
+        h = wide ? h * ratio : kLoadScaleMaxSide;
+    }
+
     if (explicitWidth > 0 && explicitHeight > 0) {
         w = static_cast<float>(explicitWidth);
         h = static_cast<float>(explicitHeight);
+        fits = w <= kLoadScaleMaxSide && h <= kLoadScaleMaxSide;
     }
     if (targetWidth)
         *targetWidth = w;
     if (targetHeight)
         *targetHeight = h;
+    return fits;
 }
 
 FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height,
-                           const SLoadOptions& options)
+                           const SLoadOptions& options, bool* tooNarrow)
 {
+    if (tooNarrow)
+        *tooNarrow = false;
     const double start = RZ_UI_GetActualTime();
     const FREE_IMAGE_FILTER filter = LoadScaleFilter(options.scaleFilterIndex);
     if (!bitmap)
@@ -89,7 +106,15 @@ FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height
     const unsigned W = FreeImage_GetWidth(bitmap);
     const unsigned H = FreeImage_GetHeight(bitmap);
     float w = 0.0f, h = 0.0f;
-    CalcLoadScaleSize(W, H, factor, width, height, options, &w, &h);
+    if (!CalcLoadScaleSize(W, H, factor, width, height, options, &w, &h)) {
+        std::printf("ReScaling Image: %u,%u -> no size within %g pixels per side\n", W, H,
+                    static_cast<double>(kLoadScaleMaxSide));
+        std::fflush(stdout);
+        FreeImage_Unload(bitmap);
+        if (tooNarrow)
+            *tooNarrow = true;
+        return nullptr;
+    }
 
     if (std::fabs(static_cast<float>(W) - w) < 1.0f && std::fabs(static_cast<float>(H) - h) < 1.0f)
         return bitmap;

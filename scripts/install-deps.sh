@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running Nevko needs.
+# Installs every Debian package that building, testing and running Nevko needs
+# (ImageMagick writes the test files of every image format the program opens).
 # Safe to run again: packages already present are left alone. Needs root (or sudo).
 set -euo pipefail
 

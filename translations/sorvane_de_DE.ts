@@ -298,6 +298,21 @@
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="1"/>
+        <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
+        <translation>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Ungültiger Wert in der Projektdatei:</source>
+        <translation>Ungültiger Wert in der Projektdatei:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
+        <translation>Projektdatei fehlt, ist leer oder nicht lesbar:</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2854,6 +2869,76 @@
         <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Warnung beim Lesen (%1): %2</source>
+        <translation>Warnung beim Lesen (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>unbekannter Fehler</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
+        <translation>Datei beschädigt oder nicht lesbar (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
+        <translation>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
+        <translation>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Bilddecoder nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder lässt sich nicht starten</source>
+        <translation>Bilddecoder lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Zeitüberschreitung nach %1 s</source>
+        <translation>Zeitüberschreitung nach %1 s</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Speichergrenze überschritten</source>
+        <translation>Speichergrenze überschritten</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Rechenzeit überschritten</source>
+        <translation>Rechenzeit überschritten</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder abgestürzt, Signal %1</source>
+        <translation>Decoder abgestürzt, Signal %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder beendet, Code %1</source>
+        <translation>Decoder beendet, Code %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder antwortet nicht</source>
+        <translation>Decoder antwortet nicht</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>ungültige Antwort des Decoders</source>
+        <translation>ungültige Antwort des Decoders</translation>
     </message>
 </context>
 <context>

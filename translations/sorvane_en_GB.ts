@@ -298,6 +298,21 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="1"/>
+        <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
+        <translation>Picture too narrow for the smallest size of 250 pixels (%1 x %2 pixels): %3</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Ungültiger Wert in der Projektdatei:</source>
+        <translation>Invalid value in the project file:</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
+        <translation>Project file missing, empty or unreadable:</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2854,6 +2869,76 @@
         <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Warnung beim Lesen (%1): %2</source>
+        <translation>Warning while reading (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
+        <translation>File damaged or unreadable (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
+        <translation>Picture too large (%1 x %2 pixels, at most %3 pixels per side): %4</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
+        <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Image decoder not found</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder lässt sich nicht starten</source>
+        <translation>Image decoder cannot be started</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Zeitüberschreitung nach %1 s</source>
+        <translation>Timed out after %1 s</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Speichergrenze überschritten</source>
+        <translation>Memory limit exceeded</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Rechenzeit überschritten</source>
+        <translation>Processor time exceeded</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder abgestürzt, Signal %1</source>
+        <translation>Decoder crashed, signal %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder beendet, Code %1</source>
+        <translation>Decoder ended, code %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder antwortet nicht</source>
+        <translation>Decoder does not answer</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>ungültige Antwort des Decoders</source>
+        <translation>invalid answer from the decoder</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,21 @@
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <location filename="../model/exposureseries_add.cpp" line="1"/>
+        <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
+        <translation>Image trop étroite pour la taille minimale de 250 pixels (%1 x %2 pixels) : %3</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Ungültiger Wert in der Projektdatei:</source>
+        <translation>Valeur invalide dans le fichier de projet :</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
+        <translation>Fichier de projet manquant, vide ou illisible :</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2854,6 +2869,76 @@
         <location filename="../model/exposureseries_fusion.cpp" line="107"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Warnung beim Lesen (%1): %2</source>
+        <translation>Avertissement à la lecture (%1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>unbekannter Fehler</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
+        <translation>Fichier endommagé ou illisible (%1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
+        <translation>Image trop grande (%1 x %2 pixels, au plus %3 pixels par côté) : %4</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
+        <translation>Mémoire insuffisante pour l&apos;image (%1 Mo nécessaires, %2 Mo disponibles) : %3</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Décodeur d&apos;images introuvable</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Bilddecoder lässt sich nicht starten</source>
+        <translation>Impossible de démarrer le décodeur d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Zeitüberschreitung nach %1 s</source>
+        <translation>Délai dépassé après %1 s</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Speichergrenze überschritten</source>
+        <translation>Limite de mémoire dépassée</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Rechenzeit überschritten</source>
+        <translation>Temps de calcul dépassé</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder abgestürzt, Signal %1</source>
+        <translation>Le décodeur a planté, signal %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder beendet, Code %1</source>
+        <translation>Décodeur terminé, code %1</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>Decoder antwortet nicht</source>
+        <translation>Le décodeur ne répond pas</translation>
+    </message>
+    <message>
+        <location filename="../model/imagedecoder.cpp" line="1"/>
+        <source>ungültige Antwort des Decoders</source>
+        <translation>réponse invalide du décodeur</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -317,6 +319,32 @@ void SetKey(const QString& ini, const char* key, const QVariant& value)
     settings.setValue(key, value);
 }
 
+// Writes `bytes` as the whole settings file.
+void WriteIni(const QString& ini, const QByteArray& bytes)
+{
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ReadIni(const QString& ini)
+{
+    QFile file(ini);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Flips one byte in the middle of a file.
+void FlipByte(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    char byte = 0;
+    ASSERT_TRUE(file.getChar(&byte));
+    file.seek(file.size() / 2);
+    file.putChar((char)(byte ^ 0x10));
+}
+
 // Each damage makes the load fail with a message; the series keeps what it held.
 TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
 {
@@ -369,6 +397,54 @@ TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
          [](const QString& ini, const QString&) {
              SetKey(ini, "ExposureSeries/BufferSaveMode", 12);
          }},
+        // The settings file itself: missing, empty, a folder, random bytes, UTF-16.
+        {"project.ini missing", "Projektdatei fehlt", 0,
+         [](const QString& ini, const QString&) { QFile::remove(ini); }},
+        {"project.ini empty", "Projektdatei fehlt", 0,
+         [](const QString& ini, const QString&) { WriteIni(ini, QByteArray()); }},
+        {"project.ini a folder", "Projektdatei fehlt", 0,
+         [](const QString& ini, const QString&) {
+             QFile::remove(ini);
+             QDir().mkpath(ini);
+         }},
+        {"project.ini random bytes", "Projektdatei fehlt", 0,
+         [](const QString& ini, const QString&) {
+             QByteArray noise(4096, '\0');
+             for (int i = 0; i < noise.size(); ++i)
+                 noise[i] = (char)((i * 2654435761u) >> 13);
+             WriteIni(ini, noise);
+         }},
+        {"project.ini in UTF-16", "Projektdatei fehlt", 0,
+         [](const QString& ini, const QString&) {
+             const QString text = QString::fromUtf8(ReadIni(ini));
+             QByteArray utf16("\xff\xfe", 2);
+             utf16.append((const char*)text.utf16(), text.size() * 2);
+             WriteIni(ini, utf16);
+         }},
+        // Float keys must be finite and in their ranges.
+        {"synthetic exposure value 1e38", "Ungültiger Wert in der Projektdatei: Exposure0002/ExposureValue", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0002/ExposureValue", "1e38"); }},
+        {"exposure value nan", "Ungültiger Wert in der Projektdatei: Exposure0000/ExposureValue", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0000/ExposureValue", "nan"); }},
+        {"global weight inf", "Ungültiger Wert in der Projektdatei: Exposure0001/GlobalWeight", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0001/GlobalWeight", "inf"); }},
+        {"average luminance nan", "Ungültiger Wert in der Projektdatei: Exposure0001/AvgLuminance", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0001/AvgLuminance", "nan"); }},
+        {"average luminance not a number", "Ungültiger Wert in der Projektdatei: Exposure0000/AvgLuminance", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0000/AvgLuminance", "hell"); }},
+        {"scaling factor -2", "Ungültiger Wert in der Projektdatei: ExposureSeries/ScalingFactor", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/ScalingFactor", -2.0); }},
+        // One flipped byte: the raw forms have nothing but the checksum to tell.
+        {"flipped byte in a raw colour file", "CMap0000.dat: Datei fehlt", 0,
+         [](const QString&, const QString& d) { FlipByte(d + "/CMap0000.dat"); }},
+        {"flipped byte in a raw manual map", "MWMap0002.dat: Datei fehlt", 0,
+         [](const QString&, const QString& d) { FlipByte(d + "/MWMap0002.dat"); }},
+        {"checksum key of another file", "CMap0001.dat: Datei fehlt", 1,
+         [](const QString& ini, const QString&) {
+             QSettings settings(ini, QSettings::IniFormat);
+             settings.setValue("ExposureSeries/CMap0001Crc32",
+                               settings.value("ExposureSeries/CMap0000Crc32"));
+         }},
     };
 
     for (const SDamage& damage : damages) {
@@ -410,6 +486,7 @@ TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
         EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), damage.packed);
         EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), 1);
         QFile::remove(m_strIni);
+        QDir(m_strIni).removeRecursively();
     }
 }
 
@@ -429,6 +506,11 @@ TEST_F(SeriesProject, MissingKeysReadAsTheirDefaults)
         settings.remove("Exposure0001/Dark");
         settings.remove("ExposureSeries/BufferCompression");  // older project: current setting
         settings.remove("ExposureSeries/BufferSaveMode");
+        // Saved before the buffer files had checksums.
+        for (const QString& key : settings.allKeys())
+            if (key.endsWith("Crc32"))
+                settings.remove(key);
+        ASSERT_FALSE(settings.contains("ExposureSeries/CMap0000Crc32"));
     }
     CExposureSeries loaded(false);
     {
@@ -439,14 +521,44 @@ TEST_F(SeriesProject, MissingKeysReadAsTheirDefaults)
     ASSERT_EQ(loaded.GetCount(), 3);
     EXPECT_FALSE(loaded.m_vecExposures[1]->m_bDarkFrame);
 
-    QSettings(m_strIni, QSettings::IniFormat).clear();
+    // A project of an empty series states its count; a file without it is no project.
+    {
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue("ExposureSeries/Size", 0);
+    }
     CExposureSeries empty(false);
     {
         ProjectLog log;
         Load(empty);
     }
-    EXPECT_FALSE(empty.LastProjectError());
+    EXPECT_FALSE(empty.LastProjectError()) << empty.LastProjectErrorText().toStdString();
     EXPECT_EQ(empty.GetCount(), 0);
+}
+
+// Saving records a CRC-32 of every buffer file as written, in both forms; the synthetic
+// exposure has no colour file and no colour checksum.
+TEST_F(SeriesProject, SavingRecordsTheChecksumOfEveryBufferFile)
+{
+    for (int packed : {0, 1}) {
+        SCOPED_TRACE(packed);
+        RZ_UI_SetBufferCompressionMode(packed);
+        CExposureSeries series(false);
+        BuildSeries(series);
+        {
+            ProjectLog log;
+            Save(series, m_strData);
+        }
+        ASSERT_FALSE(series.LastProjectError());
+        QSettings settings(m_strIni, QSettings::IniFormat);
+        for (const char* file : {"CMap0000", "CMap0001", "MWMap0000", "MWMap0001", "MWMap0002"}) {
+            const QByteArray bytes = ReadIni(DataFile(file) + ".dat");
+            ASSERT_FALSE(bytes.isEmpty()) << file;
+            const quint32 crc = (quint32)crc32(0L, (const Bytef*)bytes.constData(), (uInt)bytes.size());
+            EXPECT_EQ(settings.value(QString("ExposureSeries/%1Crc32").arg(file)).toUInt(), crc) << file;
+        }
+        EXPECT_FALSE(settings.contains("ExposureSeries/CMap0002Crc32"));
+    }
 }
 
 // A buffer file that cannot be written makes the save fail: the error reaches the caller

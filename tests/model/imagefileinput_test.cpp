@@ -5,9 +5,11 @@
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
 #include "runtime/hdrprogresswindow.h"
+#include "modeltestsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrent>
 
@@ -292,7 +294,6 @@ TEST_F(ImageFileInput, EveryWritableFormatLoadsIntoTheRight16BitPicture)
         {"rgb16.tif", FIF_TIFF, 0, [] { return MakeRGB16(false); }, FIT_RGB16, fixed(Expect16), fixed(Expect16), 0},
         {"rgba16.png", FIF_PNG, 0, [] { return MakeRGB16(true); }, FIT_RGBA16, fixed(Expect16), fixed(Expect16), 0},
         {"palette.bmp", FIF_BMP, 0, MakePalette, FIT_BITMAP, fixed(ExpectPalette), fixed(ExpectPalette), 0},
-        {"palette.gif", FIF_GIF, 0, MakePalette, FIT_BITMAP, fixed(ExpectPalette), fixed(ExpectPalette), 0},
         {"grey8.png", FIF_PNG, 0, MakeGrey8, FIT_BITMAP, fixed(ExpectGrey8), fixed(ExpectGrey8), 0},
         {"grey8.pgm", FIF_PGMRAW, 0, MakeGrey8, FIT_BITMAP, fixed(ExpectGrey8), fixed(ExpectGrey8), 0},
         {"grey16.png", FIF_PNG, 0, MakeGrey16, FIT_UINT16, fixed(ExpectGrey16), fixed(ExpectGrey16), 0},
@@ -414,13 +415,19 @@ TEST_F(ImageFileInput, UnreadableFilesGiveNoBitmapAndLeaveBuffersUntouched)
     }
 
     // A JPEG cut inside its picture data decodes without crashing; whatever FreeImage
-    // returns has the picture's size.
+    // returns has the picture's size, and FreeImage's warning reaches the user (level 1).
     WriteBytes("data-cut.jpg", jpeg.left(jpeg.size() / 2));
+    modeltest::ProgressCapture progress;
     FIBITMAP* partial = LoadImageToFiBitmap(Path("data-cut.jpg"));
     if (partial) {
         EXPECT_EQ(FreeImage_GetWidth(partial), 64u);
         EXPECT_EQ(FreeImage_GetHeight(partial), 32u);
         FreeImage_Unload(partial);
+        bool warned = false;
+        for (const SMessage& m : progress.Messages())
+            warned |= m.level == 1 && m.text.startsWith(QStringLiteral("Warnung beim Lesen (")) &&
+                      m.text.endsWith(QStringLiteral("): data-cut.jpg"));
+        EXPECT_TRUE(warned);
     }
 }
 
@@ -455,6 +462,15 @@ TEST_F(ImageFileInput, FormatIsFoundByContentsThenByName)
     EXPECT_EQ(RZ_FreeImage_GetFileType(Path("does-not-exist.png"), 0), FIF_UNKNOWN);
     EXPECT_EQ(RZ_FreeImage_Load(FIF_UNKNOWN, png, 0), nullptr);
     EXPECT_EQ(RZ_FreeImage_Load(10000, png, 0), nullptr);
+
+    // Only the formats of the open filter are read: a valid GIF is no picture here, by
+    // contents or by name.
+    FIBITMAP* palette = MakePalette();
+    const QString gif = Save(palette, FIF_GIF, "palette.gif");
+    FreeImage_Unload(palette);
+    EXPECT_EQ(RZ_FreeImage_GetFileType(gif, 0), FIF_UNKNOWN);
+    EXPECT_EQ(LoadImageToFiBitmap(gif), nullptr);
+    EXPECT_EQ(RZ_FreeImage_Load(FIF_GIF, gif, 0), nullptr);
 }
 
 TEST_F(ImageFileInput, PathsWithAnyCharactersAreReadInPlace)
@@ -477,12 +493,18 @@ TEST_F(ImageFileInput, PathsWithAnyCharactersAreReadInPlace)
     for (const QString& entry : tempAfter)
         EXPECT_TRUE(tempBefore.contains(entry) || !entry.startsWith(QStringLiteral("Stra"))) << entry.toStdString();
 
-    // Backslashes read as slashes.
+    // A backslash is a character of a Linux file name, never a folder separator.
+    FIBITMAP* c = MakeRGB8();
+    const QString withBackslash = Save(c, FIF_PNG, folder + QStringLiteral("/a\\b \"c\".png"));
+    FreeImage_Unload(c);
+    ASSERT_TRUE(QFileInfo::exists(withBackslash));
+    FIBITMAP* viaBackslash = LoadImageToFiBitmap(withBackslash);
+    ASSERT_NE(viaBackslash, nullptr);
+    ExpectPicture(Convert(viaBackslash, false), Expect8, 0, "backslash in the name");
+    FreeImage_Unload(viaBackslash);
     QString backslashed = path;
     backslashed.replace('/', '\\');
-    FIBITMAP* viaBackslash = LoadImageToFiBitmap(backslashed);
-    ASSERT_NE(viaBackslash, nullptr);
-    FreeImage_Unload(viaBackslash);
+    EXPECT_EQ(LoadImageToFiBitmap(backslashed), nullptr);
 }
 
 TEST_F(ImageFileInput, JpegWithOrientationTagIsTurnedExactlyOnce)

@@ -1,6 +1,8 @@
 // Load scaling: the share of the pixel count, the smallest side and the largest area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <FreeImage.h>
 
 #include <cmath>
@@ -64,15 +66,52 @@ TEST(LoadScalingSize, AreaShareUsesSinglePrecisionPercent)
     EXPECT_EQ(LoadScaleAreaShare(plugin), 1.0f);
 }
 
-TEST(LoadScalingSize, LargestAreaShrinksInSteps)
+TEST(LoadScalingSize, LargestSideShrinksKeepingTheAspect)
 {
     float w = 0.f, h = 0.f;
-    CalcLoadScaleSize(40000, 30000, 0.f, -1, -1, Percent(100.0), &w, &h);
-    const double area = static_cast<double>(w) * h / 1e6;
-    EXPECT_LE(area, kLoadScaleMaxMegapixels);
-    // One step less would still be too large: the loop stops at the first fitting step.
-    EXPECT_GT(static_cast<double>(w / 0.995f) * (h / 0.995f) / 1e6, kLoadScaleMaxMegapixels);
-    EXPECT_NEAR(w / h, 4.f / 3.f, 1e-3f);
+    EXPECT_TRUE(CalcLoadScaleSize(40000, 30000, 0.f, -1, -1, Percent(100.0), &w, &h));
+    EXPECT_EQ(w, kLoadScaleMaxSide);
+    EXPECT_NEAR(h, 12287.25f, 0.01f);
+    EXPECT_LE(static_cast<double>(w) * h / 1e6, kLoadScaleMaxMegapixels);
+    // Upright pictures shrink by their height; 400 % enlarges up to the largest side.
+    EXPECT_TRUE(CalcLoadScaleSize(3000, 12000, 0.f, -1, -1, Percent(400.0), &w, &h));
+    EXPECT_NEAR(w, 4095.75f, 0.01f);
+    EXPECT_EQ(h, kLoadScaleMaxSide);
+}
+
+TEST(LoadScalingSize, NarrowPicturesWithoutAFittingSizeAreRefused)
+{
+    struct SNarrow {
+        const char* name;
+        unsigned width, height;
+        int explicitWidth, explicitHeight;
+        bool fits;
+    };
+    const SNarrow cases[] = {
+        // 47376 x 16 would become 740250 x 250 to reach the smallest side.
+        {"Sun raster strip", 47376, 16, -1, -1, false},
+        {"float TIFF strip", 19789, 48, -1, -1, false},
+        {"upright strip", 16, 47376, -1, -1, false},
+        // Short side 250.25 needs a long side of 16383 at most: aspect 65.4 still fits.
+        {"widest that fits", 16300, 249, -1, -1, true},
+        {"explicit size too wide", 6000, 4000, 20000, 300, false},
+        {"explicit size within", 6000, 4000, 16383, 300, true},
+    };
+    for (const SNarrow& c : cases) {
+        float w = 0.f, h = 0.f;
+        EXPECT_EQ(CalcLoadScaleSize(c.width, c.height, 0.f, c.explicitWidth, c.explicitHeight, Percent(100.0), &w, &h), c.fits)
+            << c.name;
+        if (c.fits) {
+            EXPECT_LE(std::max(w, h), kLoadScaleMaxSide) << c.name;
+            EXPECT_GE(std::min(w, h), 250.f) << c.name;
+        }
+    }
+    // RescaleFreeImage refuses such a picture: the bitmap is unloaded and null returned.
+    FIBITMAP* strip = FreeImage_Allocate(4000, 2, 24);
+    ASSERT_NE(strip, nullptr);
+    bool tooNarrow = false;
+    EXPECT_EQ(RescaleFreeImage(strip, 0.f, -1, -1, Percent(100.0), &tooNarrow), nullptr);
+    EXPECT_TRUE(tooNarrow);
 }
 
 TEST(LoadScalingSize, FilterIndexMapsToFreeImageFilter)

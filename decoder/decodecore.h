@@ -1,0 +1,47 @@
+// Decoding core of image files from outside: the formats the program opens, format
+// detection restricted to them, and one decode (header only or whole picture) through
+// FreeImage with Qt's image reader as the fallback where FreeImage refuses valid files.
+//
+// Linked into the decoder program nevko-decode, which runs it on outside input behind
+// process limits, and into the model for in-process decoding (a test and benchmark
+// setting). Holds no state of the program; the message collector is per thread, so
+// several threads may decode at once in one process.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nevko::decode {
+
+// True for the FreeImage formats of the program's open filter: JPEG, JPEG 2000, TIFF,
+// JPEG XR, BMP, PNG, PSD, PCX, TARGA, OpenEXR, Radiance HDR, PFM, camera RAW, Photo CD,
+// PPM (plain and raw) and the "others" Koala, IFF/LBM, PICT and SGI.
+bool IsOpenFilterFormat(int format);
+
+// Disables every FreeImage plug-in outside the open filter in this process (the decoder
+// program calls it once at start; the program itself keeps all plug-ins for saving).
+void EnableOpenFilterPluginsOnly();
+
+// Format of the file: by contents among the open-filter formats (in FreeImage's own
+// order), else by the file name's extension when that names one of them; -1 when neither.
+// `path` is the file's 8-bit (UTF-8) name, opened as it is.
+int DetectImageFormat(const QByteArray& path);
+
+// Decodes the file in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS
+// for the header only). When FreeImage refuses a valid file of a format that Qt's image
+// reader also reads (BMP with the newer headers), Qt's reader decodes it, with at most
+// `qtAllocationLimitMB` megabytes for its picture. FreeImage's messages during the call
+// are appended to `warnings` (may be null). Returns the bitmap (caller unloads) or null.
+FIBITMAP* DecodeImage(const QByteArray& path, int format, int flags, int qtAllocationLimitMB,
+                      std::vector<std::string>* warnings);
+
+// Bytes of picture memory a decode of a width x height x bpp header needs (one
+// bitmap of FreeImage's row pitch).
+std::uint64_t BitmapBytes(unsigned width, unsigned height, unsigned bpp);
+
+}  // namespace nevko::decode

@@ -1,0 +1,539 @@
+// The loader's side of image decoding (see imagedecoder.h).
+#include "model/imagedecoder.h"
+
+#include "decoder/decodecore.h"
+#include "decoder/decodeprotocol.h"
+#include "decoder/decodetransport.h"
+#include "engine/RZ_calc.h"
+#include "platform/platform.h"
+#include "runtime/translate.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace nevko::decode;
+
+namespace {
+
+std::mutex g_SettingsMutex;
+SDecodeLimits g_Limits;
+QString g_DecoderPath;
+std::atomic<int> g_Mode{static_cast<int>(EDecodeMode::Helper)};
+std::atomic<std::uint32_t> g_TestHook{kTestHookNone};
+std::atomic<int> g_Started{0};
+
+QString DecoderText(const char* text)
+{
+    return Tr("IExposure", text);
+}
+
+// ---- one decoder process ------------------------------------------------------------------
+
+class CDecoderProcess
+{
+public:
+    ~CDecoderProcess() { Stop(true); }
+
+    // Starts the program and greets it; false when it cannot be started or does not answer.
+    bool Start(const QString& program)
+    {
+        int pair[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+            return false;
+        // The pixel memory: it may grow, never shrink, so a mapping of it cannot fault.
+        const int memory = memfd_create("nevko-decoder-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (memory < 0 || fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK) != 0) {
+            close(pair[0]);
+            close(pair[1]);
+            if (memory >= 0)
+                close(memory);
+            return false;
+        }
+        // Socket and memory become descriptors 3 and 4 of the child; moved high first so
+        // that neither dup2 overwrites the other (dup2 clears close-on-exec).
+        const int childSocket = fcntl(pair[1], F_DUPFD_CLOEXEC, 64);
+        const int childMemory = fcntl(memory, F_DUPFD_CLOEXEC, 64);
+        close(pair[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, childSocket, 3);
+        posix_spawn_file_actions_adddup2(&actions, childMemory, 4);
+        const QByteArray path = program.toUtf8();
+        char arg1[] = "--socket";
+        char arg2[] = "3";
+        char arg3[] = "--pixels";
+        char arg4[] = "4";
+        char* argv[] = {const_cast<char*>(path.constData()), arg1, arg2, arg3, arg4, nullptr};
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(childSocket);
+        close(childMemory);
+        if (spawned != 0) {
+            close(pair[0]);
+            close(memory);
+            return false;
+        }
+        m_iMemory = memory;
+        m_Pid = pid;
+        m_Socket = pair[0];
+        ++g_Started;
+
+        SRequest hello;
+        hello.kind = kRequestHello;
+        std::string message;
+        SAnswer answer;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        if (!SendMessage(m_Socket, EncodeRequest(hello)) ||
+            ReceiveMessage(m_Socket, &message, kMaxMessageBytes, nullptr,
+                           [&] { return Alive() && std::chrono::steady_clock::now() < deadline; }) !=
+                kReceiveOk ||
+            !DecodeAnswer(message, &answer) || answer.status != kAnswerOk) {
+            Stop(false);
+            return false;
+        }
+        m_bSanitized = answer.format == 1;
+        return true;
+    }
+
+    // The first `bytes` bytes of the pixel memory, or null when the decoder did not make it
+    // that large. Stays valid until the next call.
+    const unsigned char* Pixels(std::uint64_t bytes)
+    {
+        struct stat info {};
+        if (m_iMemory < 0 || bytes == 0 || fstat(m_iMemory, &info) != 0 ||
+            static_cast<std::uint64_t>(info.st_size) < bytes)
+            return nullptr;
+        const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
+        if (size > m_uMapped) {
+            Unmap();
+            void* map = mmap(nullptr, size, PROT_READ, MAP_SHARED, m_iMemory, 0);
+            if (map == MAP_FAILED)
+                return nullptr;
+            m_pMap = map;
+            m_uMapped = size;
+        }
+        return static_cast<const unsigned char*>(m_pMap);
+    }
+
+    // Pixel memory above this stays warm between files; beyond it, it is handed back.
+    static constexpr std::uint64_t kWarmBytes = std::uint64_t(96) << 20;
+    void ReleaseLargePixelMemory()
+    {
+        struct stat info {};
+        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 &&
+            static_cast<std::uint64_t>(info.st_size) > kWarmBytes)
+            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
+    }
+
+    // Ends the process: politely (quit request, a short wait) or at once.
+    void Stop(bool polite)
+    {
+        Unmap();
+        if (m_iMemory >= 0) {
+            close(m_iMemory);
+            m_iMemory = -1;
+        }
+        if (m_Socket >= 0) {
+            if (polite) {
+                SRequest quit;
+                quit.kind = kRequestQuit;
+                SendMessage(m_Socket, EncodeRequest(quit));
+            }
+            close(m_Socket);
+            m_Socket = -1;
+        }
+        if (m_Pid > 0) {
+            bool ended = false;
+            for (int i = 0; polite && i < 50 && !ended; ++i) {
+                ended = waitpid(m_Pid, &m_iWaitStatus, WNOHANG) == m_Pid;
+                if (!ended)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (!ended) {
+                kill(m_Pid, SIGKILL);
+                while (waitpid(m_Pid, &m_iWaitStatus, 0) < 0 && errno == EINTR) {
+                }
+            }
+            m_Pid = -1;
+        }
+    }
+
+    // False once the process has ended (its status is then kept).
+    bool Alive()
+    {
+        if (m_Pid <= 0)
+            return false;
+        if (waitpid(m_Pid, &m_iWaitStatus, WNOHANG) == m_Pid) {
+            m_Pid = -1;
+            return false;
+        }
+        return true;
+    }
+
+    std::uint64_t ResidentBytes() const
+    {
+        unsigned long long size = 0, resident = 0;
+        char name[64];
+        std::snprintf(name, sizeof(name), "/proc/%d/statm", static_cast<int>(m_Pid));
+        if (FILE* f = std::fopen(name, "r")) {
+            if (std::fscanf(f, "%llu %llu", &size, &resident) != 2)
+                resident = 0;
+            std::fclose(f);
+        }
+        return static_cast<std::uint64_t>(resident) * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    int Socket() const { return m_Socket; }
+    bool Sanitized() const { return m_bSanitized; }
+    int WaitStatus() const { return m_iWaitStatus; }
+
+private:
+    void Unmap()
+    {
+        if (m_pMap)
+            munmap(m_pMap, m_uMapped);
+        m_pMap = nullptr;
+        m_uMapped = 0;
+    }
+
+    pid_t m_Pid = -1;
+    int m_Socket = -1;
+    int m_iMemory = -1;
+    void* m_pMap = nullptr;
+    std::uint64_t m_uMapped = 0;
+    bool m_bSanitized = false;
+    int m_iWaitStatus = 0;
+};
+
+// ---- the pool -----------------------------------------------------------------------------
+
+class CDecoderPool
+{
+public:
+    ~CDecoderPool() { ShutDown(); }
+
+    std::unique_ptr<CDecoderProcess> Acquire(QString* problem)
+    {
+        for (;;) {
+            std::unique_ptr<CDecoderProcess> process;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                if (m_Idle.empty())
+                    break;
+                process = std::move(m_Idle.back());
+                m_Idle.pop_back();
+            }
+            // One that ended while idle (killed from outside) is dropped, not used.
+            if (process->Alive())
+                return process;
+        }
+        const QString program = FindDecoder();
+        if (program.isEmpty()) {
+            *problem = DecoderText("Bilddecoder nicht gefunden") + QStringLiteral(" (nevko-decode)");
+            return nullptr;
+        }
+        std::unique_ptr<CDecoderProcess> process(new CDecoderProcess());
+        if (!process->Start(program)) {
+            *problem = DecoderText("Bilddecoder lässt sich nicht starten") + QStringLiteral(": ") + program;
+            return nullptr;
+        }
+        return process;
+    }
+
+    void Release(std::unique_ptr<CDecoderProcess> process)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const size_t keep = static_cast<size_t>(std::max(2u, std::thread::hardware_concurrency()));
+        if (m_Idle.size() < keep)
+            m_Idle.push_back(std::move(process));
+    }
+
+    void ShutDown()
+    {
+        std::vector<std::unique_ptr<CDecoderProcess>> idle;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            idle.swap(m_Idle);
+        }
+        idle.clear();  // each ends politely
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::vector<std::unique_ptr<CDecoderProcess>> m_Idle;
+};
+
+CDecoderPool& Pool()
+{
+    static CDecoderPool pool;
+    return pool;
+}
+
+QStringList ToStrings(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text).trimmed();
+    return list;
+}
+
+// Reason for a decoder that ended or was ended during a request.
+QString EndReason(int waitStatus, bool timedOut, bool memoryExceeded, int timeoutMs)
+{
+    if (timedOut)
+        return DecoderText("Zeitüberschreitung nach %1 s").arg(timeoutMs / 1000.0, 0, 'f', 1);
+    if (memoryExceeded)
+        return DecoderText("Speichergrenze überschritten");
+    if (WIFSIGNALED(waitStatus)) {
+        const int signal = WTERMSIG(waitStatus);
+        if (signal == SIGXCPU)
+            return DecoderText("Rechenzeit überschritten");
+        return DecoderText("Decoder abgestürzt, Signal %1").arg(signal);
+    }
+    if (WIFEXITED(waitStatus))
+        return DecoderText("Decoder beendet, Code %1").arg(WEXITSTATUS(waitStatus));
+    return DecoderText("Decoder antwortet nicht");
+}
+
+// What a whole picture may take: the engine's usable memory.
+std::uint64_t ImageBudgetBytes()
+{
+    float usableMB = 0.0f;
+    RZ_UI_GetMemoryInformation(nullptr, &usableMB);
+    return static_cast<std::uint64_t>(static_cast<double>(usableMB) * 1048576.0);
+}
+
+std::uint64_t AvailableBytes()
+{
+    std::uint64_t bytes = 0;
+    if (!nevko::platform::availableMemoryBytes(&bytes))
+        bytes = std::uint64_t(2) << 30;
+    return bytes;
+}
+
+SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
+{
+    SDecodeResult result;
+    const QByteArray path8 = path.toUtf8();
+    result.format = format >= 0 ? format : DetectImageFormat(path8);
+    if (!IsOpenFilterFormat(result.format)) {
+        result.status = EDecodeStatus::NotAnImage;
+        return result;
+    }
+    std::vector<std::string> warnings;
+    result.bitmap = DecodeImage(path8, result.format, flags, 4096, &warnings);
+    result.warnings = ToStrings(warnings);
+    result.status = result.bitmap ? EDecodeStatus::Ok : EDecodeStatus::Unreadable;
+    if (!result.bitmap && !result.warnings.isEmpty())
+        result.reason = result.warnings.first();
+    return result;
+}
+
+}  // namespace
+
+// ---- settings -------------------------------------------------------------------------------
+
+void SetDecodeLimits(const SDecodeLimits& limits)
+{
+    std::lock_guard<std::mutex> lock(g_SettingsMutex);
+    g_Limits = limits;
+}
+
+SDecodeLimits GetDecodeLimits()
+{
+    std::lock_guard<std::mutex> lock(g_SettingsMutex);
+    return g_Limits;
+}
+
+void SetDecodeMode(EDecodeMode mode) { g_Mode.store(static_cast<int>(mode)); }
+EDecodeMode GetDecodeMode() { return static_cast<EDecodeMode>(g_Mode.load()); }
+
+void SetDecoderPath(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(g_SettingsMutex);
+    g_DecoderPath = path;
+}
+
+QString FindDecoder()
+{
+    auto runnable = [](const QString& file) {
+        const QFileInfo info(file);
+        return info.isFile() && info.isExecutable();
+    };
+    const QByteArray fromEnvironment = qgetenv("NEVKO_DECODER");
+    if (!fromEnvironment.isEmpty()) {
+        const QString file = QString::fromLocal8Bit(fromEnvironment);
+        return runnable(file) ? file : QString();
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_SettingsMutex);
+        if (!g_DecoderPath.isEmpty())
+            return runnable(g_DecoderPath) ? g_DecoderPath : QString();
+    }
+    // Beside the running program, else in a "decoder" folder beside it or beside one of
+    // its two parent folders (build/app, build/tests/gui next to build/decoder).
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QString folder = QFileInfo(program).absolutePath();
+    if (runnable(folder + QStringLiteral("/nevko-decode")))
+        return folder + QStringLiteral("/nevko-decode");
+    for (int up = 0; up < 3 && !folder.isEmpty(); ++up) {
+        folder = QFileInfo(folder).absolutePath();
+        const QString candidate = folder + QStringLiteral("/decoder/nevko-decode");
+        if (runnable(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+        if (folder == QStringLiteral("/"))
+            break;
+    }
+    return QString();
+}
+
+bool CheckDecoderAvailable(QString* problem)
+{
+    if (GetDecodeMode() == EDecodeMode::InProcess)
+        return true;
+    QString why;
+    std::unique_ptr<CDecoderProcess> process = Pool().Acquire(&why);
+    if (!process) {
+        if (problem)
+            *problem = why;
+        return false;
+    }
+    Pool().Release(std::move(process));
+    return true;
+}
+
+void ShutDownDecoders() { Pool().ShutDown(); }
+int DecodersStarted() { return g_Started.load(); }
+void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
+
+// ---- one decode -----------------------------------------------------------------------------
+
+SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::uint64_t memoryBytes)
+{
+    if (GetDecodeMode() == EDecodeMode::InProcess)
+        return DecodeInProcess(path, format, flags);
+
+    SDecodeResult result;
+    result.format = format;
+    const SDecodeLimits limits = GetDecodeLimits();
+    std::unique_ptr<CDecoderProcess> process = Pool().Acquire(&result.reason);
+    if (!process) {
+        result.status = EDecodeStatus::Failed;
+        return result;
+    }
+
+    SRequest request;
+    request.kind = kRequestDecode;
+    request.format = format;
+    request.flags = flags;
+    const std::uint64_t available = AvailableBytes();
+    request.memoryBytes = std::min(memoryBytes > 0 ? memoryBytes : limits.headerBytes, available);
+    // A header read that has to decode the whole picture may take what a picture may.
+    request.wholeBytes = std::min(ImageBudgetBytes(), available);
+    request.cpuSeconds = static_cast<std::uint32_t>(std::max(1, limits.cpuSeconds));
+    // The test hook strikes in the middle of a file: at its picture, not its header.
+    request.testHook = (flags & FIF_LOAD_NOPIXELS) ? kTestHookNone : g_TestHook.exchange(kTestHookNone);
+    request.path = path.toUtf8().toStdString();
+
+    // The sanitized decoder cannot have an address-space limit (it limits its data
+    // mappings): its resident memory is watched here too (with room for the sanitizer's own).
+    const std::uint64_t residentLimit =
+        process->Sanitized() ? 3 * request.memoryBytes + (std::uint64_t(1) << 30) : 0;
+    const auto start = std::chrono::steady_clock::now();
+    bool timedOut = false, memoryExceeded = false;
+    auto watch = [&]() {
+        if (!process->Alive())
+            return false;
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(limits.timeoutMs)) {
+            timedOut = true;
+            return false;
+        }
+        if (residentLimit > 0 && process->ResidentBytes() > residentLimit) {
+            memoryExceeded = true;
+            return false;
+        }
+        return true;
+    };
+
+    std::string message;
+    const bool sent = SendMessage(process->Socket(), EncodeRequest(request));
+    const EReceive received =
+        sent ? ReceiveMessage(process->Socket(), &message, kMaxMessageBytes, nullptr, watch)
+             : kReceiveFailed;
+    SAnswer answer;
+    if (received != kReceiveOk || !DecodeAnswer(message, &answer)) {
+        const bool garbage = received == kReceiveOk || received == kReceiveTooLarge;
+        process->Stop(false);
+        result.status = EDecodeStatus::Failed;
+        result.reason = garbage ? DecoderText("ungültige Antwort des Decoders")
+                                : EndReason(process->WaitStatus(), timedOut, memoryExceeded,
+                                            limits.timeoutMs);
+        return result;
+    }
+
+    result.format = answer.format;
+    result.warnings = ToStrings(answer.warnings);
+    bool healthy = true;
+    switch (answer.status) {
+    case kAnswerOk: {
+        std::string error;
+        if (flags & FIF_LOAD_NOPIXELS || answer.pixelBytes == 0) {
+            result.bitmap = RebuildBitmap(answer.bitmap, nullptr, 0, &error);
+        } else if (const unsigned char* pixels = process->Pixels(answer.pixelBytes)) {
+            result.bitmap = RebuildBitmap(answer.bitmap, pixels, answer.pixelBytes, &error);
+            process->ReleaseLargePixelMemory();
+        } else {
+            error = "pixel memory shorter than the answer says";
+        }
+        if (result.bitmap) {
+            result.status = EDecodeStatus::Ok;
+        } else {
+            result.status = EDecodeStatus::Failed;
+            result.reason = DecoderText("ungültige Antwort des Decoders") +
+                            QStringLiteral(": ") + QString::fromStdString(error);
+            healthy = false;
+        }
+        break;
+    }
+    case kAnswerNotAnImage:
+        result.status = EDecodeStatus::NotAnImage;
+        break;
+    default:
+        result.status = EDecodeStatus::Unreadable;
+        if (!result.warnings.isEmpty())
+            result.reason = result.warnings.first();
+        // A decoder that failed on a file may have been left damaged by it.
+        healthy = false;
+        break;
+    }
+    // FreeImage's PICT reader writes past its buffers even on valid files: a decoder that
+    // read one is not trusted with another file.
+    if (answer.format == FIF_PICT)
+        healthy = false;
+    if (healthy)
+        Pool().Release(std::move(process));
+    return result;
+}
