@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 #include <QSocketNotifier>
@@ -28,6 +29,7 @@
 #include "app/startup.h"
 #include "engine/RZ_calc.h"
 #include "gui/globalstate.h"
+#include "model/imagedecoder.h"
 #include "model/options.h"
 #include "platform/desktop.h"
 #include "platform/externalapps.h"
@@ -123,6 +125,18 @@ int main(int argc, char** argv)
     QCoreApplication::installTranslator(&COptions::getInstance()->m_Translator);
     std::cout << std::endl;
 
+    // Every picture from outside is decoded by the helper program: without it the program
+    // cannot open anything, so it says so and ends instead of decoding in process.
+    QString decoderProblem;
+    if (!CheckDecoderAvailable(&decoderProblem)) {
+        std::cout << "Image decoder: " << decoderProblem.toStdString() << std::endl;
+        log.Stop();
+        std::fprintf(stderr, "%s\n", decoderProblem.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Nevko"), decoderProblem);
+        COptions::destroy();
+        return 2;
+    }
+
     // 11. Splash screen.
     QPixmap splashPicture(nevko::ProgramFolder() + QStringLiteral("/images/")
                           + QLatin1String(nevko::kStartupPictureName));
@@ -185,9 +199,11 @@ int main(int argc, char** argv)
     // 22. Event loop.
     const int result = QApplication::exec();
 
-    // Shut-down: the main window with everything it owns goes first, then the engine, the
-    // options, the kernel launcher and the input grab; the application object last.
+    // Shut-down: the main window with everything it owns goes first, then the idle
+    // decoders, the engine, the options, the kernel launcher and the input grab; the
+    // application object last.
     window.reset();
+    ShutDownDecoders();
     RZ_UI_Release();
     COptions::destroy();
     OpenCLManager::destroy();

@@ -147,6 +147,29 @@ private slots:
         qInfo("Startup-Time: %d ms", ms);
     }
 
+    // Without its decoder the program says so and builds no main window (it never falls
+    // back to decoding pictures in process).
+    void missingDecoderStopsTheStart()
+    {
+        ProgramRun run;
+        QProcess program;
+        QProcessEnvironment env = run.Environment();
+        env.insert(QStringLiteral("NEVKO_DECODER"), run.home.path() + QStringLiteral("/no-such-decoder"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(NEVKO_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted(30000));
+        QString errors;
+        QTRY_VERIFY_WITH_TIMEOUT(!(errors += QString::fromLocal8Bit(program.readAllStandardError())).isEmpty()
+                                     && errors.contains(QStringLiteral("nevko-decode")),
+                                 60000);
+        // The message box waits for the user; end the program as the user would.
+        program.kill();
+        program.waitForFinished(30000);
+        const QString log = ReadText(run.userFolder() + QStringLiteral("startup.log"));
+        QVERIFY(log.contains(QStringLiteral("Image decoder: ")));
+        QVERIFY(!log.contains(QStringLiteral("MainWindow Init")));
+    }
+
     void firstStartPageOpensAtTheFirstTwoStarts()
     {
         QTemporaryDir settings, user;
