@@ -854,7 +854,6 @@ TEST_F(StoredProject, PreviewScalingIsRestoredOrDerivedFromTheSizes)
         {"stored", QVariant(), false, kFixtureScaling},
         {"missing", QVariant(), true, 0.8f},
         {"zero", QVariant(0.0), false, 0.8f},
-        {"above one", QVariant(1.5), false, 0.8f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -871,6 +870,14 @@ TEST_F(StoredProject, PreviewScalingIsRestoredOrDerivedFromTheSizes)
         ASSERT_EQ(LoadInto(series), QString());
         EXPECT_FLOAT_EQ(RZ_UI_GetPreviewScalingFactor(), c.expected);
     }
+    // A factor outside 0..1 is no scaling at all: the project is refused and the engine's
+    // factor stays as it was.
+    CopyFixture();
+    SetKey("ExposureSeries/ScalingFactor", 1.5);
+    RZ_UI_SetPreviewScalingFactor(0.123f);
+    CExposureSeries series(false);
+    EXPECT_NE(LoadInto(series), QString());
+    EXPECT_FLOAT_EQ(RZ_UI_GetPreviewScalingFactor(), 0.123f);
 }
 
 // The count and the sizes are checked: a negative count is refused, the largest side is
