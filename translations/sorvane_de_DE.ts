@@ -26,7 +26,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="370"/>
+        <location filename="../model/exposureseries_add.cpp" line="379"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
@@ -71,7 +71,7 @@
         <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="382"/>
+        <location filename="../model/exposureseries_add.cpp" line="391"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
@@ -171,100 +171,100 @@
         <translation>Unbekannter Fusions-Kernel: %1</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="265"/>
+        <location filename="../model/exposureseries_project.cpp" line="326"/>
         <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
         <translation>Ungültige Anzahl Bilder in der Projektdatei:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="287"/>
+        <location filename="../model/exposureseries_project.cpp" line="348"/>
         <source>Ungültige Bildgröße in der Projektdatei:</source>
         <translation>Ungültige Bildgröße in der Projektdatei:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="313"/>
+        <location filename="../model/exposureseries_project.cpp" line="375"/>
         <source>Unbekanntes Speicherformat in der Projektdatei</source>
         <translation>Unbekanntes Speicherformat in der Projektdatei</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="448"/>
+        <location filename="../model/exposureseries_project.cpp" line="517"/>
         <source>Speichere Projektdatei.</source>
         <translation>Speichere Projektdatei.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="499"/>
+        <location filename="../model/exposureseries_project.cpp" line="570"/>
         <source>Belichtungsreihenbild wird komprimiert</source>
         <translation>Belichtungsreihenbild wird komprimiert</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="504"/>
-        <location filename="../model/exposureseries_project.cpp" line="624"/>
+        <location filename="../model/exposureseries_project.cpp" line="575"/>
+        <location filename="../model/exposureseries_project.cpp" line="709"/>
         <source>Bitte Geduld</source>
         <translation>Bitte Geduld</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="507"/>
-        <location filename="../model/exposureseries_project.cpp" line="520"/>
+        <location filename="../model/exposureseries_project.cpp" line="578"/>
+        <location filename="../model/exposureseries_project.cpp" line="599"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="508"/>
+        <location filename="../model/exposureseries_project.cpp" line="579"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="521"/>
+        <location filename="../model/exposureseries_project.cpp" line="600"/>
         <source>Die Projektdatei konnte nicht geschrieben werden</source>
         <translation>Die Projektdatei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="527"/>
+        <location filename="../model/exposureseries_project.cpp" line="606"/>
         <source>Projekt gespeichert</source>
         <translation>Projekt gespeichert</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="541"/>
+        <location filename="../model/exposureseries_project.cpp" line="620"/>
         <source>Lade Projektdatei.</source>
         <translation>Lade Projektdatei.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="548"/>
-        <location filename="../model/exposureseries_project.cpp" line="551"/>
+        <location filename="../model/exposureseries_project.cpp" line="627"/>
+        <location filename="../model/exposureseries_project.cpp" line="630"/>
         <source>Projekt could not be loaded</source>
         <translation>Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="569"/>
+        <location filename="../model/exposureseries_project.cpp" line="648"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <location filename="../model/exposureseries_project.cpp" line="705"/>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="644"/>
+        <location filename="../model/exposureseries_project.cpp" line="741"/>
         <source>Datei fehlt, ist zu kurz oder beschädigt</source>
         <translation>Datei fehlt, ist zu kurz oder beschädigt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="652"/>
+        <location filename="../model/exposureseries_project.cpp" line="749"/>
         <source>Datei enthält mehr Daten als erwartet</source>
         <translation>Datei enthält mehr Daten als erwartet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="665"/>
+        <location filename="../model/exposureseries_project.cpp" line="762"/>
         <source>Erzeuge Previewbilder</source>
         <translation>Erzeuge Previewbilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <location filename="../model/exposureseries_project.cpp" line="802"/>
         <source>Erzeuge synthetische Bilder</source>
         <translation>Erzeuge synthetische Bilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="708"/>
+        <location filename="../model/exposureseries_project.cpp" line="805"/>
         <source>Projekt geladen</source>
         <translation>Projekt geladen</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="1"/>
+        <location filename="../model/exposureseries_add.cpp" line="363"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <location filename="../model/exposureseries_project.cpp" line="279"/>
         <source>Ungültiger Wert in der Projektdatei:</source>
         <translation>Ungültiger Wert in der Projektdatei:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <location filename="../model/exposureseries_project.cpp" line="320"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Projektdatei fehlt, ist leer oder nicht lesbar:</translation>
     </message>
@@ -317,19 +317,19 @@
 <context>
     <name>CImageLoader</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="180"/>
-        <location filename="../model/imageloader.cpp" line="240"/>
+        <location filename="../model/imageloader.cpp" line="138"/>
+        <location filename="../model/imageloader.cpp" line="198"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="202"/>
-        <location filename="../model/imageloader.cpp" line="242"/>
+        <location filename="../model/imageloader.cpp" line="160"/>
+        <location filename="../model/imageloader.cpp" line="200"/>
         <source>Lade Bild</source>
         <translation>Lade Bild</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="203"/>
+        <location filename="../model/imageloader.cpp" line="161"/>
         <source>Prüfe Datei</source>
         <translation>Prüfe Datei</translation>
     </message>
@@ -337,7 +337,8 @@
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="70"/>
+        <location filename="../model/imagefileinput.cpp" line="306"/>
+        <location filename="../model/imageloader.cpp" line="46"/>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
@@ -489,7 +490,7 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="73"/>
+        <location filename="../model/imagefileinput.cpp" line="145"/>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>
     </message>
@@ -2871,74 +2872,29 @@
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="51"/>
         <source>Warnung beim Lesen (%1): %2</source>
         <translation>Warnung beim Lesen (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="56"/>
         <source>unbekannter Fehler</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="57"/>
         <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
         <translation>Datei beschädigt oder nicht lesbar (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="221"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="234"/>
         <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
         <translation>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Bilddecoder nicht gefunden</source>
-        <translation>Bilddecoder nicht gefunden</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Bilddecoder lässt sich nicht starten</source>
-        <translation>Bilddecoder lässt sich nicht starten</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Zeitüberschreitung nach %1 s</source>
-        <translation>Zeitüberschreitung nach %1 s</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Speichergrenze überschritten</source>
-        <translation>Speichergrenze überschritten</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Rechenzeit überschritten</source>
-        <translation>Rechenzeit überschritten</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder abgestürzt, Signal %1</source>
-        <translation>Decoder abgestürzt, Signal %1</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder beendet, Code %1</source>
-        <translation>Decoder beendet, Code %1</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder antwortet nicht</source>
-        <translation>Decoder antwortet nicht</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>ungültige Antwort des Decoders</source>
-        <translation>ungültige Antwort des Decoders</translation>
     </message>
 </context>
 <context>
@@ -2963,8 +2919,8 @@
         <translation>Ladevorgang</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="181"/>
-        <location filename="../model/imageloader.cpp" line="225"/>
+        <location filename="../model/imageloader.cpp" line="139"/>
+        <location filename="../model/imageloader.cpp" line="183"/>
         <source>Bilder laden</source>
         <translation>Bilder laden</translation>
     </message>
@@ -3003,7 +2959,7 @@
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="131"/>
+        <location filename="../app/main.cpp" line="145"/>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
     </message>

@@ -26,7 +26,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="370"/>
+        <location filename="../model/exposureseries_add.cpp" line="379"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
@@ -71,7 +71,7 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="382"/>
+        <location filename="../model/exposureseries_add.cpp" line="391"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
@@ -171,100 +171,100 @@
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="265"/>
+        <location filename="../model/exposureseries_project.cpp" line="326"/>
         <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
         <translation>Nombre d&apos;images invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="287"/>
+        <location filename="../model/exposureseries_project.cpp" line="348"/>
         <source>Ungültige Bildgröße in der Projektdatei:</source>
         <translation>Taille d&apos;image invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="313"/>
+        <location filename="../model/exposureseries_project.cpp" line="375"/>
         <source>Unbekanntes Speicherformat in der Projektdatei</source>
         <translation>Format d&apos;enregistrement inconnu dans le fichier de projet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="448"/>
+        <location filename="../model/exposureseries_project.cpp" line="517"/>
         <source>Speichere Projektdatei.</source>
         <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="499"/>
+        <location filename="../model/exposureseries_project.cpp" line="570"/>
         <source>Belichtungsreihenbild wird komprimiert</source>
         <translation>Compression de l&apos;image de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="504"/>
-        <location filename="../model/exposureseries_project.cpp" line="624"/>
+        <location filename="../model/exposureseries_project.cpp" line="575"/>
+        <location filename="../model/exposureseries_project.cpp" line="709"/>
         <source>Bitte Geduld</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="507"/>
-        <location filename="../model/exposureseries_project.cpp" line="520"/>
+        <location filename="../model/exposureseries_project.cpp" line="578"/>
+        <location filename="../model/exposureseries_project.cpp" line="599"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="508"/>
+        <location filename="../model/exposureseries_project.cpp" line="579"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="521"/>
+        <location filename="../model/exposureseries_project.cpp" line="600"/>
         <source>Die Projektdatei konnte nicht geschrieben werden</source>
         <translation>Le fichier de projet n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="527"/>
+        <location filename="../model/exposureseries_project.cpp" line="606"/>
         <source>Projekt gespeichert</source>
         <translation>Projet enregistré</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="541"/>
+        <location filename="../model/exposureseries_project.cpp" line="620"/>
         <source>Lade Projektdatei.</source>
         <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="548"/>
-        <location filename="../model/exposureseries_project.cpp" line="551"/>
+        <location filename="../model/exposureseries_project.cpp" line="627"/>
+        <location filename="../model/exposureseries_project.cpp" line="630"/>
         <source>Projekt could not be loaded</source>
         <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="569"/>
+        <location filename="../model/exposureseries_project.cpp" line="648"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <location filename="../model/exposureseries_project.cpp" line="705"/>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Décompression de l&apos;image de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="644"/>
+        <location filename="../model/exposureseries_project.cpp" line="741"/>
         <source>Datei fehlt, ist zu kurz oder beschädigt</source>
         <translation>fichier manquant, trop court ou endommagé</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="652"/>
+        <location filename="../model/exposureseries_project.cpp" line="749"/>
         <source>Datei enthält mehr Daten als erwartet</source>
         <translation>le fichier contient plus de données que prévu</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="665"/>
+        <location filename="../model/exposureseries_project.cpp" line="762"/>
         <source>Erzeuge Previewbilder</source>
         <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <location filename="../model/exposureseries_project.cpp" line="802"/>
         <source>Erzeuge synthetische Bilder</source>
         <translation>Création des images synthétiques</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="708"/>
+        <location filename="../model/exposureseries_project.cpp" line="805"/>
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="1"/>
+        <location filename="../model/exposureseries_add.cpp" line="363"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Image trop étroite pour la taille minimale de 250 pixels (%1 x %2 pixels) : %3</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <location filename="../model/exposureseries_project.cpp" line="279"/>
         <source>Ungültiger Wert in der Projektdatei:</source>
         <translation>Valeur invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="1"/>
+        <location filename="../model/exposureseries_project.cpp" line="320"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Fichier de projet manquant, vide ou illisible :</translation>
     </message>
@@ -317,19 +317,19 @@
 <context>
     <name>CImageLoader</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="180"/>
-        <location filename="../model/imageloader.cpp" line="240"/>
+        <location filename="../model/imageloader.cpp" line="138"/>
+        <location filename="../model/imageloader.cpp" line="198"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="202"/>
-        <location filename="../model/imageloader.cpp" line="242"/>
+        <location filename="../model/imageloader.cpp" line="160"/>
+        <location filename="../model/imageloader.cpp" line="200"/>
         <source>Lade Bild</source>
         <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="203"/>
+        <location filename="../model/imageloader.cpp" line="161"/>
         <source>Prüfe Datei</source>
         <translation>Vérification du fichier</translation>
     </message>
@@ -337,7 +337,8 @@
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="70"/>
+        <location filename="../model/imagefileinput.cpp" line="306"/>
+        <location filename="../model/imageloader.cpp" line="46"/>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
     </message>
@@ -489,7 +490,7 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="73"/>
+        <location filename="../model/imagefileinput.cpp" line="145"/>
         <source>Bild einladen</source>
         <translation>Charger une image</translation>
     </message>
@@ -2871,74 +2872,29 @@
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="51"/>
         <source>Warnung beim Lesen (%1): %2</source>
         <translation>Avertissement à la lecture (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="56"/>
         <source>unbekannter Fehler</source>
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="57"/>
         <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
         <translation>Fichier endommagé ou illisible (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="221"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Image trop grande (%1 x %2 pixels, au plus %3 pixels par côté) : %4</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="1"/>
+        <location filename="../model/imagefileinput.cpp" line="234"/>
         <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
         <translation>Mémoire insuffisante pour l&apos;image (%1 Mo nécessaires, %2 Mo disponibles) : %3</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Bilddecoder nicht gefunden</source>
-        <translation>Décodeur d&apos;images introuvable</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Bilddecoder lässt sich nicht starten</source>
-        <translation>Impossible de démarrer le décodeur d&apos;images</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Zeitüberschreitung nach %1 s</source>
-        <translation>Délai dépassé après %1 s</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Speichergrenze überschritten</source>
-        <translation>Limite de mémoire dépassée</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Rechenzeit überschritten</source>
-        <translation>Temps de calcul dépassé</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder abgestürzt, Signal %1</source>
-        <translation>Le décodeur a planté, signal %1</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder beendet, Code %1</source>
-        <translation>Décodeur terminé, code %1</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>Decoder antwortet nicht</source>
-        <translation>Le décodeur ne répond pas</translation>
-    </message>
-    <message>
-        <location filename="../model/imagedecoder.cpp" line="1"/>
-        <source>ungültige Antwort des Decoders</source>
-        <translation>réponse invalide du décodeur</translation>
     </message>
 </context>
 <context>
@@ -2963,8 +2919,8 @@
         <translation>Chargement</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="181"/>
-        <location filename="../model/imageloader.cpp" line="225"/>
+        <location filename="../model/imageloader.cpp" line="139"/>
+        <location filename="../model/imageloader.cpp" line="183"/>
         <source>Bilder laden</source>
         <translation>Chargement des images</translation>
     </message>
@@ -3003,7 +2959,7 @@
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="131"/>
+        <location filename="../app/main.cpp" line="145"/>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
     </message>
