@@ -3,13 +3,16 @@
 
 #include <QString>
 
+#include "model/hdrstatistic.h"
+
 namespace nevko {
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionBuild = 17;
+// The program's one version source is the usage statistics' file header.
+constexpr int kVersionMajor = HDRStatistic::kVersionMajor;
+constexpr int kVersionMinor = HDRStatistic::kVersionMinor;
+constexpr int kVersionBuild = HDRStatistic::kVersionBuild;
 
-// "1.0.17": the version text of the title, the log and the crash message.
+// "0.1.0": the version text of the title, the log and the crash message.
 inline QString VersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
