@@ -4,10 +4,16 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class HDRShortcutWindow : public HDRInfoDialog
 {
     Q_OBJECT
 public:
     // Window title "Shortcut Window Title".
     explicit HDRShortcutWindow(QWidget* parent = nullptr);
+
+    // Builds the list from the shortcuts the helper handed out. For now only records the
+    // call; the list arrives with the window's own work.
+    void CreateText(CShortcutHelper* helper);
 };
