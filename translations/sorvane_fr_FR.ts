@@ -12,12 +12,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <location filename="../gui/cropwindow.cpp" line="7"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Recadrer la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Title</source>
         <translation>Recadrer l&apos;image finale</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <location filename="../gui/rawmodule.cpp" line="10"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
     </message>
@@ -362,7 +362,7 @@
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
         <source>Varianten-Browser</source>
         <translation>Navigateur de variantes</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
         <source>History Viewer</source>
         <translation>Historique</translation>
     </message>
@@ -459,22 +459,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Originalgröße</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
@@ -570,57 +570,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow.cpp" line="271"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow.cpp" line="279"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <location filename="../app/hdrmainwindow.cpp" line="285"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <location filename="../app/hdrmainwindow.cpp" line="300"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow.cpp" line="306"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow.cpp" line="370"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow.cpp" line="453"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <location filename="../app/hdrmainwindow.cpp" line="487"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <location filename="../app/hdrmainwindow.cpp" line="516"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -2802,9 +2802,79 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="11"/>
         <source>Shortcut Window Title</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="42"/>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="43"/>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="44"/>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="45"/>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="46"/>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="47"/>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="49"/>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="51"/>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="53"/>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="55"/>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>

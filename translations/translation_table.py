@@ -993,6 +993,22 @@ T("Interface Stil anpassen", "Adjust interface style", "Adapter le style de l'in
 T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un style de tone mapping prédéfini")
 T("Willkommen", "Welcome", "Bienvenue")
 
+# ---- Shortcut window: key names in the list ----------------------------------------------------
+K("KEY_PgU", "Bild auf", "Page Up", "Page préc.")
+K("KEY_PgD", "Bild ab", "Page Down", "Page suiv.")
+K("KEY_Up", "Pfeil hoch", "Up Arrow", "Flèche haut")
+K("KEY_Down", "Pfeil runter", "Down Arrow", "Flèche bas")
+K("KEY_Left", "Pfeil links", "Left Arrow", "Flèche gauche")
+K("KEY_Right", "Pfeil rechts", "Right Arrow", "Flèche droite")
+K("KEY_Shift", "Umschalt", "Shift", "Maj")
+K("KEY_Alt", "Alt", "Alt", "Alt")
+K("KEY_Ctrl", "Strg", "Ctrl", "Ctrl")
+K("KEY_Del", "Entf", "Delete", "Suppr")
+K("KEY_Space", "Leertaste", "Space", "Espace")
+K("KEY_Enter", "Enter", "Enter", "Entrée")
+K("KEY_Home", "Pos1", "Home", "Début")
+K("KEY_End", "Ende", "End", "Fin")
+
 # ---- Weight painting (tool bar) ---------------------------------------------------------------
 T("Gewichtung Rot malen", "Paint red weight", "Peindre le poids rouge")
 T("Gewichtung Grün malen", "Paint green weight", "Peindre le poids vert")
