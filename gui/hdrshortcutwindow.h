@@ -10,13 +10,22 @@
 
 class CShortcutHelper;
 class QKeySequence;
+class QPushButton;
+class QTextBrowser;
 
 class HDRShortcutWindow : public HDRInfoDialog
 {
     Q_OBJECT
 public:
-    // Window title "Shortcut Window Title".
+    // Window title "Shortcut Window Title"; the list sized for the primary screen, the
+    // browser and close buttons below it.
     explicit HDRShortcutWindow(QWidget* parent = nullptr);
+
+    // Closes the window as a rejection (a new project starts while it is shown).
+    void CloseControlled();
+    // Writes the page as UTF-8 behind a byte-order mark, after "<font face=Arial,Verdana>";
+    // false when the file cannot be written (nothing half-written stays behind).
+    bool WritePage(const QString& path) const;
 
     // Builds the list from the shortcuts the helper handed out. For now only records the
     // call; the list arrives with the window's own work.
@@ -28,4 +37,23 @@ public:
     // A key sequence as the list shows it: modifiers joined by blanks instead of plus signs
     // and the key names in the interface language ("KEY_Ctrl KEY_Shift KEY_Left" untranslated).
     static QString ReadableSequence(const QKeySequence& sequence);
+
+    QPushButton* m_pBrowserButton = nullptr;
+    QPushButton* m_pCloseButton = nullptr;
+    QTextBrowser* m_pTextBrowser = nullptr;
+    QString m_sText;  // the page the list shows and the browser button writes
+    int m_iBrowserWidth = 0;
+    int m_iBrowserHeight = 0;
+
+public slots:
+    // Writes "shortcuts.html" into the user folder and opens it in the desktop's browser;
+    // a failed write shows a message and opens nothing.
+    void browserClicked();
+    void confirmClicked();
+    // Closes as a plain dialog: no info-button state goes back to the main window.
+    void done(int result) override;
+
+protected:
+    // Shows as a plain dialog, without the info area's repositioning.
+    void showEvent(QShowEvent* event) override;
 };

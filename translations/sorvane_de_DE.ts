@@ -2802,77 +2802,112 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="11"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="24"/>
         <source>Shortcut Window Title</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="42"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="45"/>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="47"/>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Öffnet die Liste der Tastenkürzel im Web-Browser, zum Drucken oder Nachschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="49"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="51"/>
+        <source>Shortcut Window verlassen</source>
+        <translation>Liste der Tastenkürzel schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="78"/>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="78"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
         <source>KEY_PgU</source>
         <translation>Bild auf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="43"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="128"/>
         <source>KEY_PgD</source>
         <translation>Bild ab</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="44"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
         <source>KEY_Up</source>
         <translation>Pfeil hoch</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="45"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
         <source>KEY_Down</source>
         <translation>Pfeil runter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="46"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
         <source>KEY_Left</source>
         <translation>Pfeil links</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="47"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
         <source>KEY_Right</source>
         <translation>Pfeil rechts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="133"/>
         <source>KEY_Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="49"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
         <source>KEY_Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="51"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
         <source>KEY_Del</source>
         <translation>Entf</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
         <source>KEY_Space</source>
         <translation>Leertaste</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="53"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
         <source>KEY_Home</source>
         <translation>Pos1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="55"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>

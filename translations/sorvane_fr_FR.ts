@@ -2802,77 +2802,112 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="11"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="24"/>
         <source>Shortcut Window Title</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="42"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="45"/>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="47"/>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre la liste des raccourcis dans votre navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="49"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="51"/>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la liste des raccourcis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="78"/>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="78"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
         <source>KEY_PgU</source>
         <translation>Page préc.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="43"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="128"/>
         <source>KEY_PgD</source>
         <translation>Page suiv.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="44"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
         <source>KEY_Up</source>
         <translation>Flèche haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="45"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
         <source>KEY_Down</source>
         <translation>Flèche bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="46"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
         <source>KEY_Left</source>
         <translation>Flèche gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="47"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
         <source>KEY_Right</source>
         <translation>Flèche droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="133"/>
         <source>KEY_Shift</source>
         <translation>Maj</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="49"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="51"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
         <source>KEY_Del</source>
         <translation>Suppr</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
         <source>KEY_Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="53"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
         <source>KEY_Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
         <source>KEY_Home</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="55"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
         <source>KEY_End</source>
         <translation>Fin</translation>
     </message>

@@ -994,6 +994,12 @@ T("Select a TMStyle Preset", "Select a tone-mapping style preset", "Choisir un s
 T("Willkommen", "Welcome", "Bienvenue")
 
 # ---- Shortcut window: key names in the list ----------------------------------------------------
+T("im Browser öffnen", "Open in browser", "Ouvrir dans le navigateur")
+K("Tooltip im Browser öffnen", "Öffnet die Liste der Tastenkürzel im Web-Browser, zum Drucken oder Nachschlagen.",
+  "Opens the list of shortcuts in your web browser, for printing or keeping at hand.",
+  "Ouvre la liste des raccourcis dans votre navigateur web, pour l'imprimer ou la garder sous la main.")
+K("Shortcut Window verlassen", "Liste der Tastenkürzel schließen", "Close the shortcut list",
+  "Fermer la liste des raccourcis")
 K("KEY_PgU", "Bild auf", "Page Up", "Page préc.")
 K("KEY_PgD", "Bild ab", "Page Down", "Page suiv.")
 K("KEY_Up", "Pfeil hoch", "Up Arrow", "Flèche haut")

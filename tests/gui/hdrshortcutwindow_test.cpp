@@ -1,15 +1,97 @@
 // The shortcut window's list: how a key sequence reads, and the size of the list.
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QFile>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include "gui/hdrshortcutwindow.h"
+#include "gui/kit/hdrcollapsible.h"
+#include "platform/desktop.h"
 #include "test_registry.h"
+
+namespace
+{
+
+// The window in its own user folder with a recorder in place of the desktop's browser.
+struct BrowserFixture
+{
+    QTemporaryDir user;
+    QString oldUser = HDRCollapsible::UserFolder();
+    QStringList opened;
+    HDRShortcutWindow window;
+
+    BrowserFixture()
+    {
+        HDRCollapsible::SetUserFolder(user.path());
+        nevko::platform::setOpenUrlRecorder([this](const QString& address) {
+            opened << address;
+            return true;
+        });
+    }
+    ~BrowserFixture()
+    {
+        nevko::platform::setOpenUrlRecorder(nullptr);
+        HDRCollapsible::SetUserFolder(oldUser);
+    }
+};
+
+}  // namespace
 
 class HDRShortcutWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void layoutOnThePrimaryScreen()
+    {
+        HDRShortcutWindow window;
+        const QSize expected = HDRShortcutWindow::BrowserSize(QGuiApplication::primaryScreen()->geometry().size());
+        QCOMPARE(window.m_pTextBrowser->size(), expected);
+        QVERIFY(window.m_pTextBrowser->isReadOnly());
+        QCOMPARE(window.m_pBrowserButton->size(), QSize(156, 34));
+        QCOMPARE(window.m_pCloseButton->size(), QSize(156, 34));
+        QVERIFY(window.m_pCloseButton->toolTip().startsWith(QStringLiteral("<H3><p>")));
+    }
+
+    void browserButtonWritesThePageAndOpensIt()
+    {
+        BrowserFixture f;
+        f.window.m_sText = QStringLiteral("<p>Größe</p>");
+        QTest::mouseClick(f.window.m_pBrowserButton, Qt::LeftButton);
+        const QString path = f.user.filePath(QStringLiteral("shortcuts.html"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("<font face=Arial,Verdana><p>Größe</p>\n").toUtf8());
+        QCOMPARE(f.opened, QStringList{QUrl::fromLocalFile(path).toString()});
+    }
+
+    void unwritableFolderGivesAMessageAndNoUrl()
+    {
+        BrowserFixture f;
+        // A folder in the place of the file: the page cannot be written.
+        QVERIFY(QDir(f.user.path()).mkdir(QStringLiteral("shortcuts.html")));
+        int boxes = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&boxes] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++boxes;
+                modal->close();
+            }
+        });
+        closer.start(5);
+        f.window.browserClicked();
+        QCOMPARE(boxes, 1);
+        QVERIFY(f.opened.isEmpty());
+    }
+
     void readableSequence_data()
     {
         QTest::addColumn<QKeySequence>("sequence");
