@@ -1,6 +1,6 @@
-// The shortcut window: the list of the configured keyboard shortcuts. For now the tool
-// window with its title and the list's key texts and size; the list itself and the browser
-// hand-over arrive with the window's own work. GUI thread only.
+// The shortcut window: the list of the configured keyboard shortcuts as an HTML page, built
+// once at start-up from what the shortcut helper handed out, and a button that opens the page
+// in the desktop's browser. GUI thread only.
 #pragma once
 
 #include <QSize>
@@ -27,9 +27,13 @@ public:
     // false when the file cannot be written (nothing half-written stays behind).
     bool WritePage(const QString& path) const;
 
-    // Builds the list from the shortcuts the helper handed out. For now only records the
-    // call; the list arrives with the window's own work.
+    // Builds the page from the shortcuts the helper handed out: title, version line and one
+    // block per category (the heading always, a row per command that received a key). A
+    // null helper only empties the page.
     void CreateText(CShortcutHelper* helper);
+    // Appends the row of one command when the helper registered a sequence for it.
+    void AddShortcutEntryToText(const QString& category, const QString& key, const QString& description,
+                                CShortcutHelper* helper);
 
     // The fixed size of the list for a screen of the given size: 70 % of the screen width
     // and half of that high, shrunk in steps of 5 % while the height does not fit.

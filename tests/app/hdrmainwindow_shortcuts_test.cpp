@@ -9,6 +9,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/hdrshortcutwindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/shortcutshelper.h"
 #include "gui/placeholdercalls.h"
@@ -23,7 +24,7 @@ const QStringList kToolWindowCalls = {
     "HDRHistoryView::CreateShortcuts",    "CRawModule::CreateShortcuts",
     "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
-    "CSRCompareWindow::CreateShortcuts",  "HDRShortcutWindow::CreateText",
+    "CSRCompareWindow::CreateShortcuts",
 };
 
 QStringList ShortcutCalls()
@@ -148,6 +149,13 @@ private slots:
         // The helper lives only while the shortcuts are made.
         QVERIFY(window->m_pShortcutHelper == nullptr);
         QCOMPARE(ShortcutCalls(), kToolWindowCalls);
+
+        // The shortcut window lists what the windows received, in the interface language.
+        const QString& page = window->m_pShortcutWindow->m_sText;
+        QVERIFY(page.contains(QStringLiteral("[Menu]showHistogramMenuAct</font><br><font size=4><b>F4</b>")));
+        QVERIFY(page.contains(QStringLiteral("[Other]zoomIn</font><br><font size=4><b>KEY_Ctrl +</b>")));
+        QVERIFY(!page.contains(QStringLiteral("[Menu]saveProjectAct")));
+        QCOMPARE(window->m_pShortcutWindow->m_pTextBrowser->toPlainText().isEmpty(), false);
     }
 
     void noFileNoShortcuts()
@@ -162,6 +170,11 @@ private slots:
         QVERIFY(window->m_pPostProcessingDockWidget->RadarTooltipKeys().isEmpty());
         // The tool windows are still asked, in their order.
         QCOMPARE(ShortcutCalls(), kToolWindowCalls);
+        // The list holds the title, the version line and the ten headings, no row.
+        const QString& page = window->m_pShortcutWindow->m_sText;
+        QCOMPARE(page.count(QStringLiteral("<u>")), 10);
+        QCOMPARE(page.count(QStringLiteral("<font size=5>")), 1);
+        QVERIFY(!page.contains(QStringLiteral("<font size=4>")));
     }
 
     void shippedFileNamesAskedKeysOnly()

@@ -14,6 +14,7 @@
 
 #include "gui/hdrshortcutwindow.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "gui/kit/shortcutshelper.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
 
@@ -59,6 +60,43 @@ private slots:
         QCOMPARE(window.m_pBrowserButton->size(), QSize(156, 34));
         QCOMPARE(window.m_pCloseButton->size(), QSize(156, 34));
         QVERIFY(window.m_pCloseButton->toolTip().startsWith(QStringLiteral("<H3><p>")));
+    }
+
+    void pageRowsFromTheRegisteredShortcuts()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
+        QFile ini(path);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[SelectivePainter]\ntoggleMaskOpacity=M\nbrushSizePlusA=Qt::Key_Plus\n"
+                  "[CropWindow]\nmoveLeft=Qt::Key_Left\n[Menu]\nhelpAct=F1\n");
+        ini.close();
+        CShortcutHelper helper(path);
+        helper.SetCategory(QStringLiteral("SelectivePainter"));
+        helper.GetShortcut(QStringLiteral("toggleMaskOpacity"), CShortcutHelper::eNone);
+        helper.GetShortcut(QStringLiteral("toggleMaskOpacity"), CShortcutHelper::eShift);
+        helper.GetShortcut(QStringLiteral("brushSizePlusA"), CShortcutHelper::eNone);
+        helper.SetCategory(QStringLiteral("CropWindow"));
+        for (auto modifier : {CShortcutHelper::eNone, CShortcutHelper::eShift, CShortcutHelper::eCtrl})
+            helper.GetShortcut(QStringLiteral("moveLeft"), modifier);
+
+        HDRShortcutWindow window;
+        window.CreateText(&helper);
+        const QString& page = window.m_sText;
+        QVERIFY(page.contains(QStringLiteral("[SelectivePainter]toggleMaskOpacity</font><br><font size=4><b>"
+                                             "M, KEY_Shift M</b>")));
+        QVERIFY(page.contains(QStringLiteral("[CropWindow]moveLeft</font><br><font size=4><b>"
+                                             "KEY_Left, KEY_Shift KEY_Left, KEY_Ctrl KEY_Left</b>")));
+        // Asked for but not in the list; named in the file but asked by no window.
+        QVERIFY(!page.contains(QStringLiteral("brushSizePlusA")));
+        QVERIFY(!page.contains(QStringLiteral("[Menu]helpAct")));
+        QCOMPARE(page.count(QStringLiteral("<u>")), 10);
+        QVERIFY(page.indexOf(QStringLiteral("Category [SelectivePainter]")) <
+                page.indexOf(QStringLiteral("toggleMaskOpacity")));
+        QVERIFY(!window.m_pTextBrowser->toPlainText().isEmpty());
+
+        window.CreateText(nullptr);
+        QVERIFY(window.m_sText.isEmpty());
     }
 
     void browserButtonWritesThePageAndOpensIt()
