@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -403,8 +404,13 @@ void HDRMainWindow::CreateOwnedObjects()
     ConnectImagePreview();
     LogStep(preview, "createImagePreview");
 
-    // 39: the configurable shortcuts come with the shortcut work of the shell; the radar
-    // tool tip then gets the "magnifierLock" key.
+    // 39: the configurable shortcuts; the radar tool tip then names the "magnifierLock" key.
+    const double shortcuts = RZ_UI_GetActualTime();
+    createShortcuts();
+    LogStep(shortcuts, "createShortCuts");
+    if (m_pPostProcessingDockWidget && m_pMagnifierLockShortcut)
+        m_pPostProcessingDockWidget->UpdateRadarTooltip(
+            m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
 }
 
 void HDRMainWindow::ConnectImagePreview()

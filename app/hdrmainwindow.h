@@ -76,6 +76,8 @@ class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class HDRImagePreview;
 class CPostProcessing;
+class CShortcutHelper;
+class QShortcut;
 
 namespace GUI {
 class CComboBox;
@@ -123,6 +125,15 @@ public:
     void AddonLoadAllInformation();
     // Takes back what the constructor installed in the widget kit (dialog host, info text).
     static void RemoveKitHooks();
+
+    // ---- Shortcuts (hdrmainwindow_shortcuts.cpp) -----------------------------------------
+    // Reads "shortcuts.ini" of the program settings folder once: the menu and paint tool bar
+    // actions, the five view shortcuts, then every tool window's own keys and the shortcut
+    // window's list. A missing file or key leaves the command without a shortcut.
+    void createShortcuts();
+    // The action's shortcut from the key of the helper's current group; an action whose
+    // key gives nothing keeps no shortcut. Only while createShortcuts runs.
+    void setShortcut(QAction* action, const QString& key);
 
     // ---- Start screen and start-up checks (hdrmainwindow_startscreen.cpp) ----------------
     void createStartScreen();
@@ -308,6 +319,14 @@ public:
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    // The view shortcuts of the "Other" group; null when the file gives no key.
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomFitToScreenShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+    // The shortcut helper, only while createShortcuts runs.
+    CShortcutHelper* m_pShortcutHelper = nullptr;
     QTimer* m_pStartupTimer = nullptr;
 
     // ---- Menus and tool bars -------------------------------------------------------------

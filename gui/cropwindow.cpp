@@ -1,8 +1,15 @@
 #include "gui/cropwindow.h"
 
+#include "gui/placeholdercalls.h"
+
 CCropWindow::CCropWindow(QWidget* parent, EMode mode) : GUI::CDialog(parent), m_eMode(mode)
 {
     setWindowTitle(mode == eMODE_SERIES ? tr("Crop Window Exposure Series Title")
                                         : tr("Crop Window Title"));
     // The crop view and its controls arrive with the window's own work.
+}
+
+void CCropWindow::CreateShortcuts(CShortcutHelper* /*helper*/)
+{
+    RecordPlaceholderCall(QStringLiteral("CCropWindow::CreateShortcuts mode %1").arg(static_cast<int>(m_eMode)));
 }

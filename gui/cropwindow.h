@@ -6,6 +6,8 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CCropWindow : public GUI::CDialog
 {
     Q_OBJECT
@@ -21,6 +23,10 @@ public:
     CCropWindow(QWidget* parent, EMode mode);
 
     EMode Mode() const { return m_eMode; }
+
+    // Binds the window's keys of the "CropWindow" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 
 private:
     EMode m_eMode;

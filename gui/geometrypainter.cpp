@@ -1,5 +1,7 @@
 #include "gui/geometrypainter.h"
 
+#include "gui/placeholdercalls.h"
+
 CGeometryPainter* g_pGeometryPainter = nullptr;
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
@@ -12,4 +14,9 @@ CGeometryPainter::~CGeometryPainter()
 {
     if (g_pGeometryPainter == this)
         g_pGeometryPainter = nullptr;
+}
+
+void CGeometryPainter::CreateShortcuts(CShortcutHelper* /*helper*/)
+{
+    RecordPlaceholderCall(QStringLiteral("CGeometryPainter::CreateShortcuts"));
 }

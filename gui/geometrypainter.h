@@ -6,6 +6,8 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CGeometryPainter : public GUI::CDialog
 {
     Q_OBJECT
@@ -13,6 +15,9 @@ public:
     // Sets g_pGeometryPainter to the new window; the destructor clears it.
     explicit CGeometryPainter(QWidget* parent = nullptr);
     ~CGeometryPainter() override;
+    // Binds the window's keys of the "GeometryPainter" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };
 
 // The geometry painter; null until it is created.

@@ -4,10 +4,15 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class HDRHistoryView : public HDRInfoDialog
 {
     Q_OBJECT
 public:
     // Window title "History Viewer".
     explicit HDRHistoryView(QWidget* parent = nullptr);
+    // Binds the window's keys of the "HistoryViewer" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

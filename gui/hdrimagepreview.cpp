@@ -1,5 +1,7 @@
 #include "gui/hdrimagepreview.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -121,6 +123,20 @@ void HDRImagePreview::SetPreviewButtonVisible(bool visible)
     m_pPreviewModeButton->setVisible(visible);
     if (m_pPreviewModeAction)
         m_pPreviewModeAction->setVisible(visible);
+}
+
+void HDRImagePreview::zoomInClicked()
+{
+    m_iZoom = (m_iZoom / 25) * 25 + 25;
+    m_pFitToScreenButton->setChecked(false);
+}
+
+void HDRImagePreview::zoomOutClicked()
+{
+    const int step = (m_iZoom / 25) * 25;
+    // Never below the zoom slider's minimum of 5 %.
+    m_iZoom = std::max(5, step == m_iZoom ? step - 25 : step);
+    m_pFitToScreenButton->setChecked(false);
 }
 
 void HDRImagePreview::actualSizeClicked()

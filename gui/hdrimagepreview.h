@@ -51,6 +51,7 @@ public:
     _QPreviewLabel* m_pPreviewLabel = nullptr;
     bool m_bIsHistogram = false;   // the shown picture is a histogram
     bool m_bAmbientFrame = false;  // the frame takes the picture's ambient colour
+    int m_iZoom = 100;             // zoom in percent; the picture follows with the view's zoom
 
 signals:
     void showLimitsClicked();
@@ -66,6 +67,10 @@ signals:
     void brushSliderUpdated();
 
 public slots:
+    // Zoom to the next multiple of 25 % above (in) or below (out) the current zoom; both
+    // leave fit-to-screen.
+    void zoomInClicked();
+    void zoomOutClicked();
     // 1:1 zoom: leaves fit-to-screen.
     void actualSizeClicked();
     // Fits the picture into the view.

@@ -1,5 +1,7 @@
 #include "gui/rawmodule.h"
 
+#include "gui/placeholdercalls.h"
+
 CRawModule* g_pRawModule = nullptr;
 
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
@@ -13,4 +15,9 @@ CRawModule::~CRawModule()
 {
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
+}
+
+void CRawModule::CreateShortcuts(CShortcutHelper* /*helper*/)
+{
+    RecordPlaceholderCall(QStringLiteral("CRawModule::CreateShortcuts"));
 }

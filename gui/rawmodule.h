@@ -5,6 +5,8 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CRawModule : public GUI::CDialog
 {
     Q_OBJECT
@@ -13,6 +15,9 @@ public:
     // clears it.
     explicit CRawModule(QWidget* parent = nullptr);
     ~CRawModule() override;
+    // Binds the window's keys of the "RawModule" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };
 
 // The RAW adjustment window; null until it is created.

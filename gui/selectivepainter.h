@@ -5,9 +5,14 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CSelectivePainter : public GUI::CDialog
 {
     Q_OBJECT
 public:
     explicit CSelectivePainter(QWidget* parent = nullptr);
+    // Binds the window's keys of the "SelectivePainter" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

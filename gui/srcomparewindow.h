@@ -5,9 +5,14 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CSRCompareWindow : public GUI::CDialog
 {
     Q_OBJECT
 public:
     explicit CSRCompareWindow(QWidget* parent = nullptr);
+    // Binds the window's keys of the "SRCompareWindow" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

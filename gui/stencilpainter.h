@@ -4,10 +4,15 @@
 
 #include "gui/kit/hdrdialogs.h"
 
+class CShortcutHelper;
+
 class CStencilPainter : public GUI::CDialog
 {
     Q_OBJECT
 public:
     // Window title "Stencil Painter".
     explicit CStencilPainter(QWidget* parent = nullptr);
+    // Binds the window's keys of the "StencilPainter" group of the shortcuts file. For now only
+    // records the call; the keys arrive with the window's controls.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

@@ -12,12 +12,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <location filename="../gui/cropwindow.cpp" line="7"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Bildsequenz zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Title</source>
         <translation>Ergebnisbild zuschneiden</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <location filename="../gui/rawmodule.cpp" line="10"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
     </message>
@@ -362,7 +362,7 @@
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Stencil Painter</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
         <source>Varianten-Browser</source>
         <translation>Varianten-Browser</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
         <source>History Viewer</source>
         <translation>History Viewer</translation>
     </message>
@@ -459,22 +459,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Originalgröße</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>passende Größe</source>
         <translation>passende Größe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Zusatzfunktionen ein-/ausblenden</translation>
     </message>
@@ -570,57 +570,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow.cpp" line="271"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow.cpp" line="279"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <location filename="../app/hdrmainwindow.cpp" line="285"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <location filename="../app/hdrmainwindow.cpp" line="300"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow.cpp" line="306"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow.cpp" line="370"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow.cpp" line="453"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <location filename="../app/hdrmainwindow.cpp" line="487"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <location filename="../app/hdrmainwindow.cpp" line="516"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -2802,9 +2802,789 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="27"/>
         <source>Shortcut Window Title</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <source>im Browser öffnen</source>
+        <translation>im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Öffnet die Liste der Tastenkürzel im Web-Browser, zum Drucken oder Nachschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <source>Shortcut Window verlassen</source>
+        <translation>Liste der Tastenkürzel schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="82"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <source>Category [Menu]</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <source>Category [HistoryViewer]</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <source>Category [PaintToolBar]</source>
+        <translation>Gewichtungspinsel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selektive Bearbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <source>Category [StencilPainter]</source>
+        <translation>Stempel-Retusche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie-Maler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <source>[Menu]newprojectact</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <source>[Menu]loadImageAct</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Bildsequenz exportieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <source>[Menu]setUndoAct</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <source>[Menu]getUndoAct</source>
+        <translation>Undopunkt zurückholen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Bildsequenz bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Gewichtungsmaps bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <source>[Menu]aboutAct</source>
+        <translation>Über Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <source>[Menu]showInfoAct</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif-Daten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe umschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe festhalten/lösen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <source>[RawModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Variante wählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Variante löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Ansicht verdichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Farbe Rot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Farbe Grün</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Farbe Blau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Pinselgröße klein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Pinselgröße klein-mittel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Pinselgröße mittel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Pinselgröße mittel-groß</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Pinselgröße groß</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Geisterbilder überall entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Originalgröße 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Maske hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Maske hinzufügen an Kanten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Maske entfernen an Kanten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Fläche füllen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel: füllen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel: Strahlen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Deckkraft verringern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Deckkraft erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung schwächer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung stärker</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinsel härter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinsel weicher</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskendeckkraft umschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorherige Schablone</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächste Schablone</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Schablonen ein/aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neue Schablone</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Vorherige Form</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Nächste Form</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Keine Formen zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Gewählte Form zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Alle Formen zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <source>[CropWindow]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <source>[CropWindow]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <source>[CropWindow]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="267"/>
+        <source>Shortcut Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +3687,16 @@
     <message>
         <location filename="fixed_texts.cpp" line="9"/>
         <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <source>VERSION_NAME Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
 </context>

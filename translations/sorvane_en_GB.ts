@@ -12,12 +12,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <location filename="../gui/cropwindow.cpp" line="7"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Crop image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Title</source>
         <translation>Crop result image</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <location filename="../gui/rawmodule.cpp" line="10"/>
         <source>Raw Adjust Window</source>
         <translation>RAW adjustment</translation>
     </message>
@@ -362,7 +362,7 @@
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Stencil retouch</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
         <source>Varianten-Browser</source>
         <translation>Variant browser</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
         <source>History Viewer</source>
         <translation>History</translation>
     </message>
@@ -459,22 +459,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Preview mode on/off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Originalgröße</source>
         <translation>Actual size</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Show/hide additional functions</translation>
     </message>
@@ -570,57 +570,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow.cpp" line="271"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow.cpp" line="279"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <location filename="../app/hdrmainwindow.cpp" line="285"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <location filename="../app/hdrmainwindow.cpp" line="300"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow.cpp" line="306"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow.cpp" line="370"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow.cpp" line="453"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <location filename="../app/hdrmainwindow.cpp" line="487"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <location filename="../app/hdrmainwindow.cpp" line="516"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -2802,9 +2802,789 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="27"/>
         <source>Shortcut Window Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Opens the list of shortcuts in your web browser, for printing or keeping at hand.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <source>Shortcut Window verlassen</source>
+        <translation>Close the shortcut list</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="82"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <source>Category [Menu]</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <source>Category [RawModule]</source>
+        <translation>RAW adjustment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <source>Category [HistoryViewer]</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variant browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <source>Category [PaintToolBar]</source>
+        <translation>Weight painting</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selective editing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <source>Category [StencilPainter]</source>
+        <translation>Stencil retouching</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometry painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <source>[Menu]helpAct</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <source>[Menu]newprojectact</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print result image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy result image to the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Open result image in another program</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <source>[Menu]getUndoAct</source>
+        <translation>Return to undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW adjustment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Edit image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Edit weight maps</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <source>[Menu]homepageAct</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <source>[Menu]aboutAct</source>
+        <translation>About Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <source>[Menu]showInfoAct</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif data</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <source>[Menu]frameColorAct</source>
+        <translation>Toggle frame colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock/release magnifier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <source>[HistoryViewer]toStart</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>To the centre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Choose variant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Delete variant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compact view</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Colour red</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Colour green</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Colour blue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Brush size small</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Brush size small to medium</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Brush size medium</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Brush size medium to large</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Brush size large</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Remove ghosting everywhere</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Erase all</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Actual size 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Add to mask</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Add to mask at edges</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Remove from mask</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Remove from mask at edges</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pick colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Fill area</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush: fill</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush: rays</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Less opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>More opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Weaker edge detection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Stronger edge detection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Harder brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Softer brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Toggle mask opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Previous stencil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Next stencil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stencils on/off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New stencil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Previous shape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Next shape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Show no shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Show selected shape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Show all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="267"/>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <source>KEY_Up</source>
+        <translation>Up Arrow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <source>KEY_Down</source>
+        <translation>Down Arrow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <source>KEY_Left</source>
+        <translation>Left Arrow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <source>KEY_Right</source>
+        <translation>Right Arrow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <source>KEY_Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <source>KEY_End</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +3687,16 @@
     <message>
         <location filename="fixed_texts.cpp" line="9"/>
         <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <source>VERSION_NAME Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
 </context>

@@ -12,12 +12,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="5"/>
+        <location filename="../gui/cropwindow.cpp" line="7"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Recadrer la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="6"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Title</source>
         <translation>Recadrer l&apos;image finale</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="8"/>
+        <location filename="../gui/rawmodule.cpp" line="10"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
     </message>
@@ -362,7 +362,7 @@
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="5"/>
+        <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
     </message>
@@ -386,7 +386,7 @@
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="5"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
         <source>Varianten-Browser</source>
         <translation>Navigateur de variantes</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="5"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
         <source>History Viewer</source>
         <translation>Historique</translation>
     </message>
@@ -459,22 +459,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="61"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="62"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Originalgröße</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
@@ -570,57 +570,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow.cpp" line="271"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow.cpp" line="279"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="284"/>
+        <location filename="../app/hdrmainwindow.cpp" line="285"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="299"/>
+        <location filename="../app/hdrmainwindow.cpp" line="300"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow.cpp" line="306"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow.cpp" line="370"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow.cpp" line="453"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="481"/>
+        <location filename="../app/hdrmainwindow.cpp" line="487"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="510"/>
+        <location filename="../app/hdrmainwindow.cpp" line="516"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -2802,9 +2802,789 @@
 <context>
     <name>HDRShortcutWindow</name>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="5"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="27"/>
         <source>Shortcut Window Title</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="48"/>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="50"/>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Ouvre la liste des raccourcis dans votre navigateur web, pour l&apos;imprimer ou la garder sous la main.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="52"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="54"/>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la liste des raccourcis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="82"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <source>Category [Menu]</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <source>Category [Other]</source>
+        <translation>Vue de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <source>Category [RawModule]</source>
+        <translation>Réglage RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <source>Category [HistoryViewer]</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <source>Category [PaintToolBar]</source>
+        <translation>Peinture des pondérations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <source>Category [SelectivePainter]</source>
+        <translation>Retouche sélective</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <source>Category [StencilPainter]</source>
+        <translation>Retouche au tampon</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <source>Category [GeometryPainter]</source>
+        <translation>Peintre de géométrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <source>[Menu]helpAct</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <source>[Menu]newprojectact</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <source>[Menu]loadImageAct</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Charger une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer l&apos;image finale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer l&apos;image finale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copier l&apos;image finale dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <source>[Menu]setUndoAct</source>
+        <translation>Définir un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <source>[Menu]getUndoAct</source>
+        <translation>Revenir au point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Réglage RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Modifier la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Modifier les cartes de pondération</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <source>[Menu]propertiesAct</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <source>[Menu]homepageAct</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <source>[Menu]showInfoAct</source>
+        <translation>Fenêtre d&apos;informations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <source>[Menu]showExifAct</source>
+        <translation>Données Exif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Afficher/masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <source>[Menu]frameColorAct</source>
+        <translation>Changer la couleur du cadre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <source>[Other]magnifierLock</source>
+        <translation>Verrouiller/libérer la loupe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Choisir la variante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Supprimer la variante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Vue compacte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Couleur rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Couleur verte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Couleur bleue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Aplanir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Pinceau petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Pinceau petit à moyen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Pinceau moyen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Pinceau moyen à grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Pinceau grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Supprimer les images fantômes partout</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Taille réelle 1:1</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Ajouter au masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Ajouter au masque aux bords</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Retirer du masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Retirer du masque aux bords</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Prélever la couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir la zone</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau : remplir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau : rayons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Moins d&apos;opacité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Plus d&apos;opacité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Détection des bords plus faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Détection des bords plus forte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinceau plus dur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinceau plus doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Basculer l&apos;opacité du masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Gabarit précédent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Gabarit suivant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Gabarits activés/désactivés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouveau gabarit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Forme précédente</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Forme suivante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>N&apos;afficher aucune forme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Afficher la forme choisie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Afficher toutes les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <source>[CropWindow]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <source>[CropWindow]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <source>[CropWindow]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="267"/>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +3687,16 @@
     <message>
         <location filename="fixed_texts.cpp" line="9"/>
         <source>Arvello</source>
+        <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <source>VERSION_NAME Nevko</source>
+        <translation>Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
 </context>

@@ -479,7 +479,7 @@ private slots:
             "createSequencePlayerWindow", "createCompareDock", "createTimelineDock",
             "createRAWModule", "createSelectivePainter", "createTextureSelector",
             "createStatisticWindow", "createBenchmarkWindow", "createCropWindow",
-            "createBatchWindow", "createPresetCombineWindow", "createImagePreview",
+            "createBatchWindow", "createPresetCombineWindow", "createImagePreview", "createShortCuts",
             "MainWindow Init"};
         QCOMPARE(StepLabels(m_sLog), expected);
         // The start-time lines come with the statistics step.

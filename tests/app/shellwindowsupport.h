@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QString>
@@ -23,11 +24,17 @@ namespace shelltest {
 class ShellWindow
 {
 public:
-    ShellWindow()
+    // shortcuts: the text of the settings folder's "shortcuts.ini"; none when empty.
+    explicit ShellWindow(const QByteArray& shortcuts = QByteArray())
         : m_sOldUserFolder(HDRCollapsible::UserFolder()), m_OldSettingsDir(qgetenv("NEVKO_SETTINGS_DIR"))
     {
         HDRCollapsible::SetUserFolder(m_User.path());
         qputenv("NEVKO_SETTINGS_DIR", m_Settings.path().toLocal8Bit());
+        if (!shortcuts.isEmpty()) {
+            QFile file(m_Settings.filePath(QStringLiteral("shortcuts.ini")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(shortcuts);
+        }
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test OS"));
     }
     ~ShellWindow()
