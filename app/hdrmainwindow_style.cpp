@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <cstdio>
+#include <iostream>
 
 #include "core/RZ_settings.h"
 #include "gui/hdrimagepreview.h"
@@ -121,6 +124,7 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool round, i
         settings.setValue(QStringLiteral("stylecolor"), color);
         settings.setValue(QStringLiteral("styleborder"), round);
         settings.setValue(QStringLiteral("stylefontsize"), fontSize);
+        WriteSettingsOrLog(settings);
     }
     m_iStyleCode = code;
     m_iStyleColor = color;
@@ -294,16 +298,12 @@ void HDRMainWindow::styleSheetActClicked()
 namespace {
 
 // Asks the reset question while the options want safety questions; true: go on.
-bool ConfirmReset(QWidget* parent, const QString& title, const QString& text)
+bool ConfirmReset(HDRMainWindow* window, const QString& title, const QString& text)
 {
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
         !g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
         return true;
-    HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"),
-                      HDRMainWindow::tr("Nein"));
-    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    box.exec();
-    return box.YesClicked();
+    return window->Dialogs().AskYesNo(window, title, text);
 }
 
 }  // namespace
@@ -343,6 +343,31 @@ void HDRMainWindow::resetGfxCalcSettings()
 
 // ---- Saved window layout ------------------------------------------------------------------
 
+namespace {
+
+// A window that lies on no current screen (a stored geometry of a screen since removed)
+// is centred on the primary screen, shrunk to it when larger.
+void MoveOntoAScreen(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect available = primary->availableGeometry();
+    QRect geometry = window->geometry();
+    geometry.setSize(geometry.size().boundedTo(available.size()));
+    geometry.moveCenter(available.center());
+    window->setGeometry(geometry);
+    std::cout << "window.ini: stored window position on no screen, moved to the primary screen"
+              << std::endl;
+}
+
+}  // namespace
+
 void HDRMainWindow::persistentWindowState(bool save)
 {
     QSettings settings(m_sUserFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
@@ -369,6 +394,7 @@ void HDRMainWindow::persistentWindowState(bool save)
                               m_pImagePreview->m_pAdditionalButton->isChecked());
         settings.setValue(key(pcCOMPARE_WINDOW_CHECKED_ID), checked(compareWindowAct));
         settings.setValue(key("timelinewindowact/checked"), checked(timelineWindowAct));
+        WriteSettingsOrLog(settings);
         return;
     }
 
@@ -382,10 +408,14 @@ void HDRMainWindow::persistentWindowState(bool save)
             widget->resize(settings.value(key(width)).toInt(), settings.value(key(height)).toInt());
     };
 
-    if (settings.contains(key("window/geometry")))
+    if (settings.contains(key("window/geometry"))) {
         restoreGeometry(settings.value(key("window/geometry")).toByteArray());
-    if (settings.contains(key("window/state")))
-        restoreState(settings.value(key("window/state")).toByteArray(), 0);
+        MoveOntoAScreen(this);
+    }
+    // A damaged state, or one another Qt version wrote, is refused as a whole.
+    if (settings.contains(key("window/state")) &&
+        !restoreState(settings.value(key("window/state")).toByteArray(), 0))
+        std::cout << "window.ini: stored window state refused, default layout kept" << std::endl;
     restoreSize("presetsdock/width", "presetsdock/height", m_pPresetsDockWidget);
     restoreChecked("infoact/checked", showInfoAct);
     restoreSize("infodock/width", "infodock/height", m_pInfoDockWidget);
