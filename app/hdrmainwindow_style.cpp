@@ -11,17 +11,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <cstdio>
 #include <iostream>
 
 #include "core/RZ_settings.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrstyleselectwindow.h"
 #include "gui/kit/hdrdialogs.h"
+#include "model/exposureseries.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
 
@@ -86,7 +87,7 @@ QVariant ReadStyleKey(const QString& folder, const char* key, const QVariant& fa
 int HDRMainWindow::StyleCodeFromFolderSettings()
 {
     m_iStyleCode = ReadStyleKey(m_sUserFolder, "stylecode", kDefaultStyleCode).toInt();
-    std::printf("StyleCodeFromFolderSettings: %d\n", m_iStyleCode);
+    std::cout << "StyleCodeFromFolderSettings: " << m_iStyleCode << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleCode;
 }
@@ -94,7 +95,8 @@ int HDRMainWindow::StyleCodeFromFolderSettings()
 int HDRMainWindow::StyleColorFromFolderSettings()
 {
     m_iStyleColor = ReadStyleKey(m_sUserFolder, "stylecolor", kDefaultStyleColor).toInt();
-    std::printf("StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(m_iStyleColor));
+    std::cout << "StyleColorFromFolderSettings: " << std::hex << static_cast<unsigned>(m_iStyleColor)
+              << std::dec << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleColor;
 }
@@ -102,7 +104,7 @@ int HDRMainWindow::StyleColorFromFolderSettings()
 bool HDRMainWindow::StyleBorderFromFolderSettings()
 {
     m_bStyleRound = ReadStyleKey(m_sUserFolder, "styleborder", kDefaultStyleRound).toBool();
-    std::printf("StyleBorderFromFolderSettings: %d\n", m_bStyleRound ? 1 : 0);
+    std::cout << "StyleBorderFromFolderSettings: " << (m_bStyleRound ? 1 : 0) << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_bStyleRound;
 }
@@ -110,8 +112,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings()
 int HDRMainWindow::StyleFontSizeFromFolderSettings()
 {
     m_iStyleFontSize = ReadStyleKey(m_sUserFolder, "stylefontsize", kDefaultFontSize).toInt();
-    std::printf("StyleFontSizeFromFolderSettings: %d\n", m_iStyleFontSize);
-    std::fflush(stdout);
+    std::cout << "StyleFontSizeFromFolderSettings: " << m_iStyleFontSize << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleFontSize;
 }
@@ -331,6 +332,8 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pRAWDevelopmentWindow)
         m_pRAWDevelopmentWindow->ResetToDefaultValues();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizeReset();
     if (m_pOptionsWindow)
         m_pOptionsWindow->ResetToDefaults(false, false, true, false, false);
     if (postProcessingMode) {
@@ -338,7 +341,12 @@ void HDRMainWindow::resetGfxCalcSettings()
             m_pPresetsDockWidget->CreateAllPreviews(true);
         return;
     }
-    // Fusing the loaded series again with the reset settings comes with the workflow.
+    // A loaded series is fused again with the reset settings; redrawing the fusion stage
+    // comes with the workflow.
+    if (m_pExposureSeries && m_pExposureSeries->GetCount() > 0) {
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
 }
 
 // ---- Saved window layout ------------------------------------------------------------------
