@@ -34,6 +34,7 @@
 
 class QAction;
 class QClipboard;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QSettings;
@@ -199,6 +200,9 @@ public:
     void SetButtonStyleRGB(QPushButton* button, int r, int g, int b);
     QString ReplaceStyleSheetCodes(const QString& text, int groups);
     void TonemappingStyleModeFromSettings();
+    // Give label (button) its current font with pointSize (and italic or normal style).
+    void SetLabelFontData(QLabel* label, int pointSize, bool italic);
+    void SetButtonFontSize(QPushButton* button, int pointSize);
     // save: writes "window.ini"; else restores from it (a refused state keeps the default
     // layout, a geometry on no screen moves onto the primary screen; both logged).
     void persistentWindowState(bool save);
@@ -450,6 +454,13 @@ public slots:
     void getDownloadedVersionText();
     void getDownloadedStatText();
     void showInitialTonemappingStyleModeWindow();
+    // Tone-mapping style mode: there is no choice to offer, so these do nothing.
+    void setDefaultTonemappingStyleMode() {}
+    void TonemappingStyleModeShowInitialWindow(bool show) {}
+    void showInitialTonemappingStyleModeWindowFromMenu() {}
+    void TonemappingStyleModeRemoveSettings() {}
+    void TonemappingStyleModeToSettings() {}
+    void resetTMSTyleSettings() {}
 
     // Docks (hdrmainwindow_docks.cpp).
     void dockVisibilityChanged(bool visible);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -185,6 +186,25 @@ void HDRMainWindow::SetButtonStyleRGB(QPushButton* button, int r, int g, int b)
 void HDRMainWindow::TonemappingStyleModeFromSettings()
 {
     RZ_UI_SetToneMappingStyleMode(0);
+}
+
+void HDRMainWindow::SetLabelFontData(QLabel* label, int pointSize, bool italic)
+{
+    if (!label)
+        return;
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    label->setFont(font);
+}
+
+void HDRMainWindow::SetButtonFontSize(QPushButton* button, int pointSize)
+{
+    if (!button)
+        return;
+    QFont font = button->font();
+    font.setPointSize(pointSize);
+    button->setFont(font);
 }
 
 void HDRMainWindow::showInitialTonemappingStyleModeWindow()

@@ -3,6 +3,7 @@
 // ("window.ini") and the menu titles in German and English.
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -296,6 +297,23 @@ private slots:
         // Style code 2, square: radius "STYLE_BORDERRADIUS-1" is 1px; text "TEXTCOLOR+1".
         QVERIFY(red.contains(QLatin1String("border-radius: 1px")));
         w()->SetButtonStyleCancel(nullptr);  // ignored
+    }
+
+    void fontHelpers()
+    {
+        QLabel label;
+        w()->SetLabelFontData(&label, 13, true);
+        QCOMPARE(label.font().pointSize(), 13);
+        QCOMPARE(label.font().style(), QFont::StyleItalic);
+        w()->SetLabelFontData(&label, 9, false);
+        QCOMPARE(label.font().pointSize(), 9);
+        QCOMPARE(label.font().style(), QFont::StyleNormal);
+        QPushButton button;
+        button.setFont(QFont(QStringLiteral("Sans"), 7, QFont::Bold));
+        w()->SetButtonFontSize(&button, 15);
+        QCOMPARE(button.font().pointSize(), 15);
+        QCOMPARE(button.font().weight(), QFont::Bold);  // the rest of the font stays
+        w()->SetLabelFontData(nullptr, 9, false);  // ignored
     }
 
     void toneMappingStyleModeIsZero()
