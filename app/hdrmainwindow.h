@@ -12,7 +12,10 @@
 //   hdrmainwindow_menus.cpp        menu bar and the two tool-bar sets
 //   hdrmainwindow_docks.cpp        work-step docks, full screen, event filter, small services
 //   hdrmainwindow_layout.cpp       default window layout and help
-//   hdrmainwindow_style.cpp        interface style forwarding (style sheets, button sheets)
+//   hdrmainwindow_style.cpp        interface style: "stylecode.ini", style menus, resets, the
+//                                  saved window layout ("window.ini")
+//   hdrmainwindow_memory.cpp       dialog memory ("lastsaveformat.ini", "lastfilefilter.ini"),
+//                                  the curve file dialogs, the settings-write check
 //   hdrmainwindow_slots.cpp        slots whose behaviour arrives with later work (empty now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
 #pragma once
@@ -24,12 +27,17 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+#include "app/mainwindowdialogs.h"
 #include "model/serieshost.h"
 
 class QAction;
 class QClipboard;
+class QLabel;
 class QMenu;
 class QPushButton;
+class QSettings;
 class QTimer;
 class QToolBar;
 class QPixmap;
@@ -203,7 +211,31 @@ public:
     void SetButtonStyleRGB(QPushButton* button, int r, int g, int b);
     QString ReplaceStyleSheetCodes(const QString& text, int groups);
     void TonemappingStyleModeFromSettings();
+    // Give label (button) its current font with pointSize (and italic or normal style).
+    void SetLabelFontData(QLabel* label, int pointSize, bool italic);
+    void SetButtonFontSize(QPushButton* button, int pointSize);
+    // save: writes "window.ini"; else restores from it (a refused state keeps the default
+    // layout, a geometry on no screen moves onto the primary screen; both logged).
     void persistentWindowState(bool save);
+
+    // ---- Dialog memory and curve dialogs (hdrmainwindow_memory.cpp) ---------------------
+    // Stores path under key in "lastsaveformat.ini" with "/" separators; cutFileName keeps
+    // only the part before the last "/" (a chosen file becomes its folder).
+    void pathToFolderSettings(QString path, QString key, bool cutFileName);
+    // The string under key in "lastsaveformat.ini"; empty when not stored.
+    QString pathfromFolderSettings(QString key) const;
+    // The image-open dialogs' filter ("FileFilter" in "lastfilefilter.ini").
+    void fileFilterToSettings(QString filter);
+    QString fileFilterFromSettings() const;
+    // The curve file dialogs: the chosen path, empty when cancelled.
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
+    // Writes what settings holds to its file now; a failed write keeps the old file and
+    // writes one log line. True when written.
+    static bool WriteSettingsOrLog(QSettings& settings);
+    // The file dialogs and questions of the window; replaceable (tests answer them).
+    IMainWindowDialogs& Dialogs() const { return *m_pDialogs; }
+    void SetDialogs(std::unique_ptr<IMainWindowDialogs> dialogs) { m_pDialogs = std::move(dialogs); }
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
@@ -275,6 +307,8 @@ public:
     QRect m_FullscreenNormalGeometry;
     bool m_bFullscreenWasMaximized = false;
     bool m_FullscreenVisible[11] = {};
+
+    std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
 
     // ---- Owned objects -------------------------------------------------------------------
     HDRStatistic* m_pHDRStatistic = nullptr;
@@ -439,6 +473,13 @@ public slots:
     void getDownloadedVersionText();
     void getDownloadedStatText();
     void showInitialTonemappingStyleModeWindow();
+    // Tone-mapping style mode: there is no choice to offer, so these do nothing.
+    void setDefaultTonemappingStyleMode() {}
+    void TonemappingStyleModeShowInitialWindow(bool show) {}
+    void showInitialTonemappingStyleModeWindowFromMenu() {}
+    void TonemappingStyleModeRemoveSettings() {}
+    void TonemappingStyleModeToSettings() {}
+    void resetTMSTyleSettings() {}
 
     // Docks (hdrmainwindow_docks.cpp).
     void dockVisibilityChanged(bool visible);

@@ -311,9 +311,16 @@ void HDRMainWindow::SetTimelineVisibleByEntryAmount()
         return;
     const int entries = m_pTimelineDock->GetEntryAmount();
     const bool checked = timelineWindowAct->isChecked();
-    // The action's slot shows or hides the dock by the new check state.
-    if ((entries >= 1 && !checked) || (entries == 0 && checked))
-        timelineWindowAct->trigger();
+    if ((entries >= 1 && !checked) || (entries == 0 && checked)) {
+        // The action's slot shows or hides the dock by the new check state. A disabled
+        // action ignores trigger(), so while nothing is loaded it is set directly.
+        if (timelineWindowAct->isEnabled()) {
+            timelineWindowAct->trigger();
+        } else {
+            timelineWindowAct->setChecked(entries >= 1);
+            OnTimelineWindowAct();
+        }
+    }
 }
 
 void HDRMainWindow::UpdateCompareWindow()

@@ -6,19 +6,24 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
-#include <cstdio>
+#include <iostream>
 
 #include "core/RZ_settings.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrstyleselectwindow.h"
 #include "gui/kit/hdrdialogs.h"
+#include "model/exposureseries.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
 
@@ -83,7 +88,7 @@ QVariant ReadStyleKey(const QString& folder, const char* key, const QVariant& fa
 int HDRMainWindow::StyleCodeFromFolderSettings()
 {
     m_iStyleCode = ReadStyleKey(m_sUserFolder, "stylecode", kDefaultStyleCode).toInt();
-    std::printf("StyleCodeFromFolderSettings: %d\n", m_iStyleCode);
+    std::cout << "StyleCodeFromFolderSettings: " << m_iStyleCode << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleCode;
 }
@@ -91,7 +96,8 @@ int HDRMainWindow::StyleCodeFromFolderSettings()
 int HDRMainWindow::StyleColorFromFolderSettings()
 {
     m_iStyleColor = ReadStyleKey(m_sUserFolder, "stylecolor", kDefaultStyleColor).toInt();
-    std::printf("StyleColorFromFolderSettings: %x\n", static_cast<unsigned>(m_iStyleColor));
+    std::cout << "StyleColorFromFolderSettings: " << std::hex << static_cast<unsigned>(m_iStyleColor)
+              << std::dec << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleColor;
 }
@@ -99,7 +105,7 @@ int HDRMainWindow::StyleColorFromFolderSettings()
 bool HDRMainWindow::StyleBorderFromFolderSettings()
 {
     m_bStyleRound = ReadStyleKey(m_sUserFolder, "styleborder", kDefaultStyleRound).toBool();
-    std::printf("StyleBorderFromFolderSettings: %d\n", m_bStyleRound ? 1 : 0);
+    std::cout << "StyleBorderFromFolderSettings: " << (m_bStyleRound ? 1 : 0) << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_bStyleRound;
 }
@@ -107,8 +113,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings()
 int HDRMainWindow::StyleFontSizeFromFolderSettings()
 {
     m_iStyleFontSize = ReadStyleKey(m_sUserFolder, "stylefontsize", kDefaultFontSize).toInt();
-    std::printf("StyleFontSizeFromFolderSettings: %d\n", m_iStyleFontSize);
-    std::fflush(stdout);
+    std::cout << "StyleFontSizeFromFolderSettings: " << m_iStyleFontSize << std::endl;
     SetInterfaceStyle({m_iStyleCode, m_iStyleColor, m_bStyleRound, m_iStyleFontSize});
     return m_iStyleFontSize;
 }
@@ -121,6 +126,7 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool round, i
         settings.setValue(QStringLiteral("stylecolor"), color);
         settings.setValue(QStringLiteral("styleborder"), round);
         settings.setValue(QStringLiteral("stylefontsize"), fontSize);
+        WriteSettingsOrLog(settings);
     }
     m_iStyleCode = code;
     m_iStyleColor = color;
@@ -180,6 +186,25 @@ void HDRMainWindow::SetButtonStyleRGB(QPushButton* button, int r, int g, int b)
 void HDRMainWindow::TonemappingStyleModeFromSettings()
 {
     RZ_UI_SetToneMappingStyleMode(0);
+}
+
+void HDRMainWindow::SetLabelFontData(QLabel* label, int pointSize, bool italic)
+{
+    if (!label)
+        return;
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    label->setFont(font);
+}
+
+void HDRMainWindow::SetButtonFontSize(QPushButton* button, int pointSize)
+{
+    if (!button)
+        return;
+    QFont font = button->font();
+    font.setPointSize(pointSize);
+    button->setFont(font);
 }
 
 void HDRMainWindow::showInitialTonemappingStyleModeWindow()
@@ -294,16 +319,12 @@ void HDRMainWindow::styleSheetActClicked()
 namespace {
 
 // Asks the reset question while the options want safety questions; true: go on.
-bool ConfirmReset(QWidget* parent, const QString& title, const QString& text)
+bool ConfirmReset(HDRMainWindow* window, const QString& title, const QString& text)
 {
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
         !g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
         return true;
-    HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"),
-                      HDRMainWindow::tr("Nein"));
-    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    box.exec();
-    return box.YesClicked();
+    return window->Dialogs().AskYesNo(window, title, text);
 }
 
 }  // namespace
@@ -331,6 +352,8 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pRAWDevelopmentWindow)
         m_pRAWDevelopmentWindow->ResetToDefaultValues();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizeReset();
     if (m_pOptionsWindow)
         m_pOptionsWindow->ResetToDefaults(false, false, true, false, false);
     if (postProcessingMode) {
@@ -338,10 +361,40 @@ void HDRMainWindow::resetGfxCalcSettings()
             m_pPresetsDockWidget->CreateAllPreviews(true);
         return;
     }
-    // Fusing the loaded series again with the reset settings comes with the workflow.
+    // A loaded series is fused again with the reset settings; redrawing the fusion stage
+    // comes with the workflow.
+    if (m_pExposureSeries && m_pExposureSeries->GetCount() > 0) {
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+    }
 }
 
 // ---- Saved window layout ------------------------------------------------------------------
+
+namespace {
+
+// A window that lies on no current screen (a stored geometry of a screen since removed)
+// is centred on the primary screen, shrunk to it when larger.
+void MoveOntoAScreen(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect available = primary->availableGeometry();
+    QRect geometry = window->geometry();
+    geometry.setSize(geometry.size().boundedTo(available.size()));
+    geometry.moveCenter(available.center());
+    window->setGeometry(geometry);
+    std::cout << "window.ini: stored window position on no screen, moved to the primary screen"
+              << std::endl;
+}
+
+}  // namespace
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
@@ -369,6 +422,7 @@ void HDRMainWindow::persistentWindowState(bool save)
                               m_pImagePreview->m_pAdditionalButton->isChecked());
         settings.setValue(key(pcCOMPARE_WINDOW_CHECKED_ID), checked(compareWindowAct));
         settings.setValue(key("timelinewindowact/checked"), checked(timelineWindowAct));
+        WriteSettingsOrLog(settings);
         return;
     }
 
@@ -382,10 +436,14 @@ void HDRMainWindow::persistentWindowState(bool save)
             widget->resize(settings.value(key(width)).toInt(), settings.value(key(height)).toInt());
     };
 
-    if (settings.contains(key("window/geometry")))
+    if (settings.contains(key("window/geometry"))) {
         restoreGeometry(settings.value(key("window/geometry")).toByteArray());
-    if (settings.contains(key("window/state")))
-        restoreState(settings.value(key("window/state")).toByteArray(), 0);
+        MoveOntoAScreen(this);
+    }
+    // A damaged state, or one another Qt version wrote, is refused as a whole.
+    if (settings.contains(key("window/state")) &&
+        !restoreState(settings.value(key("window/state")).toByteArray(), 0))
+        std::cout << "window.ini: stored window state refused, default layout kept" << std::endl;
     restoreSize("presetsdock/width", "presetsdock/height", m_pPresetsDockWidget);
     restoreChecked("infoact/checked", showInfoAct);
     restoreSize("infodock/width", "infodock/height", m_pInfoDockWidget);

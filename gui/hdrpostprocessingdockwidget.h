@@ -34,6 +34,11 @@ public:
     // Moves the radar magnifier to a relative picture position (negative: none).
     void UpdateRadarLabel(float x, float y);
 
+    // Resets the tone-mapping optimizer to its defaults. The dock has no optimizer yet: the
+    // call is only counted.
+    void OptimizeReset() { ++m_iOptimizeResets; }
+    int OptimizeResets() const { return m_iOptimizeResets; }
+
 signals:
     // Asks the main window to run the current chain again.
     void updateCurrentPostProcessing();
@@ -43,6 +48,7 @@ public slots:
     void OnRadarLock();
 
 private:
+    int m_iOptimizeResets = 0;
     QString m_sUserPath;
     QString m_sRadarTooltipKeys;
 };

@@ -553,14 +553,14 @@
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="302"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="22"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="303"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="23"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="207"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="211"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -744,6 +744,27 @@
         <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="99"/>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="100"/>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="101"/>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
+        <source>Kuvendatei</source>
+        <translation>Kurvendatei</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="111"/>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
     </message>
 </context>
 <context>

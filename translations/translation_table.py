@@ -965,6 +965,11 @@ T("Berechnungseinstellungen zurücksetzen", "Reset calculation settings", "Réin
 T("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?",
   "Reset all calculation settings to their defaults?",
   "Rétablir tous les réglages de calcul par défaut ?")
+T("Kurvendatei speichern", "Save curve file", "Enregistrer le fichier de courbe")
+T("Kurvendatei einladen", "Load curve file", "Charger un fichier de courbe")
+# The filter's source text is misspelt; the German file shows it correctly.
+K("Kuvendatei", "Kurvendatei", "Curve file", "Fichier de courbe")
+K("My Curve", "Meine Kurve", "My Curve", "Ma courbe")
 T("64-Bit", "64-bit", "64 bits")
 
 # ---- Docks, tool windows and views (their titles) ----------------------------------------------

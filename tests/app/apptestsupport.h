@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <iostream>
+#include <sstream>
+
 namespace apptest {
 
 // A QCoreApplication::exit() made while no application loop ran (the crash guard's tests
@@ -14,5 +17,20 @@ inline void ClearPendingQuit()
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+// Standard output into a string while it lives.
+class CoutCapture
+{
+public:
+    CoutCapture() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(m_pOld); }
+    CoutCapture(const CoutCapture&) = delete;
+    CoutCapture& operator=(const CoutCapture&) = delete;
+    QString Text() const { return QString::fromStdString(m_Stream.str()); }
+
+private:
+    std::ostringstream m_Stream;
+    std::streambuf* m_pOld;
+};
 
 }  // namespace apptest

@@ -3,6 +3,7 @@
 // ("window.ini") and the menu titles in German and English.
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +20,10 @@
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "runtime/stylesheetcodes.h"
+#include "apptestsupport.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/kit/GUI_combobox.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 
@@ -74,6 +79,113 @@ private slots:
         QVERIFY(w()->styleSheet().contains(QLatin1String("QMenuBar")));
         QVERIFY(!w()->styleSheet().contains(QLatin1String("STYLE_")));
         QVERIFY(w()->styleSheet().contains(QLatin1String("282828")));  // style 2's background
+    }
+
+    void startWithoutSettingsFileLogsTheFourValues()
+    {
+        apptest::CoutCapture log;
+        shelltest::ShellWindow window;
+        for (const char* line : {"StyleCodeFromFolderSettings: 2\n", "StyleColorFromFolderSettings: 5f5f5f\n",
+                                 "StyleBorderFromFolderSettings: 0\n", "StyleFontSizeFromFolderSettings: 1\n"})
+            QVERIFY2(log.Text().contains(QLatin1String(line)), line);
+    }
+
+    // Each entry stores its values and hands them to the style-sheet replacement.
+    void everyEntryStoresItsValues_data()
+    {
+        QTest::addColumn<int>("entry");  // index into Entries()
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<bool>("round");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("StyleSheet 1") << 0 << 0 << 0x635f67 << true << 1;
+        QTest::newRow("StyleSheet 2") << 1 << 1 << 0x67675f << false << 1;
+        QTest::newRow("StyleSheet 3") << 2 << 2 << 0x676767 << true << 1;
+        QTest::newRow("StyleSheet 4") << 3 << 3 << 0xbfbfbf << false << 1;
+        QTest::newRow("StyleSheet 5") << 4 << 4 << 0x5f5f67 << true << 1;
+        QTest::newRow("StyleSheet 6") << 5 << 5 << 0x6f5f5f << false << 1;
+        QTest::newRow("StyleSheet 7") << 6 << 6 << 0x6f675f << true << 1;
+        // A font entry keeps the stored style (none stored: the defaults).
+        QTest::newRow("Fontsize 1") << 7 << 2 << 0x5f5f5f << false << 0;
+        QTest::newRow("Fontsize 2") << 8 << 2 << 0x5f5f5f << false << 1;
+        QTest::newRow("Fontsize 3") << 9 << 2 << 0x5f5f5f << false << 2;
+    }
+    void everyEntryStoresItsValues()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, code);
+        QFETCH(int, color);
+        QFETCH(bool, round);
+        QFETCH(int, fontSize);
+        QAction* const entries[] = {w()->styleSheet1Act, w()->styleSheet2Act, w()->styleSheet3Act,
+                                    w()->styleSheet4Act, w()->styleSheet5Act, w()->styleSheet6Act,
+                                    w()->styleSheet7Act, w()->fontSize1Act,   w()->fontSize2Act,
+                                    w()->fontSize3Act};
+        entries[entry]->trigger();
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), code);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), color);
+        QCOMPARE(stored.value(QStringLiteral("styleborder")).toBool(), round);
+        QCOMPARE(stored.value(QStringLiteral("stylefontsize")).toInt(), fontSize);
+        const SInterfaceStyle style = GetInterfaceStyle();
+        QCOMPARE(style.styleCode, code);
+        QCOMPARE(style.freeColor, color);
+        QCOMPARE(style.roundDesign, round);
+        QCOMPARE(style.fontSizeStep, fontSize);
+        // Exactly one entry of each submenu is checked.
+        int styles = w()->styleSheetFreeAct->isChecked() ? 1 : 0;
+        int fonts = 0;
+        for (int i = 0; i < 10; ++i)
+            (i < 7 ? styles : fonts) += entries[i]->isChecked() ? 1 : 0;
+        QCOMPARE(styles, 1);
+        QCOMPARE(fonts, 1);
+    }
+
+    void largestFontKeepsTheSquareFreeColour()
+    {
+        w()->StyleCodeToFolderSettings(99, 0x405060, false, 1);
+        w()->fontSize3Act->trigger();
+        const QString sheet = w()->styleSheet();
+        for (const char* size : {"16px", "12px", "14px", "13px"})
+            QVERIFY2(sheet.contains(QLatin1String(size)), size);
+        QVERIFY(sheet.contains(QLatin1String("border-radius: 0px")));
+        QVERIFY(!sheet.contains(QLatin1String("border-radius: 5px")));  // the round design's
+        QCOMPARE(GetInterfaceStyle().styleCode, 99);
+        QCOMPARE(GetInterfaceStyle().freeColor, 0x405060);
+    }
+
+    void interfaceResetAnsweredNoChangesNothing()
+    {
+        shelltest::FakeDialogs* dialogs = shelltest::InstallFakeDialogs(w());
+        w()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        w()->styleSheet5Act->trigger();
+        w()->fontSize1Act->trigger();
+        w()->resetInterfaceSettingsAct->trigger();
+        QCOMPARE(dialogs->questions, 1);
+        QCOMPARE(w()->m_iStyleCode, 4);
+        QCOMPARE(w()->m_iStyleFontSize, 0);
+        dialogs->yesAnswer = true;
+        w()->resetInterfaceSettingsAct->trigger();
+        QCOMPARE(dialogs->questions, 2);
+        QCOMPARE(w()->m_iStyleCode, 2);
+        QCOMPARE(w()->m_iStyleFontSize, 1);
+    }
+
+    void calculationResetWithoutSeries()
+    {
+        shelltest::FakeDialogs* dialogs = shelltest::InstallFakeDialogs(w());
+        w()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        QVERIFY(!w()->postProcessingAct->isChecked());
+        w()->m_pRAWDevelopmentWindow->m_pAlignmentQualityButton4->click();
+        QCOMPARE(w()->m_pRAWDevelopmentWindow->GetAlignQualityByCheckdState(), 3);
+        w()->m_pOptionsWindow->m_pBlurModeComboBox->setCurrentIndex(0);
+        w()->m_pOptionsWindow->m_pGammaSpinBox->setValue(1.5);
+        w()->resetGfxCalcSettingsAct->trigger();
+        QCOMPARE(dialogs->questions, 0);
+        QVERIFY(w()->m_pRAWDevelopmentWindow->GetAlignQualityByCheckdState() != 3);
+        QCOMPARE(w()->m_pOptionsWindow->m_pBlurModeComboBox->currentIndex(), 1);  // calculation page
+        QCOMPARE(w()->m_pOptionsWindow->m_pGammaSpinBox->value(), 1.5);           // program page kept
+        QCOMPARE(w()->m_pPostProcessingDockWidget->OptimizeResets(), 1);
     }
 
     void fileWithoutKeysReadsZero()
@@ -185,6 +297,23 @@ private slots:
         // Style code 2, square: radius "STYLE_BORDERRADIUS-1" is 1px; text "TEXTCOLOR+1".
         QVERIFY(red.contains(QLatin1String("border-radius: 1px")));
         w()->SetButtonStyleCancel(nullptr);  // ignored
+    }
+
+    void fontHelpers()
+    {
+        QLabel label;
+        w()->SetLabelFontData(&label, 13, true);
+        QCOMPARE(label.font().pointSize(), 13);
+        QCOMPARE(label.font().style(), QFont::StyleItalic);
+        w()->SetLabelFontData(&label, 9, false);
+        QCOMPARE(label.font().pointSize(), 9);
+        QCOMPARE(label.font().style(), QFont::StyleNormal);
+        QPushButton button;
+        button.setFont(QFont(QStringLiteral("Sans"), 7, QFont::Bold));
+        w()->SetButtonFontSize(&button, 15);
+        QCOMPARE(button.font().pointSize(), 15);
+        QCOMPARE(button.font().weight(), QFont::Bold);  // the rest of the font stays
+        w()->SetLabelFontData(nullptr, 9, false);  // ignored
     }
 
     void toneMappingStyleModeIsZero()

@@ -64,18 +64,7 @@ void RecordRequests()
     FileDownloader::SetRequestRecorder([](const QUrl& url) { s_Requests.append(url); });
 }
 
-// Standard output into a string while it lives.
-class CoutCapture
-{
-public:
-    CoutCapture() : m_pOld(std::cout.rdbuf(m_Stream.rdbuf())) {}
-    ~CoutCapture() { std::cout.rdbuf(m_pOld); }
-    QString Text() const { return QString::fromStdString(m_Stream.str()); }
-
-private:
-    std::ostringstream m_Stream;
-    std::streambuf* m_pOld;
-};
+using apptest::CoutCapture;
 
 // A fresh user folder and program settings folder (with its link file) for one or more
 // starts; the previous folders come back at its end.

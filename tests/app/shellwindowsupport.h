@@ -25,10 +25,13 @@ class ShellWindow
 {
 public:
     // shortcuts: the text of the settings folder's "shortcuts.ini"; none when empty.
-    explicit ShellWindow(const QByteArray& shortcuts = QByteArray())
-        : m_sOldUserFolder(HDRCollapsible::UserFolder()), m_OldSettingsDir(qgetenv("NEVKO_SETTINGS_DIR"))
+    explicit ShellWindow(const QByteArray& shortcuts) : ShellWindow(QString(), shortcuts) {}
+    // userFolder: the user folder to build on (an earlier window's); empty: a fresh one.
+    explicit ShellWindow(const QString& userFolder = QString(), const QByteArray& shortcuts = QByteArray())
+        : m_sUser(userFolder.isEmpty() ? m_User.path() + QLatin1Char('/') : userFolder),
+          m_sOldUserFolder(HDRCollapsible::UserFolder()), m_OldSettingsDir(qgetenv("NEVKO_SETTINGS_DIR"))
     {
-        HDRCollapsible::SetUserFolder(m_User.path());
+        HDRCollapsible::SetUserFolder(m_sUser);
         qputenv("NEVKO_SETTINGS_DIR", m_Settings.path().toLocal8Bit());
         if (!shortcuts.isEmpty()) {
             QFile file(m_Settings.filePath(QStringLiteral("shortcuts.ini")));
@@ -52,15 +55,60 @@ public:
     HDRMainWindow* operator->() const { return m_pWindow.get(); }
     HDRMainWindow* get() const { return m_pWindow.get(); }
     // The user folder with its trailing separator.
-    QString User() const { return m_User.path() + QLatin1Char('/'); }
+    QString User() const { return m_sUser; }
 
 private:
     QTemporaryDir m_User;
+    QString m_sUser;
     QTemporaryDir m_Settings;
     QString m_sOldUserFolder;
     QByteArray m_OldSettingsDir;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 };
+
+// Dialog answers given in advance, with what the window asked.
+class FakeDialogs : public IMainWindowDialogs
+{
+public:
+    QString fileAnswer;     // the chosen file of either file dialog; empty: cancelled
+    bool yesAnswer = false;
+    QString lastCaption;
+    QString lastDir;
+    QString lastFilter;
+    int questions = 0;
+
+    QString GetOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return Record(caption, dir, filter);
+    }
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return Record(caption, dir, filter);
+    }
+    bool AskYesNo(QWidget*, const QString&, const QString&) override
+    {
+        ++questions;
+        return yesAnswer;
+    }
+
+private:
+    QString Record(const QString& caption, const QString& dir, const QString& filter)
+    {
+        lastCaption = caption;
+        lastDir = dir;
+        lastFilter = filter;
+        return fileAnswer;
+    }
+};
+
+// Installs a FakeDialogs in window; the window owns it, the pointer stays valid with it.
+inline FakeDialogs* InstallFakeDialogs(HDRMainWindow* window)
+{
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FakeDialogs* raw = dialogs.get();
+    window->SetDialogs(std::move(dialogs));
+    return raw;
+}
 
 // Entries of a menu or tool bar as text: an action by its member name (found in names),
 // "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.
