@@ -651,7 +651,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="211"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="232"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -721,22 +721,22 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="334"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="314"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="335"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>

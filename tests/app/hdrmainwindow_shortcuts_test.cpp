@@ -116,9 +116,9 @@ private slots:
     void fileBindsActionsAndViewShortcuts()
     {
         TakePlaceholderCalls();
-        shelltest::ShellWindow window("[Menu]\nshowHistogramMenuAct=F4\nexitAct=Ctrl+Q\nsaveProjectAct=\n"
-                                      "[PaintToolBar]\npaintBrushAct=B\n"
-                                      "[Other]\nzoomIn=Ctrl++\nzoomOut=Ctrl+-\nmagnifierLock=L\n");
+        shelltest::ShellWindow window(QByteArray("[Menu]\nshowHistogramMenuAct=F4\nexitAct=Ctrl+Q\nsaveProjectAct=\n"
+                                                 "[PaintToolBar]\npaintBrushAct=B\n"
+                                                 "[Other]\nzoomIn=Ctrl++\nzoomOut=Ctrl+-\nmagnifierLock=L\n"));
         QCOMPARE(window->showHistogramMenuAct->shortcut(), QKeySequence(Qt::Key_F4));
         QVERIFY(window->showHistogramAct->shortcut().isEmpty());
         QCOMPARE(window->exitAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
