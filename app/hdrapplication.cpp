@@ -11,6 +11,7 @@
 #include "app/hdrmainwindow.h"
 #include "app/programversion.h"
 #include "app/startup.h"
+#include "kit/userfolder.h"
 #include "engine/RZ_calc.h"
 #include "platform/desktop.h"
 
@@ -116,7 +117,7 @@ void HDRApplication::HandleEscapedException(bool outOfMemory, const QString& det
 
 QString HDRApplication::RecoveryProjectPath()
 {
-    return nevko::UserFolder() + QStringLiteral("Recover") + QStringLiteral(".nevkoProject");
+    return nevko::RecoveryProjectPath(Helper::UserFolder());
 }
 
 bool HDRApplication::notify(QObject* receiver, QEvent* event)

@@ -84,7 +84,7 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
 
 QString HDRMainWindow::RecoveryProjectPath() const
 {
-    return m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".nevkoProject");
+    return nevko::RecoveryProjectPath(m_sUserFolder);
 }
 
 QString HDRMainWindow::DownloadBaseAddress() const
@@ -104,7 +104,8 @@ void HDRMainWindow::RemoveRecoveryProject()
     if (QFile::exists(path))
         QFile::remove(path);
     // The project's data folder beside it: same base name, extension ".nevkodata".
-    QDir(m_sUserFolder + QStringLiteral("Recover") + QStringLiteral(".nevkodata")).removeRecursively();
+    QDir(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+         + QStringLiteral(".nevkodata")).removeRecursively();
 }
 
 void HDRMainWindow::runStartupChecks()

@@ -29,6 +29,7 @@
 #include "app/startup.h"
 #include "engine/RZ_calc.h"
 #include "gui/globalstate.h"
+#include "kit/userfolder.h"
 #include "model/imagedecoder.h"
 #include "model/options.h"
 #include "platform/desktop.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
 
     // 6-7. Start-up log.
     nevko::StartupLog log;
-    log.Start(nevko::UserFolder() + QStringLiteral("startup.log"));
+    log.Start(Helper::UserFolder() + QStringLiteral("startup.log"));
     std::cout << "Programm-ID: " << nevko::ApplicationIdentifier().toStdString() << std::endl;
     std::cout << "Programm-Version: " << nevko::VersionText().toStdString() << std::endl;
 
@@ -118,7 +119,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     // 9. First-start page (the link file lives in the program's settings folder).
-    nevko::OpenFirstStartPage(nevko::platform::programSettingsFolder(), nevko::UserFolder());
+    nevko::OpenFirstStartPage(nevko::platform::programSettingsFolder(), Helper::UserFolder());
 
     // 10. Options and translation.
     COptions::getInstance()->init();

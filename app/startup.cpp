@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -11,17 +10,15 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "gui/kit/hdrcollapsible.h"
+#include "kit/userfolder.h"
 #include "model/options.h"
 #include "platform/desktop.h"
 
 namespace nevko {
 
-QString UserFolder()
+QString RecoveryProjectPath(const QString& userFolder)
 {
-    const QString folder = HDRCollapsible::UserFolder();
-    QDir().mkpath(folder);
-    return folder;
+    return userFolder + QStringLiteral("Recover") + QStringLiteral(".nevkoProject");
 }
 
 QString ProgramFolder()
@@ -33,7 +30,7 @@ QString ProgramFolder()
 
 void WritePluginIni(const QString& applicationFolder)
 {
-    QSettings ini(UserFolder() + QStringLiteral("plugin.ini"), QSettings::IniFormat);
+    QSettings ini(Helper::UserFolder() + QStringLiteral("plugin.ini"), QSettings::IniFormat);
     ini.setValue(QStringLiteral("ApplicationPath"), applicationFolder);
     ini.setValue(QStringLiteral("MaxImages"), 1000);
     ini.sync();
@@ -53,7 +50,6 @@ QString LocaleOfLanguageSwitch(const QString& argument)
 
 void WriteLanguageIni(const QString& locale)
 {
-    UserFolder();
     QSettings ini(COptions::LanguageIniPath(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("locale"), locale);
     ini.sync();

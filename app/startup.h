@@ -11,8 +11,9 @@ namespace nevko {
 // start screen).
 constexpr const char* kStartupPictureName = "nevko_startup.png";
 
-// The user folder (ends in "/"), created when missing.
-QString UserFolder();
+// The recovery project that the crash guard saves in userFolder (ends in "/"):
+// "Recover" + ".nevkoProject"; its data folder has the extension ".nevkodata".
+QString RecoveryProjectPath(const QString& userFolder);
 // The program folder: the executable's folder cut at its last "/" (its parent). The
 // program's files lie in its sub-folders "/settings/", "/images/" and "/textures/".
 QString ProgramFolder();
