@@ -5,6 +5,8 @@
 #include "tests/shared/photoload.h"
 
 
+#include <FreeImage.h>
+#include <QDir>
 #include <QThread>
 
 #include <algorithm>
@@ -90,6 +92,30 @@ bool LoadPhotoRGB16(const std::string& path, Picture16* picture, int* width, int
                                         *h = std::max(1, (int)(fh * s));
                                         return true;
                                     });
+}
+
+std::string WriteContactSheetPng(const std::string& name, const uint32_t* argb, int w, int h)
+{
+    if (!argb || w <= 0 || h <= 0)
+        return std::string();
+    const QByteArray env = qgetenv("NEVKO_CONTACT_SHEET_DIR");
+    const QString folder = env.isEmpty() ? QDir::current().absoluteFilePath("contactsheet")
+                                         : QString::fromLocal8Bit(env);
+    if (!QDir().mkpath(folder))
+        return std::string();
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 32);
+    if (!bitmap)
+        return std::string();
+    // FreeImage stores the bottom row first; its 32-bit pixel layout on little-endian
+    // machines is the ARGB word itself (blue in the lowest byte).
+    for (int y = 0; y < h; ++y)
+        std::memcpy(FreeImage_GetScanLine(bitmap, h - 1 - y), argb + (size_t)y * w,
+                    (size_t)w * 4);
+    const std::string path = QDir(folder).absoluteFilePath(QString::fromStdString(name))
+                                 .toStdString();
+    const bool ok = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), PNG_DEFAULT) != 0;
+    FreeImage_Unload(bitmap);
+    return ok ? path : std::string();
 }
 
 int AllThreads()

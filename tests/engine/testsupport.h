@@ -81,6 +81,12 @@ std::string TestDataPath(const std::string& relative);
 bool LoadPhotoRGB16(const std::string& path, Picture16* picture, int* width, int* height,
                     int maxSide = 0);
 
+// Writes w x h ARGB words (0xAARRGGBB, top row first) as the PNG file `name` (e.g.
+// "histogram.png") into the contact-sheet folder: NEVKO_CONTACT_SHEET_DIR when set, else
+// "contactsheet" below the working folder (the test's build folder under ctest), created
+// when missing. Returns the written path, empty when the picture could not be written.
+std::string WriteContactSheetPng(const std::string& name, const uint32_t* argb, int w, int h);
+
 // A thread count above 1 even on a one-core machine: max(2, QThread::idealThreadCount()).
 int AllThreads();
 
