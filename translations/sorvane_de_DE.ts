@@ -394,27 +394,27 @@
 <context>
     <name>HDRApplication</name>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <location filename="../app/hdrapplication.cpp" line="23"/>
         <source>Betriebssystem</source>
         <translation>Betriebssystem</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <location filename="../app/hdrapplication.cpp" line="70"/>
         <source>Client Version</source>
         <translation>Client Version</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
         <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <location filename="../app/hdrapplication.cpp" line="74"/>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <location filename="../app/hdrapplication.cpp" line="77"/>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
     </message>
@@ -552,14 +552,14 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="22"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="23"/>
         <source>Nein</source>
         <translation>Nein</translation>
@@ -711,12 +711,12 @@
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Willkommen bei Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko vereint eine Serie von Fotos einer Szene zu einem Bild: durchgehend scharf (Focus-Stacking) oder mit Zeichnung in Lichtern und Schatten (Belichtungsfusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz laden...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Fotos einer Serie öffnen, ausrichten und verrechnen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Projekt öffnen...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Eine gespeicherte Arbeit mit allen Einstellungen fortsetzen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz-Browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Einen Ordner durchsehen und Serien darin finden.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Stapelverarbeitung...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Alle Serien eines Ordners unbeaufsichtigt verarbeiten.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
@@ -3770,7 +3770,7 @@
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="145"/>
+        <location filename="../app/main.cpp" line="146"/>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
     </message>

@@ -394,27 +394,27 @@
 <context>
     <name>HDRApplication</name>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <location filename="../app/hdrapplication.cpp" line="23"/>
         <source>Betriebssystem</source>
         <translation>Operating system</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <location filename="../app/hdrapplication.cpp" line="70"/>
         <source>Client Version</source>
         <translation>Client version</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
         <translation>A serious memory error has occurred</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <location filename="../app/hdrapplication.cpp" line="74"/>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>A serious error has occurred</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <location filename="../app/hdrapplication.cpp" line="77"/>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>A project file was saved - this project will be loaded automatically at the next regular start of the program.</translation>
     </message>
@@ -552,14 +552,14 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="22"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="23"/>
         <source>Nein</source>
         <translation>No</translation>
@@ -711,12 +711,12 @@
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Welcome to Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko merges a series of photos of one scene into one picture: sharp throughout (focus stacking) or with detail in highlights and shadows (exposure fusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Load image sequence...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open the photos of a series, align and merge them.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Open project...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Continue saved work with all its settings.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Image sequence browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Look through a folder and find the series in it.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Batch processing...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Process every series of a folder unattended.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
@@ -3770,7 +3770,7 @@
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="145"/>
+        <location filename="../app/main.cpp" line="146"/>
         <source>Initialisiere System</source>
         <translation>Initialising system</translation>
     </message>

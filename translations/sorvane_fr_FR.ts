@@ -394,27 +394,27 @@
 <context>
     <name>HDRApplication</name>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="22"/>
+        <location filename="../app/hdrapplication.cpp" line="23"/>
         <source>Betriebssystem</source>
         <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="69"/>
+        <location filename="../app/hdrapplication.cpp" line="70"/>
         <source>Client Version</source>
         <translation>Version du client</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="72"/>
+        <location filename="../app/hdrapplication.cpp" line="73"/>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
         <translation>Une grave erreur de mémoire s&apos;est produite</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="73"/>
+        <location filename="../app/hdrapplication.cpp" line="74"/>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>Une erreur grave s&apos;est produite</translation>
     </message>
     <message>
-        <location filename="../app/hdrapplication.cpp" line="76"/>
+        <location filename="../app/hdrapplication.cpp" line="77"/>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
     </message>
@@ -552,14 +552,14 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="22"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="636"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="121"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="23"/>
         <source>Nein</source>
         <translation>Non</translation>
@@ -711,12 +711,12 @@
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Bienvenue dans Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko réunit une série de photos d&apos;une même scène en une seule image : nette de bout en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les ombres (fusion d&apos;expositions).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Charger une séquence d&apos;images...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ouvrir les photos d&apos;une série, les aligner et les fusionner.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ouvrir un projet...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reprendre un travail enregistré avec tous ses réglages.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Navigateur de séquences...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Parcourir un dossier et y trouver les séries.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Traitement par lots...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Traiter sans surveillance toutes les séries d&apos;un dossier.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
@@ -3770,7 +3770,7 @@
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="145"/>
+        <location filename="../app/main.cpp" line="146"/>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
     </message>

@@ -1187,3 +1187,18 @@ T('ungültige Antwort des Decoders', 'invalid answer from the decoder', 'répons
 T('Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3', 'Picture too narrow for the smallest size of 250 pixels (%1 x %2 pixels): %3', 'Image trop étroite pour la taille minimale de 250 pixels (%1 x %2 pixels) : %3')
 T('Ungültiger Wert in der Projektdatei:', 'Invalid value in the project file:', 'Valeur invalide dans le fichier de projet :')
 T('Projektdatei fehlt, ist leer oder nicht lesbar:', 'Project file missing, empty or unreadable:', 'Fichier de projet manquant, vide ou illisible :')
+
+
+# ---- Rows kept in files of their own ----------------------------------------------------------
+# Every translations/tables/*.py holds the rows of one topic, written with the same T, K and C;
+# they are read in name order after the rows above.
+def _load_topic_tables():
+    import glob
+    import os
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tables")
+    for path in sorted(glob.glob(os.path.join(folder, "*.py"))):
+        with open(path, encoding="utf-8") as f:
+            exec(compile(f.read(), path, "exec"), {"T": T, "K": K, "C": C})
+
+
+_load_topic_tables()
