@@ -342,7 +342,7 @@ void HDRMainWindow::CreateOwnedObjects()
     TakeOptionSnapshots();
 
     // 14 to 25: tool windows, pickers and painters (hidden until opened).
-    m_pAboutWindow = CreateOwned<HDRAboutWindow>("about_window", "createAboutWindow", this);
+    m_pAboutWindow = CreateOwned<HDRAboutWindow>("about_window", "createAboutWindow", this, m_sHomepageAddress);
     m_pShortcutWindow = CreateOwned<HDRShortcutWindow>("shortcut_window", "createShortcutWindow", this);
     m_pRawformatWindow = CreateOwned<HDRRawformatWindow>("Rawformat window", "createRawformatWindow", this);
     m_pTMStyleWindow = CreateOwned<HDRTMStyleWindow>("tmstyle_window", "createTMStyleWindow", this);

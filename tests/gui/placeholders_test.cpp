@@ -87,7 +87,7 @@ const QList<SPlaceholder>& Placeholders()
          "Timeline", nullptr, SIGNAL(SigClosed())},
         {"CCompareDockWidget", [](QMainWindow* p) { return new CCompareDockWidget(p); }, "Compare Window",
          nullptr, SIGNAL(SigClosed())},
-        {"HDRWelcomeWindow", [](QMainWindow* p) { return new HDRWelcomeWindow("<p>Hallo</p>", "/tmp/", p); },
+        {"HDRWelcomeWindow", [](QMainWindow* p) { return new HDRWelcomeWindow("<p>Hallo</p>", "/nonexistent-nevko-folder/", p); },
          "Willkommen", nullptr, nullptr},
         {"HDRAboutWindow", [](QMainWindow* p) { return new HDRAboutWindow(p); }, "Über Nevko Arvello", nullptr,
          nullptr},
