@@ -378,9 +378,49 @@
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <location filename="../gui/hdraboutwindow.cpp" line="36"/>
         <source>Über Nevko Arvello</source>
         <translation>Über Nevko Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="42"/>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company und den Mitwirkenden von Qt&lt;/li&gt;&lt;li&gt;dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) und den Bibliotheken, die es nutzt: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.&lt;/p&gt;&lt;p&gt;Die Symbole wurden für Nevko gezeichnet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, Quelltext: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 oder GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Symbole&lt;/b&gt; – für Nevko gezeichnet (Symbolthemen „nevko“ und „silk“) und Teil des Programms; wo das Symbolthema der Arbeitsumgebung ein Symbol liefert, gilt dessen Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="48"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="50"/>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="57"/>
+        <source>NEVKO About copyright text &amp; links</source>
+        <translation>© die Nevko-Entwickler&lt;/H4&gt;&lt;p&gt;Alle Rechte vorbehalten. Neuigkeiten und Hilfe: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3653,9 +3693,29 @@
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
         <source>Willkommen</source>
         <translation>Willkommen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="37"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="38"/>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Zeigt dieses Fenster bei jedem Programmstart.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="44"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="46"/>
+        <source>Welcome verlassen</source>
+        <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
 <context>
@@ -3711,11 +3771,13 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>

@@ -378,9 +378,49 @@
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <location filename="../gui/hdraboutwindow.cpp" line="36"/>
         <source>Über Nevko Arvello</source>
         <translation>About Nevko Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="42"/>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Nevko builds on the work of many. Our thanks go to:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company and the contributors to Qt&lt;/li&gt;&lt;li&gt;the FreeImage project (Floris van den Berg, Hervé Drolon and contributors) and the libraries it uses: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;This software is based in part on the work of the Independent JPEG Group.&lt;/p&gt;&lt;p&gt;The icons were drawn for Nevko.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, source code: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 or GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt; – drawn for Nevko (icon themes “nevko” and “silk”) and part of the program; where the desktop&apos;s icon theme supplies an icon, that theme&apos;s licence applies.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="48"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="50"/>
+        <source>About verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="57"/>
+        <source>NEVKO About copyright text &amp; links</source>
+        <translation>© the Nevko developers&lt;/H4&gt;&lt;p&gt;All rights reserved. News and help: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3653,9 +3693,29 @@
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
         <source>Willkommen</source>
         <translation>Welcome</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="37"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="38"/>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Shows this window every time the program starts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="44"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="46"/>
+        <source>Welcome verlassen</source>
+        <translation>Close the welcome window</translation>
     </message>
 </context>
 <context>
@@ -3711,11 +3771,13 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>

@@ -378,9 +378,49 @@
 <context>
     <name>HDRAboutWindow</name>
     <message>
-        <location filename="../gui/hdraboutwindow.cpp" line="5"/>
+        <location filename="../gui/hdraboutwindow.cpp" line="36"/>
         <source>Über Nevko Arvello</source>
         <translation>À propos de Nevko Arvello</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="42"/>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="43"/>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Nevko s&apos;appuie sur le travail de nombreuses personnes. Nos remerciements vont à :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company et aux contributeurs de Qt&lt;/li&gt;&lt;li&gt;au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) et aux bibliothèques qu&apos;il utilise: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;/p&gt;&lt;p&gt;Les icônes ont été dessinées pour Nevko.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="44"/>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, code source : &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 ou GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes&lt;/b&gt; – dessinées pour Nevko (thèmes d&apos;icônes « nevko » et « silk ») et partie du programme ; lorsque le thème d&apos;icônes du bureau fournit une icône, la licence de ce thème s&apos;applique.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="48"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="50"/>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="57"/>
+        <source>NEVKO About copyright text &amp; links</source>
+        <translation>© les développeurs de Nevko&lt;/H4&gt;&lt;p&gt;Tous droits réservés. Actualités et aide : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3653,9 +3693,29 @@
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
-        <location filename="../gui/hdrwelcomewindow.cpp" line="8"/>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
         <source>Willkommen</source>
         <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="37"/>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="38"/>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Affiche cette fenêtre à chaque démarrage du programme.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="44"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrwelcomewindow.cpp" line="46"/>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre de bienvenue</translation>
     </message>
 </context>
 <context>
@@ -3711,11 +3771,13 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>

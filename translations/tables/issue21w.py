@@ -1,0 +1,71 @@
+# -*- coding: utf-8 -*-
+# Welcome and about windows.
+
+# ---- Welcome window -----------------------------------------------------------------------
+K("tooltip Checkbox immer anzeigen", "Zeigt dieses Fenster bei jedem Programmstart.",
+  "Shows this window every time the program starts.",
+  "Affiche cette fenêtre à chaque démarrage du programme.")
+K("Welcome verlassen", "Willkommensfenster schließen", "Close the welcome window",
+  "Fermer la fenêtre de bienvenue")
+
+# ---- About window -------------------------------------------------------------------------
+K("About Groupbox Version", "Version", "Version", "Version")
+K("About Groupbox Credits", "Danksagungen", "Credits", "Remerciements")
+K("About Groupbox License", "Lizenzen", "Licences", "Licences")
+K("About verlassen", "Fenster schließen", "Close the window", "Fermer la fenêtre")
+
+# The legal text follows the version line "<H4>Nevko Arvello - V... - " and closes its
+# heading; the window replaces CODE_HOMEPAGEURL by the homepage address.
+_LEGAL = ('{rights}</H4>'
+          '<p>{text} <a href="CODE_HOMEPAGEURL">CODE_HOMEPAGEURL</a></p>')
+K("NEVKO About copyright text & links",
+  _LEGAL.format(rights="© die Nevko-Entwickler", text="Alle Rechte vorbehalten. Neuigkeiten und Hilfe:"),
+  _LEGAL.format(rights="© the Nevko developers", text="All rights reserved. News and help:"),
+  _LEGAL.format(rights="© les développeurs de Nevko", text="Tous droits réservés. Actualités et aide :"))
+
+_CREDITS = ('<p>{intro}</p><ul>'
+            '<li>{qt}</li>'
+            '<li>{freeimage}: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib</li>'
+            '</ul><p>{ijg}</p><p>{icons}</p>')
+K("About credits Liste",
+  _CREDITS.format(
+      intro="Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:",
+      qt="The Qt Company und den Mitwirkenden von Qt",
+      freeimage="dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) "
+                "und den Bibliotheken, die es nutzt",
+      ijg="Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.",
+      icons="Die Symbole wurden für Nevko gezeichnet."),
+  _CREDITS.format(
+      intro="Nevko builds on the work of many. Our thanks go to:",
+      qt="The Qt Company and the contributors to Qt",
+      freeimage="the FreeImage project (Floris van den Berg, Hervé Drolon and contributors) "
+                "and the libraries it uses",
+      ijg="This software is based in part on the work of the Independent JPEG Group.",
+      icons="The icons were drawn for Nevko."),
+  _CREDITS.format(
+      intro="Nevko s'appuie sur le travail de nombreuses personnes. Nos remerciements vont à :",
+      qt="The Qt Company et aux contributeurs de Qt",
+      freeimage="au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) "
+                "et aux bibliothèques qu'il utilise",
+      ijg="Ce logiciel est basé en partie sur les travaux de l'Independent JPEG Group.",
+      icons="Les icônes ont été dessinées pour Nevko."))
+
+_LICENSES = ('<p><b>Qt 6</b> – GNU Lesser General Public License v3 (LGPL v3): '
+             '<a href="https://www.gnu.org/licenses/lgpl-3.0.html">www.gnu.org/licenses/lgpl-3.0.html</a>, '
+             '{source} <a href="https://www.qt.io/">www.qt.io</a></p>'
+             '<p><b>FreeImage 3.18</b> – FreeImage Public License 1.0 {or} GNU General Public License '
+             '(GPL v2/v3): <a href="https://freeimage.sourceforge.io/">freeimage.sourceforge.io</a></p>'
+             '<p><b>{icons}</b> – {icons_text}</p>')
+K("About License Liste",
+  _LICENSES.format(
+      source="Quelltext:", **{"or": "oder"}, icons="Symbole",
+      icons_text="für Nevko gezeichnet (Symbolthemen „nevko“ und „silk“) und Teil des Programms; "
+                 "wo das Symbolthema der Arbeitsumgebung ein Symbol liefert, gilt dessen Lizenz."),
+  _LICENSES.format(
+      source="source code:", **{"or": "or"}, icons="Icons",
+      icons_text="drawn for Nevko (icon themes “nevko” and “silk”) and part of the program; where "
+                 "the desktop's icon theme supplies an icon, that theme's licence applies."),
+  _LICENSES.format(
+      source="code source :", **{"or": "ou"}, icons="Icônes",
+      icons_text="dessinées pour Nevko (thèmes d'icônes « nevko » et « silk ») et partie du programme ; "
+                 "lorsque le thème d'icônes du bureau fournit une icône, la licence de ce thème s'applique."))
