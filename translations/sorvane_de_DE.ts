@@ -395,7 +395,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="43"/>
         <source>About credits Liste</source>
-        <translation>&lt;p&gt;Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company und den Mitwirkenden von Qt&lt;/li&gt;&lt;li&gt;dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) und den Bibliotheken, die es nutzt: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.&lt;/p&gt;&lt;p&gt;Die Symbole wurden für Nevko gezeichnet.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company und den Mitwirkenden von Qt&lt;/li&gt;&lt;li&gt;dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) und den Bibliotheken, die es nutzt: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
@@ -405,7 +405,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, Quelltext: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 oder GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Symbole&lt;/b&gt; – für Nevko gezeichnet (Symbolthemen „nevko“ und „silk“) und Teil des Programms; wo das Symbolthema der Arbeitsumgebung ein Symbol liefert, gilt dessen Lizenz.&lt;/p&gt;</translation>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, Quelltext: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 oder GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;Symbole&lt;/b&gt; – für Nevko gezeichnet (Symbolthemen „nevko“ und „silk“) und Teil des Programms; wo das Symbolthema der Arbeitsumgebung ein Symbol liefert, gilt dessen Lizenz.</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="48"/>

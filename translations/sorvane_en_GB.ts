@@ -395,7 +395,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="43"/>
         <source>About credits Liste</source>
-        <translation>&lt;p&gt;Nevko builds on the work of many. Our thanks go to:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company and the contributors to Qt&lt;/li&gt;&lt;li&gt;the FreeImage project (Floris van den Berg, Hervé Drolon and contributors) and the libraries it uses: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;This software is based in part on the work of the Independent JPEG Group.&lt;/p&gt;&lt;p&gt;The icons were drawn for Nevko.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Nevko builds on the work of many. Our thanks go to:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company and the contributors to Qt&lt;/li&gt;&lt;li&gt;the FreeImage project (Floris van den Berg, Hervé Drolon and contributors) and the libraries it uses: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;This software is based in part on the work of the Independent JPEG Group.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
@@ -405,7 +405,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, source code: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 or GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icons&lt;/b&gt; – drawn for Nevko (icon themes “nevko” and “silk”) and part of the program; where the desktop&apos;s icon theme supplies an icon, that theme&apos;s licence applies.&lt;/p&gt;</translation>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, source code: &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 or GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;Icons&lt;/b&gt; – drawn for Nevko (icon themes “nevko” and “silk”) and part of the program; where the desktop&apos;s icon theme supplies an icon, that theme&apos;s licence applies.</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="48"/>

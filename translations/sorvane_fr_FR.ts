@@ -395,7 +395,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="43"/>
         <source>About credits Liste</source>
-        <translation>&lt;p&gt;Nevko s&apos;appuie sur le travail de nombreuses personnes. Nos remerciements vont à :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company et aux contributeurs de Qt&lt;/li&gt;&lt;li&gt;au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) et aux bibliothèques qu&apos;il utilise: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;/p&gt;&lt;p&gt;Les icônes ont été dessinées pour Nevko.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Nevko s&apos;appuie sur le travail de nombreuses personnes. Nos remerciements vont à :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The Qt Company et aux contributeurs de Qt&lt;/li&gt;&lt;li&gt;au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) et aux bibliothèques qu&apos;il utilise: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
@@ -405,7 +405,7 @@
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="44"/>
         <source>About License Liste</source>
-        <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, code source : &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 ou GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Icônes&lt;/b&gt; – dessinées pour Nevko (thèmes d&apos;icônes « nevko » et « silk ») et partie du programme ; lorsque le thème d&apos;icônes du bureau fournit une icône, la licence de ce thème s&apos;applique.&lt;/p&gt;</translation>
+        <translation>&lt;b&gt;Qt 6&lt;/b&gt; – GNU Lesser General Public License v3 (LGPL v3): &lt;a href=&quot;https://www.gnu.org/licenses/lgpl-3.0.html&quot;&gt;www.gnu.org/licenses/lgpl-3.0.html&lt;/a&gt;, code source : &lt;a href=&quot;https://www.qt.io/&quot;&gt;www.qt.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;FreeImage 3.18&lt;/b&gt; – FreeImage Public License 1.0 ou GNU General Public License (GPL v2/v3): &lt;a href=&quot;https://freeimage.sourceforge.io/&quot;&gt;freeimage.sourceforge.io&lt;/a&gt;&lt;br&gt;&lt;b&gt;Icônes&lt;/b&gt; – dessinées pour Nevko (thèmes d&apos;icônes « nevko » et « silk ») et partie du programme ; lorsque le thème d&apos;icônes du bureau fournit une icône, la licence de ce thème s&apos;applique.</translation>
     </message>
     <message>
         <location filename="../gui/hdraboutwindow.cpp" line="48"/>

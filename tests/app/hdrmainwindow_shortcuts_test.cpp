@@ -1,12 +1,17 @@
 // Main-window shortcuts from "shortcuts.ini": the actions, the view shortcuts, the tool
 // windows' own groups, and the file the program ships.
 #include <QAction>
+#include <QDir>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QtTest>
 
+#include "../gui/guitestsupport.h"
 #include "app/hdrmainwindow.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrshortcutwindow.h"
@@ -216,6 +221,51 @@ private slots:
                                  "Menu/showFullscreenAct", "PaintToolBar/paintBrushAct",
                                  "GeometryPainter/moveLeft", "SRCompareWindow/toggleZoom"})
             QVERIFY2(file.contains(QString::fromLatin1(name)), name);
+    }
+
+    // With NEVKO_SCREENSHOT_DIR set: the list as the windows ask for the shipped file's
+    // keys, saved at its top and at its end. With a translation file installed
+    // (NEVKO_SCREENSHOT_QM), no key, heading or key name shows untranslated.
+    void screenshotOfTheShippedList()
+    {
+        const QString folder = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
+        QDir().mkpath(folder);
+        const guitest::ScreenshotTranslator translator;
+        const QString path = QStringLiteral(NEVKO_BUILD_DIR "/settings/shortcuts.ini");
+        QFile shipped(path);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        shelltest::ShellWindow window(shipped.readAll());
+
+        CShortcutHelper helper(path);
+        const QMap<QString, SAskedKeys> asked = AskedKeys();
+        for (auto group = asked.begin(); group != asked.end(); ++group) {
+            helper.SetCategory(group.key());
+            for (auto key = group->m_Keys.begin(); key != group->m_Keys.end(); ++key) {
+                for (CShortcutHelper::EModifier modifier : key.value())
+                    helper.GetShortcut(key.key(), modifier);
+            }
+        }
+        HDRShortcutWindow* list = window->m_pShortcutWindow;
+        list->CreateText(&helper);
+        if (translator.Installed()) {
+            const QString text = list->m_pTextBrowser->toPlainText();
+            for (const char* raw : {"KEY_", "Category", "VERSION_", "Shortcut Title"})
+                QVERIFY2(!text.contains(QLatin1String(raw)), raw);
+            const QRegularExpressionMatch key = QRegularExpression(QStringLiteral("\\[\\w+\\]\\w+")).match(text);
+            QVERIFY2(!key.hasMatch(), qPrintable(key.captured()));
+            QVERIFY(!list->windowTitle().contains(QLatin1String("Title")));
+        }
+
+        list->show();
+        QCoreApplication::processEvents();
+        const QString name = QDir(folder).filePath(QStringLiteral("shortcuts") + translator.Suffix());
+        QVERIFY(list->grab().save(name + QStringLiteral(".png")));
+        list->m_pTextBrowser->verticalScrollBar()->setValue(list->m_pTextBrowser->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(list->grab().save(name + QStringLiteral("_end.png")));
+        list->hide();
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -83,6 +85,17 @@ public:
         m_bInstalled = !file.isEmpty() && m_Translator.load(file) &&
                        QCoreApplication::installTranslator(&m_Translator);
     }
+    // Whether a translation file was installed.
+    bool Installed() const { return m_bInstalled; }
+    // The language of the installed file as a picture-name suffix, from its name
+    // ("sorvane_de_DE.qm" gives "_de"); empty without one.
+    QString Suffix() const
+    {
+        if (!m_bInstalled)
+            return QString();
+        const QString name = QFileInfo(qEnvironmentVariable("NEVKO_SCREENSHOT_QM")).completeBaseName();
+        return QLatin1Char('_') + name.section(QLatin1Char('_'), -2, -2);
+    }
     ~ScreenshotTranslator()
     {
         if (m_bInstalled)
@@ -94,6 +107,26 @@ public:
 private:
     QTranslator m_Translator;
     bool m_bInstalled = false;
+};
+
+// A translator from a table ("context|source" -> text), installed while it lives: texts a
+// test needs translated without a translation file.
+class TableTranslator : public QTranslator
+{
+public:
+    explicit TableTranslator(QHash<QString, QString> table) : m_Table(std::move(table))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return m_Table.value(QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(source));
+    }
+
+private:
+    QHash<QString, QString> m_Table;
 };
 
 }  // namespace guitest

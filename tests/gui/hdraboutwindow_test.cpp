@@ -2,12 +2,11 @@
 // behind it, the groups, and where its links and its button go.
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QHash>
 #include <QPushButton>
-#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
+#include "guitestsupport.h"
 #include "gui/hdraboutwindow.h"
 #include "model/hdrstatistic.h"
 #include "platform/desktop.h"
@@ -15,25 +14,6 @@
 
 namespace
 {
-
-// A translator from a table ("context|source" -> text), installed while it lives.
-class TableTranslator : public QTranslator
-{
-public:
-    explicit TableTranslator(QHash<QString, QString> table) : m_Table(std::move(table))
-    {
-        QCoreApplication::installTranslator(this);
-    }
-    ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
-    {
-        return m_Table.value(QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> m_Table;
-};
 
 const QString kHomepage = QStringLiteral("https://nevko.example/de/");
 
@@ -50,7 +30,7 @@ private slots:
     {
         const QString version = HDRStatistic::VersionText();
         QVERIFY(version.startsWith(QStringLiteral("V%1.").arg(HDRStatistic::kVersionMajor)));
-        TableTranslator translator({
+        guitest::TableTranslator translator({
             {QStringLiteral("Program|VERSION_NAME Nevko"), QStringLiteral("Nevko")},
             {QStringLiteral("Program|Nevko VERSION_PRO"), QStringLiteral("Arvello")},
             {QStringLiteral("HDRAboutWindow|NEVKO About copyright text & links"),

@@ -26,36 +26,33 @@ K("NEVKO About copyright text & links",
 _CREDITS = ('<p>{intro}</p><ul>'
             '<li>{qt}</li>'
             '<li>{freeimage}: LibJPEG, LibPNG, LibTIFF, OpenEXR, OpenJPEG, LibRaw, LibWebP, JPEG XR, zlib</li>'
-            '</ul><p>{ijg}</p><p>{icons}</p>')
+            '</ul><p>{ijg}</p>')
 K("About credits Liste",
   _CREDITS.format(
       intro="Nevko baut auf der Arbeit vieler auf. Unser Dank gilt:",
       qt="The Qt Company und den Mitwirkenden von Qt",
       freeimage="dem FreeImage-Projekt (Floris van den Berg, Hervé Drolon und Mitwirkende) "
                 "und den Bibliotheken, die es nutzt",
-      ijg="Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group.",
-      icons="Die Symbole wurden für Nevko gezeichnet."),
+      ijg="Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group."),
   _CREDITS.format(
       intro="Nevko builds on the work of many. Our thanks go to:",
       qt="The Qt Company and the contributors to Qt",
       freeimage="the FreeImage project (Floris van den Berg, Hervé Drolon and contributors) "
                 "and the libraries it uses",
-      ijg="This software is based in part on the work of the Independent JPEG Group.",
-      icons="The icons were drawn for Nevko."),
+      ijg="This software is based in part on the work of the Independent JPEG Group."),
   _CREDITS.format(
       intro="Nevko s'appuie sur le travail de nombreuses personnes. Nos remerciements vont à :",
       qt="The Qt Company et aux contributeurs de Qt",
       freeimage="au projet FreeImage (Floris van den Berg, Hervé Drolon et contributeurs) "
                 "et aux bibliothèques qu'il utilise",
-      ijg="Ce logiciel est basé en partie sur les travaux de l'Independent JPEG Group.",
-      icons="Les icônes ont été dessinées pour Nevko."))
+      ijg="Ce logiciel est basé en partie sur les travaux de l'Independent JPEG Group."))
 
-_LICENSES = ('<p><b>Qt 6</b> – GNU Lesser General Public License v3 (LGPL v3): '
+_LICENSES = ('<b>Qt 6</b> – GNU Lesser General Public License v3 (LGPL v3): '
              '<a href="https://www.gnu.org/licenses/lgpl-3.0.html">www.gnu.org/licenses/lgpl-3.0.html</a>, '
-             '{source} <a href="https://www.qt.io/">www.qt.io</a></p>'
-             '<p><b>FreeImage 3.18</b> – FreeImage Public License 1.0 {or} GNU General Public License '
-             '(GPL v2/v3): <a href="https://freeimage.sourceforge.io/">freeimage.sourceforge.io</a></p>'
-             '<p><b>{icons}</b> – {icons_text}</p>')
+             '{source} <a href="https://www.qt.io/">www.qt.io</a><br>'
+             '<b>FreeImage 3.18</b> – FreeImage Public License 1.0 {or} GNU General Public License '
+             '(GPL v2/v3): <a href="https://freeimage.sourceforge.io/">freeimage.sourceforge.io</a><br>'
+             '<b>{icons}</b> – {icons_text}')
 K("About License Liste",
   _LICENSES.format(
       source="Quelltext:", **{"or": "oder"}, icons="Symbole",
