@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include "gui/kit/hdrcollapsible.h"
+#include "gui/kit/hdrdialogs.h"
 
 namespace guitest {
 
@@ -107,6 +108,31 @@ public:
 private:
     QTranslator m_Translator;
     bool m_bInstalled = false;
+};
+
+// Counts what a dialog tells the main window through HDRInfoDialog's host while it lives
+// (info dock hidden, show-info state handed back); the host is emptied at its end.
+class InfoHostRecorder
+{
+public:
+    InfoHostRecorder()
+    {
+        s_iHidden = 0;
+        s_iHandedBack = 0;
+        HDRInfoDialog::SHost host;
+        host.hideInfoDock = [] { ++s_iHidden; };
+        host.setShowInfoChecked = [](bool) { ++s_iHandedBack; };
+        HDRInfoDialog::SetHost(host);
+    }
+    ~InfoHostRecorder() { HDRInfoDialog::SetHost(HDRInfoDialog::SHost()); }
+    InfoHostRecorder(const InfoHostRecorder&) = delete;
+    InfoHostRecorder& operator=(const InfoHostRecorder&) = delete;
+
+    int Calls() const { return s_iHidden + s_iHandedBack; }
+
+private:
+    static inline int s_iHidden = 0;
+    static inline int s_iHandedBack = 0;
 };
 
 // A translator from a table ("context|source" -> text), installed while it lives: texts a

@@ -93,9 +93,11 @@ private slots:
         nevko::platform::setOpenUrlRecorder(nullptr);
         QCOMPARE(opened.size(), 3);
 
+        const guitest::InfoHostRecorder host;
         window.show();
         window.m_pConfirmButton->click();
         QVERIFY(!window.isVisible());
+        QCOMPARE(host.Calls(), 0);  // a plain dialog: the info dock is left alone
 
         QTimer::singleShot(0, &window, [&window] { window.CloseControlled(); });
         QCOMPARE(window.exec(), int(QDialog::Rejected));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "../app/apptestsupport.h"
+#include "guitestsupport.h"
 #include "gui/hdrwelcomewindow.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
@@ -139,7 +140,8 @@ private slots:
                  QStringLiteral("Willkommen bei Nevko\nNeu: <a href=\"file:///etc/passwd\">hier</a> & <b>mehr</b>"));
     }
 
-    // Links open in the desktop's browser, never inside the window; the button only hides it.
+    // Links open in the desktop's browser, never inside the window; the button only hides it,
+    // without the info area's hand-over to the main window.
     void linksGoToTheOpenerAndCloseHides()
     {
         WelcomeFolder folder;
@@ -148,6 +150,7 @@ private slots:
             opened << address;
             return true;
         });
+        const guitest::InfoHostRecorder host;
         HDRWelcomeWindow window(kPage, folder.Folder(), nullptr);
         window.show();
         emit window.m_pTextBrowser->anchorClicked(QUrl(QStringLiteral("https://nevko.example/")));
@@ -158,6 +161,8 @@ private slots:
         window.m_pCloseButton->click();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.m_pTextBrowser->toPlainText(), QStringLiteral("Willkommen bei Nevko"));
+        // A plain dialog: the info dock is neither hidden nor told anything.
+        QCOMPARE(host.Calls(), 0);
     }
 };
 
