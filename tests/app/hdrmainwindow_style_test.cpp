@@ -7,7 +7,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 #include "app/hdrmainwindow.h"
 #include "core/RZ_settings.h"
@@ -17,6 +20,7 @@
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrstyleselectwindow.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "runtime/stylesheetcodes.h"
@@ -139,6 +143,87 @@ private slots:
             (i < 7 ? styles : fonts) += entries[i]->isChecked() ? 1 : 0;
         QCOMPARE(styles, 1);
         QCOMPARE(fonts, 1);
+    }
+
+    // The free-colour entry hands the stored colour and flag to the colour window; what the
+    // window hands back decides the style. `answer` runs inside the window's modal loop.
+    void RunFreeColourEntry(const std::function<void(HDRStyleSelectWindow*)>& answer)
+    {
+        HDRStyleSelectWindow* window = w()->m_pStyleSelectWindow;
+        QVERIFY(window);
+        bool answered = false;
+        QTimer::singleShot(0, window, [&] {
+            answered = true;
+            QVERIFY(window->isVisible());
+            answer(window);
+        });
+        w()->styleSheetFreeAct->trigger();
+        QVERIFY(answered);
+        QVERIFY(!window->isVisible());
+    }
+
+    void discardingTheColourWindowChangesNothing()
+    {
+        w()->styleSheet2Act->trigger();
+        const int refreshes = w()->m_iStyleRefreshes;
+        const QString sheet = w()->styleSheet();
+        // The same values as "StyleSheet 2" stores, the flag written as a number: a rewrite
+        // by the program spells it "false".
+        {
+            QFile file(StyleFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nstylecode=1\nstylecolor=6776671\nstyleborder=0\nstylefontsize=1\n");
+        }
+        RunFreeColourEntry([](HDRStyleSelectWindow* window) {
+            // Started from the stored values of "StyleSheet 2".
+            QCOMPARE(window->ConfirmedColor(), 0x67675f);
+            QVERIFY(!window->m_pBorderCheckBox->isChecked());
+            window->styleColorSelected(0.9f, 0.1f);
+            window->m_pBorderCheckBox->click();
+            window->m_pDiscardButton->click();
+        });
+        QCOMPARE(w()->m_iStyleRefreshes, refreshes);  // nothing re-applied
+        QCOMPARE(w()->styleSheet(), sheet);
+        {
+            QFile file(StyleFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("styleborder=false"));  // written again
+        }
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), 0x67675f);
+        QCOMPARE(stored.value(QStringLiteral("styleborder")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("stylefontsize")).toInt(), 1);
+        QVERIFY(w()->styleSheet2Act->isChecked());
+        QVERIFY(!w()->styleSheetFreeAct->isChecked());
+    }
+
+    void confirmingTheColourWindowSwitchesToTheFreeColour()
+    {
+        const int refreshes = w()->m_iStyleRefreshes;
+        const QString startScreen = w()->m_sStartScreenText;
+        int fieldColor = -1;
+        RunFreeColourEntry([&fieldColor](HDRStyleSelectWindow* window) {
+            QCOMPARE(window->ConfirmedColor(), 0x5f5f5f);  // nothing stored: the default
+            fieldColor = window->WorkingColor();
+            window->m_pConfirmButton->click();  // without picking
+        });
+        QVERIFY(fieldColor != 0x5f5f5f);
+        QCOMPARE(w()->m_iStyleRefreshes, refreshes + 1);
+        QCOMPARE(w()->m_iStyleCode, 99);
+        QCOMPARE(w()->m_iStyleColor, fieldColor);
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 99);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), fieldColor);
+        QCOMPARE(GetInterfaceStyle().styleCode, 99);
+        QCOMPARE(GetInterfaceStyle().freeColor, fieldColor);
+        QVERIFY(w()->styleSheetFreeAct->isChecked());
+        QCOMPARE(w()->styleMenu->title(), QStringLiteral("Styles... (StyleSheet free)"));
+        QCOMPARE(w()->styleMenu->icon().name(), QStringLiteral("StyleSheetFree"));
+        // The start screen takes the new background colour.
+        QVERIFY(w()->m_sStartScreenText != startScreen);
+        QVERIFY(w()->m_sStartScreenText.contains(
+            QString::asprintf("#%06x", RZ_UI_GetBackgroundColor() & 0xffffff)));
     }
 
     void largestFontKeepsTheSquareFreeColour()
