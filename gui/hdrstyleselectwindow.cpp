@@ -80,17 +80,18 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
 
     auto* colorRow = new QHBoxLayout();
     groupLayout->addLayout(colorRow);
-    m_pColorSelectLabel = new HDRStyleColorLabel(group);
-    m_pColorSelectLabel->setFixedSize(kFieldWidth, kFieldHeight);
-    m_pColorSelectLabel->setScaledContents(true);
-    m_pColorSelectLabel->setStyleSheet(QString::fromLatin1(kLabelFrame));
-    m_pColorSelectLabel->setToolTip(GUI::KitTooltip(tr("Tooltip ColorSelectLabel")));
+    // Field and swatch: fixed size, scaled picture, thin black frame.
+    const auto makeLabel = [group](int w, int h, const QString& tooltip) {
+        auto* label = new HDRStyleColorLabel(group);
+        label->setFixedSize(w, h);
+        label->setScaledContents(true);
+        label->setStyleSheet(QString::fromLatin1(kLabelFrame));
+        label->setToolTip(GUI::KitTooltip(tooltip));
+        return label;
+    };
+    m_pColorSelectLabel = makeLabel(kFieldWidth, kFieldHeight, tr("Tooltip ColorSelectLabel"));
     colorRow->addWidget(m_pColorSelectLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    m_pColorLabel = new HDRStyleColorLabel(group);
-    m_pColorLabel->setFixedSize(kSwatchSide, kSwatchSide);
-    m_pColorLabel->setScaledContents(true);
-    m_pColorLabel->setStyleSheet(QString::fromLatin1(kLabelFrame));
-    m_pColorLabel->setToolTip(GUI::KitTooltip(tr("Tooltip ColorLabel")));
+    m_pColorLabel = makeLabel(kSwatchSide, kSwatchSide, tr("Tooltip ColorLabel"));
     colorRow->addWidget(m_pColorLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
     connect(m_pColorSelectLabel, &HDRStyleColorLabel::valueSelected, this,
             &HDRStyleSelectWindow::styleColorSelected);
