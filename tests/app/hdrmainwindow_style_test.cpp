@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QImage>
+#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -24,6 +26,7 @@
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/themeicon.h"
 #include "apptestsupport.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
@@ -224,6 +227,38 @@ private slots:
         QVERIFY(w()->m_sStartScreenText != startScreen);
         QVERIFY(w()->m_sStartScreenText.contains(
             QString::asprintf("#%06x", RZ_UI_GetBackgroundColor() & 0xffffff)));
+    }
+
+    // Every icon of the style and font-size submenus and the reset menu is drawn into the
+    // bundled "silk" theme at both sizes, with something visible in it; the seven preset
+    // swatches differ from each other.
+    void styleAndResetIconsAreBundled()
+    {
+        const QStringList names = {"StyleMenu", "StyleSheetFree", "StyleSheet1", "StyleSheet2", "StyleSheet3",
+                                   "StyleSheet4", "StyleSheet5", "StyleSheet6", "StyleSheet7", "FontMenu",
+                                   "FontSize1", "FontSize2", "FontSize3", "GlobalReset", "GlobalReset_Interface",
+                                   "GlobalReset_Calc", "ResetWindowPositions"};
+        QSet<QByteArray> presets;
+        for (const QString& name : names) {
+            for (int side : {38, 76}) {
+                const QImage image(QStringLiteral(":/icons/silk/%1x%1/%2.png").arg(side).arg(name));
+                QVERIFY2(image.size() == QSize(side, side), qPrintable(name));
+                int opaque = 0;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x)
+                        opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+                QVERIFY2(opaque > side * side / 20, qPrintable(name));
+                if (side == 38 && name.startsWith(QLatin1String("StyleSheet")) && name != QLatin1String("StyleSheetFree"))
+                    presets.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            }
+            QVERIFY2(!NevkoThemeIcon(name).isNull(), qPrintable(name));
+        }
+        QCOMPARE(presets.size(), 7);
+        // The menus show them.
+        QCOMPARE(w()->resetMenu->icon().name(), QStringLiteral("GlobalReset"));
+        QCOMPARE(w()->styleSheetFreeAct->icon().name(), QStringLiteral("StyleSheetFree"));
+        QCOMPARE(w()->resetInterfaceSettingsAct->icon().name(), QStringLiteral("GlobalReset_Interface"));
+        QCOMPARE(w()->resetGfxCalcSettingsAct->icon().name(), QStringLiteral("GlobalReset_Calc"));
     }
 
     void largestFontKeepsTheSquareFreeColour()
