@@ -86,6 +86,8 @@ private slots:
         QVERIFY(w()->styleSheet().contains(QLatin1String("QMenuBar")));
         QVERIFY(!w()->styleSheet().contains(QLatin1String("STYLE_")));
         QVERIFY(w()->styleSheet().contains(QLatin1String("282828")));  // style 2's background
+        // The checked style and font entries show their icons framed.
+        QVERIFY(w()->styleSheet().contains(QLatin1String("QMenu::icon:checked")));
     }
 
     void startWithoutSettingsFileLogsTheFourValues()
