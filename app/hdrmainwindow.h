@@ -293,6 +293,8 @@ public:
     int m_iStyleColor = 0x5f5f5f;
     bool m_bStyleRound = false;
     int m_iStyleFontSize = 1;
+    // How often a style change re-applied the style sheets (one per change that differed).
+    int m_iStyleRefreshes = 0;
 
     // File-dialog filter texts.
     QString m_sOpenImageFilter;

@@ -276,11 +276,12 @@ void HDRMainWindow::styleSheetActClicked()
         }
     }
     if (!handled && source && source == styleSheetFreeAct && m_pStyleSelectWindow) {
-        // The free-colour window starts from the stored colour and round flag; what it
-        // confirms differs from them only once it offers its colour controls.
+        // The free-colour window starts from the stored colour and round flag; discarded, it
+        // hands them back unchanged.
+        m_pStyleSelectWindow->SetData(storedColor, storedRound);
         m_pStyleSelectWindow->exec();
-        const int chosenColor = storedColor;
-        const bool chosenRound = storedRound;
+        const int chosenColor = m_pStyleSelectWindow->ConfirmedColor();
+        const bool chosenRound = m_pStyleSelectWindow->ConfirmedRound();
         if (chosenColor != storedColor || chosenRound != storedRound)
             code = kFreeStyleCode;
         color = chosenColor;
@@ -303,15 +304,21 @@ void HDRMainWindow::styleSheetActClicked()
     }
 
     // 6. Apply the new style everywhere that styles itself.
+    ++m_iStyleRefreshes;
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
     setStyleSheetFromCSS();
     if (m_pImagePreview)
         m_pImagePreview->updateFrameColor(m_pImagePreview->m_bAmbientFrame);
     SetStylesheetSendResultImageToMenu();
+    // The fusion, presets and post-processing docks are still frames without style sheets,
+    // sigmoid label or preset tiles of their own, and the fusion stage has no display to
+    // redraw yet: they take the new style once they have them.
     UpdateCompareWindow();
+    setDefaultWelcomeTextWithBackground();
     if (m_pInfoDockWidget)
         m_pInfoDockWidget->UpdateText(m_pInfoDockWidget->Text());
+    // The result picture is shown again in the new frame once the central view shows one.
 }
 
 // ---- Resets -------------------------------------------------------------------------------

@@ -93,34 +93,6 @@ void PaintLatitudeExponent(int* pixels, int width, int height, int pitch, float 
     }
 }
 
-// Colour circle; with weights, the same circle converted to grey.
-void PaintColorCircle(int* pixels, int width, int height, int pitch, const float* weights)
-{
-    for (int i = 0; i < height; ++i)
-    {
-        int* row = pixels + static_cast<size_t>(i) * pitch;
-        for (int j = 0; j < width; ++j)
-        {
-            float r = 0.0f, g = 0.0f, b = 0.0f;
-            RZ_UI_PostoRGB(&r, &g, &b, static_cast<float>(j) / width,
-                           static_cast<float>(i) / height);
-            if (weights)
-            {
-                const int grey = static_cast<int>(
-                    (weights[0] * r + weights[1] * g + weights[2] * b) * 255.0f);
-                row[j] = Grey(std::clamp(grey, 0, 255));
-            }
-            else
-            {
-                row[j] = static_cast<int>(0xFF000000u +
-                                          (static_cast<unsigned>(255.0f * r) << 16) +
-                                          (static_cast<unsigned>(255.0f * g) << 8) +
-                                          static_cast<unsigned>(255.0f * b));
-            }
-        }
-    }
-}
-
 QPixmap PixmapFromPixels(const int* pixels, int width, int height)
 {
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
@@ -540,11 +512,13 @@ void HDROptionsWindow::luminanceUpdated()
         if (!m_pLuminancePixels)
         {
             m_pLuminancePixels = new int[static_cast<size_t>(width) * height];
-            PaintColorCircle(m_pLuminancePixels, width, height, width, nullptr);
+            RZ_UI_argb_paintColorCircle(reinterpret_cast<uint32_t*>(m_pLuminancePixels), width,
+                                        height, width);
             m_pLuminanceColorLabel->setPixmap(PixmapFromPixels(m_pLuminancePixels, width, height));
         }
         std::vector<int> grey(static_cast<size_t>(width) * height);
-        PaintColorCircle(grey.data(), width, height, width, weights);
+        RZ_UI_argb_paintColorCircleGreyscale(reinterpret_cast<uint32_t*>(grey.data()), width, height,
+                                             width, weights[0], weights[1], weights[2]);
         m_pLuminanceGrayLabel->setPixmap(PixmapFromPixels(grey.data(), width, height));
     }
     anythingChanged();

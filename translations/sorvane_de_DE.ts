@@ -761,22 +761,22 @@
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
         <source>Interface zurücksetzen</source>
         <translation>Interface zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
@@ -1238,93 +1238,93 @@
         <translation>Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Hier legen Sie die Standardordner der Dateiauswahl, die Anzeigesprache, die GPU-Beschleunigung und die Fortschrittsanzeige fest.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;ToolTips&lt;/b&gt;&lt;br/&gt;Kurze Erklärungen erscheinen, wenn der Mauszeiger auf einem Bedienelement ruht.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Projektdateien und Zwischenspeicher können komprimiert werden. Höhere Stufen sparen Speicherplatz, brauchen aber mehr Zeit.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Legt fest, wie viele Undo-Stufen aufbewahrt werden, ob sie im Projekt gespeichert werden und wie viel Speicherplatz mindestens frei bleiben muss.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;br/&gt;Kleinere Vorschaubilder machen die Bearbeitung schneller; das Ergebnis wird immer in voller Größe berechnet.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Einstellungen der Bildberechnung: Qualität, Abtastdichte, Optimierung der Belichtung, Tone-Mapping und Luminanzgewichtung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Voreinstellungen der Bildformate beim Speichern, etwa die JPEG-Qualität und die Kompression von TIFF-Dateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
     </message>
@@ -3677,9 +3677,64 @@
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="70"/>
         <source>Interface Stil anpassen</source>
         <translation>Interface Stil anpassen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="76"/>
+        <source>Stil anpassen</source>
+        <translation>Stil anpassen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="92"/>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen Sie im Farbfeld, um die Farbe der Oberfläche zu wählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="94"/>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe der Oberfläche.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="101"/>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="102"/>
+        <source>Tooltip helles Design</source>
+        <translation>Zeigt das Farbfeld in hellen Farben für eine helle Oberfläche.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="105"/>
+        <source>rundes Design</source>
+        <translation>rundes Design</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="106"/>
+        <source>Tooltip rundes Design</source>
+        <translation>Zeichnet Schaltflächen und Rahmen der Oberfläche mit abgerundeten Ecken.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="115"/>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="117"/>
+        <source>tooltip Übernehmen</source>
+        <translation>Übernimmt die gewählte Farbe und das Design für die Oberfläche.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="119"/>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="122"/>
+        <source>tooltip Verwerfen</source>
+        <translation>Schließt das Fenster, ohne etwas zu ändern.</translation>
     </message>
 </context>
 <context>

@@ -761,22 +761,22 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Pfad auswählen</source>
         <translation>Choose folder</translation>
     </message>
@@ -1238,93 +1238,93 @@
         <translation>Megapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Here you choose the default folders of the file dialogs, the display language, GPU acceleration and the progress display.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Short explanations appear while the mouse pointer rests on a control.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Project files and buffers can be compressed. Higher levels save disk space but take more time.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Chooses how many undo steps are kept, whether they are saved in the project and how much disk space must stay free.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Preview size&lt;/b&gt;&lt;br/&gt;Smaller preview images make editing faster; the result is always calculated at full size.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Settings of the image calculation: quality, sampling density, exposure optimisation, tone mapping and luminance weighting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Defaults of the image formats used for saving, such as the JPEG quality and the compression of TIFF files.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Steps the program carries out on its own, and the safety questions before far-reaching actions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
         <source>Dateiname</source>
         <translation>file name</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>The new language takes effect after the program has been restarted.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Switching the safety questions off is dangerous.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choose program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programs (*.desktop);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>The chosen program cannot be used as an image editor.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Caution: the sampling density &quot;extreme&quot; makes the calculation considerably longer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: the sampling density &quot;ultimate&quot; makes the calculation much longer and needs a lot of memory.</translation>
     </message>
@@ -3677,9 +3677,64 @@
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="70"/>
         <source>Interface Stil anpassen</source>
         <translation>Adjust interface style</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="76"/>
+        <source>Stil anpassen</source>
+        <translation>Adjust style</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="92"/>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag in the colour field to choose the colour of the interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="94"/>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen colour of the interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="101"/>
+        <source>helles Design</source>
+        <translation>light design</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="102"/>
+        <source>Tooltip helles Design</source>
+        <translation>Shows the colour field in light colours for a light interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="105"/>
+        <source>rundes Design</source>
+        <translation>rounded design</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="106"/>
+        <source>Tooltip rundes Design</source>
+        <translation>Draws the interface&apos;s buttons and frames with rounded corners.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="115"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="117"/>
+        <source>tooltip Übernehmen</source>
+        <translation>Applies the chosen colour and design to the interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="119"/>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="122"/>
+        <source>tooltip Verwerfen</source>
+        <translation>Closes the window without changing anything.</translation>
     </message>
 </context>
 <context>

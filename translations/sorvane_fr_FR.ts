@@ -761,22 +761,22 @@
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="279"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
@@ -1238,93 +1238,93 @@
         <translation>mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="158"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Choisissez ici les dossiers par défaut des sélections de fichiers, la langue d&apos;affichage, l&apos;accélération GPU et l&apos;affichage de la progression.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="168"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;De courtes explications apparaissent lorsque le pointeur de la souris reste sur une commande.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les fichiers de projet et les tampons peuvent être compressés. Un niveau élevé économise de l&apos;espace disque mais prend plus de temps.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="169"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Détermine combien d&apos;étapes d&apos;annulation sont conservées, si elles sont enregistrées dans le projet et combien d&apos;espace disque doit rester libre.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="170"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;br/&gt;Des images d&apos;aperçu plus petites accélèrent le travail ; le résultat est toujours calculé en taille réelle.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="172"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Réglages du calcul de l&apos;image : qualité, densité d&apos;échantillonnage, optimisation de l&apos;exposition, mappage tonal et pondération de la luminance.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="174"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Réglages par défaut des formats d&apos;image à l&apos;enregistrement, comme la qualité JPEG et la compression des fichiers TIFF.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="176"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="218"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
         <source>Dateiname</source>
         <translation>nom du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="232"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="235"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Désactiver les questions de sécurité est dangereux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="331"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="333"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="339"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="392"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="394"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
     </message>
@@ -3677,9 +3677,64 @@
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
-        <location filename="../gui/hdrstyleselectwindow.cpp" line="5"/>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="70"/>
         <source>Interface Stil anpassen</source>
         <translation>Adapter le style de l&apos;interface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="76"/>
+        <source>Stil anpassen</source>
+        <translation>Adapter le style</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="92"/>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Cliquez ou faites glisser dans le champ de couleur pour choisir la couleur de l&apos;interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="94"/>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur choisie pour l&apos;interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="101"/>
+        <source>helles Design</source>
+        <translation>design clair</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="102"/>
+        <source>Tooltip helles Design</source>
+        <translation>Affiche le champ de couleur en tons clairs pour une interface claire.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="105"/>
+        <source>rundes Design</source>
+        <translation>design arrondi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="106"/>
+        <source>Tooltip rundes Design</source>
+        <translation>Dessine les boutons et les cadres de l&apos;interface avec des coins arrondis.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="115"/>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="117"/>
+        <source>tooltip Übernehmen</source>
+        <translation>Applique la couleur et le design choisis à l&apos;interface.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="119"/>
+        <source>Verwerfen</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrstyleselectwindow.cpp" line="122"/>
+        <source>tooltip Verwerfen</source>
+        <translation>Ferme la fenêtre sans rien modifier.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
+#include <QImage>
+#include <QSet>
 #include <QtTest>
+
+#include <functional>
 
 #include "app/hdrmainwindow.h"
 #include "core/RZ_settings.h"
@@ -17,9 +22,11 @@
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrstyleselectwindow.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/themeicon.h"
 #include "apptestsupport.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
@@ -79,6 +86,8 @@ private slots:
         QVERIFY(w()->styleSheet().contains(QLatin1String("QMenuBar")));
         QVERIFY(!w()->styleSheet().contains(QLatin1String("STYLE_")));
         QVERIFY(w()->styleSheet().contains(QLatin1String("282828")));  // style 2's background
+        // The checked style and font entries show their icons framed.
+        QVERIFY(w()->styleSheet().contains(QLatin1String("QMenu::icon:checked")));
     }
 
     void startWithoutSettingsFileLogsTheFourValues()
@@ -139,6 +148,119 @@ private slots:
             (i < 7 ? styles : fonts) += entries[i]->isChecked() ? 1 : 0;
         QCOMPARE(styles, 1);
         QCOMPARE(fonts, 1);
+    }
+
+    // The free-colour entry hands the stored colour and flag to the colour window; what the
+    // window hands back decides the style. `answer` runs inside the window's modal loop.
+    void RunFreeColourEntry(const std::function<void(HDRStyleSelectWindow*)>& answer)
+    {
+        HDRStyleSelectWindow* window = w()->m_pStyleSelectWindow;
+        QVERIFY(window);
+        bool answered = false;
+        QTimer::singleShot(0, window, [&] {
+            answered = true;
+            QVERIFY(window->isVisible());
+            answer(window);
+        });
+        w()->styleSheetFreeAct->trigger();
+        QVERIFY(answered);
+        QVERIFY(!window->isVisible());
+    }
+
+    void discardingTheColourWindowChangesNothing()
+    {
+        w()->styleSheet2Act->trigger();
+        const int refreshes = w()->m_iStyleRefreshes;
+        const QString sheet = w()->styleSheet();
+        // The same values as "StyleSheet 2" stores, the flag written as a number: a rewrite
+        // by the program spells it "false".
+        {
+            QFile file(StyleFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nstylecode=1\nstylecolor=6776671\nstyleborder=0\nstylefontsize=1\n");
+        }
+        RunFreeColourEntry([](HDRStyleSelectWindow* window) {
+            // Started from the stored values of "StyleSheet 2".
+            QCOMPARE(window->ConfirmedColor(), 0x67675f);
+            QVERIFY(!window->m_pBorderCheckBox->isChecked());
+            window->styleColorSelected(0.9f, 0.1f);
+            window->m_pBorderCheckBox->click();
+            window->m_pDiscardButton->click();
+        });
+        QCOMPARE(w()->m_iStyleRefreshes, refreshes);  // nothing re-applied
+        QCOMPARE(w()->styleSheet(), sheet);
+        {
+            QFile file(StyleFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("styleborder=false"));  // written again
+        }
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), 0x67675f);
+        QCOMPARE(stored.value(QStringLiteral("styleborder")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("stylefontsize")).toInt(), 1);
+        QVERIFY(w()->styleSheet2Act->isChecked());
+        QVERIFY(!w()->styleSheetFreeAct->isChecked());
+    }
+
+    void confirmingTheColourWindowSwitchesToTheFreeColour()
+    {
+        const int refreshes = w()->m_iStyleRefreshes;
+        const QString startScreen = w()->m_sStartScreenText;
+        int fieldColor = -1;
+        RunFreeColourEntry([&fieldColor](HDRStyleSelectWindow* window) {
+            QCOMPARE(window->ConfirmedColor(), 0x5f5f5f);  // nothing stored: the default
+            fieldColor = window->WorkingColor();
+            window->m_pConfirmButton->click();  // without picking
+        });
+        QVERIFY(fieldColor != 0x5f5f5f);
+        QCOMPARE(w()->m_iStyleRefreshes, refreshes + 1);
+        QCOMPARE(w()->m_iStyleCode, 99);
+        QCOMPARE(w()->m_iStyleColor, fieldColor);
+        const QVariantMap stored = ReadIni(StyleFile());
+        QCOMPARE(stored.value(QStringLiteral("stylecode")).toInt(), 99);
+        QCOMPARE(stored.value(QStringLiteral("stylecolor")).toInt(), fieldColor);
+        QCOMPARE(GetInterfaceStyle().styleCode, 99);
+        QCOMPARE(GetInterfaceStyle().freeColor, fieldColor);
+        QVERIFY(w()->styleSheetFreeAct->isChecked());
+        QCOMPARE(w()->styleMenu->title(), QStringLiteral("Styles... (StyleSheet free)"));
+        QCOMPARE(w()->styleMenu->icon().name(), QStringLiteral("StyleSheetFree"));
+        // The start screen takes the new background colour.
+        QVERIFY(w()->m_sStartScreenText != startScreen);
+        QVERIFY(w()->m_sStartScreenText.contains(
+            QString::asprintf("#%06x", RZ_UI_GetBackgroundColor() & 0xffffff)));
+    }
+
+    // Every icon of the style and font-size submenus and the reset menu is drawn into the
+    // bundled "silk" theme at both sizes, with something visible in it; the seven preset
+    // swatches differ from each other.
+    void styleAndResetIconsAreBundled()
+    {
+        const QStringList names = {"StyleMenu", "StyleSheetFree", "StyleSheet1", "StyleSheet2", "StyleSheet3",
+                                   "StyleSheet4", "StyleSheet5", "StyleSheet6", "StyleSheet7", "FontMenu",
+                                   "FontSize1", "FontSize2", "FontSize3", "GlobalReset", "GlobalReset_Interface",
+                                   "GlobalReset_Calc", "ResetWindowPositions"};
+        QSet<QByteArray> presets;
+        for (const QString& name : names) {
+            for (int side : {38, 76}) {
+                const QImage image(QStringLiteral(":/icons/silk/%1x%1/%2.png").arg(side).arg(name));
+                QVERIFY2(image.size() == QSize(side, side), qPrintable(name));
+                int opaque = 0;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x)
+                        opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+                QVERIFY2(opaque > side * side / 20, qPrintable(name));
+                if (side == 38 && name.startsWith(QLatin1String("StyleSheet")) && name != QLatin1String("StyleSheetFree"))
+                    presets.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            }
+            QVERIFY2(!NevkoThemeIcon(name).isNull(), qPrintable(name));
+        }
+        QCOMPARE(presets.size(), 7);
+        // The menus show them.
+        QCOMPARE(w()->resetMenu->icon().name(), QStringLiteral("GlobalReset"));
+        QCOMPARE(w()->styleSheetFreeAct->icon().name(), QStringLiteral("StyleSheetFree"));
+        QCOMPARE(w()->resetInterfaceSettingsAct->icon().name(), QStringLiteral("GlobalReset_Interface"));
+        QCOMPARE(w()->resetGfxCalcSettingsAct->icon().name(), QStringLiteral("GlobalReset_Calc"));
     }
 
     void largestFontKeepsTheSquareFreeColour()

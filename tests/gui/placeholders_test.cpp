@@ -36,7 +36,6 @@
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawformatwindow.h"
 #include "gui/hdrshortcutwindow.h"
-#include "gui/hdrstyleselectwindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
 #include "gui/hdrwelcomewindow.h"
@@ -99,8 +98,6 @@ const QList<SPlaceholder>& Placeholders()
          nullptr, nullptr},
         {"HDRGradientWindow", [](QMainWindow* p) { return new HDRGradientWindow(p); },
          "Select a Gradient Preset", nullptr, nullptr},
-        {"HDRStyleSelectWindow", [](QMainWindow* p) { return new HDRStyleSelectWindow(p); },
-         "Interface Stil anpassen", nullptr, nullptr},
         {"HDRPanoramaView", [](QMainWindow* p) { return new HDRPanoramaView(p); }, "Panorama Viewer", nullptr,
          nullptr},
         {"HDRHistoryView", [](QMainWindow* p) { return new HDRHistoryView(p); }, "History Viewer", nullptr,
