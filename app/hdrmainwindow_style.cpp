@@ -324,7 +324,7 @@ bool ConfirmReset(HDRMainWindow* window, const QString& title, const QString& te
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
         !g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
         return true;
-    return window->Dialogs().AskYesNo(window, title, text);
+    return window->Dialogs().AskYesNo(window, title, text, false);
 }
 
 }  // namespace

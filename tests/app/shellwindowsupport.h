@@ -71,25 +71,47 @@ class FakeDialogs : public IMainWindowDialogs
 {
 public:
     QString fileAnswer;     // the chosen file of either file dialog; empty: cancelled
+    QStringList filesAnswer;  // the chosen files of the multi-file dialog
     bool yesAnswer = false;
+    int stackModeAnswer = 0;  // the frame-stacking mode box's answer (STACK_CANCEL)
     QString lastCaption;
     QString lastDir;
     QString lastFilter;
+    QString lastSelectedFilter;
+    QString lastQuestion;
+    bool lastYesIsDefault = false;
     int questions = 0;
+    QStringList errors;
 
     QString GetOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
     {
         return Record(caption, dir, filter);
     }
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    QStringList GetOpenFileNames(QWidget*, const QString& caption, const QString& dir,
+                                 const QString& filter) override
     {
+        Record(caption, dir, filter);
+        return filesAnswer;
+    }
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                            const QString& selectedFilter) override
+    {
+        lastSelectedFilter = selectedFilter;
         return Record(caption, dir, filter);
     }
-    bool AskYesNo(QWidget*, const QString&, const QString&) override
+    bool AskYesNo(QWidget*, const QString&, const QString& text, bool yesIsDefault) override
     {
         ++questions;
+        lastQuestion = text;
+        lastYesIsDefault = yesIsDefault;
         return yesAnswer;
     }
+    int AskStackMode(QWidget*) override
+    {
+        ++questions;
+        return stackModeAnswer;
+    }
+    void ShowError(QWidget*, const QString&, const QString& text) override { errors << text; }
 
 private:
     QString Record(const QString& caption, const QString& dir, const QString& filter)
