@@ -356,6 +356,9 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPostProcessingDockWidget->OptimizeReset();
     if (m_pOptionsWindow)
         m_pOptionsWindow->ResetToDefaults(false, false, true, false, false);
+    // The reset changed what worker code reads of both dialogs.
+    if (m_pOptionsWindow && m_pRAWDevelopmentWindow)
+        TakeOptionSnapshots();
     if (postProcessingMode) {
         if (m_pPresetsDockWidget)
             m_pPresetsDockWidget->CreateAllPreviews(true);

@@ -293,7 +293,8 @@ void CFrameStacking::CalcLoadAndStackImages()
     // Save dialog: only when there is a master to save.
     QString chosen;
     if (result) {
-        QString saveFolder = settings.lastDialogPath;
+        // The folder remembered now: the open dialog may have stored the frames' folder.
+        QString saveFolder = m_pHost->Settings().lastDialogPath;
         if (!settings.resultsFolder.isEmpty())
             saveFolder = settings.resultsFolder;
         std::printf("%s\n", saveFolder.toLocal8Bit().constData());
