@@ -433,20 +433,6 @@ void HDRMainWindow::ConnectImagePreview()
         connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
 }
 
-void HDRMainWindow::TakeOptionSnapshots()
-{
-    // Model code that may run off the GUI thread reads these copies, never the widgets.
-    SExposureOptions& options = IExposure::sm_Options;
-    options.bPreviewMode = COptions::getInstance()->m_bPreviewMode.load();
-    options.bGammaView = m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
-    options.bAutoLuminance = m_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
-    const HDROptionsWindow::SLuminanceWeights weights = m_pOptionsWindow->GetLuminanceWeights();
-    options.fLuminanceR = weights.r;
-    options.fLuminanceG = weights.g;
-    options.fLuminanceB = weights.b;
-    IExposure::SetLoadOptions(m_pRAWDevelopmentWindow->GetLoadOptions());
-}
-
 void HDRMainWindow::BuildFileDialogFilters()
 {
     m_sOpenImageFilter =

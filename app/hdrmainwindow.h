@@ -16,7 +16,12 @@
 //                                  saved window layout ("window.ini")
 //   hdrmainwindow_memory.cpp       dialog memory ("lastsaveformat.ini", "lastfilefilter.ini"),
 //                                  the curve file dialogs, the settings-write check
-//   hdrmainwindow_slots.cpp        slots whose behaviour arrives with later work (empty now)
+//   hdrmainwindow_launchers.cpp    tool-window launchers, the dock and action toggles, the
+//                                  option snapshots, HDRPresetTimerStopHelper
+//   hdrmainwindow_framestacking.cpp  frame stacking's slot and the window's part of it
+//                                  (IFrameStackingHost)
+//   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
+//                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
 #pragma once
 
@@ -30,6 +35,8 @@
 #include <memory>
 
 #include "app/mainwindowdialogs.h"
+#include "engine/core/RZ_rawadjust.h"
+#include "gui/framestacking.h"
 #include "model/serieshost.h"
 
 class QAction;
@@ -86,12 +93,13 @@ class HDRImagePreview;
 class CPostProcessing;
 class CShortcutHelper;
 class QShortcut;
+struct SExposure;
 
 namespace GUI {
 class CComboBox;
 }
 
-class HDRMainWindow : public QMainWindow, public ISeriesHost
+class HDRMainWindow : public QMainWindow, public ISeriesHost, public IFrameStackingHost
 {
     Q_OBJECT
 
@@ -116,8 +124,11 @@ public:
     // Objects 2 to 38 of the construction in their order, with their connections.
     void CreateOwnedObjects();
     void ConnectImagePreview();
-    // Copies the option values that model code reads off the GUI thread
-    // (IExposure::sm_Options, the load options) from the two settings dialogs.
+    // Copies the option values that model code reads off the GUI thread from the two
+    // settings dialogs: IExposure::sm_Options (preview mode, "gamma/view", automatic
+    // luminance, the luminance weights), the load options (IExposure::SetLoadOptions, with
+    // the window's filter plug-in mode) and the loaded series' m_LoadOptions. Called after
+    // construction and whenever a launcher ran one of the dialogs.
     void TakeOptionSnapshots();
     void BuildFileDialogFilters();
     // "starttime.ini": logs current, last and difference, then stores the current time.
@@ -237,6 +248,70 @@ public:
     IMainWindowDialogs& Dialogs() const { return *m_pDialogs; }
     void SetDialogs(std::unique_ptr<IMainWindowDialogs> dialogs) { m_pDialogs = std::move(dialogs); }
 
+    // ---- Tool-window launchers (hdrmainwindow_launchers.cpp) -----------------------------
+    // The load-options dialog, modal; renews the option snapshots afterwards. Its answer
+    // is not acted on here (the callers read m_bConfirmed).
+    void rawDevelopment();
+    // The RAW adjustment window's accepted record: develops every exposure of the series
+    // in a progress scope and re-renders (geometryClicked); nothing without a series.
+    void UpdateRAWAdjust(RZ_RAWADJUST_DATA record);
+    // The preview pause around a tool window: while post-processing is on and the presets
+    // dock exists, stops its previews before and creates them all again after (each
+    // condition tested anew).
+    void StopPresetPreviews();
+    void CreatePresetPreviews();
+    // Counts one use in the window's statistics store (nothing without one).
+    void CountUse(const QString& counter);
+    // Lets the radius sliders of the post-processing pages follow the calculation quality.
+    void UpdateRadiusSliders();
+    // Delay of the window's progress scopes, in ms: always 0.
+    unsigned getProgressThreadDelay() const { return 0; }
+    // The batch window as batch processing for finished (0) or 32-bit HDR (1) results,
+    // refused in filter plug-in mode; after a new project and the load-options dialog.
+    void RunBatchWindow(int hdrMode);
+    // Opens what the batch window left chosen: its series, else its files; with neither,
+    // an empty new project with the save action disabled.
+    void OpenBatchWindowChoice();
+
+    // ---- Frame stacking (hdrmainwindow_framestacking.cpp) --------------------------------
+    // The window's part of the command: filter plug-in state, the workflow's new project
+    // and image loading, the settings snapshot, the dialog memory and the luminance
+    // sliders; the questions go through Dialogs().
+    bool IsFilterPluginMode() const override;
+    bool HasSeries() const override;
+    bool NewProject() override;
+    void LoadImage(const QString& path, bool newProject) override;
+    // A snapshot of the load-options and options dialogs, the dialog memory and the image
+    // filter, taken on the GUI thread.
+    SFrameStackingSettings Settings() const override;
+    void StoreLastDialogPath(const QString& folder) override;
+    void ShowLuminanceCoefficients(float r, float g, float b) override;
+    int AskStackMode() override;
+    QStringList AskOpenFiles(const QString& caption, const QString& folder,
+                             const QString& filter) override;
+    QString AskSaveFile(const QString& caption, const QString& folder, const QString& name,
+                        const QString& filter, const QString& selectedFilter) override;
+    bool AskLoadResult() override;
+    void ShowError(const QString& title, const QString& text) override;
+
+    // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
+    // Each records its call in the placeholder log (gui/placeholdercalls.h).
+    // Resets the work: records the call and answers as the log says (true by default);
+    // with true deletes the series and renews the title.
+    bool newProject();
+    // Opens files or chosen records as a new series; opens one image file.
+    void loadExposureLatitude(QStringList files, bool forceNewProject);
+    void loadExposureLatitudeVecSExp(const QVector<SExposure>& records, bool forceNewProject);
+    void loadImage(QString path, bool forceNewProject);
+    // Trims the undo timeline to the limits of the options (ask: may ask first).
+    void AutoDeleteTimeline(bool ask);
+    // Redraws the central view and the exposure list for the fusion stage.
+    void updateExposureDisplay(bool keepSelection, bool redraw, bool updateDock);
+    // The notice of a command refused in filter plug-in mode.
+    void ShowFilterPluginModeInformation(int notice) override;
+    // The forced flag of the current post-processing preset.
+    void SetCurrentPostProcessingForced(bool forced);
+
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
     // hdrmainwindow_title.cpp.)
@@ -311,6 +386,8 @@ public:
     bool m_FullscreenVisible[11] = {};
 
     std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
+    // Frame stacking, with this window as its host.
+    std::unique_ptr<CFrameStacking> m_pFrameStacking = std::make_unique<CFrameStacking>(this);
 
     // ---- Owned objects -------------------------------------------------------------------
     HDRStatistic* m_pHDRStatistic = nullptr;
@@ -509,8 +586,9 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
 
-    // Slots of later work: connected now, empty until their behaviour is built
-    // (hdrmainwindow_slots.cpp).
+    // Slots of the actions and docks: the tool-window launchers and toggles
+    // (hdrmainwindow_launchers.cpp) and the slots of later work, connected now and empty
+    // until their behaviour is built (hdrmainwindow_slots.cpp).
     void newProjectFromAction();
     void openProjectFromAction(QString path = QString());
     void exampleProject();
@@ -544,6 +622,8 @@ public slots:
     void postProcessing();
     void rawDevelopmentActionClicked();
     void batchProcessing();
+    // As batchProcessing for 32-bit HDR results; nothing is connected to it.
+    void batchProcessingHDR32();
     void properties();
     void resetWindowState();
     void showExifClicked();
@@ -556,6 +636,11 @@ public slots:
     void about();
     void shortcut();
     void rawformat();
+    // Empty; nothing is connected to it.
+    void htmlhelp() {}
+    // Frame stacking of dark, flat or light frames; no menu, tool button or shortcut leads
+    // here.
+    void loadAndStackImages();
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
@@ -580,6 +665,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
+
+// Pauses the presets dock's preview timer while it lives: the outermost of nested scopes
+// stops the timer on entry and starts it again with 20 ms when it ends, also when it ends
+// by an exception. GUI thread only; without a presets dock nothing happens.
+class HDRPresetTimerStopHelper
+{
+public:
+    HDRPresetTimerStopHelper();
+    ~HDRPresetTimerStopHelper();
+    HDRPresetTimerStopHelper(const HDRPresetTimerStopHelper&) = delete;
+    HDRPresetTimerStopHelper& operator=(const HDRPresetTimerStopHelper&) = delete;
+
+    // Scopes alive.
+    static unsigned m_uiRefCnt;
+};
+
+// Key of the folder shared by the file dialogs in "lastsaveformat.ini".
+inline constexpr char pcLAST_DIALOG_PATH_ID[] = "lastDialogPath";
 
 // Key of the compare-window action's check state in "window.ini".
 inline constexpr char pcCOMPARE_WINDOW_CHECKED_ID[] = "comparewindowact/checked";

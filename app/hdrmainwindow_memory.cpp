@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kLastDialogPathKey = QStringLiteral("lastDialogPath");
+const QString kLastDialogPathKey = QString::fromLatin1(pcLAST_DIALOG_PATH_ID);
 
 // A value of the INI file path; empty when the file does not exist (it is not created).
 QString ReadString(const QString& path, const QString& key)
@@ -98,7 +98,8 @@ QString HDRMainWindow::SplineSaveFileDialog()
     const QString folder = CurveStartFolder(presets, pathfromFolderSettings(kLastDialogPathKey), m_sUserFolder);
     const QString chosen = Dialogs().GetSaveFileName(this, tr("Kurvendatei speichern"),
                                                      folder + QLatin1Char('/') + tr("My Curve"),
-                                                     tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+                                                     tr("Kuvendatei") + QStringLiteral(" (*.ini)"),
+                                                     QString());
     if (!chosen.isEmpty() && presets.isEmpty())
         pathToFolderSettings(chosen, kLastDialogPathKey, true);
     return chosen;

@@ -1,16 +1,24 @@
-// Slots the actions, docks and the image view are connected to. Most belong to work that
-// comes later (projects, output, tool windows, weight painting): they are connected now and
-// do nothing yet. The view toggles that only show or hide a dock work already.
+// Slots the actions, docks and the image view are connected to, and the workflow steps the
+// launchers and frame stacking call. Most belong to work that comes later (projects,
+// output, weight painting, the workflow): they are connected now and do nothing yet, or
+// record their call in the placeholder log (gui/placeholdercalls.h) where a caller's use
+// of them is checked. The histogram toggle works already.
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
 
-#include "gui/comparedockwidget.h"
-#include "gui/hdrexifdockwidget.h"
 #include "gui/hdrhistogramdockwidget.h"
-#include "gui/hdrtimelinedockwidget.h"
-#include "gui/hdrwelcomewindow.h"
-#include "model/hdrstatistic.h"
+#include "gui/placeholdercalls.h"
+#include "model/exposureseries.h"
+
+namespace {
+
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}  // namespace
 
 // ---- Projects and series ------------------------------------------------------------------
 
@@ -45,11 +53,6 @@ void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool newPr
     Q_UNUSED(newProject);
 }
 
-void HDRMainWindow::exposureSeriesBrowse()
-{
-    // Runs the batch window as image-sequence browser (tool-window launchers).
-}
-
 void HDRMainWindow::historyShow()
 {
     // Runs the history browser and loads the chosen entry (history work).
@@ -58,6 +61,7 @@ void HDRMainWindow::historyShow()
 void HDRMainWindow::setUndo()
 {
     // Saves an undo point and trims the timeline (undo work).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::setUndo"));
 }
 
 void HDRMainWindow::getUndo()
@@ -78,6 +82,68 @@ void HDRMainWindow::editWeightMapsAction(bool checked)
 void HDRMainWindow::postProcessing()
 {
     // Runs the effect chain and shows its result (workflow).
+}
+
+// ---- Workflow steps the launchers call -----------------------------------------------------
+
+bool HDRMainWindow::newProject()
+{
+    // Asks to save a modified project and resets the whole work (project work).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::newProject"));
+    if (PlaceholderAnswer(QStringLiteral("HDRMainWindow::newProject"), 1) == 0)
+        return false;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject)
+{
+    // Opens the files as a new series (opening a series).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadExposureLatitude %1 %2")
+                              .arg(files.join(QLatin1Char(';')), Flag(forceNewProject)));
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& records, bool forceNewProject)
+{
+    // Opens the chosen records as a new series (opening a series).
+    QStringList files;
+    for (const SExposure& record : records)
+        files << record.m_strFilePath;
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadExposureLatitudeVecSExp %1 %2")
+                              .arg(files.join(QLatin1Char(';')), Flag(forceNewProject)));
+}
+
+void HDRMainWindow::loadImage(QString path, bool forceNewProject)
+{
+    // Opens one image file as a single-image project (image file input).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadImage %1 %2").arg(path, Flag(forceNewProject)));
+}
+
+void HDRMainWindow::AutoDeleteTimeline(bool ask)
+{
+    // Deletes the oldest undo points beyond the options' limits (undo work).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::AutoDeleteTimeline %1").arg(Flag(ask)));
+}
+
+void HDRMainWindow::updateExposureDisplay(bool keepSelection, bool redraw, bool updateDock)
+{
+    // Redraws the central view and the exposure list (work buffers and display).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::updateExposureDisplay %1 %2 %3")
+                              .arg(Flag(keepSelection), Flag(redraw), Flag(updateDock)));
+}
+
+void HDRMainWindow::ShowFilterPluginModeInformation(int notice)
+{
+    // Shows the notice of a command refused in filter plug-in mode (file hand-over).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::ShowFilterPluginModeInformation %1").arg(notice));
+}
+
+void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
+{
+    // Sets the forced flag of the current preset (post-processing chain).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::SetCurrentPostProcessingForced %1").arg(Flag(forced)));
 }
 
 // ---- Result output and exchange -----------------------------------------------------------
@@ -162,68 +228,6 @@ void HDRMainWindow::updateCheckOnMenu()
     // Shows the downloaded version information (output work).
 }
 
-// ---- Tool windows -------------------------------------------------------------------------
-
-void HDRMainWindow::sequencePlayer()
-{
-    // Runs the sequence player (tool-window launchers).
-}
-
-void HDRMainWindow::panoramaView()
-{
-    // Runs the panorama viewer (tool-window launchers).
-}
-
-void HDRMainWindow::rawModule()
-{
-    // Runs the RAW adjustment window (tool-window launchers).
-}
-
-void HDRMainWindow::rawDevelopmentActionClicked()
-{
-    // Runs the load-options dialog (tool-window launchers).
-}
-
-void HDRMainWindow::batchProcessing()
-{
-    // Runs the batch window (tool-window launchers).
-}
-
-void HDRMainWindow::properties()
-{
-    // Runs the options dialog and applies its changes (tool-window launchers).
-}
-
-void HDRMainWindow::statistic()
-{
-    // Runs the statistics window (tool-window launchers).
-}
-
-void HDRMainWindow::benchmark()
-{
-    // Runs the benchmark window (tool-window launchers).
-}
-
-void HDRMainWindow::about()
-{
-    // Runs the about window (tool-window launchers).
-}
-
-void HDRMainWindow::shortcut()
-{
-    // Runs the shortcut list (tool-window launchers).
-}
-
-void HDRMainWindow::rawformat()
-{
-    // Runs the supported-camera list (tool-window launchers).
-}
-
-void HDRMainWindow::presetCombineClicked()
-{
-    // Runs the preset combine window (tool-window launchers).
-}
-
 // ---- Add-ons ------------------------------------------------------------------------------
 
 void HDRMainWindow::importAddonClicked()
@@ -243,31 +247,6 @@ void HDRMainWindow::infoAddonClicked()
 
 // ---- View toggles -------------------------------------------------------------------------
 
-void HDRMainWindow::OnTimelineWindowAct()
-{
-    if (m_pTimelineDock && timelineWindowAct)
-        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
-}
-
-void HDRMainWindow::OnCompareWindowAct()
-{
-    if (!m_pCompareDock || !compareWindowAct)
-        return;
-    m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    if (m_pCompareDock->isVisible() && m_pHDRStatistic)
-        m_pHDRStatistic->HandleValue(QStringLiteral("m_iCompareWindowViewed"), 1);
-}
-
-void HDRMainWindow::showExifClicked()
-{
-    if (!showExifAct)
-        return;
-    if (showExifAct->isChecked() && m_pHDRStatistic)
-        m_pHDRStatistic->HandleValue(QStringLiteral("m_iExifViewed"), 1);
-    if (m_pExifDock)
-        m_pExifDock->setVisible(showExifAct->isChecked());
-}
-
 void HDRMainWindow::showHistogramClicked()
 {
     // The tool-bar and the menu action are twins: the one triggered sets the other.
@@ -282,21 +261,8 @@ void HDRMainWindow::showHistogramClicked()
         twin->setChecked(checked);
     if (m_pHistogramDock)
         m_pHistogramDock->setVisible(checked);
-    if (checked && m_pHDRStatistic)
-        m_pHDRStatistic->HandleValue(QStringLiteral("m_iHistogramViewed"), 1);
-}
-
-void HDRMainWindow::frameColorClicked(bool on)
-{
-    if (frameColorAct)
-        frameColorAct->setText(on ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
-}
-
-void HDRMainWindow::resetWindowState()
-{
-    restoreDefaultWindowState();
-    if (m_pWelcomeWindow)
-        m_pWelcomeWindow->Reset();
+    if (checked)
+        CountUse(QStringLiteral("m_iHistogramViewed"));
 }
 
 // ---- Docks and the central view -----------------------------------------------------------
@@ -319,6 +285,7 @@ void HDRMainWindow::showHistogram()
 void HDRMainWindow::updateCurrentPostProcessing()
 {
     // Runs the current preset's chain again (workflow).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::updateCurrentPostProcessing"));
 }
 
 void HDRMainWindow::showLimitsClicked()
@@ -334,6 +301,7 @@ void HDRMainWindow::showHeatmapClicked()
 void HDRMainWindow::geometryClicked()
 {
     // Renders the picture again after a geometry change (workflow).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::geometryClicked"));
 }
 
 void HDRMainWindow::alignScrollClicked()

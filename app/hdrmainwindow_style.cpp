@@ -331,7 +331,7 @@ bool ConfirmReset(HDRMainWindow* window, const QString& title, const QString& te
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
         !g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
         return true;
-    return window->Dialogs().AskYesNo(window, title, text);
+    return window->Dialogs().AskYesNo(window, title, text, false);
 }
 
 }  // namespace
@@ -363,6 +363,9 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPostProcessingDockWidget->OptimizeReset();
     if (m_pOptionsWindow)
         m_pOptionsWindow->ResetToDefaults(false, false, true, false, false);
+    // The reset changed what worker code reads of both dialogs.
+    if (m_pOptionsWindow && m_pRAWDevelopmentWindow)
+        TakeOptionSnapshots();
     if (postProcessingMode) {
         if (m_pPresetsDockWidget)
             m_pPresetsDockWidget->CreateAllPreviews(true);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "app/hdrmainwindow.h"
+#include "gui/framestacking.h"
 #include "gui/kit/hdrdialogs.h"
 
 QString CMainWindowDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -11,17 +12,38 @@ QString CMainWindowDialogs::GetOpenFileName(QWidget* parent, const QString& capt
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString CMainWindowDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                            const QString& filter)
+QStringList CMainWindowDialogs::GetOpenFileNames(QWidget* parent, const QString& caption,
+                                                 const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return CFrameStackingDialogs(parent).AskOpenFiles(caption, dir, filter);
 }
 
-bool CMainWindowDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text)
+QString CMainWindowDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter, const QString& selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter,
+                                        selected.isEmpty() ? nullptr : &selected);
+}
+
+bool CMainWindowDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text,
+                                  bool yesIsDefault)
 {
     HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"),
                       HDRMainWindow::tr("Nein"));
+    if (yesIsDefault)
+        box.SetYesIsStandardButton();
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
     return box.YesClicked();
+}
+
+int CMainWindowDialogs::AskStackMode(QWidget* parent)
+{
+    return CFrameStackingDialogs(parent).AskStackMode();
+}
+
+void CMainWindowDialogs::ShowError(QWidget* parent, const QString& title, const QString& text)
+{
+    CFrameStackingDialogs(parent).ShowError(title, text);
 }

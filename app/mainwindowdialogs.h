@@ -1,8 +1,9 @@
-// The main window's file dialogs and yes/no questions behind one replaceable interface, so
-// that tests answer them directly. CMainWindowDialogs shows the program's real dialogs.
+// The main window's file dialogs and questions behind one replaceable interface, so that
+// tests answer them directly. CMainWindowDialogs shows the program's real dialogs.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,10 +14,21 @@ public:
     // The chosen file, empty when the user cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // The chosen files, empty when the user cancelled.
+    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption,
+                                         const QString& dir, const QString& filter) = 0;
+    // selectedFilter: the filter entry chosen when the dialog opens (empty: the first).
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                    const QString& filter) = 0;
-    // A question with "Ja" and "Nein"; true for "Ja".
-    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+                                    const QString& filter, const QString& selectedFilter) = 0;
+    // A question with "Ja" and "Nein"; true for "Ja". yesIsDefault makes "Ja" the default
+    // button, else "Nein" is.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
+                          bool yesIsDefault) = 0;
+    // Frame stacking's mode box: STACK_DARK, STACK_FLAT, STACK_LIGHT or STACK_CANCEL
+    // (gui/framestacking.h).
+    virtual int AskStackMode(QWidget* parent) = 0;
+    // An error message with one button.
+    virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 class CMainWindowDialogs : public IMainWindowDialogs
@@ -24,7 +36,12 @@ class CMainWindowDialogs : public IMainWindowDialogs
 public:
     QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
+    QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) override;
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter) override;
-    bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+                            const QString& filter, const QString& selectedFilter) override;
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text,
+                  bool yesIsDefault) override;
+    int AskStackMode(QWidget* parent) override;
+    void ShowError(QWidget* parent, const QString& title, const QString& text) override;
 };

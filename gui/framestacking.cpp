@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +30,7 @@
 #include "engine/stack/RZ_calibration.h"
 #include "gui/kit/hdrdialogs.h"
 #include "model/exposure.h"
+#include "model/alignmentthreads.h"
 #include "model/imagefileinput.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/stylesheetcodes.h"
@@ -293,7 +293,8 @@ void CFrameStacking::CalcLoadAndStackImages()
     // Save dialog: only when there is a master to save.
     QString chosen;
     if (result) {
-        QString saveFolder = settings.lastDialogPath;
+        // The folder remembered now: the open dialog may have stored the frames' folder.
+        QString saveFolder = m_pHost->Settings().lastDialogPath;
         if (!settings.resultsFolder.isEmpty())
             saveFolder = settings.resultsFolder;
         std::printf("%s\n", saveFolder.toLocal8Bit().constData());
@@ -374,19 +375,30 @@ void CFrameStacking::ProcessChunk(SRun& run, const QStringList& files, int first
     RZ_ClearBuffer();
     std::printf("\n");
 
-    // Load the chunk's files on worker threads.
+    // Load the chunk's files on the job threads, one load job per file.
     struct SLoad {
         QString path;
         FIBITMAP* bitmap = nullptr;
         float brightness = -1.f;
     };
     std::vector<SLoad> loads(static_cast<size_t>(end - first));
-    for (int i = first; i < end; ++i)
-        loads[static_cast<size_t>(i - first)].path = files[i];
     double t = RZ_UI_GetActualTime();
-    QtConcurrent::blockingMap(loads, [](SLoad& load) {
-        load.bitmap = LoadImageToFiBitmap(load.path, &load.brightness);
-    });
+    {
+        CAlignmentScheduler scheduler;
+        for (int i = first; i < end; ++i) {
+            loads[static_cast<size_t>(i - first)].path = files[i];
+            CAlignmentThread* job = scheduler.Enqueue(eJobLoadBitmap);
+            job->m_sFile3 = files[i];
+            job->m_fLuminance = -1.f;
+        }
+        scheduler.Process();
+        for (int i = 0; i < scheduler.Jobs().size(); ++i) {
+            CAlignmentThread* job = scheduler.Jobs()[i];
+            loads[static_cast<size_t>(i)].bitmap = job->m_pBitmap;
+            loads[static_cast<size_t>(i)].brightness = job->m_fLuminance;
+            job->m_pBitmap = nullptr;  // the chunk unloads it
+        }
+    }
     run.timers[TIMER_LOAD] += RZ_UI_CalcTimeDifference(t);
 
     std::vector<std::unique_ptr<unsigned short[]>> images;
@@ -544,23 +556,28 @@ void CFrameStacking::ProcessChunk(SRun& run, const QStringList& files, int first
         load.bitmap = nullptr;
     }
 
-    // Alignment of the chunk's light frames (shift, rotation, zoom) on worker threads.
-    // A failed stage leaves the frame as it is: it is stacked unaligned.
+    // Alignment of the chunk's light frames on the job threads: one shift, rotation and
+    // zoom job per frame against the first frame's level map, moving the frame in place.
+    // Result codes are not examined: a frame whose alignment failed is stacked unaligned.
     if (!toAlign.empty()) {
         t = RZ_UI_GetActualTime();
-        const unsigned char* reference = run.reference6.get();
-        const int W = run.W, H = run.H, interpolation = run.interpolation;
-        const float accuracy = run.accuracy, radius = run.searchRadius;
-        QtConcurrent::blockingMap(toAlign, [=](unsigned short* picture) {
-            float before = 0.f, after = 1.f;
-            int x0 = 0, y0 = 0, x1 = W, y1 = H;
-            RZ_UI_buildAlignmentScroll(nullptr, picture, picture, W, H, &before, accuracy, radius,
-                                       &after, &x0, &y0, &x1, &y1, reference);
-            RZ_UI_buildAlignmentRotate(1, nullptr, picture, picture, W, H, 0.f, 0.f, 0.f,
-                                       interpolation, &before, &after, &x0, &y0, &x1, &y1, reference);
-            RZ_UI_buildAlignmentZoom(1, nullptr, picture, picture, W, H, 0.f, 0.f, 0.f,
-                                     interpolation, &before, &after, &x0, &y0, &x1, &y1, reference);
-        });
+        CAlignmentScheduler scheduler;
+        for (unsigned short* picture : toAlign) {
+            CAlignmentThread* job = scheduler.Enqueue(eJobShiftThenRotate);
+            job->m_pBuffer1 = picture;  // the frame to move
+            job->m_pBuffer2 = picture;  // and its own reference picture
+            job->m_iWidth = run.W;
+            job->m_iHeight = run.H;
+            job->m_fValue1 = run.accuracy;
+            job->m_fValue2 = run.searchRadius;
+            job->m_fValue4 = 0.9f;  // match fraction
+            job->m_iValue3 = 64;    // mesh spacing
+            job->m_pExtra = run.reference6.get();
+            job->m_iParam = run.interpolation;
+            job->m_iLevel = 1;
+            job->m_pData = nullptr;  // each stage allocates its work buffer
+        }
+        scheduler.Process();
         run.timers[TIMER_ALIGNMENT] += RZ_UI_CalcTimeDifference(t);
     }
 

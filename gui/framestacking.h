@@ -12,8 +12,10 @@
 // through IFrameStackingHost, so the flow runs without real dialogs in tests.
 //
 // Threads: the flow runs on the GUI thread inside its own progress scope. File loading
-// and the alignment of light frames run on worker threads that only call the model and
-// the engine (no widget is touched there); progress goes through the progress scope.
+// (one load job per file) and the alignment of light frames (one shift, rotation and zoom
+// job per frame) run as jobs on the job threads (CAlignmentScheduler), chunk by chunk;
+// jobs only call the model and the engine (no widget is touched there); progress goes
+// through the progress scope.
 //
 // Saving: the master file is written here with FreeImage (".tif" 8-bit TIFF, ".tiff"
 // 16-bit TIFF, ".png" 16-bit PNG, ".jpg" JPEG at quality 100); no metadata is copied from

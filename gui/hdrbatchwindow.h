@@ -20,9 +20,11 @@ public:
     // fusionDock and presetsDock: the docks whose operators and presets a batch uses.
     HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDock,
                    HDRPresetsDockWidget* presetsDock);
+    // Records the modal run; shows nothing until the window's own work arrives.
+    int exec() override;
 
-    // 0 batch processing (title "Stapelverarbeitung"), 1 image-sequence browser (title
-    // "Bildsequenz-Browser").
+    // 0 batch processing (title "Stapelverarbeitung", the mode after construction), 1
+    // image-sequence browser (title "Bildsequenz-Browser"). Both setters record the call.
     void setWindowMode(int mode);
     int WindowMode() const { return m_iWindowMode; }
     // 1 batch of 32-bit HDR results, 0 batch of finished results.
@@ -32,7 +34,8 @@ public:
     HDROperatorDockWidget* FusionDock() const { return m_pFusionDock; }
     HDRPresetsDockWidget* PresetsDock() const { return m_pPresetsDock; }
 
-    // After exec(): the series chosen to be opened and the chosen files (empty: none).
+    // After exec(): the series chosen to be opened and the chosen files (empty: none). The
+    // placeholder leaves both as they are.
     QVector<SExposure> m_vecSelectedSeries;
     QStringList m_SelectedFiles;
 

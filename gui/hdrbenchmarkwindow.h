@@ -10,4 +10,6 @@ class HDRBenchmarkWindow : public HDRInfoDialog
 public:
     // Window title "Benchmark Window Title".
     explicit HDRBenchmarkWindow(QWidget* parent = nullptr);
+    // Records the modal run; shows nothing until the window's own work arrives.
+    int exec() override;
 };

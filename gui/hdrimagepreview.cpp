@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/placeholdercalls.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
 
@@ -116,6 +117,16 @@ void HDRImagePreview::SetRefreshButtonEnabled(bool changed)
     // arrives with the view's own work.
     Q_UNUSED(changed);
     m_bNextRefreshIgnore = false;
+}
+
+void HDRImagePreview::RememberImagePosition()
+{
+    RecordPlaceholderCall(QStringLiteral("HDRImagePreview::RememberImagePosition"));
+}
+
+void HDRImagePreview::RecoverImagePosition()
+{
+    RecordPlaceholderCall(QStringLiteral("HDRImagePreview::RecoverImagePosition"));
 }
 
 void HDRImagePreview::SetPreviewButtonVisible(bool visible)

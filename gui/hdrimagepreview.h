@@ -37,6 +37,11 @@ public:
     void SetRefreshButtonEnabled(bool changed);
     // Shows or hides the preview-mode button and its tool-bar action.
     void SetPreviewButtonVisible(bool visible);
+    // Remembers the zoom and scroll position before a window replaces the picture, and
+    // returns to it afterwards. For now both only record the call; zoom and scrolling
+    // arrive with the view's own work.
+    void RememberImagePosition();
+    void RecoverImagePosition();
 
     // Preview-mode toggle and its tool-bar action.
     QPushButton* m_pPreviewModeButton = nullptr;

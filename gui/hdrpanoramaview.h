@@ -10,4 +10,6 @@ class HDRPanoramaView : public HDRInfoDialog
 public:
     // Window title "Panorama Viewer".
     explicit HDRPanoramaView(QWidget* parent = nullptr);
+    // Records the modal run; shows nothing until the window's own work arrives.
+    int exec() override;
 };

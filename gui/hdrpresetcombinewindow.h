@@ -13,6 +13,8 @@ class HDRPresetCombineWindow : public HDRInfoDialog
 public:
     // Window title "Voreinstellungen kombinieren".
     HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock);
+    // Records the modal run; shows nothing until the window's own work arrives.
+    int exec() override;
 
     HDRPresetsDockWidget* PresetsDock() const { return m_pPresetsDock; }
 

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "gui/placeholdercalls.h"
+
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent,
@@ -27,11 +29,12 @@ void HDRPresetsDockWidget::GetInfoText(QString& text)
 void HDRPresetsDockWidget::StopAllPreviews()
 {
     // Waiting for a running preview computation arrives with the tiles' own work.
+    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::StopAllPreviews"));
     m_pPreviewTimer->stop();
 }
 
 void HDRPresetsDockWidget::CreateAllPreviews(bool all)
 {
     // No tiles yet; their previews arrive with the dock's own work.
-    Q_UNUSED(all);
+    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews %1").arg(all ? 1 : 0));
 }

@@ -21,8 +21,9 @@ public:
     void GetInfoText(QString& text) override;
 
     // Stops the preview timer (no preview computation runs yet, so nothing is waited for).
+    // Records the call.
     void StopAllPreviews();
-    // Recomputes the preset previews.
+    // Recomputes the preset previews; for now only records the call.
     void CreateAllPreviews(bool all);
 
     // Drives the preview computation of the tiles; stopped and restarted around tool windows.

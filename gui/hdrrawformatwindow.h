@@ -10,4 +10,6 @@ class HDRRawformatWindow : public HDRInfoDialog
 public:
     // Window title "Rawformat Window Title".
     explicit HDRRawformatWindow(QWidget* parent = nullptr);
+    // Records the modal run; shows nothing until the window's own work arrives.
+    int exec() override;
 };

@@ -21,3 +21,8 @@ void CRawModule::CreateShortcuts(CShortcutHelper* /*helper*/)
 {
     RecordPlaceholderCall(QStringLiteral("CRawModule::CreateShortcuts"));
 }
+
+int CRawModule::exec()
+{
+    return RecordPlaceholderExec(QStringLiteral("CRawModule"));
+}

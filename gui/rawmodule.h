@@ -15,6 +15,9 @@ public:
     // clears it.
     explicit CRawModule(QWidget* parent = nullptr);
     ~CRawModule() override;
+    // Records the modal run (Show runs it); shows nothing and accepts nothing until the
+    // window's own work arrives, so UpdateRAWAdjust is not called yet.
+    int exec() override;
     // Binds the window's keys of the "RawModule" group of the shortcuts file. For now only
     // records the call; the keys arrive with the window's controls.
     void CreateShortcuts(CShortcutHelper* helper);

@@ -11,4 +11,7 @@ class CSequencePlayer : public GUI::CDialog
 public:
     // Window title "Sequence Player".
     explicit CSequencePlayer(QWidget* parent = nullptr);
+    // Records the modal run (Show runs it); shows nothing until the window's own work
+    // arrives.
+    int exec() override;
 };

@@ -33,6 +33,7 @@
 #include <cstdint>
 
 #include "engine/RZ_calc_hdr.h"  // FusionParameterBlock
+#include "engine/core/RZ_rawadjust.h"
 #include "model/exposure.h"
 #include "model/project.h"
 
@@ -295,6 +296,9 @@ public:
     void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
     // Load scaling of an opened bitmap (returns the bitmap to keep; null for null).
     FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
+    // Develops every exposure of the series with a RAW adjustment record (GUI thread). For
+    // now it changes nothing: the kernel chain arrives with the RAW adjustment work.
+    void CalcRAWAdjust(RZ_RAWADJUST_DATA record);
 
     // ---- Fusion settings and fusion helpers (exposureseries_fusion.cpp) ----------------
     // What a fusion reads of the fusion dock and the load-options window, as plain

@@ -269,32 +269,32 @@
         <translation>Project loaded</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="597"/>
+        <location filename="../gui/framestacking.cpp" line="614"/>
         <source>Bildsequenz stapeln</source>
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="598"/>
+        <location filename="../gui/framestacking.cpp" line="615"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Which kind of images do you want to stack?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="599"/>
+        <location filename="../gui/framestacking.cpp" line="616"/>
         <source>Darkframes</source>
         <translation>Dark frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="600"/>
+        <location filename="../gui/framestacking.cpp" line="617"/>
         <source>Flatframes</source>
         <translation>Flat frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="601"/>
+        <location filename="../gui/framestacking.cpp" line="618"/>
         <source>Lightframes</source>
         <translation>Light frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="602"/>
+        <location filename="../gui/framestacking.cpp" line="619"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="5"/>
+        <location filename="../gui/sequenceplayer.cpp" line="7"/>
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
     </message>
@@ -462,12 +462,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
     </message>
@@ -475,7 +476,7 @@
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="5"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
         <source>Benchmark Window Title</source>
         <translation>Benchmark</translation>
     </message>
@@ -499,22 +500,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Preview mode on/off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>Originalgröße</source>
         <translation>Actual size</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="66"/>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="68"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Show/hide additional functions</translation>
     </message>
@@ -555,57 +556,59 @@
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="301"/>
-        <location filename="../gui/framestacking.cpp" line="324"/>
+        <location filename="../gui/framestacking.cpp" line="302"/>
+        <location filename="../gui/framestacking.cpp" line="325"/>
         <source>gestapeltes Bild speichern</source>
         <translation>save stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="321"/>
+        <location filename="../gui/framestacking.cpp" line="322"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>The stacked image could not be saved:</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="409"/>
+        <location filename="../gui/framestacking.cpp" line="421"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Not enough memory for the stacked result image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="417"/>
+        <location filename="../gui/framestacking.cpp" line="429"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image of a different size skipped (%1 x %2 instead of %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="428"/>
+        <location filename="../gui/framestacking.cpp" line="440"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Not enough memory to combine the images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="634"/>
+        <location filename="../gui/framestacking.cpp" line="651"/>
+        <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Load stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="635"/>
+        <location filename="../gui/framestacking.cpp" line="652"/>
+        <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../gui/framestacking.cpp" line="653"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
-        <location filename="../app/mainwindowdialogs.cpp" line="22"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../gui/framestacking.cpp" line="653"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
-        <location filename="../app/mainwindowdialogs.cpp" line="23"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="646"/>
+        <location filename="../gui/framestacking.cpp" line="663"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -650,17 +653,17 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow.cpp" line="439"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow.cpp" line="473"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -736,12 +739,12 @@
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="347"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="347"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -797,12 +800,12 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_memory.cpp" line="101"/>
-        <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="113"/>
         <source>Kuvendatei</source>
         <translation>Curve file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_memory.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Load curve file</translation>
     </message>
@@ -1996,7 +1999,7 @@
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="5"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="7"/>
         <source>Panorama Viewer</source>
         <translation>Panorama viewer</translation>
     </message>
@@ -2004,7 +2007,7 @@
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="6"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combine presets</translation>
     </message>
@@ -2855,7 +2858,7 @@
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="5"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
         <source>Rawformat Window Title</source>
         <translation>Supported RAW cameras</translation>
     </message>
@@ -3878,10 +3881,20 @@
         <translation>Creating the focus stack</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="340"/>
-        <location filename="../gui/framestacking.cpp" line="569"/>
+        <location filename="../gui/framestacking.cpp" line="341"/>
+        <location filename="../gui/framestacking.cpp" line="586"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="233"/>
+        <source>Focus-Stacking Erzeugung</source>
+        <translation>Creating the focus stack</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
     </message>
 </context>
 <context>

@@ -269,32 +269,32 @@
         <translation>Projet chargé</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="597"/>
+        <location filename="../gui/framestacking.cpp" line="614"/>
         <source>Bildsequenz stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="598"/>
+        <location filename="../gui/framestacking.cpp" line="615"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="599"/>
+        <location filename="../gui/framestacking.cpp" line="616"/>
         <source>Darkframes</source>
         <translation>Images noires</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="600"/>
+        <location filename="../gui/framestacking.cpp" line="617"/>
         <source>Flatframes</source>
         <translation>Images de plage uniforme</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="601"/>
+        <location filename="../gui/framestacking.cpp" line="618"/>
         <source>Lightframes</source>
         <translation>Images brutes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="602"/>
+        <location filename="../gui/framestacking.cpp" line="619"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="5"/>
+        <location filename="../gui/sequenceplayer.cpp" line="7"/>
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
     </message>
@@ -462,12 +462,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="15"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences d&apos;images</translation>
     </message>
@@ -475,7 +476,7 @@
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
-        <location filename="../gui/hdrbenchmarkwindow.cpp" line="5"/>
+        <location filename="../gui/hdrbenchmarkwindow.cpp" line="7"/>
         <source>Benchmark Window Title</source>
         <translation>Banc d&apos;essai</translation>
     </message>
@@ -499,22 +500,22 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="63"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
         <source>Originalgröße</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="66"/>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="67"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="68"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
@@ -555,57 +556,59 @@
         <translation>MonImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="301"/>
-        <location filename="../gui/framestacking.cpp" line="324"/>
+        <location filename="../gui/framestacking.cpp" line="302"/>
+        <location filename="../gui/framestacking.cpp" line="325"/>
         <source>gestapeltes Bild speichern</source>
         <translation>enregistrer l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="321"/>
+        <location filename="../gui/framestacking.cpp" line="322"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>L&apos;image empilée n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="409"/>
+        <location filename="../gui/framestacking.cpp" line="421"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="417"/>
+        <location filename="../gui/framestacking.cpp" line="429"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image de taille différente ignorée (%1 x %2 au lieu de %3 x %4) : %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="428"/>
+        <location filename="../gui/framestacking.cpp" line="440"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour combiner les images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="634"/>
+        <location filename="../gui/framestacking.cpp" line="651"/>
+        <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Charger l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="635"/>
+        <location filename="../gui/framestacking.cpp" line="652"/>
+        <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../gui/framestacking.cpp" line="653"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
-        <location filename="../app/mainwindowdialogs.cpp" line="22"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="636"/>
+        <location filename="../gui/framestacking.cpp" line="653"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
-        <location filename="../app/mainwindowdialogs.cpp" line="23"/>
+        <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="646"/>
+        <location filename="../gui/framestacking.cpp" line="663"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -650,17 +653,17 @@
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow.cpp" line="439"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow.cpp" line="473"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -736,12 +739,12 @@
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="347"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_slots.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="347"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -797,12 +800,12 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_memory.cpp" line="101"/>
-        <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="113"/>
         <source>Kuvendatei</source>
         <translation>Fichier de courbe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_memory.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Charger un fichier de courbe</translation>
     </message>
@@ -1996,7 +1999,7 @@
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="5"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="7"/>
         <source>Panorama Viewer</source>
         <translation>Visionneuse panoramique</translation>
     </message>
@@ -2004,7 +2007,7 @@
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="6"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
     </message>
@@ -2855,7 +2858,7 @@
 <context>
     <name>HDRRawformatWindow</name>
     <message>
-        <location filename="../gui/hdrrawformatwindow.cpp" line="5"/>
+        <location filename="../gui/hdrrawformatwindow.cpp" line="7"/>
         <source>Rawformat Window Title</source>
         <translation>Appareils RAW pris en charge</translation>
     </message>
@@ -3878,10 +3881,20 @@
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="340"/>
-        <location filename="../gui/framestacking.cpp" line="569"/>
+        <location filename="../gui/framestacking.cpp" line="341"/>
+        <location filename="../gui/framestacking.cpp" line="586"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="233"/>
+        <source>Focus-Stacking Erzeugung</source>
+        <translation>Création de l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,7 @@
 #include "model/serieshost.h"
 #include "runtime/hdrpixmapcreator.h"
 #include "runtime/stylesheetcodes.h"
+#include "shellwindowsupport.h"
 #include "test_registry.h"
 #include "../shared/modalresponder.h"
 
@@ -139,56 +140,8 @@ qint64 StartValue(const QString& log, const QString& label)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-void EnsureEngine()
-{
-    static bool s_bInitialised = false;
-    if (!s_bInitialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        s_bInitialised = true;
-    }
-}
-
-// An exposure of w x h pixels of one grey, with its preview, named path.
-CExposure* GreyExposure(const QString& path, unsigned w, unsigned h, unsigned short grey)
-{
-    float pw = 0.f, ph = 0.f;
-    RZ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)w, (float)h, RZ_UI_GetPreviewSize());
-    CExposure* e = new CExposure();
-    e->m_strFilePath = path;
-    e->m_uiWidth = w;
-    e->m_uiHeight = h;
-    e->m_uiPreviewWidth = (unsigned)pw;
-    e->m_uiPreviewHeight = (unsigned)ph;
-    e->m_bMetadataRead = true;
-    if (e->CreateBuffer()) {
-        for (size_t i = 0; i < (size_t)w * h * 3; ++i)
-            e->m_pBuffer[i] = grey;
-        for (size_t i = 0; i < (size_t)e->m_uiPreviewWidth * e->m_uiPreviewHeight * 3; ++i)
-            e->m_pPreviewBuffer[i] = grey;
-    }
-    return e;
-}
-
-// The main series with n exposures named "/pictures/shot<i>.jpg", the first the master.
-std::unique_ptr<CExposureSeries> MainSeries(int n, bool buffers)
-{
-    auto series = std::make_unique<CExposureSeries>(true);
-    for (int i = 0; i < n; ++i) {
-        const QString path = QStringLiteral("/pictures/shot%1.jpg").arg(i);
-        if (buffers) {
-            series->AddExposure(GreyExposure(path, 256, 256, (unsigned short)(8000 + 9000 * i)));
-        } else {
-            CExposure* e = new CExposure();
-            e->m_strFilePath = path;
-            e->m_uiWidth = 300;
-            e->m_uiHeight = 300;
-            series->AddExposure(e);
-        }
-    }
-    if (n > 0)
-        series->SetMaster(series->m_vecExposures.first());
-    return series;
-}
+using shelltest::EnsureEngine;
+using shelltest::MainSeries;
 
 QString BaseTitle()
 {

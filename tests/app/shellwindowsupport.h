@@ -13,12 +13,70 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include <QThread>
+
 #include <memory>
 
 #include "app/hdrmainwindow.h"
+#include "engine/RZ_calc.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
 
 namespace shelltest {
+
+// Initialises the engine once per test program (fusions need it).
+inline void EnsureEngine()
+{
+    static bool s_bInitialised = false;
+    if (!s_bInitialised) {
+        RZ_UI_Init(nullptr, QThread::idealThreadCount());
+        s_bInitialised = true;
+    }
+}
+
+// An exposure of w x h pixels of one grey, with its preview, named path.
+inline CExposure* GreyExposure(const QString& path, unsigned w, unsigned h, unsigned short grey)
+{
+    float pw = 0.f, ph = 0.f;
+    RZ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)w, (float)h, RZ_UI_GetPreviewSize());
+    CExposure* e = new CExposure();
+    e->m_strFilePath = path;
+    e->m_uiWidth = w;
+    e->m_uiHeight = h;
+    e->m_uiPreviewWidth = (unsigned)pw;
+    e->m_uiPreviewHeight = (unsigned)ph;
+    e->m_bMetadataRead = true;
+    if (e->CreateBuffer()) {
+        for (size_t i = 0; i < (size_t)w * h * 3; ++i)
+            e->m_pBuffer[i] = grey;
+        for (size_t i = 0; i < (size_t)e->m_uiPreviewWidth * e->m_uiPreviewHeight * 3; ++i)
+            e->m_pPreviewBuffer[i] = grey;
+    }
+    return e;
+}
+
+// The main series with n exposures named "/pictures/shot<i>.jpg", the first the master;
+// with buffers, 256 x 256 greys that a fusion can work on, else sizes only.
+inline std::unique_ptr<CExposureSeries> MainSeries(int n, bool buffers)
+{
+    auto series = std::make_unique<CExposureSeries>(true);
+    for (int i = 0; i < n; ++i) {
+        const QString path = QStringLiteral("/pictures/shot%1.jpg").arg(i);
+        if (buffers) {
+            series->AddExposure(GreyExposure(path, 256, 256, (unsigned short)(8000 + 9000 * i)));
+        } else {
+            CExposure* e = new CExposure();
+            e->m_strFilePath = path;
+            e->m_uiWidth = 300;
+            e->m_uiHeight = 300;
+            series->AddExposure(e);
+        }
+    }
+    if (n > 0)
+        series->SetMaster(series->m_vecExposures.first());
+    return series;
+}
 
 // A main window in its own user folder and settings folder; both go with it.
 class ShellWindow
@@ -71,25 +129,47 @@ class FakeDialogs : public IMainWindowDialogs
 {
 public:
     QString fileAnswer;     // the chosen file of either file dialog; empty: cancelled
+    QStringList filesAnswer;  // the chosen files of the multi-file dialog
     bool yesAnswer = false;
+    int stackModeAnswer = 0;  // the frame-stacking mode box's answer (STACK_CANCEL)
     QString lastCaption;
     QString lastDir;
     QString lastFilter;
+    QString lastSelectedFilter;
+    QString lastQuestion;
+    bool lastYesIsDefault = false;
     int questions = 0;
+    QStringList errors;
 
     QString GetOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
     {
         return Record(caption, dir, filter);
     }
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    QStringList GetOpenFileNames(QWidget*, const QString& caption, const QString& dir,
+                                 const QString& filter) override
     {
+        Record(caption, dir, filter);
+        return filesAnswer;
+    }
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                            const QString& selectedFilter) override
+    {
+        lastSelectedFilter = selectedFilter;
         return Record(caption, dir, filter);
     }
-    bool AskYesNo(QWidget*, const QString&, const QString&) override
+    bool AskYesNo(QWidget*, const QString&, const QString& text, bool yesIsDefault) override
     {
         ++questions;
+        lastQuestion = text;
+        lastYesIsDefault = yesIsDefault;
         return yesAnswer;
     }
+    int AskStackMode(QWidget*) override
+    {
+        ++questions;
+        return stackModeAnswer;
+    }
+    void ShowError(QWidget*, const QString&, const QString& text) override { errors << text; }
 
 private:
     QString Record(const QString& caption, const QString& dir, const QString& filter)

@@ -333,6 +333,44 @@ private slots:
         QVERIFY2(bottomRight < 15000, qPrintable(QString::number(bottomRight)));
     }
 
+    // A light frame taken a few pixels off is moved onto the first one by the alignment
+    // jobs before it is added: the block's edge stays sharp in the master.
+    void shiftedLightFrameIsAligned()
+    {
+        const int w = 128, h = 96;
+        const int dx = 4, dy = 3;
+        auto scene = [](int x, int y, unsigned short* rgb) {
+            // A bright block off the centre on a textured dim background.
+            unsigned short v = static_cast<unsigned short>(6000 + ((x * 7 + y * 13) % 17) * 400);
+            if (x >= 16 && x < 56 && y >= 20 && y < 52)
+                v = 60000;
+            rgb[0] = rgb[1] = rgb[2] = v;
+        };
+        const QString a = Path(QStringLiteral("shift_1.tiff"));
+        const QString b = Path(QStringLiteral("shift_2.tiff"));
+        QVERIFY(WriteFrame(a, w, h, scene));
+        QVERIFY(WriteFrame(b, w, h, [&](int x, int y, unsigned short* rgb) { scene(x - dx, y - dy, rgb); }));
+
+        FakeHost host;
+        host.mode = STACK_LIGHT;
+        host.files = QStringList{a, b};
+        host.saveAs = Path(QStringLiteral("shift_master.tiff"));
+        CFrameStacking stacking(&host);
+        stacking.CalcLoadAndStackImages();
+        QCOMPARE(stacking.LastResult().added, 2);
+        QVERIFY(stacking.LastResult().flipped.empty());
+
+        int rw = 0, rh = 0;
+        const std::vector<unsigned short> out = ReadFrame(host.saveAs, &rw, &rh);
+        QCOMPARE(rw, w);
+        // Just inside the first frame's block, where the unmoved second frame is still
+        // background: an unaligned stack averages to about half.
+        for (const QPoint p : {QPoint(17, 35), QPoint(35, 21)}) {
+            const unsigned short v = out[(size_t(p.y()) * w + p.x()) * 3];
+            QVERIFY2(v > 55000, qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(v)));
+        }
+    }
+
     // The ways the command ends before any file is read.
     void endsBeforeStacking_data()
     {

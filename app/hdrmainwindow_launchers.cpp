@@ -1,0 +1,355 @@
+// Tool-window launchers: each prepares the program for its window (preview pause, undo
+// point, usage counter, scratch buffer, view position), runs the window and acts on what it
+// left behind. Also the slots that switch a dock or an action, the option snapshots that
+// model code reads, and the scope that pauses the presets dock's preview timer. GUI thread
+// only.
+#include "app/hdrmainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTimer>
+
+#include <iostream>
+
+#include "engine/core/RZ_memory.h"
+#include "gui/comparedockwidget.h"
+#include "gui/hdraboutwindow.h"
+#include "gui/hdrbatchwindow.h"
+#include "gui/hdrbenchmarkwindow.h"
+#include "gui/hdrexifdockwidget.h"
+#include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrimagepreview.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrpanoramaview.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrpresetcombinewindow.h"
+#include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/hdrrawformatwindow.h"
+#include "gui/hdrshortcutwindow.h"
+#include "gui/hdrstatisticwindow.h"
+#include "gui/hdrtimelinedockwidget.h"
+#include "gui/hdrwelcomewindow.h"
+#include "gui/kit/hdrslider.h"
+#include "gui/rawmodule.h"
+#include "gui/sequenceplayer.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "model/hdrstatistic.h"
+#include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
+#include "runtime/translate.h"
+
+// ---- Preset preview timer scope ------------------------------------------------------------
+
+unsigned HDRPresetTimerStopHelper::m_uiRefCnt = 0;
+
+namespace {
+
+QTimer* PresetPreviewTimer()
+{
+    return g_pHDRPresetsDockWidget ? g_pHDRPresetsDockWidget->m_pPreviewTimer : nullptr;
+}
+
+}  // namespace
+
+HDRPresetTimerStopHelper::HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt == 0) {
+        if (QTimer* timer = PresetPreviewTimer())
+            timer->stop();
+    }
+    ++m_uiRefCnt;
+}
+
+HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt > 0)
+        --m_uiRefCnt;
+    if (m_uiRefCnt == 0) {
+        if (QTimer* timer = PresetPreviewTimer())
+            timer->start(20);
+    }
+}
+
+// ---- Shared steps of the launchers ---------------------------------------------------------
+
+void HDRMainWindow::CountUse(const QString& counter)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(counter, 1);
+}
+
+void HDRMainWindow::StopPresetPreviews()
+{
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+}
+
+void HDRMainWindow::CreatePresetPreviews()
+{
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
+
+void HDRMainWindow::TakeOptionSnapshots()
+{
+    // Model code that may run off the GUI thread reads these copies, never the widgets.
+    SExposureOptions& options = IExposure::sm_Options;
+    options.bPreviewMode = COptions::getInstance()->m_bPreviewMode.load();
+    options.bGammaView = m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+    options.bAutoLuminance = m_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
+    const HDROptionsWindow::SLuminanceWeights weights = m_pOptionsWindow->GetLuminanceWeights();
+    options.fLuminanceR = weights.r;
+    options.fLuminanceG = weights.g;
+    options.fLuminanceB = weights.b;
+
+    SLoadOptions load = m_pRAWDevelopmentWindow->GetLoadOptions();
+    load.filterPluginMode = IsFilterPluginMode();
+    IExposure::SetLoadOptions(load);
+    // The loaded series hands its copy to every exposure it adds and to its post-import
+    // step, so it follows the dialog as well.
+    if (m_pExposureSeries)
+        m_pExposureSeries->m_LoadOptions = load;
+}
+
+void HDRMainWindow::UpdateRadiusSliders()
+{
+    // Radius sliders live on the post-processing dock's operator pages; sliders that are
+    // not in radius mode ignore the call.
+    if (!m_pPostProcessingDockWidget)
+        return;
+    for (HDRSlider* slider : m_pPostProcessingDockWidget->findChildren<HDRSlider*>())
+        slider->UpdateRadiusRange();
+}
+
+void HDRMainWindow::OpenBatchWindowChoice()
+{
+    if (!m_pBatchWindow->m_vecSelectedSeries.isEmpty()) {
+        loadExposureLatitudeVecSExp(m_pBatchWindow->m_vecSelectedSeries, true);
+    } else if (m_pBatchWindow->m_SelectedFiles.isEmpty()) {
+        if (saveProjectAct)
+            saveProjectAct->setEnabled(false);
+        newProject();
+    } else {
+        loadExposureLatitude(m_pBatchWindow->m_SelectedFiles, true);
+    }
+}
+
+void HDRMainWindow::RunBatchWindow(int hdrMode)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(2);
+        return;
+    }
+    if (m_pExposureSeries && !newProject())
+        return;
+    rawDevelopment();  // whatever the user answers
+    CountUse(QStringLiteral("m_iBatchProcessingOpened"));
+    m_pBatchWindow->setWindowMode(0);
+    m_pBatchWindow->setHDRMode(hdrMode);
+    m_pBatchWindow->exec();
+    RZ_ClearBuffer();
+    OpenBatchWindowChoice();
+}
+
+// ---- Launchers -----------------------------------------------------------------------------
+
+void HDRMainWindow::statistic()
+{
+    m_pStatisticWindow->exec();
+}
+
+void HDRMainWindow::about()
+{
+    CountUse(QStringLiteral("m_iAboutOpened"));
+    m_pAboutWindow->exec();
+}
+
+void HDRMainWindow::shortcut()
+{
+    m_pShortcutWindow->exec();
+}
+
+void HDRMainWindow::rawformat()
+{
+    m_pRawformatWindow->exec();
+}
+
+void HDRMainWindow::benchmark()
+{
+    CountUse(QStringLiteral("m_iBenchmarkOpened"));
+    const bool postProcessingOn = postProcessingAct && postProcessingAct->isChecked();
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessingOn ? 1 : 0) << std::endl;
+    StopPresetPreviews();
+    m_pBenchmarkWindow->exec();
+    CreatePresetPreviews();
+}
+
+void HDRMainWindow::panoramaView()
+{
+    CountUse(QStringLiteral("m_iPanoramaViewerOpened"));
+    StopPresetPreviews();
+    m_pPanoramaView->exec();
+    CreatePresetPreviews();
+}
+
+void HDRMainWindow::sequencePlayer()
+{
+    CountUse(QStringLiteral("m_iSequencePlayerOpened"));
+    StopPresetPreviews();
+    m_pSequencePlayer->Show();
+    CreatePresetPreviews();
+}
+
+void HDRMainWindow::presetCombineClicked()
+{
+    HDRPresetTimerStopHelper pause;
+    m_pPresetCombineWindow->exec();
+}
+
+void HDRMainWindow::properties()
+{
+    CountUse(QStringLiteral("m_iOptionsOpened"));
+    if (m_pExposureSeries)
+        StopPresetPreviews();
+    m_pOptionsWindow->exec();
+
+    // The dialog may have changed what worker code reads; Apply may have changed the
+    // calculation quality that radius sliders scale with.
+    TakeOptionSnapshots();
+    const bool applied = m_pOptionsWindow->IsApplied();
+    if (applied)
+        UpdateRadiusSliders();
+    if (!m_pExposureSeries)
+        return;
+
+    if (applied) {
+        AutoDeleteTimeline(false);
+        {
+            HDRProgressThread scope(1, getProgressThreadDelay());
+            m_pExposureSeries->HasStateChanged(true);
+            m_pExposureSeries->HDR(false, true);
+            HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Focus-Stacking Erzeugung"));
+        }
+        if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+            updateExposureDisplay(true, true, false);
+        } else {
+            SetCurrentPostProcessingForced(true);
+            updateCurrentPostProcessing();
+            SetCurrentPostProcessingForced(false);
+            if (m_pImagePreview)
+                m_pImagePreview->SetRefreshButtonEnabled(false);
+        }
+    }
+    if (m_pExposureSeries)
+        CreatePresetPreviews();
+}
+
+void HDRMainWindow::rawDevelopment()
+{
+    // RunModal prints the confirmed flag while the engine's kernel output is on.
+    m_pRAWDevelopmentWindow->RunModal();
+    TakeOptionSnapshots();
+}
+
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    rawDevelopment();
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
+        setUndo();
+    CountUse(QStringLiteral("m_iRawWindowOpened"));
+    RZ_ClearBuffer();
+    if (m_pImagePreview)
+        m_pImagePreview->RememberImagePosition();
+    StopPresetPreviews();
+    m_pRawModule->Show();  // calls UpdateRAWAdjust when the user accepts
+    if (m_pImagePreview)
+        m_pImagePreview->RecoverImagePosition();
+    CreatePresetPreviews();
+}
+
+void HDRMainWindow::UpdateRAWAdjust(RZ_RAWADJUST_DATA record)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(22, false);
+        HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "RAW-Entwicklung"));
+        HDRProgressThread::AddMessage(22, 0.f);
+        m_pExposureSeries->CalcRAWAdjust(record);
+        HDRProgressThread::AddMessage(22, 1.f);
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(3);
+        return;
+    }
+    if (m_pExposureSeries && !newProject())
+        return;
+    CountUse(QStringLiteral("m_iImageBrowserOpened"));
+    m_pBatchWindow->setWindowMode(1);
+    m_pBatchWindow->setHDRMode(0);
+    m_pBatchWindow->exec();
+    RZ_ClearBuffer();
+    OpenBatchWindowChoice();
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    RunBatchWindow(0);
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    RunBatchWindow(1);
+}
+
+// ---- Dock and action toggles ---------------------------------------------------------------
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (m_pTimelineDock && timelineWindowAct)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    if (!m_pCompareDock || !compareWindowAct)
+        return;
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pCompareDock->isVisible())
+        CountUse(QStringLiteral("m_iCompareWindowViewed"));
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    if (!showExifAct)
+        return;
+    if (showExifAct->isChecked())
+        CountUse(QStringLiteral("m_iExifViewed"));
+    if (m_pExifDock)
+        m_pExifDock->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::frameColorClicked(bool on)
+{
+    if (frameColorAct)
+        frameColorAct->setText(on ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
+}
+
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->Reset();
+}
