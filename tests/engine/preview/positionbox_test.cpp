@@ -71,6 +71,19 @@ Display Resized(const unsigned short* picture, int w, int h)
     return d;
 }
 
+// The curve layer over a 50 x 40 picture with six points on the diagonal.
+Box DiagonalCurveBox(const Picture16& picture)
+{
+    Box b;
+    b.layers = kPicture | kCurve;
+    b.picture = picture.data();
+    b.pw = 50;
+    b.ph = 40;
+    const float diagonal[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
+    std::copy(diagonal, diagonal + 12, b.values.begin());
+    return b;
+}
+
 bool Near(int x, int y, int cx, int cy, int reach)
 {
     return std::abs(x - cx) <= reach && std::abs(y - cy) <= reach;
@@ -234,13 +247,7 @@ TEST_F(PositionBox, CurveLayerGreysThroughTheCurve)
 {
     // Diagonal points; the preview flat 0x8000 grey.
     const Picture16 picture = testsupport::FlatPicture(50, 40, 0x8000, 0x8000, 0x8000);
-    Box b;
-    b.layers = kPicture | kCurve;
-    b.picture = picture.data();
-    b.pw = 50;
-    b.ph = 40;
-    const float diagonal[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
-    std::copy(diagonal, diagonal + 12, b.values.begin());
+    Box b = DiagonalCurveBox(picture);
     // L = (0x8000 x (5460 + 5462 + 5460)) >> 14, shown as (L / 65535 x 0.1 + T(L >> 8) x 0.9)
     // x 32767, T the clamped curve at (L >> 8) / 255.
     const int l = (0x8000 * (5460 + 5462 + 5460)) >> 14;
@@ -293,13 +300,7 @@ TEST_F(PositionBox, CurveLayerClampsLuminanceBeyondWhite)
     // its last entry: (0.1 + T(1) x 0.9) x 32767.
     RZ_UI_SetLuminanzConvRGB(-1.0f, 1.0f, 1.0f);
     const Picture16 picture = testsupport::FlatPicture(50, 40, 0, 0xFFFF, 0xFFFF);
-    Box b;
-    b.layers = kPicture | kCurve;
-    b.picture = picture.data();
-    b.pw = 50;
-    b.ph = 40;
-    const float diagonal[12] = {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1};
-    std::copy(diagonal, diagonal + 12, b.values.begin());
+    Box b = DiagonalCurveBox(picture);
     const float t = RZ_cubicSpline(1, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.2f, 0.4f, 0.6f,
                                    0.8f, 1);
     const int grey = (int)((1.0f * 0.1f + t * 0.9f) * 32767.0f);
