@@ -202,6 +202,21 @@ TEST_F(Diagrams, ColourTemperatureBarIndicator)
     EXPECT_EQ(RZ_UI_paintColorTemperatur(nullptr, w, h, w, low, high, 0.5f), -2.0f);
 }
 
+TEST_F(Diagrams, DegenerateInputsDrawSafely)
+{
+    // A one-column sigmoid shows its left end (t would be 0 / 0): background only.
+    RZ_UI_SetBackgroundColor(0x101010);
+    Display one(10, 0u);
+    ASSERT_EQ(RZ_UI_argb_paintHDRsigmoidCurve(one.data(), 1, 10, 1, 0.5f), 0);
+    for (int y : {1, 3, 5, 7})  // odd rows off the grid rows 9, 6, 4, 2, 0
+        EXPECT_EQ(one[y], 0xFF101010u) << y;
+    // A position that is not a number puts the indicator nowhere.
+    Display bar(100 * 2, 0u), plain(100 * 2, 0u);
+    RZ_UI_paintColorTemperatur(bar.data(), 100, 2, 100, 1000.0f, 16500.0f, std::nanf(""));
+    RZ_UI_paintColorTemperatur(plain.data(), 100, 2, 100, 1000.0f, 16500.0f, -1.0f);
+    EXPECT_EQ(bar, plain);
+}
+
 TEST_F(Diagrams, NullBuffersGiveMinusTwo)
 {
     EXPECT_EQ(RZ_UI_argb_paintHDRsigmoidCurve(nullptr, 10, 10, 10, 0.5f), -2);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -126,6 +127,15 @@ TEST(DrawLines, ThickLineSetsTheBlockAroundEachSample)
     std::vector<uint16_t> b((size_t)kW * kH * 3, 0);
     RZ_lineToBuffer3x3(b.data(), kW, kH, 7, 7, 7, -1.0f, 2.0f, -1.0f, 2.0f);
     EXPECT_EQ(NonZero(b, kW, kH), (Pixels{{0, 1}, {0, 2}, {0, 3}}));
+}
+
+TEST(DrawLines, CoordinatesThatAreNotNumbersDrawNothing)
+{
+    std::vector<uint16_t> b((size_t)kW * kH * 3, 0);
+    const float nan = std::nanf("");
+    RZ_lineToBuffer(b.data(), kW, kH, 9, 9, 9, nan, 1, 3, 1);
+    RZ_lineToBuffer3x3(b.data(), kW, kH, 9, 9, 9, 1, 1, 1, nan);
+    EXPECT_EQ(NonZero(b, kW, kH), Pixels{});
 }
 
 TEST(DrawLines, NullBufferGivesMinusTwo)

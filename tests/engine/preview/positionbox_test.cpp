@@ -307,6 +307,19 @@ TEST_F(PositionBox, CurveLayerClampsLuminanceBeyondWhite)
     EXPECT_EQ(At(Render(b), 30, 10), Word(grey, grey, grey));
 }
 
+TEST_F(PositionBox, CurveOfEqualValuesAboveOneIsClamped)
+{
+    // Six equal y come back from the spline unclamped; the curve table holds them at 1, so
+    // the flat grey shows (L / 65535 x 0.1 + 0.9) x 32767 instead of wrapping.
+    const Picture16 picture = testsupport::FlatPicture(50, 40, 0x8000, 0x8000, 0x8000);
+    Box b = DiagonalCurveBox(picture);
+    for (int k = 0; k < 6; ++k)
+        b.values[2 * k + 1] = 2.0f;
+    const int l = (0x8000 * (5460 + 5462 + 5460)) >> 14;
+    const int grey = (int)(((float)l / 65535.0f * 0.1f + 0.9f) * 32767.0f);
+    EXPECT_EQ(At(Render(b), 30, 10), Word(grey, grey, grey));
+}
+
 TEST_F(PositionBox, ColourLayerCornersAndCircle)
 {
     Box b;
