@@ -37,6 +37,25 @@ uint16_t At(const std::vector<uint16_t>& b, int w, int x, int y, int c = 0)
     return b[((size_t)y * w + x) * 3 + c];
 }
 
+// Rows with a dot in column x (a column on no vertical line) / columns with a dot in row y.
+std::set<int> GridRows(const std::vector<uint16_t>& b, int w, int h, int x)
+{
+    std::set<int> rows;
+    for (int y = 0; y < h; ++y)
+        if (At(b, w, x, y) != 0)
+            rows.insert(y);
+    return rows;
+}
+
+std::set<int> GridColumns(const std::vector<uint16_t>& b, int w, int y)
+{
+    std::set<int> columns;
+    for (int x = 0; x < w; ++x)
+        if (At(b, w, x, y) != 0)
+            columns.insert(x);
+    return columns;
+}
+
 struct LineCase {
     const char* name;
     float x0, y0, x1, y1;
@@ -212,15 +231,9 @@ TEST(DrawGrid, RowsColumnsAndDotValues)
     constexpr int w = 101, h = 101;
     std::vector<uint16_t> b((size_t)w * h * 3, 0);
     ASSERT_EQ(RZ_UI_paintGrid(b.data(), w, h, w, 4), 0);
-    std::set<int> rows, columns;
-    for (int y = 0; y < h; ++y)
-        if (At(b, w, 2, y) != 0)  // column 2 is on no vertical line
-            rows.insert(y);
-    for (int x = 0; x < w; ++x)
-        if (At(b, w, x, 2) != 0)
-            columns.insert(x);
-    EXPECT_EQ(rows, (std::set<int>{0, 25, 50, 75, 100}));
-    EXPECT_EQ(columns, (std::set<int>{0, 25, 50, 75, 100}));
+    // Column 2 and row 2 lie on no grid line.
+    EXPECT_EQ(GridRows(b, w, h, 2), (std::set<int>{0, 25, 50, 75, 100}));
+    EXPECT_EQ(GridColumns(b, w, 2), (std::set<int>{0, 25, 50, 75, 100}));
 
     struct Dot {
         int x, y, value;
@@ -248,15 +261,8 @@ TEST(DrawGrid, FractionalRowsAndUnusableCounts)
     constexpr int w = 13, h = 10;
     std::vector<uint16_t> b((size_t)w * h * 3, 0);
     ASSERT_EQ(RZ_UI_paintGrid(b.data(), w, h, w, 4), 0);
-    std::set<int> rows, columns;
-    for (int y = 0; y < h; ++y)
-        if (At(b, w, 4, y) != 0)
-            rows.insert(y);
-    for (int x = 0; x < w; ++x)
-        if (At(b, w, x, 8) != 0)  // row 8: even, on no horizontal line
-            columns.insert(x);
-    EXPECT_EQ(rows, (std::set<int>{0, 2, 4, 6, 9}));
-    EXPECT_EQ(columns, (std::set<int>{0, 3, 6, 9, 12}));
+    EXPECT_EQ(GridRows(b, w, h, 4), (std::set<int>{0, 2, 4, 6, 9}));
+    EXPECT_EQ(GridColumns(b, w, 8), (std::set<int>{0, 3, 6, 9, 12}));  // row 8: even, no line
 
     // Zero divisions would divide by zero: nothing drawn, -2. Negative counts draw nothing.
     const std::vector<uint16_t> untouched((size_t)w * h * 3, 5);
