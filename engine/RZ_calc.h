@@ -32,3 +32,7 @@
 #include "stack/RZ_structure.h"
 #include "stack/RZ_channels.h"
 #include "core/RZ_digits.h"
+#include "preview/RZ_draw.h"
+#include "preview/RZ_histogram.h"
+#include "preview/RZ_diagrams.h"
+#include "preview/RZ_positionbox.h"

@@ -39,60 +39,6 @@ const char* const kApplicationsFolder = "/usr/share/applications";
 
 // ---- pictures of the calculation page (32-bit ARGB, rows of `pitch` pixels) ----
 
-constexpr int kDiagramBackground = static_cast<int>(0xFF2E2E2E);
-constexpr int kDiagramWhite = static_cast<int>(0xFFFFFFFF);
-
-int Grey(int g)
-{
-    return static_cast<int>(0xFF000000u + static_cast<unsigned>(g) * 0x010101u);
-}
-
-void Fill(int* pixels, int width, int height, int pitch, int colour)
-{
-    for (int y = 0; y < height; ++y)
-        std::fill(pixels + static_cast<size_t>(y) * pitch,
-                  pixels + static_cast<size_t>(y) * pitch + width, colour);
-}
-
-// Superellipse of the superquadric kernel for exponent e (circle for 1, diamond for 2,
-// square towards 0) in white on dark grey, with white axes through the centre.
-void PaintSuperquadricKernel(int* pixels, int width, int height, int pitch, float exponent)
-{
-    Fill(pixels, width, height, pitch, kDiagramBackground);
-    const int cx = width / 2;
-    const float halfHeight = height / 2.0f;
-    for (int i = 0; i < height; ++i)
-    {
-        const float t = std::fabs(i - halfHeight) / halfHeight;
-        const double inner = 1.0 - std::pow(static_cast<double>(t), 2.0 / exponent);
-        const double half = 0.5 * width * std::pow(std::max(inner, 0.0), exponent / 2.0);
-        const int reach = static_cast<int>(half);
-        int* row = pixels + static_cast<size_t>(i) * pitch;
-        for (int x = std::max(0, cx - reach); x < std::min(width, cx + reach); ++x)
-            row[x] = kDiagramWhite;
-    }
-    for (int i = 0; i < height; ++i)
-        pixels[static_cast<size_t>(i) * pitch + cx] = kDiagramWhite;
-    const int cy = height / 2;
-    for (int x = 0; x <= width - 2; ++x)
-        pixels[static_cast<size_t>(cy) * pitch + x] = kDiagramWhite;
-}
-
-// Exposure-latitude curve: column i filled from row (1 - (i / w)^e) * h down with the grey
-// ramp of the column.
-void PaintLatitudeExponent(int* pixels, int width, int height, int pitch, float exponent)
-{
-    Fill(pixels, width, height, pitch, kDiagramBackground);
-    for (int i = 0; i < width; ++i)
-    {
-        const float x = static_cast<float>(i) / width;
-        const int top = std::max(0, static_cast<int>((1.0f - RZ_pow(x, exponent)) * height));
-        const int grey = Grey(static_cast<int>(x * 255.0f));
-        for (int y = top; y < height; ++y)
-            pixels[static_cast<size_t>(y) * pitch + i] = grey;
-    }
-}
-
 QPixmap PixmapFromPixels(const int* pixels, int width, int height)
 {
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
@@ -380,7 +326,8 @@ void HDROptionsWindow::qualityChanged()
     if (width > 0 && height > 0)
     {
         std::vector<int> pixels(static_cast<size_t>(width) * height);
-        PaintSuperquadricKernel(pixels.data(), width, height, width, (1.0f - k) * 7.0f);
+        RZ_UI_argb_paintSuperquadricKernel(reinterpret_cast<uint32_t*>(pixels.data()), width,
+                                           height, width, (1.0f - k) * 7.0f);
         m_pQualityLabel->setPixmap(PixmapFromPixels(pixels.data(), width, height));
     }
     anythingChanged();
@@ -394,7 +341,8 @@ void HDROptionsWindow::optimizeChanged()
     if (width > 0 && height > 0)
     {
         std::vector<int> pixels(static_cast<size_t>(width) * height);
-        PaintLatitudeExponent(pixels.data(), width, height, width, (1.0f - v) * 3.75f + 0.25f);
+        RZ_UI_argb_paintOptimizeLatitudeExponent(reinterpret_cast<uint32_t*>(pixels.data()),
+                                                 width, height, width, (1.0f - v) * 3.75f + 0.25f);
         m_pOptimizeLabel->setPixmap(PixmapFromPixels(pixels.data(), width, height));
     }
     anythingChanged();

@@ -15,6 +15,7 @@
 
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
+#include "engine/preview/RZ_diagrams.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
 #include "runtime/hdrpixmapcreator.h"
@@ -36,38 +37,6 @@ const char* const kSpinBoxStyleRow =
 const char* const kSpinBoxStyleEdited =
     "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } "
     "QSpinBox::down-button { width: 0px; height: 0px; }";
-
-// Draws the colour-temperature scale into width x height ARGB pixels (rows of rowLength):
-// column x shows the colour of low + (high - low) * x / width, and the column at the
-// relative position (when it lies inside the scale) carries a two-pixel marker. Returns the
-// temperature at the position, low + (high - low) * position.
-//
-// The engine has no scale painter yet; this draws the same picture from the engine's
-// black-body colour (RZ_UI_GetRGBFromTemperatur).
-float PaintColorTemperatureScale(unsigned int* pixels, int width, int height, int rowLength, float low,
-                                 float high, double position)
-{
-    if (pixels && width > 0 && height > 0) {
-        const int marker = position >= 0.0 ? static_cast<int>(position * width) : -1;
-        for (int x = 0; x < width; ++x) {
-            float r = 0.0f, g = 0.0f, b = 0.0f;
-            RZ_UI_GetRGBFromTemperatur(&r, &g, &b, low + (high - low) * static_cast<float>(x) / width);
-            unsigned int colour = 0xff000000u | (static_cast<unsigned int>(r * 255.0f) << 16) |
-                                  (static_cast<unsigned int>(g * 255.0f) << 8) |
-                                  static_cast<unsigned int>(b * 255.0f);
-            const bool isMarker = marker >= 0 && marker < width && (x == marker || x == marker + 1);
-            for (int y = 0; y < height; ++y) {
-                unsigned int c = colour;
-                if (isMarker)
-                    c = (y < 3 || y >= height - 3) ? 0xffffffffu : 0xff000000u;
-                pixels[static_cast<size_t>(y) * rowLength + x] = c;
-            }
-        }
-    }
-    // In double precision, so that the temperature handed in comes back unchanged (-1 for
-    // the automatic choice).
-    return static_cast<float>(low + (static_cast<double>(high) - low) * position);
-}
 
 }  // namespace
 
@@ -135,9 +104,12 @@ void HDRRAWDevelopmentWindow::updateWhiteBalanceColorLabel(float kelvin)
     QImage image(width, height, QImage::Format_ARGB32);
     const double position = (static_cast<double>(kelvin) - kWhiteBalanceMinKelvin) /
                             (kWhiteBalanceMaxKelvin - kWhiteBalanceMinKelvin);
-    m_fWhiteBalanceKelvin = PaintColorTemperatureScale(reinterpret_cast<unsigned int*>(image.bits()), width,
-                                                       height, width, static_cast<float>(kWhiteBalanceMinKelvin),
-                                                       static_cast<float>(kWhiteBalanceMaxKelvin), position);
+    RZ_UI_paintColorTemperatur(reinterpret_cast<uint32_t*>(image.bits()), width, height, width,
+                               static_cast<float>(kWhiteBalanceMinKelvin),
+                               static_cast<float>(kWhiteBalanceMaxKelvin), static_cast<float>(position));
+    // The bar returns the temperature at the position, which is `kelvin`; kept as handed in,
+    // since the single-precision position would turn -1 (the automatic choice) into -0.99994.
+    m_fWhiteBalanceKelvin = kelvin;
     HDRPixmapCreator creator(&image);
     m_pWhiteBalanceLabel->setPixmap(creator.m_Pixmap);
 }

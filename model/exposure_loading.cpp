@@ -94,22 +94,6 @@ bool IsConvertible(FIBITMAP* bitmap)
     }
 }
 
-// White-balance factors: of the colour temperature when it is 0 or more, otherwise the
-// squares of the picture's mean red, green and blue.
-void WhiteValue(const unsigned short* picture, float* red, float* green, float* blue,
-                float temperature, float width, float height)
-{
-    if (temperature >= 0.0f) {
-        RZ_UI_GetRGBFromTemperatur(red, green, blue, temperature);
-        return;
-    }
-    float r = 0.f, g = 0.f, b = 0.f;
-    RZ_GetWhiteValueFromPicture(picture, &r, &g, &b, width, height);
-    *red = static_cast<float>(static_cast<double>(r) * r);
-    *green = static_cast<float>(static_cast<double>(g) * g);
-    *blue = static_cast<float>(static_cast<double>(b) * b);
-}
-
 // Builds the preview picture from the full picture (whole source into whole preview).
 void BuildPreview(CExposure& exposure)
 {
@@ -317,7 +301,8 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmapRef, float rawPreviewLuminanc
         PostFileMessage(kCategoryPrepare, m_strFileName, "Weißabgleich wird berechnet", 0);
         RZ_UI_SetTime();
         const float target = LoadWhiteBalanceTemperature(o.whiteBalanceKelvin);
-        WhiteValue(m_pBuffer, &record->p[2][0], &record->p[2][1], &record->p[2][2], target, fw, fh);
+        RZ_UI_GetWhiteValue(m_pBuffer, &record->p[2][0], &record->p[2][1], &record->p[2][2], target,
+                            fw, fh);
         std::printf("%11.4f ms RZ_GetWhiteValue r:%f g:%f b:%f\n", RZ_UI_GetTimeDifference(),
                     static_cast<double>(record->p[2][0]), static_cast<double>(record->p[2][1]),
                     static_cast<double>(record->p[2][2]));

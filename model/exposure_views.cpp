@@ -97,101 +97,6 @@ void RenderWeightmap(const unsigned short* weights, const short* manual, uint32_
     }
 }
 
-void PutPixel(uint32_t* target, int w, int h, int x, int y, uint32_t colour)
-{
-    if (x >= 0 && y >= 0 && x < w && y < h)
-        target[(size_t)y * w + x] = colour;
-}
-
-void DrawLine(uint32_t* target, int w, int h, int x0, int y0, int x1, int y1, uint32_t colour)
-{
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        PutPixel(target, w, h, x0, y0, colour);
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
-void DrawGrid(uint32_t* target, int w, int h)
-{
-    const int rowStep = std::max(1, h / 5), colStep = std::max(1, w / 5);
-    for (int y = h - 1; y >= 0; y -= rowStep)
-        for (int x = 0; x < w; x += 2)
-            target[(size_t)y * w + x] = 0xFF606060u;
-    for (int x = 0; x < w; x += colStep)
-        for (int y = 0; y < h; y += 2)
-            target[(size_t)y * w + x] = 0xFF606060u;
-}
-
-// Histogram diagram of the picture in w x h display words: background, dotted grid at
-// fifths, a grey ramp under the luminance curve and one curve per switched-on channel.
-// Switches: luminance, red, green, blue, cumulative.
-void RenderHistogram(const unsigned short* picture, uint32_t* target, int imageWidth,
-                     int imageHeight, int w, int h, bool lum, bool red, bool green, bool blue,
-                     bool cumulative)
-{
-    if (!target || w <= 0 || h <= 0)
-        return;
-    std::fill(target, target + (size_t)w * h, 0xFF202020u);
-    DrawGrid(target, w, h);
-    if (!picture || imageWidth <= 0 || imageHeight <= 0)
-        return;
-
-    float cr = 0.f, cg = 0.f, cb = 0.f;
-    RZ_UI_GetLuminanzConvRGB(&cr, &cg, &cb);
-    std::vector<int64_t> bins[4];  // luminance, red, green, blue
-    for (auto& b : bins)
-        b.assign((size_t)w, 0);
-    const int sx = std::max(4, imageWidth / 150), sy = std::max(4, imageHeight / 150);
-    for (int y = 0; y < imageHeight; y += sy) {
-        const unsigned short* row = picture + (size_t)y * imageWidth * 3;
-        for (int x = 0; x < imageWidth; x += sx) {
-            const unsigned short* p = row + (size_t)x * 3;
-            const float l = p[0] * cr + p[1] * cg + p[2] * cb;
-            const int values[4] = {(int)l, p[0], p[1], p[2]};
-            for (int c = 0; c < 4; ++c)
-                ++bins[c][std::min(w - 1, (int)((int64_t)values[c] * w >> 16))];
-        }
-    }
-    if (cumulative)
-        for (auto& b : bins)
-            for (int i = 1; i < w; ++i)
-                b[i] += b[i - 1];
-
-    const bool on[4] = {lum, red, green, blue};
-    int64_t scale = 1;
-    for (int c = 0; c < 4; ++c)
-        if (on[c])
-            for (int i = 0; i < w; ++i)
-                scale = std::max(scale, bins[c][i]);
-    auto top = [&](int c, int i) { return h - (int)((double)bins[c][i] / scale * h); };
-
-    if (lum)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t shade = (uint32_t)((float)x / w * 255.f);
-            for (int y = std::max(0, top(0, x)); y < h; ++y)
-                target[(size_t)y * w + x] = 0xFF000000u + shade * 0x010101u;
-        }
-    const uint32_t colours[4] = {0xFFFFFFFFu, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
-    for (int c : {1, 2, 3, 0})
-        if (on[c])
-            for (int j = 0; j + 1 < w; ++j)
-                DrawLine(target, w, h, j, top(c, j), j + 1, top(c, j + 1), colours[c]);
-    DrawGrid(target, w, h);
-}
-
 // ---------------------------------------------------------------------------------------
 // Helpers of the views
 // ---------------------------------------------------------------------------------------
@@ -427,8 +332,8 @@ QPixmap IExposure::CreateHistogram(unsigned short* buffer, unsigned imageWidth,
     if (!target)
         return QPixmap();
     RZ_UI_SetTime();
-    RenderHistogram(buffer, target, (int)imageWidth, (int)imageHeight, (int)w, (int)h, s1, s2,
-                    s3, s4, s5);
+    RZ_UI_calcHistogram(buffer, target, (int)w, (int)imageWidth, (int)imageHeight, (int)w, (int)h,
+                        s1, s2, s3, s4, s5, 1);
     SetDarkBackground();
     return ScratchPixmap(w, h);
 }

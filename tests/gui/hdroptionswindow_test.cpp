@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/RZ_calc.h"
 #include "gui/hdroptionswindow.h"
@@ -427,6 +429,44 @@ private slots:
         dialog->m_pSuperquadricSlider->SetValueF(1.0f);
         dialog->qualityChanged();
         QVERIFY(!dialog->m_pQualityLabel->pixmap().isNull());
+    }
+
+    // The kernel and latitude pictures are the engine's drawings at the labels' sizes.
+    void calculationPicturesAreTheEngines()
+    {
+        auto dialog = Create();
+        dialog->m_pQualitySlider->SetValueF(0.5f);
+        dialog->m_pSuperquadricSlider->SetValueF(0.3f);
+        dialog->qualityChanged();
+        dialog->m_pOptimizeSlider->SetValueF(0.25f);
+        dialog->optimizeChanged();
+        struct Picture
+        {
+            QLabel* label;
+            std::function<void(uint32_t*, int, int)> draw;
+        } pictures[] = {
+            {dialog->m_pQualityLabel,
+             [&](uint32_t* p, int w, int h) {
+                 RZ_UI_argb_paintSuperquadricKernel(
+                     p, w, h, w, (1.0f - dialog->m_pSuperquadricSlider->GetValueF()) * 7.0f);
+             }},
+            {dialog->m_pOptimizeLabel,
+             [&](uint32_t* p, int w, int h) {
+                 RZ_UI_argb_paintOptimizeLatitudeExponent(
+                     p, w, h, w, (1.0f - dialog->m_pOptimizeSlider->GetValueF()) * 3.75f + 0.25f);
+             }},
+        };
+        for (const Picture& picture : pictures)
+        {
+            const QImage image = picture.label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!image.isNull());
+            std::vector<uint32_t> expected(static_cast<size_t>(image.width()) * image.height());
+            picture.draw(expected.data(), image.width(), image.height());
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    QCOMPARE(static_cast<uint32_t>(image.pixel(x, y)),
+                             expected[static_cast<size_t>(y) * image.width() + x]);
+        }
     }
 
     // Engine values that follow their widgets at once.

@@ -14,8 +14,10 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/RZ_settings.h"
+#include "engine/preview/RZ_diagrams.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
@@ -594,6 +596,30 @@ private slots:
         SendMouse(bar, QEvent::MouseMove, -40);
         QCOMPARE(dialog.m_pWhiteBalanceSpinBox->value(), 1000);
         QCOMPARE(dialog.m_pWhiteBalanceListWidget->currentRow(), 14);
+    }
+
+    // The white-balance bar is the engine's colour-temperature bar: 100 x 30 from 1000 K to
+    // 16500 K with the indicator at the chosen temperature; the temperature stays as chosen.
+    void whiteBalanceBarIsTheEngines()
+    {
+        HDRRAWDevelopmentWindow dialog;
+        for (const float kelvin : {4000.0f, -1.0f})
+        {
+            if (kelvin < 0.0f)
+                dialog.whiteBalanceSelected(0);  // the row "automatisch"
+            else
+                dialog.whiteBalanceSelected(static_cast<f32>(kelvin));
+            QCOMPARE(dialog.m_fWhiteBalanceKelvin, kelvin);
+            const QImage image =
+                dialog.m_pWhiteBalanceLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), QSize(100, 30));
+            std::vector<uint32_t> expected(100 * 30);
+            RZ_UI_paintColorTemperatur(expected.data(), 100, 30, 100, 1000.0f, 16500.0f,
+                                       (kelvin - 1000.0f) / 15500.0f);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 100; ++x)
+                    QCOMPARE(static_cast<uint32_t>(image.pixel(x, y)), expected[static_cast<size_t>(y) * 100 + x]);
+        }
     }
 
     // gotFocus comes once per focus-in, after the base handling (the box already has its

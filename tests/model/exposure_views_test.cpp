@@ -257,6 +257,33 @@ TEST_F(ExposureViews, MemberHistogramOfTheWholePictureAndOfABox)
     EXPECT_EQ(e.CreateHistogram(200, 100, true, true, true, true, false).size(), QSize(200, 100));
 }
 
+// The histogram pixmap is the engine's diagram (full grid) word for word.
+TEST_F(ExposureViews, HistogramIsTheEngineDiagram)
+{
+    REQUIRE_GUI();
+    std::vector<unsigned short> picture(400 * 300 * 3);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (unsigned short)((i * 2654435761u) >> 16);
+    const struct {
+        bool s[5];
+    } cases[] = {{{true, true, true, true, false}}, {{true, false, false, false, true}},
+                 {{false, true, false, true, false}}};
+    for (const auto& c : cases) {
+        const QPixmap pixmap = IExposure::CreateHistogram(picture.data(), 400, 300, 256, 100,
+                                                          c.s[0], c.s[1], c.s[2], c.s[3], c.s[4]);
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(256, 100));
+        std::vector<uint32_t> expected(256 * 100);
+        ASSERT_EQ(RZ_UI_calcHistogram(picture.data(), expected.data(), 256, 400, 300, 256, 100,
+                                      c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], 1),
+                  0);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ((uint32_t)image.pixel(x, y), expected[(size_t)y * 256 + x])
+                    << x << "," << y;
+    }
+}
+
 // ---- the GUI-thread pixmap service -------------------------------------------------------------
 
 class PixmapCreator : public ::testing::Test
