@@ -10,6 +10,7 @@
 #include "RZ_interpol.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
+#include "preview/RZ_display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,8 +75,7 @@ static void RZ_task_ConvertRGB48toARGB8888(TaskFuncParams tp)
         const unsigned short* s = job->source + (size_t)y * w * 3;
         uint32_t* d = static_cast<uint32_t*>(job->destination) + (size_t)y * w;
         for (size_t x = 0; x < w; ++x, s += 3)
-            d[x] = 0xff000000u | ((uint32_t)(s[0] & 0xff00u) << 8) | (uint32_t)(s[1] & 0xff00u) |
-                   (uint32_t)(s[2] >> 8);
+            d[x] = RZ_DisplayWordPlain(s[0], s[1], s[2]);
     }
 }
 
