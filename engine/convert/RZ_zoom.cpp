@@ -222,6 +222,45 @@ static void RZ_task_zoomWeightBufferInterpolate(TaskFuncParams tp)
 // Drivers
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Bilinear RGB16 resize: on the task pool in bands when threaded, else on the calling thread.
+void RZ_zoomBilinearRGB(bool threaded, const unsigned short* source, unsigned short* destination,
+                        float dw, float dh, float dp, float sp, float sh, float x0, float y0,
+                        float x1, float y1)
+{
+    ZoomJob job;
+    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
+        return;
+    int32_t* table = RZ_zoomColumnTable(job, 3, false);
+    if (!table)
+        return;
+    job.columns = table;
+    if (threaded)
+        RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolate, &job);
+    else
+        RZ_zoomBilinearRGBRows(job, 0, job.dh);
+    std::free(table);
+}
+
+// Box-average RGB16 resize, threaded or on the calling thread.
+void RZ_zoomBoxRGB(bool threaded, const unsigned short* source, unsigned short* destination,
+                   float dw, float dh, float dp, float sp, float sh, float x0, float y0, float x1,
+                   float y1)
+{
+    ZoomJob job;
+    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
+        return;
+    job.hx = (int)(job.sx * 0.5f);
+    job.hy = (int)(job.sy * 0.5f);
+    if (threaded)
+        RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolateLowQuantize, &job);
+    else
+        RZ_zoomBoxRGBRows(job, 0, job.dh);
+}
+
+}  // namespace
+
 void RZ_UI_zoomPreviewPictureSimple(const unsigned short* source, unsigned short* destination,
                                     int, int, int, int, float dw, float dh, float dp, float sp,
                                     float sh, float x0, float y0, float x1, float y1)
@@ -260,15 +299,7 @@ void RZ_MT_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned 
                                          float sp, float sh, float x0, float y0, float x1,
                                          float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    int32_t* table = RZ_zoomColumnTable(job, 3, false);
-    if (!table)
-        return;
-    job.columns = table;
-    RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolate, &job);
-    std::free(table);
+    RZ_zoomBilinearRGB(true, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source,
@@ -277,12 +308,7 @@ void RZ_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source
                                                     float sh, float x0, float y0, float x1,
                                                     float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    job.hx = (int)(job.sx * 0.5f);
-    job.hy = (int)(job.sy * 0.5f);
-    RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolateLowQuantize, &job);
+    RZ_zoomBoxRGB(true, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_MT_zoomWeightBufferInterpolate(const unsigned short* source, unsigned short* destination,
@@ -325,15 +351,7 @@ void RZ_UI_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned 
                                          float dw, float dh, float dp, float sp, float sh,
                                          float x0, float y0, float x1, float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    int32_t* table = RZ_zoomColumnTable(job, 3, false);
-    if (!table)
-        return;
-    job.columns = table;
-    RZ_zoomBilinearRGBRows(job, 0, job.dh);
-    std::free(table);
+    RZ_zoomBilinearRGB(false, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source,
@@ -341,12 +359,7 @@ void RZ_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source
                                                     float dh, float dp, float sp, float sh,
                                                     float x0, float y0, float x1, float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    job.hx = (int)(job.sx * 0.5f);
-    job.hy = (int)(job.sy * 0.5f);
-    RZ_zoomBoxRGBRows(job, 0, job.dh);
+    RZ_zoomBoxRGB(false, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_UI_zoomPreviewPicture(const unsigned short* source, unsigned short* destination,

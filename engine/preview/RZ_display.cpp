@@ -118,19 +118,10 @@ inline uint32_t RZ_displayWord(const PreviewColorJob& job, const unsigned short*
 template <DisplayMode mode>
 void RZ_previewColorRows(const PreviewColorJob& job, int from, int to)
 {
-    const RZ_RectSampling& s = job.s;
-    for (int j = from; j < to; ++j) {
-        const unsigned short* row = job.source + (size_t)s.Row(j) * (size_t)s.sw * 3;
-        uint32_t* d = job.destination + (size_t)j * s.dp;
-        if (s.columnsInside) {
-            int64_t pos = s.xStart;
-            for (int i = 0; i < s.dw; ++i, pos += s.xStep)
-                d[i] = RZ_displayWord<mode>(job, row + (size_t)(pos >> 14) * 3);
-        } else {
-            for (int i = 0; i < s.dw; ++i)
-                d[i] = RZ_displayWord<mode>(job, row + (size_t)s.Column(i) * 3);
-        }
-    }
+    const unsigned short* src = job.source;
+    RZ_SampleRows(job.s, job.destination, from, to, [&job, src](size_t row, size_t column) {
+        return RZ_displayWord<mode>(job, src + (row + column) * 3);
+    });
 }
 
 }  // namespace

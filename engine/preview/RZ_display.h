@@ -129,6 +129,26 @@ struct RZ_RectSampling {
     }
 };
 
+// Writes word(rowStart, column) into destination rows from..to-1 of the sampling s, where
+// rowStart = source row x sw (the index of the row's first pixel) and column the sampled
+// source column.
+template <class Word>
+void RZ_SampleRows(const RZ_RectSampling& s, uint32_t* destination, int from, int to, Word word)
+{
+    for (int j = from; j < to; ++j) {
+        const size_t rowStart = (size_t)s.Row(j) * (size_t)s.sw;
+        uint32_t* d = destination + (size_t)j * s.dp;
+        if (s.columnsInside) {
+            int64_t pos = s.xStart;
+            for (int i = 0; i < s.dw; ++i, pos += s.xStep)
+                d[i] = word(rowStart, (size_t)(pos >> 14));
+        } else {
+            for (int i = 0; i < s.dw; ++i)
+                d[i] = word(rowStart, (size_t)s.Column(i));
+        }
+    }
+}
+
 // Runs task over the rows of s in RZ_idealThreadCount bands with record `job` in pdata1
 // and waits; bands refused by the pool run on the calling thread.
 void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows);

@@ -31,19 +31,8 @@ inline uint32_t RZ_weightWord(const WeightmapJob& job, size_t k)
 static void RZ_task_previewWeightmap(TaskFuncParams tp)
 {
     const WeightmapJob& job = *static_cast<const WeightmapJob*>(tp.pdata1);
-    const RZ_RectSampling& s = job.s;
-    for (int j = tp.yfrom; j < tp.yto; ++j) {
-        const size_t row = (size_t)s.Row(j) * (size_t)s.sw;
-        uint32_t* d = job.destination + (size_t)j * s.dp;
-        if (s.columnsInside) {
-            int64_t pos = s.xStart;
-            for (int i = 0; i < s.dw; ++i, pos += s.xStep)
-                d[i] = RZ_weightWord(job, row + (size_t)(pos >> 14));
-        } else {
-            for (int i = 0; i < s.dw; ++i)
-                d[i] = RZ_weightWord(job, row + (size_t)s.Column(i));
-        }
-    }
+    RZ_SampleRows(job.s, job.destination, tp.yfrom, tp.yto,
+                  [&job](size_t row, size_t column) { return RZ_weightWord(job, row + column); });
 }
 
 void RZ_UI_previewWeightmap(const unsigned short* weights, const short* manual,
