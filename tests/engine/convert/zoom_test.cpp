@@ -126,6 +126,7 @@ TEST(ZoomPicture, MethodChoiceMatchesScalarReferences)
         {"enlarging is bilinear", {30, 20, 0, 0, 30, 20, 71, 53}, kBilinear},
         {"factor 3.75 x 3.33 is a box", {600, 400, 0, 0, 600, 400, 160, 120}, kBox},
         {"sub-rectangle shrink", {300, 200, 40, 30, 280, 190, 60, 40}, kBox},
+        {"offset rectangle shrinking by 1.4 is bilinear", {300, 200, 40.5f, 30.25f, 250, 190, 150, 100}, kBilinear},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
