@@ -22,82 +22,6 @@
 namespace {
 
 // ---------------------------------------------------------------------------------------
-// Renderers
-//
-// Stand-ins for the preview renderers of the engine's display layer (picture, weight
-// thumbnail, histogram diagram), which the engine does not offer yet. They write the
-// engine's display words 0xAARRGGBB with the same sampling (nearest pixel, column in
-// 14-bit fixed point, row in float) and are to be replaced by the engine's functions.
-// ---------------------------------------------------------------------------------------
-
-// Renders the whole picture (imageWidth x imageHeight RGB16) into boxWidth x boxHeight
-// display words: clipping false colour while the engine's limit-pixel mode is on, else
-// through the display-gamma curve when `gamma` is set, else plain high bytes.
-void RenderPicture(const unsigned short* picture, uint32_t* target, bool gamma, int boxWidth,
-                   int boxHeight, int imageWidth, int imageHeight)
-{
-    if (!picture || !target || boxWidth <= 0 || boxHeight <= 0)
-        return;
-    const bool clipping = RZ_UI_GetLimitPixelMode() != 0;
-    std::vector<int> curve;
-    if (!clipping && gamma) {
-        const float g = RZ_UI_GetHDRGammaValue();
-        curve.resize(65536);
-        for (int i = 0; i < 65536; ++i)
-            curve[i] = (int)(powf((float)i / 65535.f, g) * 65535.f);
-    }
-    const float xstep = (float)imageWidth / (float)boxWidth;
-    const float ystep = (float)imageHeight / (float)boxHeight;
-    const int step = (int)(xstep * 16384.f);
-    for (int j = 0; j < boxHeight; ++j) {
-        const unsigned short* row = picture + (size_t)(int)(j * ystep) * imageWidth * 3;
-        uint32_t* out = target + (size_t)j * boxWidth;
-        int pos = 0;
-        for (int i = 0; i < boxWidth; ++i, pos += step) {
-            const unsigned short* p = row + (size_t)(pos >> 14) * 3;
-            const uint32_t r = p[0], g = p[1], b = p[2];
-            if (clipping) {
-                const uint32_t l = r + 2 * g + b;
-                const uint32_t v = l >> 2;
-                if (v > 57343)
-                    out[i] = 0xFFFF0000u | (((255u - (l >> 7)) & 0xFFu) << 8);
-                else if (v > 8191)
-                    out[i] = 0xFF000000u | (l >> 10) * 0x010101u;
-                else
-                    out[i] = 0xFF0000FFu | ((l >> 7) << 16);
-            } else if (!curve.empty()) {
-                out[i] = 0xFF000000u | (((uint32_t)curve[r] << 8) & 0xFF0000u) |
-                         ((uint32_t)curve[g] & 0xFF00u) | (((uint32_t)curve[b] >> 8) & 0xFFu);
-            } else {
-                out[i] = 0xFF000000u | ((r << 8) & 0xFF0000u) | (g & 0xFF00u) | (b >> 8);
-            }
-        }
-    }
-}
-
-// Renders a weight map with its manual corrections as grey: v = (weight + 2 x
-// RZ_mwtemp_table[manual + 32768]) >> 8, black below 0, white above 255.
-void RenderWeightmap(const unsigned short* weights, const short* manual, uint32_t* target,
-                     int boxWidth, int boxHeight, int mapWidth, int mapHeight)
-{
-    if (!weights || !manual || !target || boxWidth <= 0 || boxHeight <= 0)
-        return;
-    const float xstep = (float)mapWidth / (float)boxWidth;
-    const float ystep = (float)mapHeight / (float)boxHeight;
-    const int step = (int)(xstep * 16384.f);
-    for (int j = 0; j < boxHeight; ++j) {
-        const size_t row = (size_t)(int)(j * ystep) * mapWidth;
-        uint32_t* out = target + (size_t)j * boxWidth;
-        int pos = 0;
-        for (int i = 0; i < boxWidth; ++i, pos += step) {
-            const size_t k = row + (size_t)(pos >> 14);
-            const int v = ((int)weights[k] + 2 * (int)RZ_mwtemp_table[manual[k] + 32768]) >> 8;
-            out[i] = v < 0 ? 0xFF000000u : v > 255 ? 0xFFFFFFFFu : 0xFF000000u + (uint32_t)v * 0x010101u;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------------
 // Helpers of the views
 // ---------------------------------------------------------------------------------------
 
@@ -157,8 +81,9 @@ QPixmap RenderPixmap(unsigned short* buffer, unsigned imageWidth, unsigned image
     uint32_t* target = Scratch(drawnWidth, drawnHeight);
     if (!target)
         return QPixmap();
-    RenderPicture(buffer, target, DisplayGamma(), (int)drawnWidth, (int)drawnHeight,
-                  (int)imageWidth, (int)imageHeight);
+    RZ_UI_previewColor(buffer, target, DisplayGamma() ? 1 : 0, (float)drawnWidth,
+                       (float)drawnHeight, (float)drawnWidth, (float)imageWidth,
+                       (float)imageHeight, 0.f, 0.f, (float)imageWidth, (float)imageHeight);
     return ScratchPixmap(drawnWidth, drawnHeight);
 }
 
@@ -311,7 +236,9 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int width, int height)
     uint32_t* target = Scratch((unsigned)w, (unsigned)h);
     if (!target)
         return QPixmap();
-    RenderWeightmap(weights, manual, target, w, h, (int)mapWidth, (int)mapHeight);
+    RZ_UI_previewWeightmap(weights, manual, target, (float)w, (float)h, (float)w,
+                           (float)mapWidth, (float)mapHeight, 0.f, 0.f, (float)mapWidth,
+                           (float)mapHeight);
     if (!fitted)
         SetBackgroundFromScratch((unsigned)w, (unsigned)h);
     return ScratchPixmap((unsigned)w, (unsigned)h);

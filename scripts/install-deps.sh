@@ -12,6 +12,12 @@ packages=(
   xvfb imagemagick
 )
 
+# Optional: OpenCV, the reference of the benchmarks' resize rows (skipped without it).
+# NEVKO_INSTALL_OPTIONAL=1 bash scripts/install-deps.sh installs it too.
+if [ "${NEVKO_INSTALL_OPTIONAL:-0}" = 1 ]; then
+  packages+=(libopencv-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,6 +10,7 @@
 #include "RZ_interpol.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
+#include "preview/RZ_display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,13 @@ namespace {
 
 // Queues `task` once per non-empty band of rows first..last-1 (n bands, RZ_RunBands) and
 // waits for all of them.
-void RZ_convRunBands(RZ_TaskFunc task, void* job, int first, int last, int n)
+void RZ_convRunBands(RZ_TaskFunc task, void* job, int first, int last, int n,
+                     int flags = RZ_BANDS_DEFAULT)
 {
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof(tp));
     tp.pdata1 = job;
-    RZ_RunBands(task, &tp, last - first, n, RZ_BANDS_DEFAULT, first);
+    RZ_RunBands(task, &tp, last - first, n, flags, first);
 }
 
 // Batches of max(1, rows / (threads x 64)) row ranges, each split into
@@ -74,8 +76,7 @@ static void RZ_task_ConvertRGB48toARGB8888(TaskFuncParams tp)
         const unsigned short* s = job->source + (size_t)y * w * 3;
         uint32_t* d = static_cast<uint32_t*>(job->destination) + (size_t)y * w;
         for (size_t x = 0; x < w; ++x, s += 3)
-            d[x] = 0xff000000u | ((uint32_t)(s[0] & 0xff00u) << 8) | (uint32_t)(s[1] & 0xff00u) |
-                   (uint32_t)(s[2] >> 8);
+            d[x] = RZ_DisplayWordPlain(s[0], s[1], s[2]);
     }
 }
 
@@ -91,13 +92,16 @@ static void RZ_task_ConvertRGB48toRGB888(TaskFuncParams tp)
     }
 }
 
+// The display conversions always deliver a whole picture: bands the pool refuses under a
+// cancel request run on the calling thread.
 void RZ_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short* source,
                                   uint32_t* destination)
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
     ConvertJob job{width, source, destination};
-    RZ_convRunBands(RZ_task_ConvertRGB48toARGB8888, &job, 0, height, RZ_convThreads());
+    RZ_convRunBands(RZ_task_ConvertRGB48toARGB8888, &job, 0, height, RZ_convThreads(),
+                    RZ_BANDS_RUN_REFUSED_HERE);
 }
 
 void RZ_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short* source,
@@ -106,7 +110,8 @@ void RZ_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short* sou
     if (!source || !destination || width <= 0 || height <= 0)
         return;
     ConvertJob job{width, source, destination};
-    RZ_convRunBands(RZ_task_ConvertRGB48toRGB888, &job, 0, height, RZ_convThreads());
+    RZ_convRunBands(RZ_task_ConvertRGB48toRGB888, &job, 0, height, RZ_convThreads(),
+                    RZ_BANDS_RUN_REFUSED_HERE);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/RZ_tasks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -221,6 +222,45 @@ static void RZ_task_zoomWeightBufferInterpolate(TaskFuncParams tp)
 // Drivers
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Bilinear RGB16 resize: on the task pool in bands when threaded, else on the calling thread.
+void RZ_zoomBilinearRGB(bool threaded, const unsigned short* source, unsigned short* destination,
+                        float dw, float dh, float dp, float sp, float sh, float x0, float y0,
+                        float x1, float y1)
+{
+    ZoomJob job;
+    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
+        return;
+    int32_t* table = RZ_zoomColumnTable(job, 3, false);
+    if (!table)
+        return;
+    job.columns = table;
+    if (threaded)
+        RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolate, &job);
+    else
+        RZ_zoomBilinearRGBRows(job, 0, job.dh);
+    std::free(table);
+}
+
+// Box-average RGB16 resize, threaded or on the calling thread.
+void RZ_zoomBoxRGB(bool threaded, const unsigned short* source, unsigned short* destination,
+                   float dw, float dh, float dp, float sp, float sh, float x0, float y0, float x1,
+                   float y1)
+{
+    ZoomJob job;
+    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
+        return;
+    job.hx = (int)(job.sx * 0.5f);
+    job.hy = (int)(job.sy * 0.5f);
+    if (threaded)
+        RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolateLowQuantize, &job);
+    else
+        RZ_zoomBoxRGBRows(job, 0, job.dh);
+}
+
+}  // namespace
+
 void RZ_UI_zoomPreviewPictureSimple(const unsigned short* source, unsigned short* destination,
                                     int, int, int, int, float dw, float dh, float dp, float sp,
                                     float sh, float x0, float y0, float x1, float y1)
@@ -259,15 +299,7 @@ void RZ_MT_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned 
                                          float sp, float sh, float x0, float y0, float x1,
                                          float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    int32_t* table = RZ_zoomColumnTable(job, 3, false);
-    if (!table)
-        return;
-    job.columns = table;
-    RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolate, &job);
-    std::free(table);
+    RZ_zoomBilinearRGB(true, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source,
@@ -276,12 +308,7 @@ void RZ_MT_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source
                                                     float sh, float x0, float y0, float x1,
                                                     float y1)
 {
-    ZoomJob job;
-    if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
-        return;
-    job.hx = (int)(job.sx * 0.5f);
-    job.hy = (int)(job.sy * 0.5f);
-    RZ_zoomRunBands(RZ_task_zoomPreviewPictureInterpolateLowQuantize, &job);
+    RZ_zoomBoxRGB(true, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
 }
 
 void RZ_MT_zoomWeightBufferInterpolate(const unsigned short* source, unsigned short* destination,
@@ -320,30 +347,99 @@ void RZ_MT_zoomPreviewPicture(const unsigned short* source, unsigned short* dest
     }
 }
 
+void RZ_UI_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned short* destination,
+                                         float dw, float dh, float dp, float sp, float sh,
+                                         float x0, float y0, float x1, float y1)
+{
+    RZ_zoomBilinearRGB(false, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
+}
+
+void RZ_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source,
+                                                    unsigned short* destination, float dw,
+                                                    float dh, float dp, float sp, float sh,
+                                                    float x0, float y0, float x1, float y1)
+{
+    RZ_zoomBoxRGB(false, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1);
+}
+
 void RZ_UI_zoomPreviewPicture(const unsigned short* source, unsigned short* destination,
                               float dw, float dh, float dp, float sp, float sh, float x0,
                               float y0, float x1, float y1)
 {
-    const ZoomMethod method = RZ_zoomChoose(dw, dh, x0, y0, x1, y1);
-    if (method == ZoomMethod::Copy) {
+    switch (RZ_zoomChoose(dw, dh, x0, y0, x1, y1)) {
+    case ZoomMethod::Copy:
         RZ_UI_zoomPreviewPictureSimple(source, destination, 0, 0, 0, 0, dw, dh, dp, sp, sh, x0,
                                        y0, x1, y1);
-        return;
+        break;
+    case ZoomMethod::Bilinear:
+        RZ_UI_zoomPreviewPictureInterpolate(source, destination, dw, dh, dp, sp, sh, x0, y0, x1,
+                                            y1);
+        break;
+    case ZoomMethod::Box:
+        RZ_UI_zoomPreviewPictureInterpolateLowQuantize(source, destination, dw, dh, dp, sp, sh,
+                                                       x0, y0, x1, y1);
+        break;
     }
+}
+
+namespace {
+
+// Bilinear sample of a float RGB picture at (x, y): pixels floor(x), floor(x) + 1 and
+// floor(y), floor(y) + 1 clamped into the picture.
+inline void RZ_zoomFloatSample(const float* src, size_t sp, int sw, int sh, float x, float y,
+                               float* out)
+{
+    const float fx0 = std::floor(x), fy0 = std::floor(y);
+    const float fx = x - fx0, fy = y - fy0;
+    // Far-away positions are limited before the conversion to int.
+    const int cx = (int)std::max(-1.0f, std::min(fx0, (float)sw));
+    const int cy = (int)std::max(-1.0f, std::min(fy0, (float)sh));
+    const int c0 = RZ_zoomClamp(cx, sw), c1 = RZ_zoomClamp(cx + 1, sw);
+    const int r0 = RZ_zoomClamp(cy, sh), r1 = RZ_zoomClamp(cy + 1, sh);
+    const float* a = src + ((size_t)r0 * sp + (size_t)c0) * 3;
+    const float* b = src + ((size_t)r0 * sp + (size_t)c1) * 3;
+    const float* c = src + ((size_t)r1 * sp + (size_t)c0) * 3;
+    const float* d = src + ((size_t)r1 * sp + (size_t)c1) * 3;
+    for (int k = 0; k < 3; ++k) {
+        const float top = a[k] + (b[k] - a[k]) * fx;
+        const float bottom = c[k] + (d[k] - c[k]) * fx;
+        out[k] = top + (bottom - top) * fy;
+    }
+}
+
+}  // namespace
+
+void RZ_UI_zoomPreviewPictureInterpolateQuantize(const float* source, float* destination,
+                                                 float dw, float dh, float dp, float sp,
+                                                 float sh, float x0, float y0, float x1,
+                                                 float y1)
+{
     ZoomJob job;
     if (!RZ_zoomPrepare(&job, source, destination, dw, dh, dp, sp, sh, x0, y0, x1, y1))
         return;
-    if (method == ZoomMethod::Bilinear) {
-        int32_t* table = RZ_zoomColumnTable(job, 3, false);
-        if (!table)
-            return;
-        job.columns = table;
-        RZ_zoomBilinearRGBRows(job, 0, job.dh);
-        std::free(table);
-    } else {
-        job.hx = (int)(job.sx * 0.5f);
-        job.hy = (int)(job.sy * 0.5f);
-        RZ_zoomBoxRGBRows(job, 0, job.dh);
+    const int hx = (int)job.sx / 2, hy = (int)job.sy / 2;
+    const float wx = hx < 1 ? 1.0f : 1.0f / (float)hx;
+    const float wy = hy < 1 ? 1.0f : 1.0f / (float)hy;
+    const float inv = 1.0f / (float)((2 * hx + 1) * (2 * hy + 1));
+    for (int j = 0; j < job.dh; ++j) {
+        float* d = destination + (size_t)j * job.dp * 3;
+        for (int i = 0; i < job.dw; ++i, d += 3) {
+            float sum[3] = {0.0f, 0.0f, 0.0f};
+            for (int l = -hy; l <= hy; ++l) {
+                const float y = ((float)l * wy * 0.5f + (float)j) * job.sy + y0;
+                for (int m = -hx; m <= hx; ++m) {
+                    const float x = ((float)m * wx * 0.5f + (float)i) * job.sx + x0;
+                    float s[3];
+                    RZ_zoomFloatSample(source, job.sp, job.sw, job.sh, x, y, s);
+                    sum[0] += s[0];
+                    sum[1] += s[1];
+                    sum[2] += s[2];
+                }
+            }
+            d[0] = sum[0] * inv;
+            d[1] = sum[1] * inv;
+            d[2] = sum[2] * inv;
+        }
     }
 }
 

@@ -27,11 +27,13 @@ struct FIBITMAP;  // FreeImage bitmap (FreeImage.h)
 
 // Every RGB16 pixel of width x height becomes 0xff000000 | (R >> 8) << 16 | (G >> 8) << 8
 // | (B >> 8). Does nothing for a null buffer or a size not above 0.
-// RZ_idealThreadCount bands; allocates nothing.
+// RZ_idealThreadCount bands; allocates nothing. The picture is always whole: bands the pool
+// refuses under a cancel request run on the calling thread.
 void RZ_UI_ConvertRGB48toARGB8888(int width, int height, const unsigned short* source,
                                   uint32_t* destination);
 
-// Every RGB16 pixel becomes the three bytes R >> 8, G >> 8, B >> 8. Same checks and bands.
+// Every RGB16 pixel becomes the three bytes R >> 8, G >> 8, B >> 8. Same checks, bands and
+// cancel rule.
 void RZ_UI_ConvertRGB48toRGB888(int width, int height, const unsigned short* source,
                                 unsigned char* destination);
 

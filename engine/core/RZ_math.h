@@ -105,6 +105,17 @@ inline float RZ_exp(float x) { return expf(x); }
 inline float RZ_logb(float x, float b) { return logf(x) / logf(b); }
 // ln x / ln 2.
 inline float RZ_log2(float x) { return logf(x) / logf(2.0f); }
+// The single-precision functions of the C library of the same name.
+inline float RZ_floor(float x) { return floorf(x); }
+inline float RZ_ceil(float x) { return ceilf(x); }
+inline float RZ_log10(float x) { return log10f(x); }
+inline float RZ_atan(float x) { return atanf(x); }
+inline float RZ_asin(float x) { return asinf(x); }
+inline float RZ_acos(float x) { return acosf(x); }
+inline float RZ_tan(float x) { return tanf(x); }
+inline float RZ_tanh(float x) { return tanhf(x); }
+inline float RZ_cosh(float x) { return coshf(x); }
+inline float RZ_sinh(float x) { return sinhf(x); }
 
 // ---------------------------------------------------------------------------
 // 3-vectors (three floats passed by value)

@@ -80,6 +80,31 @@ void RZ_UI_zoomPreviewPicture(const unsigned short* source, unsigned short* dest
                               float dw, float dh, float dp, float sp, float sh, float x0,
                               float y0, float x1, float y1);
 
+// Bilinear resize on the calling thread (any factor); the same pictures as the MT form.
+void RZ_UI_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned short* destination,
+                                         float dw, float dh, float dp, float sp, float sh,
+                                         float x0, float y0, float x1, float y1);
+
+// Box average on the calling thread (factors of 2 or more on both axes, as the
+// dispatchers choose it); the same pictures as the MT form.
+void RZ_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source,
+                                                    unsigned short* destination, float dw,
+                                                    float dh, float dp, float sp, float sh,
+                                                    float x0, float y0, float x1, float y1);
+
+// Supersampling resize of a float RGB picture (three floats per pixel) on the calling
+// thread. With hx = trunc(sx) / 2 and hy = trunc(sy) / 2 (integer halves) and the spacings
+// wx = 1 / hx, wy = 1 / hy (1 where the half is below 1), destination pixel (i, j) is the
+// mean of the (2 hx + 1)(2 hy + 1) bilinear samples at x = (m wx / 2 + i) sx + x0,
+// y = (l wy / 2 + j) sy + y0 for m = -hx..hx, l = -hy..hy. A sample takes the pixels at
+// floor(x), floor(x) + 1 and floor(y), floor(y) + 1, each clamped into the picture, with
+// the fractions x - floor(x) and y - floor(y). Same checks as the other routes; allocates
+// nothing.
+void RZ_UI_zoomPreviewPictureInterpolateQuantize(const float* source, float* destination,
+                                                 float dw, float dh, float dp, float sp,
+                                                 float sh, float x0, float y0, float x1,
+                                                 float y1);
+
 // Box average of a signed 16-bit weight map for every size change (shrinking or not),
 // with inclusive bounds: rows max(0, trunc(y0) - hy + trunc(j sy)) to
 // min(sh - 1, trunc(y0) + hy + trunc(j sy)), columns likewise against sp - 1;

@@ -24,6 +24,7 @@
 #include "fusion/RZ_fusioncommon.h"
 #include "fusion/RZ_fusionstats.h"
 #include "fusion/RZ_normalize.h"
+#include "preview/RZ_display.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ struct SumsV : TaskParamsV {
     int count;
 };
 
-struct PreviewV : TaskParamsV {
+// Record of one weight-map preview call, handed to its tasks in pdata1.
+struct PreviewV {
     int outWidth, outHeight, outStride;
     int picWidth, picHeight;
     const unsigned short* picture;
@@ -46,12 +48,11 @@ struct PreviewV : TaskParamsV {
     const unsigned short* weight[3];
     const short* manual[3];
     unsigned int* output;
-    int gamma;
+    const RZ_DisplayGammaTable* gamma;  // display-gamma curve, null without gamma
 };
 
 TaskFuncParams TaskParams;
 SumsV s_sums;
-PreviewV s_preview;
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
@@ -325,9 +326,13 @@ inline unsigned int Compose(const PreviewV& v, size_t idx, const int base16[3])
     return argb;
 }
 
-void PreviewRows(TaskFuncParams p)
+}  // namespace
+
+// Row task of the weight-map preview: the tinted words of the rows of its band, the
+// picture's channels through the call's display-gamma curve when it has one.
+static void RZ_task_previewWeightmapFusion(TaskFuncParams p)
 {
-    const PreviewV& v = *static_cast<const PreviewV*>(p.pv);
+    const PreviewV& v = *static_cast<const PreviewV*>(p.pdata1);
     for (int i = p.yfrom; i < p.yto; ++i) {
         unsigned int* out = v.output + (size_t)i * v.outStride;
         for (int j = 0; j < v.outWidth; ++j) {
@@ -336,13 +341,11 @@ void PreviewRows(TaskFuncParams p)
             int base[3] = {px[0], px[1], px[2]};
             if (v.gamma)
                 for (int c = 0; c < 3; ++c)
-                    base[c] = RZ_itemp_table[base[c]];
+                    base[c] = v.gamma->value[base[c]];
             out[j] = Compose(v, idx, base);
         }
     }
 }
-
-}  // namespace
 
 void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, int picWidth,
                                   int picHeight, const unsigned short* picture, float x0,
@@ -354,10 +357,7 @@ void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, in
 {
     if (!output || !picture || outWidth < 1 || outHeight < 1 || picWidth < 1 || picHeight < 1)
         return;
-    s_preview = PreviewV{};
-    PreviewV& v = s_preview;
-    v.width = outWidth;
-    v.height = outHeight;
+    PreviewV v{};
     v.outWidth = outWidth;
     v.outHeight = outHeight;
     v.outStride = std::max(outStride, outWidth);
@@ -376,7 +376,6 @@ void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, in
     v.manual[1] = manual2;
     v.manual[2] = manual3;
     v.output = output;
-    v.gamma = gammaFlag;
 
     if (RZ_UI_GetLimitPixelMode()) {
         // Clipping colours, on the calling thread.
@@ -405,15 +404,14 @@ void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, in
         }
         return;
     }
+    std::shared_ptr<const RZ_DisplayGammaTable> table;
     if (gammaFlag) {
-        const float gamma = RZ_hdrgammavalue;
-        for (int i = 0; i < 65536; ++i)
-            RZ_itemp_table[i] = (int)(std::pow((float)i / 65535.0f, gamma) * 65535.0f);
+        table = RZ_GetDisplayGammaTable(RZ_UI_GetHDRGammaValue());
+        if (!table)
+            return;
+        v.gamma = table.get();
     }
-    TaskParams = TaskFuncParams{};
-    TaskParams.xto = outWidth;
-    TaskParams.pv = &s_preview;
-    RZ_RunBands(PreviewRows, &TaskParams, outHeight, RZ_idealThreadCount);
+    RZ_RunDisplayBands(RZ_task_previewWeightmapFusion, &v, outHeight);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -90,12 +90,15 @@ float RZ_calcHDRfusionMetricValue(int metric, float r, float g, float b);
 // with up to three exposures' weights in red, green and blue (each weight map and manual
 // map may be null): channel = (term + base16 (16384 - h)) >> 22, h = (int)(opacity x
 // 16384), term = w h with w = weight + manual bonus (0 below 0, 65535 above), base16 the
-// picture's channel (through RZ_itemp_table when gammaFlag is set; the table is then
-// refilled with the HDR gamma) or, while the show-clipped-pixels switch is on, a clipping
-// colour (blue for dark, grey for middle, red for bright) times 256. Alpha is 255.
-// Normal mode in RZ_idealThreadCount row bands on the task pool (same result for any
-// count; this file's record, one call at a time); clipping mode on the calling thread.
-// Nothing happens for a null output or picture or an output size below 1.
+// picture's channel (through the display-gamma curve of the HDR gamma,
+// RZ_GetDisplayGammaTable, when gammaFlag is set) or, while the show-clipped-pixels
+// switch is on, a clipping colour (blue for dark, grey for middle, red for bright) times
+// 256. Alpha is 255. Normal mode in RZ_idealThreadCount row bands on the task pool (same
+// result for any count; refused bands run on the calling thread); clipping mode on the
+// calling thread. The call's record travels with its tasks and the gamma curve is a
+// private cached table, so it writes no shared engine table (it reads the manual-weight
+// table RZ_mwtemp_table). Nothing happens for a null output or picture or an output size
+// below 1.
 void RZ_UI_previewWeightmapFusion(int outWidth, int outHeight, int outStride, int picWidth,
                                   int picHeight, const unsigned short* picture, float x0,
                                   float y0, float x1, float y1, float opacity,

@@ -229,6 +229,65 @@ TEST_F(ExposureViews, WeightmapPictureShowsTheWeightsAsGrey)
     }
 }
 
+// ---- the engine renderers' words -----------------------------------------------------------------
+
+// The picture and weight pixmaps are exactly the words of the engine's renderers, in every
+// display mode.
+TEST_F(ExposureViews, PixmapsAreTheEngineRenderersWords)
+{
+    REQUIRE_GUI();
+    const int savedLimit = RZ_UI_GetLimitPixelMode(), savedMode = RZ_UI_GetDisplayGammaHDRMode();
+    const float savedGamma = RZ_UI_GetHDRGammaValue();
+    const unsigned w = 123, h = 77, bw = 50, bh = 31;
+    std::vector<unsigned short> picture((size_t)w * h * 3);
+    uint32_t s = 99;
+    for (auto& v : picture) {
+        s = s * 1664525u + 1013904223u;
+        v = (unsigned short)(s >> 16);
+    }
+    auto words = [](const QPixmap& p) {
+        const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                out.push_back(image.pixel(x, y));
+        return out;
+    };
+    RZ_UI_SetHDRGammaValue(1.7f);
+    RZ_UI_SetDisplayGammaHDRMode(1);
+    for (int mode = 0; mode < 3; ++mode) {
+        RZ_UI_SetLimitPixelMode(mode == 2 ? 1 : 0);
+        IExposure::sm_Options.bGammaView = mode == 1;
+        std::vector<uint32_t> expected((size_t)bw * bh);
+        RZ_UI_previewColor(picture.data(), expected.data(), mode == 1 ? 1 : 0, bw, bh, bw, w, h,
+                           0, 0, w, h);
+        const QPixmap pixmap = IExposure::CreatePixmap(picture.data(), w, h, bw, bh);
+        ASSERT_EQ(pixmap.size(), QSize(bw, bh));
+        EXPECT_EQ(words(pixmap), expected) << "mode " << mode;
+    }
+    RZ_UI_SetLimitPixelMode(savedLimit);
+    RZ_UI_SetDisplayGammaHDRMode(savedMode);
+    RZ_UI_SetHDRGammaValue(savedGamma);
+
+    // The weight-map picture.
+    IExposure::sm_Options.bPreviewMode = true;
+    CExposure e;
+    e.m_uiWidth = e.m_uiPreviewWidth = w;
+    e.m_uiHeight = e.m_uiPreviewHeight = h;
+    ASSERT_TRUE(e.CreateBuffer());
+    for (size_t i = 0; i < (size_t)w * h; ++i) {
+        e.m_pPreviewWeightMap[i] = picture[i * 3];
+        e.m_pPreviewManualWeightMap[i] = (short)(picture[i * 3 + 1] - 32768);
+    }
+    const QPixmap weights = e.CreatePixmapFromWeightmap(bw, bh);
+    ASSERT_FALSE(weights.isNull());
+    const int dw = weights.width(), dh = weights.height();
+    std::vector<uint32_t> expected((size_t)dw * dh);
+    RZ_UI_previewWeightmap(e.m_pPreviewWeightMap, e.m_pPreviewManualWeightMap, expected.data(),
+                           dw, dh, dw, w, h, 0, 0, w, h);
+    EXPECT_EQ(words(weights), expected);
+}
+
 // ---- histogram ------------------------------------------------------------------------------
 
 TEST_F(ExposureViews, HistogramBoxIsReducedToThePicture)

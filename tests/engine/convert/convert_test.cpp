@@ -87,6 +87,24 @@ TEST(ConvertDisplay, WholePictureMatchesScalarReferenceForAnyThreadCount)
     }
 }
 
+TEST(ConvertDisplay, CancelRequestStillConvertsTheWholePicture)
+{
+    const Picture src = NoisePicture(64, 48);
+    std::vector<uint32_t> argb(64 * 48, 0), expected(64 * 48);
+    std::vector<unsigned char> rgb(64 * 48 * 3, 0);
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = 0xff000000u | (uint32_t)(src[i * 3] >> 8) << 16 |
+                      (uint32_t)(src[i * 3 + 1] >> 8) << 8 | (uint32_t)(src[i * 3 + 2] >> 8);
+    testsupport::CancelRequestScope cancel;
+    testsupport::WithThreads(testsupport::AllThreads(), [&] {
+        RZ_UI_ConvertRGB48toARGB8888(64, 48, src.data(), argb.data());
+        RZ_UI_ConvertRGB48toRGB888(64, 48, src.data(), rgb.data());
+    });
+    EXPECT_EQ(argb, expected);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        ASSERT_EQ(rgb[i], src[i] >> 8) << i;
+}
+
 TEST(ConvertDisplay, NullBuffersAndEmptySizesWriteNothing)
 {
     const Picture src = NoisePicture(4, 4);

@@ -126,6 +126,7 @@ TEST(ZoomPicture, MethodChoiceMatchesScalarReferences)
         {"enlarging is bilinear", {30, 20, 0, 0, 30, 20, 71, 53}, kBilinear},
         {"factor 3.75 x 3.33 is a box", {600, 400, 0, 0, 600, 400, 160, 120}, kBox},
         {"sub-rectangle shrink", {300, 200, 40, 30, 280, 190, 60, 40}, kBox},
+        {"offset rectangle shrinking by 1.4 is bilinear", {300, 200, 40.5f, 30.25f, 250, 190, 150, 100}, kBilinear},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +146,56 @@ TEST(ZoomPicture, MethodChoiceMatchesScalarReferences)
         if (c.method == kBilinear) {
             EXPECT_NE(expected, box);
         }
+        // The named single-thread routes give the dispatcher's picture for its choice.
+        if (c.method != kCopy) {
+            Picture named((size_t)c.r.dw * c.r.dh * 3, 0xabcd);
+            auto route = c.method == kBox ? RZ_UI_zoomPreviewPictureInterpolateLowQuantize
+                                          : RZ_UI_zoomPreviewPictureInterpolate;
+            route(src.data(), named.data(), (float)c.r.dw, (float)c.r.dh, (float)c.r.dw,
+                  (float)c.r.sw, (float)c.r.sh, c.r.x0, c.r.y0, c.r.x1, c.r.y1);
+            EXPECT_EQ(named, expected);
+        }
     }
+}
+
+TEST(ZoomPicture, NamedBilinearRouteEnlargesAndChecksItsArguments)
+{
+    const Resize r{30, 20, 0, 0, 30, 20, 71, 53};  // enlarging: only the bilinear route
+    const Picture src = testsupport::NoisePicture(r.sw, r.sh, 5);
+    Picture d((size_t)r.dw * r.dh * 3, 0xabcd);
+    RZ_UI_zoomPreviewPictureInterpolate(src.data(), d.data(), 71, 53, 71, 30, 20, 0, 0, 30, 20);
+    EXPECT_EQ(d, RefBilinear(src, r, 3));
+    Picture untouched(12, 9);
+    RZ_UI_zoomPreviewPictureInterpolate(src.data(), untouched.data(), 0, 2, 2, 30, 20, 0, 0, 30, 20);
+    RZ_UI_zoomPreviewPictureInterpolateLowQuantize(nullptr, untouched.data(), 2, 2, 2, 30, 20, 0, 0,
+                                                   30, 20);
+    EXPECT_EQ(untouched, Picture(12, 9));
+}
+
+TEST(ZoomPicture, FloatSupersamplingAveragesItsSubSamples)
+{
+    // Horizontal ramp value = column. Factor 4: hx = 2, spacing 1/2, so destination pixel i
+    // averages the samples at 4i - 2 .. 4i + 2 (positions left of 0 read column 0).
+    const int sw = 16, sh = 4;
+    std::vector<float> src((size_t)sw * sh * 3);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[((size_t)y * sw + x) * 3 + c] = (float)x * (c + 1);
+    std::vector<float> d(4 * 1 * 3, -1.0f);
+    RZ_UI_zoomPreviewPictureInterpolateQuantize(src.data(), d.data(), 4, 1, 4, sw, sh, 0, 0, 16, 4);
+    EXPECT_FLOAT_EQ(d[0], (0 + 0 + 0 + 1 + 2) / 5.0f);
+    EXPECT_FLOAT_EQ(d[3], 4.0f);
+    EXPECT_FLOAT_EQ(d[4], 8.0f);    // green channel, doubled ramp
+    EXPECT_FLOAT_EQ(d[6], 8.0f);
+    EXPECT_FLOAT_EQ(d[9], (10 + 11 + 12 + 13 + 14) / 5.0f);
+    // Factor below 2: one bilinear sample per pixel, between columns.
+    std::vector<float> e(10 * 3, -1.0f);
+    RZ_UI_zoomPreviewPictureInterpolateQuantize(src.data(), e.data(), 10, 1, 10, sw, sh, 0, 0, 15, 4);
+    EXPECT_FLOAT_EQ(e[3], 1.5f);      // x = 1.5
+    EXPECT_FLOAT_EQ(e[9 * 3], 13.5f);  // x = 13.5
+    // Null buffers: nothing.
+    RZ_UI_zoomPreviewPictureInterpolateQuantize(src.data(), nullptr, 4, 1, 4, sw, sh, 0, 0, 16, 4);
 }
 
 TEST(ZoomPicture, BoxOfFactorThreeTakesTheCentreAndTheColumnLeftOfIt)

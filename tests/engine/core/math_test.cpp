@@ -504,3 +504,28 @@ TEST(MathSort, PartitionPlacesThePivot) {
     for (int i = 0; i < p; ++i) EXPECT_LT(v[i], 50);
     for (int i = p + 1; i < (int)v.size(); ++i) EXPECT_GE(v[i], 50);
 }
+
+TEST(MathWrappers, EqualTheSinglePrecisionCFunctions)
+{
+    const struct {
+        const char* name;
+        float (*ours)(float);
+        float (*c)(float);
+    } functions[] = {
+        {"floor", RZ_floor, floorf}, {"ceil", RZ_ceil, ceilf}, {"log10", RZ_log10, log10f},
+        {"atan", RZ_atan, atanf},    {"asin", RZ_asin, asinf}, {"acos", RZ_acos, acosf},
+        {"tan", RZ_tan, tanf},       {"tanh", RZ_tanh, tanhf}, {"cosh", RZ_cosh, coshf},
+        {"sinh", RZ_sinh, sinhf},
+    };
+    for (const auto& f : functions)
+        for (float x : {-2.5f, -1.0f, -0.3f, 0.0f, 0.5f, 0.999f, 1.0f, 3.7f, 1000.25f}) {
+            const float a = f.ours(x), b = f.c(x);
+            if (std::isnan(b))
+                EXPECT_TRUE(std::isnan(a)) << f.name << "(" << x << ")";
+            else
+                EXPECT_EQ(a, b) << f.name << "(" << x << ")";
+        }
+    EXPECT_EQ(RZ_floor(-2.5f), -3.0f);
+    EXPECT_EQ(RZ_ceil(-2.5f), -2.0f);
+    EXPECT_EQ(RZ_log10(1000.0f), 3.0f);
+}
