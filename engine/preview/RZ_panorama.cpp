@@ -103,10 +103,32 @@ static void RZ_task_CalcPanoramaView(TaskFuncParams tp)
             }
             const float dsx = (s[1] - s[0]) / T, dsy = (s[2] - s[0]) / T;
             const float drx = (r[1] - r[0]) / T, dry = (r[2] - r[0]) / T;
+            // Does every interpolated position of the tile fall inside the source? Then the
+            // pixels need no wrapping or clamping. The positions are affine in (i, j), so
+            // their extremes lie at the tile's corners (checked with a pixel's margin).
+            const float ei = (float)(x1 - q - 1), ej = (float)(y1 - t - 1);
+            const float sc[4] = {s[0], s[0] + dsx * ei, s[0] + dsy * ej, s[0] + dsx * ei + dsy * ej};
+            const float rc[4] = {r[0], r[0] + drx * ei, r[0] + dry * ej, r[0] + drx * ei + dry * ej};
+            const bool inside = std::min({sc[0], sc[1], sc[2], sc[3]}) >= 1.0f &&
+                                std::max({sc[0], sc[1], sc[2], sc[3]}) < (float)W - 1.0f &&
+                                std::min({rc[0], rc[1], rc[2], rc[3]}) >= 1.0f &&
+                                std::max({rc[0], rc[1], rc[2], rc[3]}) < (float)H - 1.0f;
             for (int j = 0; j < y1 - t; ++j) {
                 uint32_t* row = job.view + (size_t)(t + j) * job.pitch + (size_t)q;
                 const float s0 = s[0] + dsy * (float)j, r0 = r[0] + dry * (float)j;
-                for (int i = 0; i < x1 - q; ++i) {
+                const int n = x1 - q;
+                if (inside) {
+                    for (int i = 0; i < n; ++i) {
+                        const int sx = (int)(s0 + dsx * (float)i);
+                        const int sy = (int)(r0 + drx * (float)i);
+                        const unsigned short* p =
+                            job.source + ((size_t)sy * (size_t)W + (size_t)sx) * 3;
+                        row[i] = ((uint32_t)(p[0] >> 8) << 16) | ((uint32_t)(p[1] >> 8) << 8) |
+                                 (uint32_t)(p[2] >> 8);
+                    }
+                    continue;
+                }
+                for (int i = 0; i < n; ++i) {
                     int sx = (int)(s0 + dsx * (float)i);
                     int sy = (int)(r0 + drx * (float)i);
                     if (sx >= W)
