@@ -65,9 +65,7 @@ int RZ_UI_previewCropView(int viewWidth, int viewHeight, unsigned int* view, int
 {
     if (!view || !picture || viewWidth <= 0 || viewHeight <= 0 || pictureWidth <= 0 ||
         pictureHeight <= 0) {
-        for (float* out : {outLeft, outTop, outRight, outBottom})
-            if (out)
-                *out = -1.0f;
+        RZ_ViewStoreFractions(outLeft, outTop, outRight, outBottom, -1.0f, -1.0f, -1.0f, -1.0f);
         return 0;
     }
     CropViewJob job;
@@ -89,14 +87,9 @@ int RZ_UI_previewCropView(int viewWidth, int viewHeight, unsigned int* view, int
         if (dw > 0)
             RZ_ViewRunBands(RZ_task_previewCropView, &job, a.top, a.bottom);
     }
-    if (outLeft)
-        *outLeft = (float)a.left / (float)viewWidth;
-    if (outTop)
-        *outTop = (float)a.top / (float)viewHeight;
-    if (outRight)
-        *outRight = (float)a.right / (float)viewWidth;
-    if (outBottom)
-        *outBottom = (float)a.bottom / (float)viewHeight;
+    RZ_ViewStoreFractions(outLeft, outTop, outRight, outBottom, (float)a.left / (float)viewWidth,
+                          (float)a.top / (float)viewHeight, (float)a.right / (float)viewWidth,
+                          (float)a.bottom / (float)viewHeight);
     return 1;
 }
 

@@ -62,14 +62,7 @@ int RZ_UI_previewGeometryViewCalcValues(int viewWidth, int viewHeight, int pictu
         right = R / vw;
         bottom = B / vh;
     }
-    if (outLeft)
-        *outLeft = left;
-    if (outTop)
-        *outTop = top;
-    if (outRight)
-        *outRight = right;
-    if (outBottom)
-        *outBottom = bottom;
+    RZ_ViewStoreFractions(outLeft, outTop, outRight, outBottom, left, top, right, bottom);
     return 1;
 }
 

@@ -70,6 +70,21 @@ inline RZ_ViewArea RZ_ViewFitArea(int viewWidth, int viewHeight, int width, int 
     return a;
 }
 
+// Writes the four placement fractions through the pointers that are given.
+inline void RZ_ViewStoreFractions(float* outLeft, float* outTop, float* outRight,
+                                  float* outBottom, float left, float top, float right,
+                                  float bottom)
+{
+    if (outLeft)
+        *outLeft = left;
+    if (outTop)
+        *outTop = top;
+    if (outRight)
+        *outRight = right;
+    if (outBottom)
+        *outBottom = bottom;
+}
+
 // Fills every pixel of the packed viewWidth x viewHeight view outside the area with word.
 inline void RZ_ViewFillOutside(uint32_t* view, int viewWidth, int viewHeight,
                                const RZ_ViewArea& a, uint32_t word)
