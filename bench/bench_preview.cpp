@@ -62,18 +62,10 @@ PreviewBuffers& Buffers()
 {
     static PreviewBuffers b = [] {
         PreviewBuffers p;
-        benchsupport::InitEngineOnce();
-        FIBITMAP* rgb = benchsupport::LoadJpeg24(benchsupport::TestDataDir() +
-                                                 "/focus-pcb-depthmap/pcb_000.JPG");
-        if (!rgb)
+        p.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth,
+                                                    kHeight);
+        if (p.picture.empty())
             return p;
-        std::vector<uint16_t> photo;
-        int w = 0, h = 0;
-        benchsupport::BitmapToRGB16(rgb, &photo, &w, &h);
-        FreeImage_Unload(rgb);
-        p.picture.assign((size_t)kWidth * kHeight * 3, 0);
-        RZ_MT_zoomPreviewPicture(photo.data(), p.picture.data(), kWidth, kHeight, kWidth, w, h, 0,
-                                 0, w, h);
         p.view.assign((size_t)kViewWidth * kViewHeight, 1);
         p.full.assign((size_t)kWidth * kHeight, 1);
         p.copy.assign(p.picture.size() * sizeof(uint16_t), 1);
@@ -91,14 +83,7 @@ std::map<std::string, std::vector<double>>& Times()
     return times;
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using benchsupport::Median;
 
 double MedianOf(const std::string& name)
 {

@@ -47,34 +47,12 @@ constexpr float kZoom = 1.0f;
 // The 6000 x 4000 source: pcb_000.JPG enlarged bilinearly (empty when it cannot be read).
 const std::vector<uint16_t>& Source()
 {
-    static const std::vector<uint16_t> source = [] {
-        std::vector<uint16_t> big;
-        benchsupport::InitEngineOnce();
-        FIBITMAP* rgb = benchsupport::LoadJpeg24(benchsupport::TestDataDir() +
-                                                 "/focus-pcb-depthmap/pcb_000.JPG");
-        if (!rgb)
-            return big;
-        std::vector<uint16_t> photo;
-        int w = 0, h = 0;
-        benchsupport::BitmapToRGB16(rgb, &photo, &w, &h);
-        FreeImage_Unload(rgb);
-        big.assign((size_t)kWidth * kHeight * 3, 0);
-        RZ_MT_zoomPreviewPicture(photo.data(), big.data(), (float)kWidth, (float)kHeight,
-                                 (float)kWidth, (float)w, (float)h, 0.0f, 0.0f, (float)w,
-                                 (float)h);
-        return big;
-    }();
+    static const std::vector<uint16_t> source =
+        benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
     return source;
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using benchsupport::Median;
 
 // Medians of the last one-thread and all-threads runs of the panorama view.
 double g_panoramaOneMs = 0.0;

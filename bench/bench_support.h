@@ -7,6 +7,7 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
+#include "core/RZ_zoom.h"
 
 #include <FreeImage.h>
 
@@ -149,6 +150,36 @@ inline void InitEngineOnce()
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
         initialised = true;
     }
+}
+
+// The photograph at `relative` below the test data, resized with the engine's zoom
+// (bilinear when enlarging) to width x height RGB16; empty when it cannot be read.
+inline std::vector<uint16_t> ResizedPhotoRGB16(const std::string& relative, int width,
+                                               int height)
+{
+    std::vector<uint16_t> resized;
+    InitEngineOnce();
+    FIBITMAP* rgb = LoadJpeg24(TestDataDir() + "/" + relative);
+    if (!rgb)
+        return resized;
+    std::vector<uint16_t> photo;
+    int w = 0, h = 0;
+    BitmapToRGB16(rgb, &photo, &w, &h);
+    FreeImage_Unload(rgb);
+    resized.assign((size_t)width * height * 3, 0);
+    RZ_MT_zoomPreviewPicture(photo.data(), resized.data(), (float)width, (float)height,
+                             (float)width, (float)w, (float)h, 0.0f, 0.0f, (float)w, (float)h);
+    return resized;
+}
+
+// Median of the values (0 for none).
+inline double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
 // Peak resident memory of this process in MB (getrusage; kilobytes on Linux).

@@ -149,6 +149,7 @@ void RZ_SampleRows(const RZ_RectSampling& s, uint32_t* destination, int from, in
     }
 }
 
-// Runs task over the rows of s in RZ_idealThreadCount bands with record `job` in pdata1
-// and waits; bands refused by the pool run on the calling thread.
-void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows);
+// Runs task over `rows` rows starting at row `first` in RZ_idealThreadCount bands with
+// record `job` in pdata1 and waits; bands refused by the pool (under a cancel request) run
+// on the calling thread, so a picture is always drawn whole.
+void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows, int first = 0);

@@ -6,6 +6,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "core/RZ_types.h"
+#include "preview/RZ_display.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,8 +14,7 @@
 // Display word 0xFFRRGGBB of a 16-bit RGB pixel: the high byte of each channel.
 inline uint32_t RZ_ViewWord16(const unsigned short* p)
 {
-    return 0xff000000u | ((uint32_t)(p[0] >> 8) << 16) | ((uint32_t)(p[1] >> 8) << 8) |
-           (uint32_t)(p[2] >> 8);
+    return RZ_DisplayWordPlain(p[0], p[1], p[2]);
 }
 
 // Opaque display word of 8-bit channels.
@@ -109,9 +109,5 @@ inline void RZ_ViewFillOutside(uint32_t* view, int viewWidth, int viewHeight,
 // calling thread.
 inline void RZ_ViewRunBands(RZ_TaskFunc task, void* job, int first, int last)
 {
-    TaskFuncParams tp;
-    std::memset(&tp, 0, sizeof(tp));
-    tp.pdata1 = job;
-    RZ_RunBands(task, &tp, last - first, RZ_idealThreadCount < 1 ? 1 : RZ_idealThreadCount,
-                RZ_BANDS_RUN_REFUSED_HERE, first);
+    RZ_RunDisplayBands(task, job, last - first, first);
 }
