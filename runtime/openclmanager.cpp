@@ -45,31 +45,7 @@ void PrintLine(const char* text, const char* name)
     std::fflush(stdout);
 }
 
-// Holds the launch lock for one launch and marks the thread as launching. A thread that
-// already launches gets no lock (acquired() is false): it would wait for itself.
-class LaunchLock
-{
-public:
-    LaunchLock()
-    {
-        if (t_inLaunch)
-            return;
-        g_launchMutex.lock();
-        t_inLaunch = true;
-        m_acquired = true;
-    }
-    ~LaunchLock()
-    {
-        if (!m_acquired)
-            return;
-        t_inLaunch = false;
-        g_launchMutex.unlock();
-    }
-    bool acquired() const { return m_acquired; }
-
-private:
-    bool m_acquired = false;
-};
+using LaunchLock = OpenCLManager::ScopedLaunchLock;
 
 // Checks the name and copies it into buffer (256 characters). Prints why a name is
 // refused; returns false then.
@@ -188,6 +164,23 @@ bool IsParameterRow(int row)
 }
 
 }  // namespace
+
+OpenCLManager::ScopedLaunchLock::ScopedLaunchLock()
+{
+    if (t_inLaunch)
+        return;
+    g_launchMutex.lock();
+    t_inLaunch = true;
+    m_acquired = true;
+}
+
+OpenCLManager::ScopedLaunchLock::~ScopedLaunchLock()
+{
+    if (!m_acquired)
+        return;
+    t_inLaunch = false;
+    g_launchMutex.unlock();
+}
 
 OpenCLManager* OpenCLManager::getInstance()
 {

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -547,6 +548,42 @@ private slots:
         a.join();
         b.join();
         QCOMPARE(failures.load(), 0);
+    }
+
+    // The scoped launch lock is the launcher's own: while it is held, a launch from the
+    // same thread is refused as nested and one from another thread waits for its release.
+    void scopedLaunchLockHoldsLaunches()
+    {
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        std::vector<uint16_t> source = MakePicture(16, 16, 3);
+        auto launch = [&source]() {
+            std::vector<uint16_t> destination(source.size(), 1);
+            RZ_Params params{};
+            SetSwapRedBlue(params);
+            return OpenCLManager::getInstance()->executeKernel(kConversion, 16, 16, F(source),
+                                                                F(destination), 6, 6, &params,
+                                                                -1, 0.0f, 1.0f, true, true);
+        };
+        std::atomic<bool> otherDone{false};
+        std::thread other;
+        {
+            OpenCLManager::ScopedLaunchLock lock;
+            QVERIFY(lock.acquired());
+            {
+                OpenCLManager::ScopedLaunchLock inner;
+                QVERIFY(!inner.acquired());
+            }
+            QCOMPARE(launch(), -2);
+            other = std::thread([&]() {
+                launch();
+                otherDone = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QVERIFY(!otherDone.load());
+        }
+        other.join();
+        QVERIFY(otherDone.load());
+        QCOMPARE(launch(), 0);
     }
 };
 
