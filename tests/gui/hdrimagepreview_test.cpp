@@ -142,6 +142,12 @@ class HDRImagePreviewTest : public QObject
 private slots:
     void initTestCase() { HDRCursor::Init(); }
 
+    void cleanup()
+    {
+        RZ_UI_SetImageSizeMode(1);
+        COptions::getInstance()->m_bPreviewMode = true;
+    }
+
     void init()
     {
         RZ_UI_SetLimitPixelMode(0);
@@ -500,6 +506,101 @@ private slots:
             QCOMPARE(shown.pixel(c * 15 + 7, c * 15 + 7), qRgb(c * 10, c * 10, 77));
         QCOMPARE(label->m_pMagnifier->pos(), QPoint(110, 110));
         label->m_pMagnifier->hide();
+    }
+    void overlayTexts()
+    {
+        const auto tr = [](const char* text) { return QCoreApplication::translate("_QPreviewLabel", text); };
+        QCOMPARE(_QPreviewLabel::PreviewGenerationLine1(1, 0.35f),
+                 tr("Vorschaubilder werden erzeugt") + QStringLiteral(" ...  35%"));
+        QCOMPARE(_QPreviewLabel::PreviewGenerationLine1(2, 1.0f),
+                 tr("Galerie wird erstellt") + QStringLiteral(" ... 100%"));
+        QCOMPARE(_QPreviewLabel::PreviewGenerationLine1(3, 0.5f), QString());
+        QCOMPARE(_QPreviewLabel::PreviewGenerationLine2(1, 0.35f),
+                 QStringLiteral(". . . ") + tr("Bitte einen Moment Geduld") + QStringLiteral(" . . ."));
+        QCOMPARE(_QPreviewLabel::PreviewGenerationLine2(2, 0.05f), tr("ESC zum abbrechen"));
+        const QString prefix = tr("verbleibende Berechnungszeit") + QStringLiteral(": ");
+        QCOMPARE(_QPreviewLabel::RemainingTimeText(0.25f, 10000.0f),
+                 prefix + QStringLiteral("34 ") + tr("Sekunden"));
+        QCOMPARE(_QPreviewLabel::RemainingTimeText(0.25f, 60000.0f),
+                 prefix + QStringLiteral("3 ") + tr("Minuten") + QStringLiteral(" 19 ") + tr("Sekunden"));
+        QCOMPARE(_QPreviewLabel::RemainingTimeText(0.5f, 100000.0f),
+                 prefix + QStringLiteral("1 ") + tr("Minute") + QStringLiteral(" 51 ") + tr("Sekunden"));
+        QCOMPARE(_QPreviewLabel::RemainingTimeText(0.0f, 60000.0f), QString());
+        QCOMPARE(_QPreviewLabel::RemainingTimeText(0.5f, 0.0f), QString());
+        QCOMPARE(_QPreviewLabel::BlockUserText(2), QString());
+        QVERIFY(!_QPreviewLabel::BlockUserText(1).isEmpty());
+    }
+
+    // The real bracket: seven shots of 640 x 427 with ISO and camera model in the EXIF.
+    void statusOfARealSeries()
+    {
+        SViewFixture f;
+        SSeries series(640, 427, 320, 213);
+        const QString dir = QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/");
+        for (int i = 0; i < 7; ++i) {
+            CExposure* e = series.Add(QString(), -1, QString());
+            e->SetFilePath(dir + QStringLiteral("stack_room_exp_%1.jpg").arg(i));
+            e->LoadExif();
+        }
+        const CExposure* master = series.series->m_pMaster;
+        QCOMPARE(master->m_iISO, 200);
+        QVERIFY(!master->m_strCameraModel.isEmpty());
+        f.view->updateStatusBar(QPoint(10, 20), qRgb(1, 2, 3));
+        const QString info = f.view->m_pStatusInfoLabel->text();
+        QVERIFY2(info.endsWith(QStringLiteral(" (+6) - 640x427 ") + TrView("Pixel") + QStringLiteral(" (0.27 ") +
+                               TrView("Abkürzung Megapixel") + QStringLiteral(")")),
+                 qPrintable(info));
+        // A long path: its first and last 24 characters.
+        QVERIFY(master->m_strFilePath.size() > 50);
+        QVERIFY(info.startsWith(master->m_strFilePath.left(24) + QStringLiteral(" ... ") +
+                                master->m_strFilePath.right(24) + QStringLiteral(" (+6)")));
+        QCOMPARE(f.view->m_pStatusExifLabel->text(),
+                 QStringLiteral(" - ") + TrView("ISO") + QStringLiteral(" 200 - ") + master->m_strCameraModel);
+        QCOMPARE(f.view->m_pStatusPositionCaption->text(), TrView("Position"));
+        QCOMPARE(f.view->m_pStatusPositionLabel->text(), QStringLiteral("(10,20) -"));
+        QCOMPARE(f.view->m_pStatusRedLabel->text(), QStringLiteral("1"));
+        QCOMPARE(f.view->m_pStatusGreenLabel->text(), QStringLiteral("2"));
+        QCOMPARE(f.view->m_pStatusBlueLabel->text(), QStringLiteral("3"));
+        QVERIFY(f.view->m_pStatusColorSwatch->styleSheet().contains(QStringLiteral("rgb(1, 2, 3)")));
+
+        // Leaving the label empties every label.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(f.view->m_pPreviewLabel, &leave);
+        for (QLabel* label : {f.view->m_pStatusInfoLabel, f.view->m_pStatusExifLabel,
+                              f.view->m_pStatusPositionCaption, f.view->m_pStatusPositionLabel,
+                              f.view->m_pStatusRedLabel, f.view->m_pStatusGreenLabel, f.view->m_pStatusBlueLabel})
+            QVERIFY(label->text().isEmpty());
+        QVERIFY(f.view->m_pStatusColorSwatch->styleSheet().isEmpty());
+    }
+
+    // Preview pixels and reduced loading map to the pixels of the original file.
+    void statusPositions_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<QPoint>("pointed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("preview") << true << 1 << QSize(6000, 4000) << QPoint(749, 499) << "(2998,1998) -";
+        QTest::newRow("half size") << false << 2 << QSize(3000, 2000) << QPoint(1000, 500) << "(2001,1001) -";
+    }
+    void statusPositions()
+    {
+        QFETCH(bool, preview);
+        QFETCH(int, reduction);
+        QFETCH(QSize, full);
+        QFETCH(QPoint, pointed);
+        QFETCH(QString, text);
+        SViewFixture f;
+        SSeries series(unsigned(full.width()), unsigned(full.height()), 1500, 1000);
+        series.Add(QStringLiteral("/p/a.jpg"), -1, QString());
+        COptions::getInstance()->m_bPreviewMode = preview;
+        RZ_UI_SetImageSizeMode(reduction);
+        f.view->updateStatusBar(pointed, qRgb(0, 0, 0));
+        QCOMPARE(f.view->m_pStatusPositionLabel->text(), text);
+        // Without EXIF data only the size is shown.
+        QCOMPARE(f.view->m_pStatusInfoLabel->text().left(10), QStringLiteral("%1x%2 ").arg(full.width()).arg(full.height()));
+        QVERIFY(f.view->m_pStatusExifLabel->text().isEmpty());
     }
 };
 
