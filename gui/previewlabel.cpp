@@ -101,6 +101,19 @@ QString _QPreviewLabel::BlockUserText(int mode)
     return mode == 1 ? Tr(kContext, "Geisterbild Optimierung wird durchgeführt") : QString();
 }
 
+QVector<QPoint> _QPreviewLabel::StampPoints(const QVarLengthArray<QPoint, 256>& points)
+{
+    QVector<QPoint> stamps;
+    QPoint last(-10, -10);
+    for (const QPoint& point : points) {
+        if (std::abs(point.x() - last.x()) < 3 && std::abs(point.y() - last.y()) < 3)
+            continue;
+        stamps.append(point);
+        last = point;
+    }
+    return stamps;
+}
+
 float _QPreviewLabel::BrushDiameter() const
 {
     const QPixmap picture = pixmap();
@@ -323,13 +336,8 @@ void _QPreviewLabel::PaintBrush(QPainter& painter)
                        .copy();
     const float diameter = BrushDiameter();
     if (!m_PointList.isEmpty()) {
-        QPoint last(-10, -10);
-        for (const QPoint& point : m_PointList) {
-            if (std::abs(point.x() - last.x()) < 3 && std::abs(point.y() - last.y()) < 3)
-                continue;
+        for (const QPoint& point : StampPoints(m_PointList))
             Stamp(painter, float(point.x()), float(point.y()), diameter);
-            last = point;
-        }
     } else {
         const QPoint pointer = mapFromGlobal(QCursor::pos());
         for (int i = 0; i < 3; ++i)

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRgb>
 #include <QVarLengthArray>
+#include <QVector>
 
 typedef float f32;
 
@@ -32,6 +33,9 @@ public:
     static QString RemainingTimeText(float progress, float elapsedMs);
     // The block-user message of mode (only mode 1 has a text).
     static QString BlockUserText(int mode);
+    // The stroke points that get a brush stamp: each at least 3 pixels (in x or y) from the
+    // last stamped one, the first always.
+    static QVector<QPoint> StampPoints(const QVarLengthArray<QPoint, 256>& points);
     // Brush diameter in label pixels for the current series, zoom and brush size; 0
     // without a series or pixmap.
     float BrushDiameter() const;

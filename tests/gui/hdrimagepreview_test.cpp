@@ -602,6 +602,55 @@ private slots:
         QCOMPARE(f.view->m_pStatusInfoLabel->text().left(10), QStringLiteral("%1x%2 ").arg(full.width()).arg(full.height()));
         QVERIFY(f.view->m_pStatusExifLabel->text().isEmpty());
     }
+    // A stroke of points 1 pixel apart gets a stamp on every third point.
+    void strokeStampsAreThinnedOut()
+    {
+        QVarLengthArray<QPoint, 256> points;
+        for (int x = 0; x < 10; ++x)
+            points.append(QPoint(x, 5));
+        QCOMPARE(_QPreviewLabel::StampPoints(points),
+                 (QVector<QPoint>{QPoint(0, 5), QPoint(3, 5), QPoint(6, 5), QPoint(9, 5)}));
+        points.clear();
+        points.append(QPoint(-8, -8));  // outside the label, near the start value (-10, -10)
+        points.append(QPoint(-8, 0));
+        QCOMPARE(_QPreviewLabel::StampPoints(points), (QVector<QPoint>{QPoint(-8, 0)}));
+    }
+
+    // The navigator shows while a button is held over a picture larger than the view: at
+    // once for a left press, after more than sqrt(24) pixels of drag for the right one.
+    void navigatorDecision()
+    {
+        SViewFixture f;
+        f.Show(400, 300);
+        _QPreviewLabel* label = f.view->m_pPreviewLabel;
+        QWidget* viewport = f.view->m_pScrollArea->viewport();
+        const auto painted = [label] {
+            label->grab();
+            return label->m_bOverviewShown;
+        };
+        f.view->SetPixmap(QPixmap(200, 100));
+        SendMouse(viewport, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(!painted());  // smaller than the view
+        SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
+
+        f.view->SetPixmap(QPixmap(2000, 1000));
+        SendMouse(viewport, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(painted());
+        SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!painted());
+
+        f.host.source = f.host.result = QPixmap(2000, 1000);
+        SendMouse(viewport, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
+        QVERIFY(!painted());
+        SendMouse(viewport, QEvent::MouseMove, QPoint(14, 12), Qt::NoButton, Qt::RightButton);  // 20
+        QVERIFY(!painted());
+        SendMouse(viewport, QEvent::MouseMove, QPoint(15, 10), Qt::NoButton, Qt::RightButton);  // 25
+        QVERIFY(painted());
+        SendMouse(viewport, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::RightButton);
+        QVERIFY(painted());  // once shown it stays until the release
+        SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::RightButton, Qt::NoButton);
+        QVERIFY(!painted());
+    }
 };
 
 NEVKO_REGISTER_QTEST(HDRImagePreviewTest)
