@@ -19,6 +19,17 @@
 
 _QPreviewLabel* g_pPreviewImage = nullptr;
 
+// The GUI layer's pictures live in a static library: registered before first use (outside
+// any namespace, as Qt requires).
+static void InitGuiResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(gui);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
 
 const char* const kContext = "_QPreviewLabel";
@@ -41,6 +52,7 @@ _QPreviewLabel::_QPreviewLabel(QWidget* parent) : QLabel(parent), m_pParentArea(
     m_pMagnifier->setFixedSize(105, 105);
     m_pMagnifier->hide();
     m_PointList.reserve(1000);
+    InitGuiResources();
     m_FilmStrip.load(QStringLiteral(":/images/Filmstreifen.png"));
     setMouseTracking(true);
 }

@@ -165,6 +165,8 @@ private slots:
         QCOMPARE(g_pPreviewImage, v->m_pPreviewLabel);
         QCOMPARE(v->m_pPreviewLabel->parentWidget(), v->m_pScrollArea->viewport());
         QCOMPARE(v->m_PixmapSize, QSize(-1, -1));
+        QCOMPARE(v->m_pPreviewLabel->m_FilmStrip.size(), QSize(32, 20));
+        QVERIFY(v->m_pPreviewLabel->m_pMagnifier->isHidden());
 
         const struct
         {
