@@ -15,7 +15,6 @@
 #include "gui/previewscrollarea.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
-#include "runtime/translate.h"
 
 _QPreviewLabel* g_pPreviewImage = nullptr;
 
@@ -31,8 +30,6 @@ static void InitGuiResources()
 }
 
 namespace {
-
-const char* const kContext = "_QPreviewLabel";
 
 QFont ArialFont(int pointSize)
 {
@@ -68,9 +65,9 @@ QString _QPreviewLabel::PreviewGenerationLine1(int mode, float progress)
 {
     QString text;
     if (mode == 1)
-        text = Tr(kContext, "Vorschaubilder werden erzeugt");
+        text = tr("Vorschaubilder werden erzeugt");
     else if (mode == 2)
-        text = Tr(kContext, "Galerie wird erstellt");
+        text = tr("Galerie wird erstellt");
     else
         return QString();
     return text + QString::asprintf(" ... %3.0f%%", double(progress * 100.0f));
@@ -80,9 +77,9 @@ QString _QPreviewLabel::PreviewGenerationLine2(int mode, float progress)
 {
     QString text;
     if (mode == 1)
-        text = Tr(kContext, "Bitte einen Moment Geduld");
+        text = tr("Bitte einen Moment Geduld");
     else if (mode == 2)
-        text = Tr(kContext, "ESC zum abbrechen");
+        text = tr("ESC zum abbrechen");
     const int dots = int(progress * 10.0f);
     for (int i = 0; i < dots; ++i)
         text = QStringLiteral(". ") + text + QStringLiteral(" .");
@@ -97,20 +94,20 @@ QString _QPreviewLabel::RemainingTimeText(float progress, float elapsedMs)
     const int m = n / 60;
     const int s = n % 60;
     const QString blank = QStringLiteral(" ");
-    const QString seconds = QString::asprintf("%d", s) + blank + Tr(kContext, "Sekunden");
+    const QString seconds = QString::asprintf("%d", s) + blank + tr("Sekunden");
     QString time;
     if (m >= 2)
-        time = QString::asprintf("%d", m) + blank + Tr(kContext, "Minuten") + blank + seconds;
+        time = QString::asprintf("%d", m) + blank + tr("Minuten") + blank + seconds;
     else if (m == 1)
-        time = QStringLiteral("1") + blank + Tr(kContext, "Minute") + blank + seconds;
+        time = QStringLiteral("1") + blank + tr("Minute") + blank + seconds;
     else
         time = seconds;
-    return Tr(kContext, "verbleibende Berechnungszeit") + QStringLiteral(": ") + time;
+    return tr("verbleibende Berechnungszeit") + QStringLiteral(": ") + time;
 }
 
 QString _QPreviewLabel::BlockUserText(int mode)
 {
-    return mode == 1 ? Tr(kContext, "Geisterbild Optimierung wird durchgeführt") : QString();
+    return mode == 1 ? tr("Geisterbild Optimierung wird durchgeführt") : QString();
 }
 
 QVector<QPoint> _QPreviewLabel::StampPoints(const QVarLengthArray<QPoint, 256>& points)
@@ -301,7 +298,7 @@ void _QPreviewLabel::PaintMessages(QPainter& painter)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const HDRImagePreview* view = g_pHDRImagePreview;
         DrawMessage(painter, view ? view->m_strDisplayText : QString(), 18, 30 + d, Qt::white);
-        DrawMessage(painter, Tr(kContext, "Leertaste zum stoppen"), 12, 72 + d, cream);
+        DrawMessage(painter, tr("Leertaste zum stoppen"), 12, 72 + d, cream);
         ++m_iAnimFrame;
     } else {
         m_iAnimFrame = 0;
