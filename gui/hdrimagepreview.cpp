@@ -374,7 +374,10 @@ void HDRImagePreview::OnSwapImage(bool bSource)
 {
     if (!s_pHost)
         return;
-    SetPixmap(bSource ? s_pHost->GetSourceImage() : s_pHost->GetResultImage());
+    // Nothing rendered yet: the current picture stays.
+    const QPixmap picture = bSource ? s_pHost->GetSourceImage() : s_pHost->GetResultImage();
+    if (!picture.isNull())
+        SetPixmap(picture);
 }
 
 void HDRImagePreview::SetIsHistogram(bool histogram)
