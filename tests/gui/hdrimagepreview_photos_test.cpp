@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "gui/hdrimagepreview.h"
 #include "gui/kit/hdrcursor.h"
 #include "model/exposure.h"
+#include "model/exposureseries.h"
 #include "test_registry.h"
 
 namespace {
@@ -66,7 +68,8 @@ struct SShotFixture
         window.setCentralWidget(view);
         view->setFixedSize(1280, 800);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the view's window was not exposed");
     }
     QImage Grab() const { return view->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 };
@@ -169,6 +172,69 @@ private slots:
         QTest::mouseRelease(area->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
         shot = f.Grab();
         QVERIFY(!f.view->m_pPreviewLabel->m_bOverviewShown);
+    }
+
+    // The clipped-pixel button re-renders the picture (as the main window does on
+    // showLimitsClicked): the lamp of the brightest shot turns yellow to red.
+    void clippedPixelsShowTheLampInTheWarningBand()
+    {
+        auto photo = LoadPhoto(QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/stack_room_exp_0.jpg"));
+        if (!photo)
+            QSKIP("exposure-room/stack_room_exp_0.jpg is not readable");
+        SShotFixture f;
+        QObject::connect(f.view, &HDRImagePreview::showLimitsClicked, f.view,
+                         [&] { f.view->SetPixmap(photo->CreatePixmap(0, 0)); });
+        f.view->SetPixmap(photo->CreatePixmap(0, 0));
+        f.view->FitToScreen();
+        const auto warned = [&f] {
+            const QImage shot = f.Grab();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QRgb p = shot.pixel(x, y);
+                    count += qRed(p) == 255 && qBlue(p) == 0 && qGreen(p) < 255;
+                }
+            return std::make_pair(count, shot);
+        };
+        QCOMPARE(warned().first, 0);
+        f.view->EnableShowLimits();
+        f.view->m_pShowLimitsButton->click();
+        const auto shown = warned();
+        SaveShot(shown.second, QStringLiteral("imageview_clipped_pixels"));
+        QVERIFY2(shown.first > 100, qPrintable(QString::number(shown.first)));
+        f.view->DisableShowLimits();
+        QCOMPARE(RZ_UI_GetLimitPixelMode(), 0);
+    }
+
+    // In paint mode the brush is drawn under the pointer.
+    void paintModeShowsTheBrush()
+    {
+        auto photo = LoadPhoto(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step0.jpg"));
+        if (!photo)
+            QSKIP("focus-ring/step0.jpg is not readable");
+        SShotFixture f;
+        CExposureSeries* saved = g_pExposureSeries;
+        CExposureSeries series(false);
+        series.m_uiWidth = photo->m_uiWidth;
+        series.m_uiHeight = photo->m_uiHeight;
+        g_pExposureSeries = &series;
+        f.view->SetPixmap(photo->CreatePixmap(0, 0));
+        f.view->FitToScreen();
+        RZ_UI_SetBrushTypeMode(0);
+        _QPreviewLabel* label = f.view->m_pPreviewLabel;
+        const QPoint pointer = label->rect().center();
+        QCursor::setPos(label->mapToGlobal(pointer));
+        const QImage before = f.Grab();
+        f.view->EnablePaintMode(true, HDRCursor::Paint, 1.0f, 1.0f, 255, 0, 0);
+        const QImage painted = f.Grab();
+        SaveShot(painted, QStringLiteral("imageview_paint_brush"));
+        const QPoint at = label->mapTo(f.view, label->mapFromGlobal(QCursor::pos()));
+        QVERIFY(qRed(painted.pixel(at)) > qRed(before.pixel(at)) || qGreen(painted.pixel(at)) < qGreen(before.pixel(at)));
+        // Far from the pointer nothing changes.
+        const QPoint far = label->mapTo(f.view, QPoint(5, 5));
+        QCOMPARE(painted.pixel(far), before.pixel(far));
+        f.view->EnablePaintMode(false, HDRCursor::Paint, 1.0f, 1.0f, 0, 0, 0);
+        g_pExposureSeries = saved;
     }
 
 private:
