@@ -653,6 +653,69 @@ private slots:
         SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::RightButton, Qt::NoButton);
         QVERIFY(!painted());
     }
+    // Clear and the new-project reset return the view to its start.
+    void clearAndInitialButtonState()
+    {
+        SViewFixture f;
+        SSeries series(100, 80, 50, 40);
+        series.Add(QStringLiteral("/a.jpg"), 100, QStringLiteral("Cam"));
+        f.view->SetPixmap(QPixmap(100, 80));
+        f.view->FitToScreen();
+        f.view->m_pWeightSlider->SetValueInt(70);
+        f.view->updateStatusBar(QPoint(1, 1), qRgb(9, 9, 9));
+        f.view->Clear();
+        QVERIFY(f.view->m_pPreviewLabel->pixmap().isNull());
+        QCOMPARE(f.view->ZoomValue(), 100);
+        QCOMPARE(f.view->m_pWeightSlider->GetValueInt(), 0);
+        QVERIFY(!f.view->m_pFitToScreenButton->isChecked());
+        QVERIFY(f.view->m_pStatusInfoLabel->text().isEmpty());
+
+        COptions::getInstance()->m_bPreviewMode = true;
+        f.view->SetPreviewButtonVisible(false);
+        f.view->m_pDisplayQualityButton->click();
+        QCOMPARE(RZ_UI_GetDisplayQualityMode(), 0);
+        f.view->EnableShowLimits();
+        f.view->m_pShowLimitsButton->click();
+        f.view->DisableShowHeatmap();
+        f.view->SetInitialButtonState();
+        QVERIFY(f.view->m_pPreviewModeAction->isVisible());
+        QVERIFY(f.view->m_pPreviewModeButton->isChecked());
+        QCOMPARE(RZ_UI_GetDisplayQualityMode(), 1);
+        QVERIFY(f.view->m_pDisplayQualityButton->isChecked());
+        QCOMPARE(RZ_UI_GetLimitPixelMode(), 0);
+        QVERIFY(!f.view->m_pShowLimitsAction->isVisible());
+        QVERIFY(f.view->m_pShowHeatmapAction->isVisible());
+    }
+
+    // The magnifier shows while the position picker picks a colour, and only then.
+    void magnifierFollowsColourPicking()
+    {
+        SViewFixture f;
+        f.Show(400, 300);
+        f.view->SetPixmap(QPixmap(800, 600));
+        _QPreviewLabel* label = f.view->m_pPreviewLabel;
+        static int mode = 0;
+        SetPickingModeSource([] { return mode; });
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        mode = 4;
+        QApplication::sendEvent(label, &enter);
+        QVERIFY(label->m_pMagnifier->isHidden());  // no override cursor: no picking
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        QApplication::sendEvent(label, &enter);
+        QVERIFY(!label->m_pMagnifier->isHidden());
+        SendMouse(label, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        QVERIFY(!label->m_pMagnifier->pixmap().isNull());
+        mode = 1;  // another picking mode hides it on the next move
+        SendMouse(label, QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::NoButton);
+        QVERIFY(label->m_pMagnifier->isHidden());
+        mode = 4;
+        QApplication::sendEvent(label, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label, &leave);
+        QVERIFY(label->m_pMagnifier->isHidden());
+        QApplication::restoreOverrideCursor();
+        SetPickingModeSource(nullptr);
+    }
 };
 
 NEVKO_REGISTER_QTEST(HDRImagePreviewTest)
