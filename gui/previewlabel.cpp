@@ -233,7 +233,7 @@ void _QPreviewLabel::PaintNavigator(QPainter& painter)
         return;
 
     QPoint origin = mapFromParent(QPoint(25, pH - th - 25));
-    int x0 = std::max(0, origin.x());
+    const int x0 = origin.x() < 0 ? 25 : origin.x();
     int y0 = origin.y();
     if (y0 > lH - th - 22)
         y0 = lH - th - 25;

@@ -419,6 +419,10 @@ private slots:
         QCOMPARE(f.view->m_pScrollArea->m_iDragDistance2, 2000);
         SendMouse(label, QEvent::MouseButtonRelease, QPoint(60, 120) + offset, Qt::LeftButton, Qt::NoButton);
         QVERIFY(!f.view->m_pScrollArea->m_bPressed);
+        // Moves without a button only report the pointed pixel.
+        SendMouse(label, QEvent::MouseMove, QPoint(300, 300) + offset, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(drags.count(), 1);
+        QCOMPARE(f.HBar()->value(), 440);
     }
 
     void rightButtonSwapsPictures()
@@ -715,6 +719,42 @@ private slots:
         QVERIFY(label->m_pMagnifier->isHidden());
         QApplication::restoreOverrideCursor();
         SetPickingModeSource(nullptr);
+    }
+    // The radius circle shows only while the post-processing dock is visible; the film
+    // strip moves one pixel a paint while the animation runs and starts again after it.
+    void radiusCircleAndAnimation()
+    {
+        SViewFixture f;
+        f.Show(600, 400);
+        QImage dark(800, 600, QImage::Format_ARGB32);
+        dark.fill(qRgb(10, 10, 10));
+        f.view->SetPixmap(QPixmap::fromImage(dark));
+        f.view->actualSizeClicked();
+        _QPreviewLabel* label = f.view->m_pPreviewLabel;
+        const auto light = [label] {
+            const QImage shot = label->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    count += qRed(shot.pixel(x, y)) > 200;
+            return count;
+        };
+        RZ_UI_SetRadiusDisplayMode(1);
+        RZ_UI_SetActualRadiusSize(100.0f);
+        QCOMPARE(light(), 0);  // dock hidden
+        f.host.postProcessingVisible = true;
+        QVERIFY(light() > 300);
+        RZ_UI_SetActualRadiusSize(0.5f);
+        QCOMPARE(light(), 0);
+        RZ_UI_SetRadiusDisplayMode(0);
+
+        RZ_UI_SetAnimMode(1);
+        label->grab();
+        label->grab();
+        QCOMPARE(label->m_iAnimFrame, 2);
+        RZ_UI_SetAnimMode(0);
+        label->grab();
+        QCOMPARE(label->m_iAnimFrame, 0);
     }
 };
 
