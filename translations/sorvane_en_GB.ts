@@ -832,17 +832,17 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow.cpp" line="468"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="473"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4420,52 +4420,52 @@
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="69"/>
+        <location filename="../gui/previewlabel.cpp" line="68"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Creating previews</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="71"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Galerie wird erstellt</source>
         <translation>Creating the gallery</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="81"/>
+        <location filename="../gui/previewlabel.cpp" line="80"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Please wait a moment</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="83"/>
+        <location filename="../gui/previewlabel.cpp" line="82"/>
         <source>ESC zum abbrechen</source>
         <translation>ESC to cancel</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="98"/>
+        <location filename="../gui/previewlabel.cpp" line="97"/>
         <source>Sekunden</source>
         <translation>seconds</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="101"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Minuten</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="103"/>
+        <location filename="../gui/previewlabel.cpp" line="102"/>
         <source>Minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="106"/>
+        <location filename="../gui/previewlabel.cpp" line="105"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>remaining time</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="111"/>
+        <location filename="../gui/previewlabel.cpp" line="110"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Removing ghosts</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="302"/>
+        <location filename="../gui/previewlabel.cpp" line="301"/>
         <source>Leertaste zum stoppen</source>
         <translation>Space bar to stop</translation>
     </message>

@@ -832,17 +832,17 @@
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow.cpp" line="468"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="473"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4420,52 +4420,52 @@
 <context>
     <name>_QPreviewLabel</name>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="69"/>
+        <location filename="../gui/previewlabel.cpp" line="68"/>
         <source>Vorschaubilder werden erzeugt</source>
         <translation>Création des aperçus</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="71"/>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
         <source>Galerie wird erstellt</source>
         <translation>Création de la galerie</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="81"/>
+        <location filename="../gui/previewlabel.cpp" line="80"/>
         <source>Bitte einen Moment Geduld</source>
         <translation>Veuillez patienter un instant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="83"/>
+        <location filename="../gui/previewlabel.cpp" line="82"/>
         <source>ESC zum abbrechen</source>
         <translation>Échap pour annuler</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="98"/>
+        <location filename="../gui/previewlabel.cpp" line="97"/>
         <source>Sekunden</source>
         <translation>secondes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="101"/>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
         <source>Minuten</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="103"/>
+        <location filename="../gui/previewlabel.cpp" line="102"/>
         <source>Minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="106"/>
+        <location filename="../gui/previewlabel.cpp" line="105"/>
         <source>verbleibende Berechnungszeit</source>
         <translation>temps de calcul restant</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="111"/>
+        <location filename="../gui/previewlabel.cpp" line="110"/>
         <source>Geisterbild Optimierung wird durchgeführt</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../gui/previewlabel.cpp" line="302"/>
+        <location filename="../gui/previewlabel.cpp" line="301"/>
         <source>Leertaste zum stoppen</source>
         <translation>Barre d&apos;espace pour arrêter</translation>
     </message>
