@@ -394,6 +394,7 @@ void HDRMainWindow::CreateOwnedObjects()
     // 38: the central image view (sets g_pHDRImagePreview and g_pPreviewImage), hidden
     // until a picture is shown; connections 17 to 28.
     const double preview = RZ_UI_GetActualTime();
+    HDRImagePreview::SetHost(this);
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->setVisible(false);
@@ -431,6 +432,34 @@ void HDRMainWindow::ConnectImagePreview()
     connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
+}
+
+int HDRMainWindow::CountProjectChange()
+{
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    return ++m_iChangeCounter;
+}
+
+bool HDRMainWindow::IsPostProcessingDockVisible()
+{
+    return m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+}
+
+void HDRMainWindow::UnselectTimeline()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetAllUnselected();
+}
+
+QAction* HDRMainWindow::PaintSizeMinusAction()
+{
+    return toolBarPaint && toolBarPaint->actions().contains(paintSizeMinusAct) ? nullptr : paintSizeMinusAct;
+}
+
+QAction* HDRMainWindow::PaintSizePlusAction()
+{
+    return toolBarPaint && toolBarPaint->actions().contains(paintSizePlusAct) ? nullptr : paintSizePlusAct;
 }
 
 void HDRMainWindow::BuildFileDialogFilters()

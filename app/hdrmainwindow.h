@@ -37,6 +37,7 @@
 #include "app/mainwindowdialogs.h"
 #include "engine/core/RZ_rawadjust.h"
 #include "gui/framestacking.h"
+#include "gui/hdrimagepreview.h"
 #include "model/serieshost.h"
 
 class QAction;
@@ -99,11 +100,24 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRMainWindow : public QMainWindow, public ISeriesHost, public IFrameStackingHost
+class HDRMainWindow : public QMainWindow, public ISeriesHost, public IFrameStackingHost, public IImagePreviewHost
 {
     Q_OBJECT
 
 public:
+    // ---- The central view's services (IImagePreviewHost) ----
+    // No source or result picture exists before the workflow renders one: both null.
+    QPixmap GetSourceImage() override { return QPixmap(); }
+    QPixmap GetResultImage() override { return QPixmap(); }
+    // Enables saveProjectAct and counts the change in m_iChangeCounter.
+    int CountProjectChange() override;
+    void UpdateWindowTitle() override { updateWindowTitle(); }
+    bool IsPostProcessingDockVisible() override;
+    void UnselectTimeline() override;
+    // The brush-size actions, unless the window's paint tool bar already holds them.
+    QAction* PaintSizeMinusAction() override;
+    QAction* PaintSizePlusAction() override;
+
     // The work step whose docks are shown: 1 exposure list, 2 fusion operators,
     // 3 presets, 4 post-processing; any other value hides all four.
     enum EDockWidget { eExposureSeries = 1, eHDROperator = 2, ePresets = 3, ePostProcessing = 4 };

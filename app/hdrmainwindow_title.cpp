@@ -126,6 +126,8 @@ HDRMainWindow::~HDRMainWindow()
     }
     if (GetSeriesHost() == this)
         SetSeriesHost(nullptr);
+    if (HDRImagePreview::Host() == this)
+        HDRImagePreview::SetHost(nullptr);
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();

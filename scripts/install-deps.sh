@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Nevko needs
-# (ImageMagick writes the test files of every image format the program opens).
+# (ImageMagick writes the test files of every image format the program opens; the
+# Liberation fonts stand in, metric-compatible, for the "Arial" of the picture overlays).
 # Safe to run again: packages already present are left alone. Needs root (or sudo).
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libfreeimage-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb imagemagick
+  fonts-liberation2
 )
 
 # Optional: OpenCV, the reference of the benchmarks' resize rows (skipped without it).

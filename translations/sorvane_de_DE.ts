@@ -500,24 +500,203 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="150"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="160"/>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Bildanzeige geglättet (hohe Qualität) an/aus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="167"/>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="173"/>
+        <source>Tooltip Depthmap anzeigen</source>
+        <translation>Tiefenkarte anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="178"/>
         <source>Originalgröße</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="66"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="188"/>
         <source>passende Größe</source>
         <translation>passende Größe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="68"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="193"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Zusatzfunktionen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="210"/>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="213"/>
+        <source>horizontal spiegeln</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="215"/>
+        <source>vertikal spiegeln</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="217"/>
+        <source>90 Grad nach links drehen</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="219"/>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="222"/>
+        <source>Align Verschiebung</source>
+        <translation>Ausrichtung: Verschiebung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="224"/>
+        <source>Align Rotate</source>
+        <translation>Ausrichtung: Drehung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="226"/>
+        <source>Align Zoom</source>
+        <translation>Ausrichtung: Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="280"/>
+        <source>Tooltip Brushtype</source>
+        <translation>Pinselform</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <source>Quadrat</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="291"/>
+        <source>Stab</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="293"/>
+        <source>Dreieck</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="311"/>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="312"/>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="320"/>
+        <source>Brushsize</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="321"/>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="329"/>
+        <source>m_pWeightZeroButton</source>
+        <translation>Gewichtung ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>Weight blending</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>zero</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="335"/>
+        <source>m_pWeightSlider</source>
+        <translation>Überblendung der Gewichtung über das Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="338"/>
+        <source>m_pWeightFullButton</source>
+        <translation>Gewichtung voll anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="58"/>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="62"/>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="76"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="81"/>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -653,17 +832,17 @@
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow.cpp" line="468"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="473"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -952,7 +1131,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
@@ -1241,93 +1420,93 @@
         <translation>Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Hier legen Sie die Standardordner der Dateiauswahl, die Anzeigesprache, die GPU-Beschleunigung und die Fortschrittsanzeige fest.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;ToolTips&lt;/b&gt;&lt;br/&gt;Kurze Erklärungen erscheinen, wenn der Mauszeiger auf einem Bedienelement ruht.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Projektdateien und Zwischenspeicher können komprimiert werden. Höhere Stufen sparen Speicherplatz, brauchen aber mehr Zeit.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Legt fest, wie viele Undo-Stufen aufbewahrt werden, ob sie im Projekt gespeichert werden und wie viel Speicherplatz mindestens frei bleiben muss.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;br/&gt;Kleinere Vorschaubilder machen die Bearbeitung schneller; das Ergebnis wird immer in voller Größe berechnet.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Einstellungen der Bildberechnung: Qualität, Abtastdichte, Optimierung der Belichtung, Tone-Mapping und Luminanzgewichtung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Voreinstellungen der Bildformate beim Speichern, etwa die JPEG-Qualität und die Kompression von TIFF-Dateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
     </message>
@@ -2835,22 +3014,22 @@
         <translation>Einstellungen übernehmen und Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Diese Einstellungen gelten für das Laden der nächsten Belichtungsreihe: Skalierung, Farbraum, Weißabgleich, Entrauschen, Optimierung der Belichtung, Ausrichtung und Geisterbildkorrektur.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Skalierung&lt;/b&gt;&lt;br/&gt;Verkleinerte Bilder lassen sich schneller bearbeiten und brauchen weniger Arbeitsspeicher.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
     </message>
@@ -3844,7 +4023,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>
@@ -4236,6 +4415,59 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <source>Leertaste zum stoppen</source>
+        <translation>Leertaste zum stoppen</translation>
     </message>
 </context>
 </TS>

@@ -500,24 +500,203 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="150"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Preview mode on/off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="160"/>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Smooth image display (high quality) on/off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="167"/>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="173"/>
+        <source>Tooltip Depthmap anzeigen</source>
+        <translation>Show depth map</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="178"/>
         <source>Originalgröße</source>
         <translation>Actual size</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="66"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="188"/>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="68"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="193"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="210"/>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop the image series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="213"/>
+        <source>horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="215"/>
+        <source>vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="217"/>
+        <source>90 Grad nach links drehen</source>
+        <translation>Rotate 90 degrees left</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="219"/>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="222"/>
+        <source>Align Verschiebung</source>
+        <translation>Alignment: shift</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="224"/>
+        <source>Align Rotate</source>
+        <translation>Alignment: rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="226"/>
+        <source>Align Zoom</source>
+        <translation>Alignment: zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="280"/>
+        <source>Tooltip Brushtype</source>
+        <translation>Brush shape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="291"/>
+        <source>Stab</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="293"/>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="311"/>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="312"/>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="320"/>
+        <source>Brushsize</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="321"/>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Size of the brush</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="329"/>
+        <source>m_pWeightZeroButton</source>
+        <translation>Hide the weights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>Weight blending</source>
+        <translation>Weight blending</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>zero</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="335"/>
+        <source>m_pWeightSlider</source>
+        <translation>Blend of the weights over the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="338"/>
+        <source>m_pWeightFullButton</source>
+        <translation>Show the weights fully</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="58"/>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="62"/>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="76"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="81"/>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -653,17 +832,17 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow.cpp" line="468"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="473"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -952,7 +1131,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Choose folder</translation>
     </message>
@@ -1241,93 +1420,93 @@
         <translation>Megapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Here you choose the default folders of the file dialogs, the display language, GPU acceleration and the progress display.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Short explanations appear while the mouse pointer rests on a control.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Project files and buffers can be compressed. Higher levels save disk space but take more time.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Chooses how many undo steps are kept, whether they are saved in the project and how much disk space must stay free.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Preview size&lt;/b&gt;&lt;br/&gt;Smaller preview images make editing faster; the result is always calculated at full size.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Settings of the image calculation: quality, sampling density, exposure optimisation, tone mapping and luminance weighting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Defaults of the image formats used for saving, such as the JPEG quality and the compression of TIFF files.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Steps the program carries out on its own, and the safety questions before far-reaching actions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>file name</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>The new language takes effect after the program has been restarted.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Switching the safety questions off is dangerous.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choose program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programs (*.desktop);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>The chosen program cannot be used as an image editor.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Caution: the sampling density &quot;extreme&quot; makes the calculation considerably longer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: the sampling density &quot;ultimate&quot; makes the calculation much longer and needs a lot of memory.</translation>
     </message>
@@ -2835,22 +3014,22 @@
         <translation>Apply the settings and load the images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW development&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>These settings apply to loading the next exposure series: scaling, colour space, white balance, noise reduction, exposure optimisation, alignment and ghost removal.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Scaling&lt;/b&gt;&lt;br/&gt;Scaled-down images are faster to edit and need less memory.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatic rotation&lt;/b&gt;&lt;br/&gt;Portrait images are turned upright by the camera&apos;s orientation tag.</translation>
     </message>
@@ -3844,7 +4023,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
@@ -4236,6 +4415,59 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating the gallery</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC to cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining time</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Removing ghosts</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <source>Leertaste zum stoppen</source>
+        <translation>Space bar to stop</translation>
     </message>
 </context>
 </TS>

@@ -500,24 +500,203 @@
 <context>
     <name>HDRImagePreview</name>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="64"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="150"/>
         <source>Vorschaumodus an/aus</source>
         <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="65"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="160"/>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Affichage lissé (haute qualité) activé/désactivé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="167"/>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="173"/>
+        <source>Tooltip Depthmap anzeigen</source>
+        <translation>Afficher la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="178"/>
         <source>Originalgröße</source>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="66"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="181"/>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="188"/>
         <source>passende Größe</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrimagepreview.cpp" line="68"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="193"/>
         <source>Zusatzfunktionen ein-/ausblenden</source>
         <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="210"/>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="213"/>
+        <source>horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="215"/>
+        <source>vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="217"/>
+        <source>90 Grad nach links drehen</source>
+        <translation>Rotation de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="219"/>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Rotation de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="222"/>
+        <source>Align Verschiebung</source>
+        <translation>Alignement : décalage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="224"/>
+        <source>Align Rotate</source>
+        <translation>Alignement : rotation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="226"/>
+        <source>Align Zoom</source>
+        <translation>Alignement : zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="280"/>
+        <source>Tooltip Brushtype</source>
+        <translation>Forme du pinceau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <source>Kreis</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="288"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="289"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="290"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="291"/>
+        <source>Stab</source>
+        <translation>Barre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="292"/>
+        <location filename="../gui/hdrimagepreview.cpp" line="293"/>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="311"/>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="312"/>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="320"/>
+        <source>Brushsize</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="321"/>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="329"/>
+        <source>m_pWeightZeroButton</source>
+        <translation>Masquer les pondérations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>Weight blending</source>
+        <translation>Mélange des pondérations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>zero</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="332"/>
+        <source>full</source>
+        <translation>pleine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="335"/>
+        <source>m_pWeightSlider</source>
+        <translation>Fondu des pondérations sur l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview.cpp" line="338"/>
+        <source>m_pWeightFullButton</source>
+        <translation>Afficher pleinement les pondérations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="58"/>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="62"/>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="76"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrimagepreview_status.cpp" line="81"/>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -653,17 +832,17 @@
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow.cpp" line="468"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="473"/>
+        <location filename="../app/hdrmainwindow.cpp" line="502"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -952,7 +1131,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
@@ -1241,93 +1420,93 @@
         <translation>mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Choisissez ici les dossiers par défaut des sélections de fichiers, la langue d&apos;affichage, l&apos;accélération GPU et l&apos;affichage de la progression.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;De courtes explications apparaissent lorsque le pointeur de la souris reste sur une commande.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les fichiers de projet et les tampons peuvent être compressés. Un niveau élevé économise de l&apos;espace disque mais prend plus de temps.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Détermine combien d&apos;étapes d&apos;annulation sont conservées, si elles sont enregistrées dans le projet et combien d&apos;espace disque doit rester libre.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;br/&gt;Des images d&apos;aperçu plus petites accélèrent le travail ; le résultat est toujours calculé en taille réelle.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Réglages du calcul de l&apos;image : qualité, densité d&apos;échantillonnage, optimisation de l&apos;exposition, mappage tonal et pondération de la luminance.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Réglages par défaut des formats d&apos;image à l&apos;enregistrement, comme la qualité JPEG et la compression des fichiers TIFF.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>nom du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Désactiver les questions de sécurité est dangereux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
     </message>
@@ -2835,22 +3014,22 @@
         <translation>Appliquer les réglages et charger les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;Développement RAW&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Ces réglages s&apos;appliquent au chargement de la prochaine série d&apos;expositions : mise à l&apos;échelle, espace colorimétrique, balance des blancs, réduction du bruit, optimisation de l&apos;exposition, alignement et suppression des images fantômes.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Mise à l&apos;échelle&lt;/b&gt;&lt;br/&gt;Les images réduites se traitent plus vite et demandent moins de mémoire.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
     </message>
@@ -3844,7 +4023,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
@@ -4236,6 +4415,59 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="68"/>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="70"/>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="80"/>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="82"/>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="97"/>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="100"/>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="102"/>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="105"/>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps de calcul restant</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="110"/>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/previewlabel.cpp" line="301"/>
+        <source>Leertaste zum stoppen</source>
+        <translation>Barre d&apos;espace pour arrêter</translation>
     </message>
 </context>
 </TS>

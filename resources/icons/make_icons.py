@@ -10,6 +10,9 @@ The main window's icon theme "silk" (silk_icons.py) is drawn at 38 x 38 and 76 x
 silk/38x38 and silk/76x76, beside its index.theme; the same run writes the resource list
 app/silkicons.qrc. Draw it alone with
     python3 make_icons.py --silk [name ...]
+The film-strip tile of the central view's animation, ../images/Filmstreifen.png (listed in
+gui/gui.qrc), alone with
+    python3 make_icons.py --filmstrip
 """
 import math
 import os
@@ -406,6 +409,24 @@ def write_wide_icons(icons):
             pngwrite.write_png("%s%s.png" % (name, suffix), 2 * height, height, pixels)
 
 
+# ---- Film strip of the central view's animation -------------------------------------------
+
+FILMSTRIP_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images", "Filmstreifen.png")
+
+
+def film_strip(x, y):
+    # One tile (32 x 20 pixels) of a dark film border with a rounded sprocket hole; tiled
+    # along the top and bottom edges of the picture.
+    if sd_round_box(x, y, 9.0, 6.0, 23.0, 14.0, 2.0) <= 0.0:
+        return (235, 235, 225, 255)
+    return (28, 28, 30, 255)
+
+
+def write_film_strip():
+    pixels = pngwrite.render(32, 20, film_strip)
+    pngwrite.write_png(FILMSTRIP_PATH, 32, 20, pixels)
+
+
 # ---- Icon theme "silk" of the main window -------------------------------------------------
 
 SILK_SIZES = (38, 76)
@@ -459,10 +480,13 @@ if __name__ == "__main__":
     names = sys.argv[1:]
     if names and names[0] == "--silk":
         write_silk_icons(names[1:])
+    elif names == ["--filmstrip"]:
+        write_film_strip()
     elif names:
         pngwrite.write_icons({name: ICONS[name] for name in names if name in ICONS})
         write_wide_icons({name: WIDE_ICONS[name] for name in names if name in WIDE_ICONS})
     else:
         pngwrite.write_icons(ICONS)
         write_wide_icons(WIDE_ICONS)
+        write_film_strip()
         write_silk_icons()

@@ -605,6 +605,195 @@ def paint_full_erase(u, v):
     ])
 
 
+# ---- Central image view ------------------------------------------------------------------
+
+def preview_mode(on):
+    # A small and a large picture; the small one lit while the preview mode is on.
+    def shade(u, v):
+        layers = picture(u, v, 0.30, 0.22, 0.94, 0.78)
+        layers += picture(u, v, 0.06, 0.50, 0.40, 0.88) if on else [
+            (sd_box(u, v, 0.06, 0.50, 0.40, 0.88), GREY, OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def display_quality(u, v):
+    # A smooth diagonal ramp beside coarse pixels.
+    layers = [(sd_box(u, v, 0.08, 0.14, 0.92, 0.86), WHITE, OUTLINE)]
+    for k in range(4):
+        x0 = 0.12 + 0.10 * k
+        grey = tuple([60 + 50 * k] * 3) + (255,)
+        layers.append((sd_box(u, v, x0, 0.18, x0 + 0.10, 0.82), grey))
+    t = max(0.0, min(1.0, (u - 0.52) / 0.36))
+    ramp = tuple([int(60 + 180 * t)] * 3) + (255,)
+    layers.append((sd_box(u, v, 0.52, 0.18, 0.88, 0.82), ramp))
+    return paint(u, v, layers)
+
+
+def border_pixel(u, v):
+    # A picture whose clipped corner shows the yellow-red warning band.
+    layers = picture(u, v, 0.08, 0.14, 0.92, 0.86)
+    band = sd_polygon(u, v, [(0.55, 0.18), (0.88, 0.18), (0.88, 0.50)])
+    layers += [(band, YELLOW), (sd_polygon(u, v, [(0.72, 0.18), (0.88, 0.18), (0.88, 0.34)]), RED)]
+    return paint(u, v, layers)
+
+
+def depth_map(u, v):
+    # Heat-map stripes from blue (far) to red (near).
+    layers = [(sd_box(u, v, 0.08, 0.14, 0.92, 0.86), WHITE, OUTLINE)]
+    for k, colour in enumerate((BLUE, SKY, GREEN, YELLOW, RED)):
+        y0 = 0.18 + 0.136 * k
+        layers.append((sd_box(u, v, 0.12, y0, 0.88, y0 + 0.136), colour))
+    return paint(u, v, layers)
+
+
+def zoom_one_to_one(u, v):
+    # "1:1" on a magnifier.
+    d = min(sd_segment(u, v, 0.28, 0.30, 0.28, 0.58, 0.045), sd_segment(u, v, 0.50, 0.30, 0.50, 0.58, 0.045),
+            sd_circle(u, v, 0.39, 0.37, 0.03), sd_circle(u, v, 0.39, 0.51, 0.03))
+    return paint(u, v, [(sd_segment(u, v, 0.62, 0.66, 0.88, 0.90, 0.08), DARK, OUTLINE),
+                        (sd_circle(u, v, 0.39, 0.44, 0.31), LIGHT, OUTLINE), (d, DARK)])
+
+
+def zoom_fit(u, v):
+    # Four corner arrows around a picture.
+    layers = picture(u, v, 0.28, 0.30, 0.72, 0.70)
+    for (x0, y0, x1, y1) in ((0.24, 0.26, 0.08, 0.10), (0.76, 0.26, 0.92, 0.10),
+                             (0.24, 0.74, 0.08, 0.90), (0.76, 0.74, 0.92, 0.90)):
+        layers += arrow(u, v, x0, y0, x1, y1, 0.05, BLUE)
+    return paint(u, v, layers)
+
+
+def geometry(u, v):
+    # Ruler and set square.
+    return paint(u, v, [(sd_polygon(u, v, [(0.10, 0.90), (0.10, 0.20), (0.80, 0.90)]), YELLOW, YELLOW_D),
+                        (sd_polygon(u, v, [(0.22, 0.78), (0.22, 0.48), (0.52, 0.78)]), WHITE),
+                        (sd_round_box(u, v, 0.52, 0.08, 0.66, 0.66, 0.03), (150, 95, 50, 255), OUTLINE)])
+
+
+def image_crop(u, v):
+    # Two crop angles over a picture.
+    layers = picture(u, v, 0.24, 0.24, 0.76, 0.76)
+    layers += [(sd_polyline(u, v, [(0.24, 0.06), (0.24, 0.76), (0.94, 0.76)], 0.05), DARK),
+               (sd_polyline(u, v, [(0.06, 0.24), (0.76, 0.24), (0.76, 0.94)], 0.05), DARK)]
+    return paint(u, v, layers)
+
+
+def mirror_icon(vertical):
+    # Two triangles reflected on a dashed axis.
+    def shade(u, v):
+        a, b = (v, u) if vertical else (u, v)
+        layers = [(sd_polygon(a, b, [(0.44, 0.18), (0.44, 0.82), (0.10, 0.82)]), BLUE, BLUE_D),
+                  (sd_polygon(a, b, [(0.56, 0.18), (0.56, 0.82), (0.90, 0.82)]), LIGHT, OUTLINE)]
+        if int(b * 10) % 2 == 0:
+            layers.append((abs(a - 0.5) - 0.02, DARK))
+        return paint(u, v, layers)
+    return shade
+
+
+def rotate_icon(left):
+    # A picture with a quarter-turn arrow over it.
+    def shade(u, v):
+        layers = picture(u, v, 0.18, 0.34, 0.82, 0.86)
+        layers += curved_arrow(u, v, 0.5, 0.52, 0.34, 30, 150, 0.06, GREEN, ccw=left)
+        return paint(u, v, layers)
+    return shade
+
+
+def align_icon(kind):
+    # Two offset frames: shifted, turned or scaled against each other.
+    def shade(u, v):
+        layers = [(abs(sd_box(u, v, 0.10, 0.10, 0.70, 0.70)) - 0.03, GREY)]
+        if kind == "scroll":
+            second = abs(sd_box(u, v, 0.30, 0.30, 0.90, 0.90)) - 0.03
+        elif kind == "zoom":
+            second = abs(sd_box(u, v, 0.24, 0.24, 0.56, 0.56)) - 0.03
+        else:
+            c, s = math.cos(0.35), math.sin(0.35)
+            x, y = (u - 0.5) * c + (v - 0.5) * s + 0.5, -(u - 0.5) * s + (v - 0.5) * c + 0.5
+            second = abs(sd_box(x, y, 0.22, 0.22, 0.78, 0.78)) - 0.03
+        layers.append((second, ORANGE))
+        return paint(u, v, layers)
+    return shade
+
+
+def merge_slider(full):
+    # The weight overlay: grey (none) or the red-green-blue weights.
+    def shade(u, v):
+        layers = [(sd_circle(u, v, 0.5, 0.5, 0.40), GREY, OUTLINE)]
+        if full:
+            layers += [(max(sd_circle(u, v, 0.5, 0.5, 0.36), sd_polygon(u, v, [(0.5, 0.5), (0.5, 0.0), (1.0, 0.0), (1.0, 0.75)])), RED),
+                       (max(sd_circle(u, v, 0.5, 0.5, 0.36), sd_polygon(u, v, [(0.5, 0.5), (1.0, 0.75), (1.0, 1.0), (0.0, 1.0), (0.0, 0.75)])), GREEN),
+                       (max(sd_circle(u, v, 0.5, 0.5, 0.36), sd_polygon(u, v, [(0.5, 0.5), (0.0, 0.75), (0.0, 0.0), (0.5, 0.0)])), BLUE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def brush_type(shape):
+    # The brush shapes of the weight painting, soft ones fading to the edge.
+    def shade(u, v):
+        dx, dy = abs(u - 0.5), abs(v - 0.5)
+        if shape == "circle":
+            d = math.hypot(dx, dy) - 0.40
+        elif shape in ("soft", "hard"):
+            d = max(dx, dy) - 0.38
+        elif shape == "raute":
+            d = (dx + dy) - 0.42
+        elif shape == "block1":
+            d = max(dx - 0.42, dy - 0.22)
+        elif shape == "block2":
+            d = max(dx - 0.22, dy - 0.42)
+        elif shape == "stab1":
+            d = max(dx - 0.42, dy - 0.07)
+        elif shape == "stab2":
+            d = max(dx - 0.07, dy - 0.42)
+        elif shape == "dreieck1":
+            d = max(v - 0.78, dx - (v - 0.22) * 0.7)
+        else:
+            d = max(0.22 - v, dx - (0.78 - v) * 0.7)
+        if d > 0.0:
+            return None
+        if d > -0.035:
+            return OUTLINE
+        if shape == "hard" or shape.startswith("dreieck"):
+            return LIGHT
+        t = min(1.0, -d / 0.30)
+        return (LIGHT[0], LIGHT[1], LIGHT[2], int(90 + 165 * t))
+    return shade
+
+
+VIEW_ICONS = {
+    "PreviewMode": preview_mode(True),
+    "PreviewMode_off": preview_mode(False),
+    "DisplayQuality": display_quality,
+    "BorderPixel": border_pixel,
+    "DepthMap": depth_map,
+    "Zoom1to1": zoom_one_to_one,
+    "ZoomFit2Screen": zoom_fit,
+    "Geometrie": geometry,
+    "ImageCrop": image_crop,
+    "Mirror": mirror_icon(False),
+    "Flip": mirror_icon(True),
+    "RotateLeft": rotate_icon(True),
+    "RotateRight": rotate_icon(False),
+    "AlignScroll": align_icon("scroll"),
+    "AlignRotate": align_icon("rotate"),
+    "AlignZoom": align_icon("zoom"),
+    "MergeSliderZero": merge_slider(False),
+    "MergeSliderRGB": merge_slider(True),
+    "BrushTypeCircle": brush_type("circle"),
+    "BrushTypeSquareSoft": brush_type("soft"),
+    "BrushTypeSquareHard": brush_type("hard"),
+    "BrushTypeRaute": brush_type("raute"),
+    "BrushTypeBlock1": brush_type("block1"),
+    "BrushTypeBlock2": brush_type("block2"),
+    "BrushTypeStab1": brush_type("stab1"),
+    "BrushTypeStab2": brush_type("stab2"),
+    "BrushTypeDreieck1": brush_type("dreieck1"),
+    "BrushTypeDreieck2": brush_type("dreieck2"),
+}
+
+
 # ---- Logo ----------------------------------------------------------------------------------
 
 def tolvane_logo(u, v):
@@ -702,6 +891,7 @@ SILK_ICONS = {
     "PaintSizePlus": paint_size("plus"),
     "PaintFullErase": paint_full_erase,
 }
+SILK_ICONS.update(VIEW_ICONS)
 for _index, _base in enumerate(STYLE_BASE_COLOURS):
     SILK_ICONS["StyleSheet%d" % (_index + 1)] = swatch(tuple(_base) + (255,))
 

@@ -275,9 +275,10 @@ private slots:
             icons.insert(action->icon().name());
         }
         QCOMPARE(icons.size(), 11);
-        QCOMPARE(shelltest::Entries(w()->toolBarPaint->actions(), {}).size(), 14);
+        // The window's 14 entries, then the central view's 10 brush controls.
+        QCOMPARE(shelltest::Entries(w()->toolBarPaint->actions(), {}).size(), 24);
         QCOMPARE(w()->toolBarPaint->actions().first(), w()->paintColorRedAct);
-        QCOMPARE(w()->toolBarPaint->actions().last(), w()->paintFullEraseAct);
+        QCOMPARE(w()->toolBarPaint->actions().at(13), w()->paintFullEraseAct);
     }
 
     // ---- Menus ----

@@ -140,13 +140,13 @@ private slots:
 
         HDRImagePreview* view = window->m_pImagePreview;
         view->m_pFitToScreenButton->setChecked(true);
-        const int zoom = view->m_iZoom;
+        const int zoom = view->ZoomValue();
         emit window->m_pZoomInShortcut->activated();
-        QCOMPARE(view->m_iZoom, (zoom / 25) * 25 + 25);
+        QCOMPARE(view->ZoomValue(), (zoom / 25) * 25 + 25);
         QVERIFY(!view->m_pFitToScreenButton->isChecked());
         emit window->m_pZoomOutShortcut->activated();
         emit window->m_pZoomOutShortcut->activated();
-        QCOMPARE(view->m_iZoom, (zoom / 25) * 25 - 25);
+        QCOMPARE(view->ZoomValue(), (zoom / 25) * 25 - 25);
 
         // The radar tool tip names the magnifier-lock key.
         QVERIFY(window->m_pMagnifierLockShortcut != nullptr);

@@ -212,6 +212,28 @@ private slots:
         QCOMPARE(StatisticStore(), w->m_pHDRStatistic);
         QCOMPARE(GetSeriesHost(), static_cast<ISeriesHost*>(w));
         QCOMPARE(HDRInfoDialog::Host().mainWindow(), static_cast<QWidget*>(w));
+        QCOMPARE(HDRImagePreview::Host(), static_cast<IImagePreviewHost*>(w));
+    }
+
+    // A change of the picture enables saving, counts the change and renews the title.
+    void imageViewCountsChanges()
+    {
+        HDRMainWindow* w = m_pWindow.get();
+        const bool enabled = w->saveProjectAct->isEnabled();
+        const int counter = w->m_iChangeCounter;
+        const QString title = w->windowTitle();
+        w->saveProjectAct->setEnabled(false);
+        w->setWindowTitle(QString());
+        w->m_pImagePreview->SetRefreshButtonEnabled(false);
+        QVERIFY(!w->saveProjectAct->isEnabled());
+        QCOMPARE(w->m_iChangeCounter, counter);
+        w->m_pImagePreview->SetRefreshButtonEnabled(true);
+        QVERIFY(w->saveProjectAct->isEnabled());
+        QCOMPARE(w->m_iChangeCounter, counter + 1);
+        QVERIFY(!w->windowTitle().isEmpty());
+        w->saveProjectAct->setEnabled(enabled);
+        w->m_iChangeCounter = counter;
+        w->setWindowTitle(title);
     }
 
     void pixmapServiceIsTheWindows()
