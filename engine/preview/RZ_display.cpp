@@ -81,13 +81,13 @@ bool RZ_RectSampling::Prepare(float fdw, float fdh, float fdp, float fsw, float 
     return true;
 }
 
-void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows)
+void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows, int first)
 {
     TaskFuncParams tp;
     std::memset(&tp, 0, sizeof(tp));
     tp.pdata1 = job;
     const int bands = RZ_idealThreadCount < 1 ? 1 : RZ_idealThreadCount;
-    RZ_RunBands(task, &tp, rows, bands, RZ_BANDS_RUN_REFUSED_HERE);
+    RZ_RunBands(task, &tp, rows, bands, RZ_BANDS_RUN_REFUSED_HERE, first);
 }
 
 // ---------------------------------------------------------------------------

@@ -149,6 +149,6 @@ void RZ_SampleRows(const RZ_RectSampling& s, uint32_t* destination, int from, in
     }
 }
 
-// Runs task over the rows of s in RZ_idealThreadCount bands with record `job` in pdata1
-// and waits; bands refused by the pool run on the calling thread.
-void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows);
+// Runs task over the rows first .. first + rows - 1 in RZ_idealThreadCount bands with record
+// `job` in pdata1 and waits; bands refused by the pool run on the calling thread.
+void RZ_RunDisplayBands(RZ_TaskFunc task, void* job, int rows, int first = 0);
