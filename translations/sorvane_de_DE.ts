@@ -4,9 +4,49 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <location filename="../gui/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Compare Window</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie: links das erste, rechts das zweite Bild. Ziehen Sie die Linie im Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie: oben das erste, unten das zweite Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von rechts oben nach links unten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von links oben nach rechts unten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Vertauscht die Seiten der beiden Bilder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Schraffiert in beiden Bildern die Helligkeiten, die die Schwellwerte unten auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Auswahl der Helligkeiten: nahe einem der Schwellwerte, zwischen den Schwellwerten oder außerhalb davon.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Unterer und oberer Schwellwert der Helligkeit. Ziehen Sie die Marken; ein Doppelklick setzt eine Marke zurück.</translation>
     </message>
 </context>
 <context>
@@ -952,7 +992,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Pfad auswählen</translation>
     </message>
@@ -1241,93 +1281,93 @@
         <translation>Megapixel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Hier legen Sie die Standardordner der Dateiauswahl, die Anzeigesprache, die GPU-Beschleunigung und die Fortschrittsanzeige fest.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;ToolTips&lt;/b&gt;&lt;br/&gt;Kurze Erklärungen erscheinen, wenn der Mauszeiger auf einem Bedienelement ruht.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Kompression&lt;/b&gt;&lt;br/&gt;Projektdateien und Zwischenspeicher können komprimiert werden. Höhere Stufen sparen Speicherplatz, brauchen aber mehr Zeit.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Legt fest, wie viele Undo-Stufen aufbewahrt werden, ob sie im Projekt gespeichert werden und wie viel Speicherplatz mindestens frei bleiben muss.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Vorschaugröße&lt;/b&gt;&lt;br/&gt;Kleinere Vorschaubilder machen die Bearbeitung schneller; das Ergebnis wird immer in voller Größe berechnet.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Einstellungen der Bildberechnung: Qualität, Abtastdichte, Optimierung der Belichtung, Tone-Mapping und Luminanzgewichtung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Voreinstellungen der Bildformate beim Speichern, etwa die JPEG-Qualität und die Kompression von TIFF-Dateien.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Arbeitsschritte, die das Programm selbständig ausführt, und die Sicherheitsabfragen vor folgenreichen Aktionen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>Die neue Sprache wird erst nach einem Neustart des Programms verwendet.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Programm auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programme (*.desktop);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Das gewählte Programm kann nicht als Bildbearbeiter verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Achtung: Die Abtastdichte &quot;extrem&quot; verlängert die Berechnung erheblich.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte &quot;ultimativ&quot; verlängert die Berechnung sehr stark und braucht viel Arbeitsspeicher.</translation>
     </message>
@@ -2835,22 +2875,22 @@
         <translation>Einstellungen übernehmen und Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Diese Einstellungen gelten für das Laden der nächsten Belichtungsreihe: Skalierung, Farbraum, Weißabgleich, Entrauschen, Optimierung der Belichtung, Ausrichtung und Geisterbildkorrektur.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Skalierung&lt;/b&gt;&lt;br/&gt;Verkleinerte Bilder lassen sich schneller bearbeiten und brauchen weniger Arbeitsspeicher.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
     </message>
@@ -3844,7 +3884,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>

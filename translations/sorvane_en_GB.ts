@@ -4,9 +4,49 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <location filename="../gui/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Compare window</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical divider: the first picture on the left, the second on the right. Drag the line in the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal divider: the first picture above, the second below.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal divider from the top right to the bottom left corner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal divider from the top left to the bottom right corner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the sides of the two pictures.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Hatches, in both pictures, the luminances that the thresholds below select.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Which luminances are chosen: near either threshold, between the thresholds or outside them.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper luminance threshold. Drag the marks; a double click resets a mark.</translation>
     </message>
 </context>
 <context>
@@ -952,7 +992,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Choose folder</translation>
     </message>
@@ -1241,93 +1281,93 @@
         <translation>Megapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Here you choose the default folders of the file dialogs, the display language, GPU acceleration and the progress display.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Short explanations appear while the mouse pointer rests on a control.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Project files and buffers can be compressed. Higher levels save disk space but take more time.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Chooses how many undo steps are kept, whether they are saved in the project and how much disk space must stay free.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Preview size&lt;/b&gt;&lt;br/&gt;Smaller preview images make editing faster; the result is always calculated at full size.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Settings of the image calculation: quality, sampling density, exposure optimisation, tone mapping and luminance weighting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Defaults of the image formats used for saving, such as the JPEG quality and the compression of TIFF files.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;Steps the program carries out on its own, and the safety questions before far-reaching actions.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>file name</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>The new language takes effect after the program has been restarted.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Switching the safety questions off is dangerous.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choose program</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programs (*.desktop);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>The chosen program cannot be used as an image editor.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Caution: the sampling density &quot;extreme&quot; makes the calculation considerably longer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: the sampling density &quot;ultimate&quot; makes the calculation much longer and needs a lot of memory.</translation>
     </message>
@@ -2835,22 +2875,22 @@
         <translation>Apply the settings and load the images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW development&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>These settings apply to loading the next exposure series: scaling, colour space, white balance, noise reduction, exposure optimisation, alignment and ghost removal.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Scaling&lt;/b&gt;&lt;br/&gt;Scaled-down images are faster to edit and need less memory.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatic rotation&lt;/b&gt;&lt;br/&gt;Portrait images are turned upright by the camera&apos;s orientation tag.</translation>
     </message>
@@ -3844,7 +3884,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
