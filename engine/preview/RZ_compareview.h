@@ -79,7 +79,8 @@ int RZ_UI_previewCompareViewCalcValues(int w, int h, int iw, int ih, float* left
 // Returns 1 when rendered; 0 (nothing written) for a null target or picture, a size below 1,
 // or when the row table or the gamma curve cannot be allocated. Runs the frame rows in
 // RZ_idealThreadCount bands on the task pool and waits (the same words for any thread count;
-// refused bands run on the calling thread). Allocates 4 x (H + W) bytes per call.
+// refused bands run on the calling thread). Allocates one int per frame row and column per
+// call.
 int RZ_UI_previewCompareViewLumMode(int W, int H, uint32_t* target, int iw, int ih,
                                     const unsigned short* first, float x1, float y1, float x2,
                                     float y2, float low, float high,
