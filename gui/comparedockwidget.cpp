@@ -200,7 +200,7 @@ CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) :
 
     QWidget* inner = new QWidget(this);
     setWidget(inner);
-    inner->adjustSize();
+    inner->resize(size());
     QVBoxLayout* layout = new QVBoxLayout;
     GUI::AdjustLayout(layout);
     inner->setLayout(layout);
@@ -306,6 +306,8 @@ void CCompareDockWidget::Reset()
 
 void CCompareDockWidget::Update()
 {
+    if (!m_pImage || !m_pLuminanceBar)
+        return;  // a resize while the constructor builds the controls
     const unsigned int modeIndex = ModeIndex();
     UpdateTitle();
     m_pLuminanceBar->Update(modeIndex);
