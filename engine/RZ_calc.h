@@ -11,6 +11,7 @@
 #include "align/RZ_alignquality.h"
 #include "preview/RZ_colorcircle.h"
 #include "preview/RZ_display.h"
+#include "preview/RZ_compareview.h"
 #include "preview/RZ_weightpreview.h"
 #include "preview/RZ_brushcursor.h"
 #include "core/RZ_progress.h"

@@ -4,9 +4,49 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <location filename="../gui/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Compare Window</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie: links das erste, rechts das zweite Bild. Ziehen Sie die Linie im Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie: oben das erste, unten das zweite Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von rechts oben nach links unten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von links oben nach rechts unten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Vertauscht die Seiten der beiden Bilder.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Schraffiert in beiden Bildern die Helligkeiten, die die Schwellwerte unten auswählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Auswahl der Helligkeiten: nahe einem der Schwellwerte, zwischen den Schwellwerten oder außerhalb davon.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Unterer und oberer Schwellwert der Helligkeit. Ziehen Sie die Marken; ein Doppelklick setzt eine Marke zurück.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,49 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <location filename="../gui/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Compare window</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical divider: the first picture on the left, the second on the right. Drag the line in the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal divider: the first picture above, the second below.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal divider from the top right to the bottom left corner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal divider from the top left to the bottom right corner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the sides of the two pictures.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Hatches, in both pictures, the luminances that the thresholds below select.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Which luminances are chosen: near either threshold, between the thresholds or outside them.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper luminance threshold. Drag the marks; a double click resets a mark.</translation>
     </message>
 </context>
 <context>

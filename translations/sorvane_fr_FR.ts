@@ -4,9 +4,49 @@
 <context>
     <name>CCompareDockWidget</name>
     <message>
-        <location filename="../gui/comparedockwidget.cpp" line="8"/>
+        <location filename="../gui/comparedockwidget.cpp" line="193"/>
         <source>Compare Window</source>
         <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Séparation verticale : la première image à gauche, la seconde à droite. Faites glisser la ligne dans l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="236"/>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Séparation horizontale : la première image en haut, la seconde en bas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Séparation diagonale du coin supérieur droit au coin inférieur gauche.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="237"/>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Séparation diagonale du coin supérieur gauche au coin inférieur droit.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="246"/>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échange les côtés des deux images.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="267"/>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Hachure, dans les deux images, les luminances que les seuils ci-dessous sélectionnent.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="272"/>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Luminances choisies : proches d&apos;un des seuils, entre les seuils ou en dehors.</translation>
+    </message>
+    <message>
+        <location filename="../gui/comparedockwidget.cpp" line="280"/>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminance inférieur et supérieur. Faites glisser les repères ; un double-clic réinitialise un repère.</translation>
     </message>
 </context>
 <context>

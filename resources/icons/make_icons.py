@@ -375,6 +375,77 @@ def macro_icon(u, v):
     ])
 
 
+# ---- Split compare dock ------------------------------------------------------------------
+
+COMPARE_FIRST = (70, 100, 145, 255)    # the first (left or upper) picture
+COMPARE_SECOND = (225, 195, 115, 255)  # the second picture
+COMPARE_LINE = (250, 250, 250, 255)
+
+
+def compare_split_icon(side, line, flipped):
+    """A picture tile cut by the divider `line` (ax, ay, bx, by); side(u, v) < 0 on the
+    first picture's side. Flipped, the two pictures change sides."""
+    first, second = (COMPARE_SECOND, COMPARE_FIRST) if flipped else (COMPARE_FIRST, COMPARE_SECOND)
+
+    def shade(u, v):
+        background = first if side(u, v) < 0.0 else second
+        return tile(u, v, background, [(sd_segment(u, v, *line, 0.07), COMPARE_LINE, OUTLINE)])
+    return shade
+
+
+COMPARE_SPLITS = {
+    # name: (side of the first picture, divider line)
+    "CompareVertikal": (lambda u, v: u - 0.5, (0.5, 0.06, 0.5, 0.94)),
+    "CompareHorizontal": (lambda u, v: v - 0.5, (0.06, 0.5, 0.94, 0.5)),
+    "CompareDiagonal1": (lambda u, v: u + v - 1.0, (0.94, 0.06, 0.06, 0.94)),
+    "CompareDiagonal2": (lambda u, v: u - v, (0.06, 0.06, 0.94, 0.94)),
+}
+
+
+def compare_flip_icon(u, v):
+    # Two arrows passing each other: the pictures change sides.
+    right = min(sd_box(u, v, 0.12, 0.29, 0.60, 0.41),
+                sd_polygon(u, v, [(0.56, 0.16), (0.88, 0.35), (0.56, 0.54)]))
+    left = min(sd_box(u, v, 0.40, 0.59, 0.88, 0.71),
+               sd_polygon(u, v, [(0.44, 0.46), (0.12, 0.65), (0.44, 0.84)]))
+    return paint(u, v, [(right, COMPARE_FIRST, OUTLINE), (left, COMPARE_SECOND, OUTLINE)])
+
+
+def compare_ramp_icon(selected, marks=()):
+    """The threshold bar: a grey ramp with diagonal hatching where selected(t) holds for
+    the ramp position t (0..1) and red threshold lines at the positions in marks."""
+    def shade(u, v):
+        d = sd_round_box(u, v, 0.06, 0.22, 0.94, 0.78, 0.08)
+        if d > 0.0:
+            return None
+        if d > -EDGE:
+            return OUTLINE
+        t = min(max((u - 0.06) / 0.88, 0.0), 1.0)
+        if any(abs(t - m) < 0.035 for m in marks):
+            return (200, 30, 30, 255)
+        g = int(30 + 215 * t)
+        if selected(t) and ((u + v) * 8.0) % 1.0 < 0.45:
+            g = 255 - g
+        return (g, g, g, 255)
+    return shade
+
+
+COMPARE_LOW, COMPARE_HIGH = 0.3, 0.7
+
+COMPARE_ICONS = {
+    "CompareBufferFlip": compare_flip_icon,
+    "CompareLuminanceSelectOnOff": compare_ramp_icon(lambda t: False, (COMPARE_LOW, COMPARE_HIGH)),
+    # Near either threshold, between them, outside them.
+    "CompareLuminanceSelect1": compare_ramp_icon(
+        lambda t: abs(t - COMPARE_LOW) < 0.09 or abs(t - COMPARE_HIGH) < 0.09),
+    "CompareLuminanceSelect2": compare_ramp_icon(lambda t: COMPARE_LOW <= t <= COMPARE_HIGH),
+    "CompareLuminanceSelect3": compare_ramp_icon(lambda t: t <= COMPARE_LOW or t >= COMPARE_HIGH),
+}
+for _name, (_side, _line) in COMPARE_SPLITS.items():
+    COMPARE_ICONS[_name] = compare_split_icon(_side, _line, False)
+    COMPARE_ICONS[_name + "Flipped"] = compare_split_icon(_side, _line, True)
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -394,6 +465,7 @@ ICONS = {
     "ImageType_08_Gewaesser": water_icon,
     "ImageType_09_Makroaufnahme": macro_icon,
 }
+ICONS.update(COMPARE_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -28,12 +28,14 @@
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrwelcomewindow.h"
 #include "gui/kit/GUI_combobox.h"
+#include "gui/luminancebar.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "model/project.h"
 #include "platform/desktop.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "../shared/stdoutcapture.h"
 
 namespace {
 
@@ -159,6 +161,33 @@ private slots:
         QVERIFY(w()->m_pCompareDock->isVisible());
         w()->m_pCompareDock->close();
         QVERIFY(!w()->compareWindowAct->isChecked());
+    }
+
+    void updateCompareWindowRedrawsOnlyTheVisibleDock()
+    {
+        w()->updateDockWidgets(HDRMainWindow::eHDROperator);
+        CCompareDockWidget* dock = w()->m_pCompareDock;
+        dock->setVisible(true);
+        dock->m_pLuminanceButton->setChecked(true);  // renders the bar with its hatching
+        // A threshold moved without rendering: only a redraw changes the bar's picture.
+        auto moveThreshold = [this, dock](float position) {
+            const QImage before = dock->m_pLuminanceBar->pixmap().toImage();
+            dock->m_pLuminanceBar->SetHandlePos(0, position);
+            testshared::StdoutCapture capture;
+            w()->UpdateCompareWindow();
+            const bool logged = capture.text().contains(QLatin1String("m_pCompareDock->Refresh()\n"));
+            return std::make_pair(logged, dock->m_pLuminanceBar->pixmap().toImage() != before);
+        };
+        QCOMPARE(moveThreshold(0.5f), std::make_pair(true, true));
+        dock->setVisible(false);
+        QCOMPARE(moveThreshold(0.2f), std::make_pair(false, false));
+        // No work-step dock visible: not even a visible dock is refreshed.
+        dock->setVisible(true);
+        w()->m_pHDROperatorDock->setVisible(false);
+        w()->m_pPostProcessingDockWidget->setVisible(false);
+        QCOMPARE(moveThreshold(0.3f), std::make_pair(false, false));
+        dock->Reset();
+        dock->setVisible(false);
     }
 
     void infoDockFollowsItsAction()

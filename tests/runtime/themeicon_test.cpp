@@ -37,6 +37,19 @@ const struct
     {"ImageType_07_Botanik", 1},
     {"ImageType_08_Gewaesser", 1},
     {"ImageType_09_Makroaufnahme", 1},
+    {"CompareVertikal", 1},
+    {"CompareHorizontal", 1},
+    {"CompareDiagonal1", 1},
+    {"CompareDiagonal2", 1},
+    {"CompareVertikalFlipped", 1},
+    {"CompareHorizontalFlipped", 1},
+    {"CompareDiagonal1Flipped", 1},
+    {"CompareDiagonal2Flipped", 1},
+    {"CompareBufferFlip", 1},
+    {"CompareLuminanceSelectOnOff", 1},
+    {"CompareLuminanceSelect1", 1},
+    {"CompareLuminanceSelect2", 1},
+    {"CompareLuminanceSelect3", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.

@@ -1,0 +1,58 @@
+// Catching what the program prints on standard output (printf and streams alike) during a
+// test. Header only.
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace testshared {
+
+// Redirects file descriptor 1 into a temporary file until text() is called (or the
+// object dies), so that everything printed with printf, from any thread, is caught.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file = std::tmpfile();
+        m_saved = dup(1);
+        if (m_file && m_saved >= 0)
+            dup2(fileno(m_file), 1);
+    }
+    ~StdoutCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        if (!m_file)
+            return QString();
+        std::rewind(m_file);
+        std::string all;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+            all.append(buffer, n);
+        std::fclose(m_file);
+        m_file = nullptr;
+        return QString::fromStdString(all);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(m_saved, 1);
+        close(m_saved);
+        m_saved = -1;
+    }
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+}  // namespace testshared
