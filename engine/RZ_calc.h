@@ -39,3 +39,4 @@
 #include "preview/RZ_histogram.h"
 #include "preview/RZ_diagrams.h"
 #include "preview/RZ_positionbox.h"
+#include "preview/RZ_srcompare.h"
