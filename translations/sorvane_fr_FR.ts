@@ -352,6 +352,14 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareRequest</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <location filename="../gui/sequenceplayer.cpp" line="7"/>
@@ -365,6 +373,85 @@
         <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <source>Compare Window Original Image FAMILY_NEVKO</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <source>Compare Window Processed Image FAMILY_NEVKO</source>
+        <translation>Traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <source>Compare Window Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <source>Compare Window Discard</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Ferme la comparaison</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Rejette l&apos;image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Vue d&apos;ensemble de l&apos;image avec la partie visible ; cliquez ou faites glisser pour déplacer l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe : affiche les environs du pointeur de la souris agrandis trois fois</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur le pointeur de la souris</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté du pointeur de la souris</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1039,7 @@
     </message>
     <message>
         <location filename="../gui/hdroptionswindow.cpp" line="291"/>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="197"/>
         <source>Pfad auswählen</source>
         <translation>Choisir le dossier</translation>
     </message>
@@ -1241,93 +1328,93 @@
         <translation>mégapixels</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="130"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="76"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow Programm nevko</source>
         <translation>&lt;b&gt;Programme&lt;/b&gt;&lt;br/&gt;Choisissez ici les dossiers par défaut des sélections de fichiers, la langue d&apos;affichage, l&apos;accélération GPU et l&apos;affichage de la progression.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="140"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="86"/>
         <source>HDROptionsWindow ToolTips</source>
         <translation>&lt;b&gt;Infobulles&lt;/b&gt;&lt;br/&gt;De courtes explications apparaissent lorsque le pointeur de la souris reste sur une commande.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Compression</source>
         <translation>&lt;b&gt;Compression&lt;/b&gt;&lt;br/&gt;Les fichiers de projet et les tampons peuvent être compressés. Un niveau élevé économise de l&apos;espace disque mais prend plus de temps.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="141"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="87"/>
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;b&gt;Annulation&lt;/b&gt;&lt;br/&gt;Détermine combien d&apos;étapes d&apos;annulation sont conservées, si elles sont enregistrées dans le projet et combien d&apos;espace disque doit rester libre.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="142"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="88"/>
         <source>HDROptionsWindow Previewsize</source>
         <translation>&lt;b&gt;Taille de l&apos;aperçu&lt;/b&gt;&lt;br/&gt;Des images d&apos;aperçu plus petites accélèrent le travail ; le résultat est toujours calculé en taille réelle.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="144"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="90"/>
         <source>HDROptionsWindow Berechnung nevko</source>
         <translation>&lt;b&gt;Calcul&lt;/b&gt;&lt;br/&gt;Réglages du calcul de l&apos;image : qualité, densité d&apos;échantillonnage, optimisation de l&apos;exposition, mappage tonal et pondération de la luminance.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="146"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="92"/>
         <source>HDROptionsWindow Fileformat</source>
         <translation>&lt;b&gt;Formats de fichier&lt;/b&gt;&lt;br/&gt;Réglages par défaut des formats d&apos;image à l&apos;enregistrement, comme la qualité JPEG et la compression des fichiers TIFF.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="148"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="94"/>
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;b&gt;Automatismes&lt;/b&gt;&lt;br/&gt;Étapes que le programme exécute de lui-même et questions de sécurité avant les actions lourdes de conséquences.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="190"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="136"/>
         <source>Dateiname</source>
         <translation>nom du fichier</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="204"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="150"/>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
         <translation>La nouvelle langue sera utilisée après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="207"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="153"/>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
         <translation>Désactiver les questions de sécurité est dangereux.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="303"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="249"/>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="127"/>
         <source>Programm auswählen</source>
         <translation>Choisir le programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="305"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="251"/>
         <source>Programme (*.desktop);;Alle Dateien (*)</source>
         <translation>Programmes (*.desktop);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="311"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="257"/>
         <source>BundleIndentifier nicht gefuneden</source>
         <translation>Le programme choisi ne peut pas être utilisé comme éditeur d&apos;images.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="364"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="310"/>
         <source>Achtung: Abtastdichte Stufe 5</source>
         <translation>Attention : la densité d&apos;échantillonnage « extrême » allonge considérablement le calcul.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="366"/>
+        <location filename="../gui/hdroptionswindow_behaviour.cpp" line="312"/>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : la densité d&apos;échantillonnage « ultime » allonge fortement le calcul et demande beaucoup de mémoire.</translation>
     </message>
@@ -2835,22 +2922,22 @@
         <translation>Appliquer les réglages et charger les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;Développement RAW&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="78"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Ces réglages s&apos;appliquent au chargement de la prochaine série d&apos;expositions : mise à l&apos;échelle, espace colorimétrique, balance des blancs, réduction du bruit, optimisation de l&apos;exposition, alignement et suppression des images fantômes.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Mise à l&apos;échelle&lt;/b&gt;&lt;br/&gt;Les images réduites se traitent plus vite et demandent moins de mémoire.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="79"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
     </message>
@@ -3844,7 +3931,7 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
-        <location filename="../model/exposure_loading.cpp" line="376"/>
+        <location filename="../model/exposure_loading.cpp" line="361"/>
         <location filename="../model/exposureseries_add.cpp" line="271"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
