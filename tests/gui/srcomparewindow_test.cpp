@@ -170,6 +170,9 @@ private slots:
         QCOMPARE(gapBefore, 10);
         QCOMPARE(top->m_pDisplayModeGroup->button(1)->size(), QSize(50, 34));
         QVERIFY(top->m_pDisplayModeGroup->button(0)->toolTip().startsWith(QStringLiteral("<H3><p>")));
+        // Every button has its picture from the bundled theme.
+        for (QPushButton* button : top->findChildren<QPushButton*>())
+            QVERIFY(!button->icon().isNull());
 
         SPair pair(500, 400);
         Prepare(window, pair.data);
