@@ -46,23 +46,31 @@ Picture Ramp(int w, int h, unsigned short blue)
     return p;
 }
 
-// Two pictures of one size and the record over them.
+// The record over two pictures, centred at the start.
+RZ_SRCOMPARE_DATA Record(const Picture& original, int ow, int oh, const Picture& processed, int pw, int ph)
+{
+    RZ_SRCOMPARE_DATA data = {};
+    data.original = original.data();
+    data.originalwidth = ow;
+    data.originalheight = oh;
+    data.processed = processed.data();
+    data.processedwidth = pw;
+    data.processedheight = ph;
+    data.startx = 0.5f;
+    data.starty = 0.5f;
+    return data;
+}
+
+// Two ramps of one size and the record over them.
 struct SPair
 {
     Picture original, processed;
     RZ_SRCOMPARE_DATA data;
 
     SPair(int w, int h)
-        : original(Ramp(w, h, 0x1000)), processed(Ramp(w, h, 0x8000)), data()
+        : original(Ramp(w, h, 0x1000)), processed(Ramp(w, h, 0x8000)),
+          data(Record(original, w, h, processed, w, h))
     {
-        data.original = original.data();
-        data.originalwidth = w;
-        data.originalheight = h;
-        data.processed = processed.data();
-        data.processedwidth = w;
-        data.processedheight = h;
-        data.startx = 0.5f;
-        data.starty = 0.5f;
     }
 };
 
@@ -667,15 +675,7 @@ private slots:
             !photoload::LoadJpegRGB16((folder + QStringLiteral("stack_room_exp_2.jpg")).toStdString(), &processed,
                                       &pw, &ph))
             QSKIP("The exposure-room photos are missing: no screenshot taken");
-        RZ_SRCOMPARE_DATA data = {};
-        data.original = original.data();
-        data.originalwidth = ow;
-        data.originalheight = oh;
-        data.processed = processed.data();
-        data.processedwidth = pw;
-        data.processedheight = ph;
-        data.startx = 0.5f;
-        data.starty = 0.5f;
+        const RZ_SRCOMPARE_DATA data = Record(original, ow, oh, processed, pw, ph);
 
         QString out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
         if (out.isEmpty())

@@ -85,15 +85,15 @@ Pair NoisePair()
     return {NoisePicture(97, 61, 3), NoisePicture(150, 90, 4), 97, 61, 150, 90};
 }
 
-// Column ramp: red = 256 x column, green = 256 x row, blue = 0x8000 (original) or 0x4000.
-Picture16 Ramp(int w, int h, uint16_t blue)
+// Ramps: red = step x column, green = step x row, blue constant.
+Picture16 Ramp(int w, int h, uint16_t blue, int step = 256)
 {
     Picture16 p((size_t)w * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint16_t* s = &p[((size_t)y * w + x) * 3];
-            s[0] = (uint16_t)(x * 256);
-            s[1] = (uint16_t)(y * 256);
+            s[0] = (uint16_t)(x * step);
+            s[1] = (uint16_t)(y * step);
             s[2] = blue;
         }
     return p;
@@ -177,14 +177,7 @@ TEST(SRCompare, WordAndFarEdge)
 TEST(SRCompare, BilinearSamplePositions)
 {
     const int w = 16, h = 3;
-    Picture16 ramp((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint16_t* s = &ramp[((size_t)y * w + x) * 3];
-            s[0] = (uint16_t)(x * 4096);
-            s[1] = (uint16_t)(y * 4096);
-            s[2] = 0;
-        }
+    const Picture16 ramp = Ramp(w, h, 0, 4096);
     const Pair p = {ramp, ramp, w, h, w, h};
     std::vector<uint32_t> bitmap;
     const int bw = 37;
