@@ -23,6 +23,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_zoom.h"
 #include "preview/RZ_display.h"
+#include "bench_rows.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -84,71 +85,11 @@ PreviewBuffers& Buffers()
     return b;
 }
 
-// Per-iteration milliseconds of every repetition of a row, by row name.
-std::map<std::string, std::vector<double>>& Times()
-{
-    static std::map<std::string, std::vector<double>> times;
-    return times;
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-double MedianOf(const std::string& name)
-{
-    auto it = Times().find(name);
-    return it == Times().end() ? 0.0 : Median(it->second);
-}
-
-// Runs body in the benchmark loop, records its per-iteration milliseconds under `name`
-// and returns them.
-template <class Body>
-double Measure(benchmark::State& state, const std::string& name, Body body)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(
-                          std::chrono::steady_clock::now() - start)
-                          .count() /
-                      (double)std::max<int64_t>(1, (int64_t)state.iterations());
-    Times()[name].push_back(ms);
-    return ms;
-}
-
-// Engine thread count and task pool for one run: range `index` 1 is one thread.
-struct RunThreads : benchsupport::ThreadScope {
-    RunThreads(const benchmark::State& state, int index)
-        : benchsupport::ThreadScope(benchsupport::RunThreads(state.range(index) != 1),
-                                    state.range(index) == 1)
-    {
-    }
-};
-
-// Five repetitions reported as aggregates (read the medians), milliseconds, wall time.
-void PreviewRowOptions(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
-// Speed-up counters of a threaded row: one-thread median / this run's time.
-void SpeedUp(benchmark::State& state, const std::string& base, int threadsArg, double ms)
-{
-    if (threadsArg != 0)
-        return;
-    const double one = MedianOf(base + "/1");
-    if (one > 0.0 && ms > 0.0)
-        state.counters["speedup"] = one / ms;
-    state.counters["cores"] = QThread::idealThreadCount();
-}
+using benchrows::Measure;
+using benchrows::MedianOf;
+using benchrows::PreviewRowOptions;
+using benchrows::RunThreads;
+using benchrows::SpeedUp;
 
 #define PREVIEW_REQUIRE_PICTURE(state)                                                   \
     if (!Buffers().ok) {                                                                 \

@@ -37,6 +37,14 @@ const struct
     {"ImageType_07_Botanik", 1},
     {"ImageType_08_Gewaesser", 1},
     {"ImageType_09_Makroaufnahme", 1},
+    {"SRCompare_DisplayType_0", 1},
+    {"SRCompare_DisplayType_1", 1},
+    {"SRCompare_DisplayType_2", 1},
+    {"SRCompare_DisplayType_3", 1},
+    {"SRCompare_Radar", 1},
+    {"SRCompare_Zoom", 1},
+    {"SRCompare_ZoomMode1", 1},
+    {"SRCompare_ZoomMode2", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
