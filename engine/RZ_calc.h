@@ -46,3 +46,4 @@
 #include "preview/RZ_textureview.h"
 #include "preview/RZ_sequence.h"
 #include "preview/RZ_panorama.h"
+#include "preview/RZ_srcompare.h"

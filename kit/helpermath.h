@@ -160,6 +160,9 @@ QSize MathAdjustAspect(const QSize& size, const QSize& reference);
 // Strings, timing and paths
 // ---------------------------------------------------------------------------------------
 
+// The placeholder text of a label that shows nothing yet.
+constexpr const char pcEMPTY[] = "___EMPTY___";
+
 // Copies a zero-terminated string: MathMin(length + 1, size - 1) bytes, then a zero into
 // destination[size - 1]. Null pointers, size 0 or an empty source leave the destination
 // untouched. Returns the destination.

@@ -392,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareRequest</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <location filename="../gui/sequenceplayer.cpp" line="7"/>
@@ -405,6 +413,85 @@
         <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Stencil Painter</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <source>Compare Window Original Image FAMILY_NEVKO</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <source>Compare Window Processed Image FAMILY_NEVKO</source>
+        <translation>Bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <source>Compare Window Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Schließt den Vergleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Verwirft das bearbeitete Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: links das bearbeitete, rechts das Originalbild</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: links das Original, rechts das bearbeitete Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: links das bearbeitete, rechts das Originalbild</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: links das Original, rechts das bearbeitete Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht des ganzen Bildes mit dem sichtbaren Ausschnitt; ein Klick oder Ziehen darin verschiebt das Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe: zeigt die Umgebung des Mauszeigers dreifach vergrößert</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe mittig über dem Mauszeiger</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareRequest</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <location filename="../gui/sequenceplayer.cpp" line="7"/>
@@ -405,6 +413,85 @@
         <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Stencil retouch</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <source>Compare Window Original Image FAMILY_NEVKO</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <source>Compare Window Processed Image FAMILY_NEVKO</source>
+        <translation>Processed</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <source>Compare Window Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Closes the comparison</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Discards the processed picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: the processed picture on the left, the original on the right</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: the original on the left, the processed picture on the right</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: the processed picture on the left, the original on the right</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: the original on the left, the processed picture on the right</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Overview of the whole picture with the visible part; click or drag in it to move the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Magnifier: shows the neighbourhood of the mouse pointer three times enlarged</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Magnifier centred on the mouse pointer</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Magnifier beside the mouse pointer</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,14 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareRequest</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="69"/>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <location filename="../gui/sequenceplayer.cpp" line="7"/>
@@ -405,6 +413,85 @@
         <location filename="../gui/stencilpainter.cpp" line="7"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="251"/>
+        <source>Compare Window Original Image FAMILY_NEVKO</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="256"/>
+        <source>Compare Window Processed Image FAMILY_NEVKO</source>
+        <translation>Traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="315"/>
+        <source>Compare Window Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="320"/>
+        <source>Compare Window Discard</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="325"/>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Ferme la comparaison</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="330"/>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Rejette l&apos;image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="118"/>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="119"/>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="120"/>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : l&apos;image traitée à gauche, l&apos;originale à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="121"/>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : l&apos;originale à gauche, l&apos;image traitée à droite</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="139"/>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Vue d&apos;ensemble de l&apos;image avec la partie visible ; cliquez ou faites glisser pour déplacer l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="145"/>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe : affiche les environs du pointeur de la souris agrandis trois fois</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="153"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur le pointeur de la souris</translation>
+    </message>
+    <message>
+        <location filename="../gui/srcomparewindow.cpp" line="155"/>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté du pointeur de la souris</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the icons of the bundled fallback icon theme "nevko" as PNG files at 32 and 64
 pixels: the progress window's icons, the buttons of the settings and load-options dialogs
-and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64 x 32). Plain Python: simple shapes, 4 x 4 supersampling, PNG
+and of the compare window and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64 x 32). Plain Python: simple shapes, 4 x 4 supersampling, PNG
 written with zlib (scripts/pngwrite.py). Run from this folder after changing a shape:
     python3 make_icons.py
 Each new icon must also be listed in runtime/runtime.qrc (32x32 and 64x64).
@@ -446,6 +446,92 @@ for _name, (_side, _line) in COMPARE_SPLITS.items():
     COMPARE_ICONS[_name + "Flipped"] = compare_split_icon(_side, _line, True)
 
 
+# ---- Compare window ----------------------------------------------------------------------
+
+SR_ORIGINAL = (120, 140, 170, 255)   # the original picture: cool grey-blue
+SR_PROCESSED = (240, 170, 70, 255)   # the processed picture: warm orange
+SR_LINE = (250, 250, 250, 255)
+
+
+def sr_split(u, v, first, second):
+    # One picture split down the middle: first colour left, second right, white separator.
+    frame = sd_box(u, v, 0.10, 0.22, 0.90, 0.78)
+    return paint(u, v, [
+        (frame, first, OUTLINE),
+        (max(frame, 0.5 - u), second),
+        (max(frame, abs(u - 0.5) - 0.025), SR_LINE),
+    ])
+
+
+def sr_side(u, v, first, second):
+    # Two pictures side by side with a gap.
+    return paint(u, v, [
+        (sd_box(u, v, 0.06, 0.28, 0.46, 0.72), first, OUTLINE),
+        (sd_box(u, v, 0.54, 0.28, 0.94, 0.72), second, OUTLINE),
+    ])
+
+
+def sr_display_0(u, v):
+    return sr_split(u, v, SR_PROCESSED, SR_ORIGINAL)
+
+
+def sr_display_1(u, v):
+    return sr_split(u, v, SR_ORIGINAL, SR_PROCESSED)
+
+
+def sr_display_2(u, v):
+    return sr_side(u, v, SR_PROCESSED, SR_ORIGINAL)
+
+
+def sr_display_3(u, v):
+    return sr_side(u, v, SR_ORIGINAL, SR_PROCESSED)
+
+
+def sr_radar(u, v):
+    # Overview: a small picture with the visible part outlined in white.
+    picture = sd_box(u, v, 0.12, 0.22, 0.88, 0.78)
+    box = abs(sd_box(u, v, 0.40, 0.36, 0.68, 0.60)) - 0.03
+    return paint(u, v, [
+        (picture, (90, 110, 140, 255), OUTLINE),
+        (max(picture, 0.62 - v), (110, 150, 90, 255)),
+        (box, SR_LINE),
+    ])
+
+
+def sr_zoom(u, v):
+    # Magnifying glass.
+    glass = sd_circle(u, v, 0.42, 0.42, 0.24)
+    rim = abs(sd_circle(u, v, 0.42, 0.42, 0.24)) - 0.045
+    handle = sd_segment(u, v, 0.60, 0.60, 0.84, 0.84, 0.13)
+    return paint(u, v, [
+        (glass, (205, 225, 245, 255)),
+        (handle, (95, 75, 55, 255), OUTLINE),
+        (rim, (70, 70, 70, 255)),
+    ])
+
+
+def sr_pointer(u, v, x, y):
+    # A small mouse arrow with its tip at (x, y).
+    return sd_polygon(u, v, [(x, y), (x, y + 0.36), (x + 0.09, y + 0.27), (x + 0.16, y + 0.40),
+                             (x + 0.21, y + 0.37), (x + 0.14, y + 0.24), (x + 0.26, y + 0.24)])
+
+
+def sr_zoom_mode_1(u, v):
+    # The magnifier centred on the mouse.
+    return paint(u, v, [
+        (sd_box(u, v, 0.14, 0.14, 0.86, 0.86), (205, 225, 245, 255), OUTLINE),
+        (sr_pointer(u, v, 0.46, 0.40), (30, 30, 30, 255), SR_LINE),
+    ])
+
+
+def sr_zoom_mode_2(u, v):
+    # The magnifier beside the mouse.
+    return paint(u, v, [
+        (sd_box(u, v, 0.42, 0.42, 0.92, 0.92), (205, 225, 245, 255), OUTLINE),
+        (sr_pointer(u, v, 0.08, 0.06), (30, 30, 30, 255), SR_LINE),
+    ])
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -464,6 +550,14 @@ ICONS = {
     "ImageType_07_Botanik": botany_icon,
     "ImageType_08_Gewaesser": water_icon,
     "ImageType_09_Makroaufnahme": macro_icon,
+    "SRCompare_DisplayType_0": sr_display_0,
+    "SRCompare_DisplayType_1": sr_display_1,
+    "SRCompare_DisplayType_2": sr_display_2,
+    "SRCompare_DisplayType_3": sr_display_3,
+    "SRCompare_Radar": sr_radar,
+    "SRCompare_Zoom": sr_zoom,
+    "SRCompare_ZoomMode1": sr_zoom_mode_1,
+    "SRCompare_ZoomMode2": sr_zoom_mode_2,
 }
 ICONS.update(COMPARE_ICONS)
 

@@ -29,7 +29,6 @@ const QStringList kToolWindowCalls = {
     "HDRHistoryView::CreateShortcuts",    "CRawModule::CreateShortcuts",
     "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
-    "CSRCompareWindow::CreateShortcuts",
 };
 
 QStringList ShortcutCalls()

@@ -50,6 +50,14 @@ const struct
     {"CompareLuminanceSelect1", 1},
     {"CompareLuminanceSelect2", 1},
     {"CompareLuminanceSelect3", 1},
+    {"SRCompare_DisplayType_0", 1},
+    {"SRCompare_DisplayType_1", 1},
+    {"SRCompare_DisplayType_2", 1},
+    {"SRCompare_DisplayType_3", 1},
+    {"SRCompare_Radar", 1},
+    {"SRCompare_Zoom", 1},
+    {"SRCompare_ZoomMode1", 1},
+    {"SRCompare_ZoomMode2", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
