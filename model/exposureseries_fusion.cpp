@@ -6,8 +6,9 @@
 // The driver may run on the GUI thread or on a worker thread (batch work). It reads no
 // widget: the fusion dock's and load-options window's values come from the settings
 // snapshot the GUI thread set (SetFusionSettings), the options from IExposure::sm_Options.
-// Main window, undo timeline and compare view do not exist yet; their steps are left out
-// (see HDR).
+// The window hears of a fusion's start and end through ISeriesHost (model/serieshost.h;
+// at the end it refreshes its compare view); the undo timeline's steps are left out until
+// the timeline exists (see HDR).
 //
 // Errors: a failed engine step stops the fusion with a translated message (progress
 // category 3, level 2, and GetFusionError) and keeps the series' previous result: each

@@ -23,6 +23,7 @@
 #include "gui/kit/shortcutshelper.h"
 #include "gui/srcompareimage.h"
 #include "gui/srcomparewindow.h"
+#include "guitestsupport.h"
 #include "test_registry.h"
 #include "tests/shared/photoload.h"
 
@@ -682,6 +683,10 @@ private slots:
             out = QDir::current().filePath(QStringLiteral("screenshots"));
         QVERIFY(QDir().mkpath(out));
 
+        // With NEVKO_SCREENSHOT_QM set the captions show in that language ("_de" or "_en"
+        // behind the picture names).
+        const guitest::ScreenshotTranslator translator;
+        const QString suffix = translator.Suffix();
         CSRCompareWindow window;
         double left = 0.0, right = 0.0;  // mean levels of the original and the processed part
         bool radarLeft = false, saved = false, zoomShown = false;
@@ -698,13 +703,13 @@ private slots:
             radarLeft = area->ShowRadar() && area->m_RadarImageRect.left() < area->width() / 4 &&
                         area->m_RadarImageRect.top() > area->height() / 2;
             QCoreApplication::processEvents();
-            saved = window.grab().save(QDir(out).filePath(QStringLiteral("srcompare_mode1.png")));
+            saved = window.grab().save(QDir(out).filePath(QStringLiteral("srcompare_mode1%1.png").arg(suffix)));
             window.m_pTopControls->m_pZoomButton->click();
             const QRect drawn = area->m_VisiblePart.translated(area->ImageDrawTranslation());
             Mouse(area, QEvent::MouseMove, drawn.center() + QPoint(drawn.width() / 6, drawn.height() / 8));
             zoomShown = area->m_bZoomFrameVisible;
             QCoreApplication::processEvents();
-            saved = saved && window.grab().save(QDir(out).filePath(QStringLiteral("srcompare_zoom.png")));
+            saved = saved && window.grab().save(QDir(out).filePath(QStringLiteral("srcompare_zoom%1.png").arg(suffix)));
             window.m_pPageControls->m_pAcceptButton->click();
         });
         QVERIFY(saved);
