@@ -29,30 +29,9 @@ constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 1000;
 
-struct ComparePair {
-    bool ok = false;
-    std::vector<uint16_t> first, second;  // 6000 x 4000 RGB16 each
-    std::vector<uint32_t> view;           // 1600 x 1000 words
-};
-
-ComparePair& Pair()
-{
-    static ComparePair pair = [] {
-        ComparePair p;
-        p.first = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
-        p.second = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_001.JPG", kWidth, kHeight);
-        if (p.first.empty() || p.second.empty())
-            return p;
-        p.view.assign((size_t)kViewWidth * kViewHeight, 1);
-        p.ok = true;
-        return p;
-    }();
-    return pair;
-}
-
 void BM_CompareViewLumMode(benchmark::State& state)
 {
-    ComparePair& p = Pair();
+    benchrows::PhotoPair& p = benchrows::PcbPhotoPair();
     if (!p.ok) {
         state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG or pcb_001.JPG cannot be read: row skipped");
         return;

@@ -76,4 +76,32 @@ inline void SpeedUp(benchmark::State& state, const std::string& base, int thread
     state.counters["cores"] = QThread::idealThreadCount();
 }
 
+// Two photographs of one scene as a 24-megapixel pair (pcb_000.JPG and pcb_001.JPG of
+// focus-pcb-depthmap/, enlarged to 6000 x 4000 RGB16) with a 1600 x 1000 view of display
+// words, loaded once per program; ok is false when a photo cannot be read.
+struct PhotoPair {
+    bool ok = false;
+    std::vector<uint16_t> first, second;
+    std::vector<uint32_t> view;
+};
+
+inline PhotoPair& PcbPhotoPair()
+{
+    static PhotoPair pair = [] {
+        PhotoPair p;
+        p.first = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG",
+                                                  benchsupport::k24MPWidth,
+                                                  benchsupport::k24MPHeight);
+        p.second = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_001.JPG",
+                                                   benchsupport::k24MPWidth,
+                                                   benchsupport::k24MPHeight);
+        if (p.first.empty() || p.second.empty())
+            return p;
+        p.view.assign((size_t)1600 * 1000, 1);
+        p.ok = true;
+        return p;
+    }();
+    return pair;
+}
+
 }  // namespace benchrows

@@ -23,43 +23,9 @@ constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 1000;
 
-struct ComparePair {
-    bool ok = false;
-    std::vector<uint16_t> original, processed;  // 6000 x 4000 RGB16
-    std::vector<uint32_t> view;                 // 1600 x 1000 words
-};
-
-bool LoadEnlarged(const std::string& file, std::vector<uint16_t>* picture)
-{
-    FIBITMAP* rgb = benchsupport::LoadJpeg24(benchsupport::TestDataDir() + "/focus-pcb-depthmap/" + file);
-    if (!rgb)
-        return false;
-    std::vector<uint16_t> photo;
-    int w = 0, h = 0;
-    benchsupport::BitmapToRGB16(rgb, &photo, &w, &h);
-    FreeImage_Unload(rgb);
-    picture->assign((size_t)kWidth * kHeight * 3, 0);
-    RZ_MT_zoomPreviewPicture(photo.data(), picture->data(), kWidth, kHeight, kWidth, w, h, 0, 0, w, h);
-    return true;
-}
-
-ComparePair& Pair()
-{
-    static ComparePair pair = [] {
-        ComparePair p;
-        benchsupport::InitEngineOnce();
-        if (!LoadEnlarged("pcb_000.JPG", &p.original) || !LoadEnlarged("pcb_001.JPG", &p.processed))
-            return p;
-        p.view.assign((size_t)kViewWidth * kViewHeight, 1);
-        p.ok = true;
-        return p;
-    }();
-    return pair;
-}
-
 void BM_SRCompareView(benchmark::State& state)
 {
-    ComparePair& p = Pair();
+    benchrows::PhotoPair& p = benchrows::PcbPhotoPair();
     if (!p.ok) {
         state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG or pcb_001.JPG cannot be read: row skipped");
         return;
@@ -72,10 +38,10 @@ void BM_SRCompareView(benchmark::State& state)
     const float w = (float)kViewWidth / (mode >= 2 ? 2.0f : 1.0f) / (float)kWidth;
     const float h = (float)kViewHeight / (float)kHeight;
     RZ_SRCOMPARE_DATA d = {};
-    d.original = p.original.data();
+    d.original = p.first.data();
     d.originalwidth = kWidth;
     d.originalheight = kHeight;
-    d.processed = p.processed.data();
+    d.processed = p.second.data();
     d.processedwidth = kWidth;
     d.processedheight = kHeight;
     d.bitmap = p.view.data();
