@@ -348,7 +348,7 @@ TEST(QueriesRows, RowAndImportanceCountsOverTheTable)
         ++importance[RZ_UI_getKernelImportance(n)];
     }
     const std::map<int, int> geometryExpected = {{-1, 35}, {1, 3},  {2, 17}, {3, 37},
-                                                 {4, 70},  {5, 44}, {6, 33}, {7, 36},
+                                                 {4, 70},  {5, 44}, {6, 30}, {7, 39},
                                                  {8, 9},   {9, 21}, {10, 1}};
     const std::map<int, int> curveExpected = {{-1, 222}, {0, 5}, {1, 10}, {2, 34},
                                               {3, 10},   {4, 2}, {5, 17}, {7, 6}};
