@@ -9,6 +9,10 @@
 #include "engine/core/RZ_statistics.h"
 #include "engine/mask/RZ_fxmask.h"
 #include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "tests/shared/stdoutcapture.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -526,6 +530,84 @@ TEST_F(Chain, StencilsAndSelectivePaintingUseTheWorkPicture)
     Buffers(260, 260, true);
     preset.Process(260, 260, true);
     EXPECT_TRUE(launcher.selective.empty());
+}
+
+TEST_F(Chain, RouteHintsFollowTheNeighbouringActiveEntries)
+{
+    // De-noise UHD may leave the CPU; every other kernel here must stay on it.
+    const char* uhd = "RZ_calcPixelDeNoiseLumUHD";
+    CPostProcessing preset;
+    preset.Chain() = {Simple(kA, 0.5f), Simple(kB, 0.5f, false),
+                      Entry(uhd, {eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO}), Simple(kC, 0.5f)};
+    EXPECT_FALSE(preset.IsNextKernelCPU(0));  // the inactive entry is passed over
+    EXPECT_TRUE(preset.IsNextKernelCPU(2));
+    EXPECT_TRUE(preset.IsNextKernelCPU(3));   // nothing after: true
+    EXPECT_FALSE(preset.IsLastKernelCPU(3));
+    EXPECT_TRUE(preset.IsLastKernelCPU(0));   // nothing before: true
+    // A pre-pass decides for its entry: local contrast must run on the CPU.
+    preset.Chain()[2].iprecalcSmooth = 1;
+    EXPECT_TRUE(preset.IsNextKernelCPU(0));
+
+    Buffers(260, 260, true);
+    preset.Chain()[2].iprecalcSmooth = 0;
+    preset.Process(260, 260, true);
+    ASSERT_EQ(launcher.Names(), (std::vector<std::string>{kA, uhd, kC}));
+    EXPECT_FALSE(launcher.launches[0].nextOnCpu);
+    EXPECT_FALSE(launcher.launches[2].previousOnCpu);
+}
+
+TEST_F(Chain, DepthMapOfTheSeries)
+{
+    Buffers(260, 260);
+    CExposureSeries series(false);
+    series.m_iDepthMapWidth = 2;
+    series.m_iDepthMapHeight = 3;
+    series.m_pDepthMap = static_cast<unsigned short*>(std::calloc(2 * 3 * 3, 2));
+    CPostProcessing preset;
+    preset.SetAccordingExposureSeries(&series);
+    preset.Chain() = {Simple(kA, 0.5f)};
+    preset.Process(260, 260, false);
+    ASSERT_EQ(launcher.launches.size(), 1u);
+    EXPECT_EQ(launcher.launches[0].params.depthmapwidth, 2);
+    EXPECT_EQ(launcher.launches[0].params.depthmapheight, 3);
+    EXPECT_EQ(launcher.launches[0].params.depthmap, series.m_pDepthMap);
+}
+
+TEST_F(Chain, RunInsideARunIsRefused)
+{
+    Buffers(260, 260);
+    CPostProcessing inner;
+    inner.Chain() = {Simple(kC, 0.5f)};
+    launcher.act = [&inner](const std::string& name, unsigned short*, unsigned, unsigned) {
+        if (name == kA)
+            inner.Process(260, 260, false);
+    };
+    CPostProcessing outer;
+    outer.Chain() = {Simple(kA, 0.5f)};
+    testshared::StdoutCapture out;
+    outer.Process(260, 260, false);
+    EXPECT_TRUE(out.text().contains(QStringLiteral("refused a run inside a running one")));
+    EXPECT_EQ(launcher.Names(), (std::vector<std::string>{kA}));
+}
+
+TEST_F(Chain, ColourSpaceViewShowsTheLuminanceWeights)
+{
+    Buffers(260, 260);
+    SPostProcessingPanels panels;
+    panels.bColorSpaceView = true;
+    panels.fLuminanceR = 0.25f;
+    panels.fLuminanceG = 0.5f;
+    panels.fLuminanceB = 0.25f;
+    RZ_UI_SetAdaptiveLumPerPixelMode(0);
+    CPostProcessing preset;
+    preset.SetPanelSettings(panels);
+    preset.Process(260, 260, false);
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    for (size_t i = 0; i < (size_t)260 * 260 * 3; i += 3 * 997) {
+        ASSERT_EQ(out[i], (unsigned short)(int)(0.25f * 65555.0f));
+        ASSERT_EQ(out[i + 1], (unsigned short)(int)(0.5f * 65555.0f));
+        ASSERT_EQ(out[i + 2], (unsigned short)(int)(0.25f * 65555.0f));
+    }
 }
 
 }  // namespace
