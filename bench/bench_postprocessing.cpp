@@ -62,6 +62,9 @@ void BM_PostProcessingInitBuffer(benchmark::State& state)
     const int threadsArg = (int)state.range(0);
     RunThreads threads(state, 0);
     const QSize size(kWidth, kHeight);
+    // The buffers exist from an earlier update, as in the program: the first call's page
+    // faults are not part of the row.
+    CPostProcessing::InitBuffer(Photo().data(), size, size, false);
     const double ms = Measure(state, "ppinit/" + std::to_string(threadsArg), [&] {
         CPostProcessing::InitBuffer(Photo().data(), size, size, false);
     });
@@ -78,7 +81,6 @@ void BM_PostProcessingProcess(benchmark::State& state)
     const int output = RZ_UI_GetShowExecuteKernelOutput();
     RZ_UI_SetShowExecuteKernelOutput(0);
     const QSize size(kWidth, kHeight);
-    CPostProcessing::InitBuffer(Photo().data(), size, size, false);
     CPostProcessing preset;
     for (int i = 0; i < 10; ++i) {
         SOperator e;
@@ -92,18 +94,35 @@ void BM_PostProcessingProcess(benchmark::State& state)
         e.parameters.append(geometry);
         preset.Chain().append(e);
     }
+    // As the main window does: InitBuffer (not timed), then the run (timed).
     TimingLauncher timing;
     CPostProcessing::SetLauncher(&timing);
-    const double ms = Measure(state, "ppprocess/" + std::to_string(threadsArg), [&] {
+    double totalMs = 0.0;
+    for (auto _ : state) {
+        CPostProcessing::InitBuffer(Photo().data(), size, size, false);
+        const auto t0 = std::chrono::steady_clock::now();
         preset.Process((unsigned)kWidth, (unsigned)kHeight, false);
-    });
+        const double runMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        state.SetIterationTime(runMs / 1000.0);
+        totalMs += runMs;
+    }
     CPostProcessing::SetLauncher(nullptr);
+    const double ms = totalMs / (double)std::max<int64_t>(1, state.iterations());
+    benchrows::Times()["ppprocess/" + std::to_string(threadsArg)].push_back(ms);
     const double perRunKernel = timing.kernelMs / (double)std::max<int64_t>(1, state.iterations());
     state.counters["outside_kernels_pct"] = ms > 0.0 ? 100.0 * (ms - perRunKernel) / ms : 0.0;
     SpeedUp(state, "ppprocess", threadsArg, ms);
     RZ_UI_SetShowExecuteKernelOutput(output);
     CPostProcessing::DeleteBuffer();
 }
-BENCHMARK(BM_PostProcessingProcess)->Arg(1)->Arg(0)->Apply(PreviewRowOptions);
+BENCHMARK(BM_PostProcessingProcess)
+    ->Arg(1)
+    ->Arg(0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

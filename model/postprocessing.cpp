@@ -1,5 +1,5 @@
 // Post-processing preset: construction, work buffers, pixmaps, launcher and host.
-#include "model/postprocessing.h"
+#include "model/postprocessing_run.h"
 
 #include "engine/core/RZ_statistics.h"
 #include "engine/core/RZ_zoom.h"
@@ -18,6 +18,10 @@ unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
 QSize CPostProcessing::_s_Size(-1, -1);
 unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
 QSize CPostProcessing::_s_PreviewSize(-1, -1);
+unsigned short* CPostProcessing::_s_pusInput = nullptr;
+unsigned short* CPostProcessing::_s_pusPreviewInput = nullptr;
+bool CPostProcessing::_s_bInputFresh = false;
+bool CPostProcessing::_s_bPreviewInputFresh = false;
 
 namespace {
 
@@ -121,6 +125,9 @@ void CPostProcessing::SetProcessData()
 bool CPostProcessing::InitBuffer(const unsigned short* source, const QSize& sourceSize,
                                  const QSize& targetSize, bool preview)
 {
+    postprocessing::CRunLock lock;
+    if (!lock.acquired())
+        return false;
     int width = targetSize.width();
     int height = targetSize.height();
     IExposure::GetScaledSize(width, height, (unsigned)std::max(0, sourceSize.width()),
@@ -128,32 +135,49 @@ bool CPostProcessing::InitBuffer(const unsigned short* source, const QSize& sour
     if (!source || width <= 0 || height <= 0)
         return false;
     unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    unsigned short*& twin = preview ? _s_pusPreviewInput : _s_pusInput;
+    bool& fresh = preview ? _s_bPreviewInputFresh : _s_bInputFresh;
     QSize& size = preview ? _s_PreviewSize : _s_Size;
+    const size_t bytes = (size_t)width * (size_t)height * 6u;
     if (!buffer || size != QSize(width, height)) {
-        unsigned short* fresh = static_cast<unsigned short*>(
-            std::malloc((size_t)width * (size_t)height * 6u));
-        if (!fresh) {
+        unsigned short* fresher = static_cast<unsigned short*>(std::malloc(bytes));
+        if (!fresher) {
             Host()->CriticalMessage(Tr("IExposure", "Kritischer Fehler"),
                                     Tr("IExposure",
                                        "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
             return false;
         }
         std::free(buffer);
-        buffer = fresh;
+        std::free(twin);
+        buffer = fresher;
+        // The twin is optional: without it a run copies nothing and cannot restore.
+        twin = static_cast<unsigned short*>(std::malloc(bytes));
         size = QSize(width, height);
     }
     RZ_MT_zoomPreviewPicture(source, buffer, (float)width, (float)height, (float)width,
                              (float)sourceSize.width(), (float)sourceSize.height(), 0.0f, 0.0f,
                              (float)sourceSize.width(), (float)sourceSize.height());
+    // Same size: the zoom's threaded row copy.
+    if (twin)
+        RZ_MT_zoomPreviewPicture(buffer, twin, (float)width, (float)height, (float)width,
+                                 (float)width, (float)height, 0.0f, 0.0f, (float)width,
+                                 (float)height);
+    fresh = twin != nullptr;
     return true;
 }
 
 void CPostProcessing::DeleteBuffer()
 {
-    std::free(_s_pusBuffer);
-    std::free(_s_pusPreviewBuffer);
-    _s_pusBuffer = nullptr;
-    _s_pusPreviewBuffer = nullptr;
+    postprocessing::CRunLock lock;
+    if (!lock.acquired())
+        return;
+    for (unsigned short** p : {&_s_pusBuffer, &_s_pusPreviewBuffer, &_s_pusInput,
+                               &_s_pusPreviewInput}) {
+        std::free(*p);
+        *p = nullptr;
+    }
+    _s_bInputFresh = false;
+    _s_bPreviewInputFresh = false;
     _s_Size = QSize(-1, -1);
     _s_PreviewSize = QSize(-1, -1);
 }

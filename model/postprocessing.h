@@ -195,13 +195,18 @@ public:
     // Fits the source (sourceSize) into targetSize (IExposure::GetScaledSize), makes the
     // preview or full-size buffer that size (kept when the size is unchanged) and scales
     // the source into it. False, after the "Kritischer Fehler" message, when the buffer
-    // cannot be allocated; the old buffer then stays. Not during a run.
+    // cannot be allocated; the old buffer then stays. Each work buffer has a twin of the
+    // same size that keeps the picture as InitBuffer left it: the next run's input (what
+    // a cancelled run restores and what kernels that blend the input back in read), so
+    // that a run after InitBuffer copies nothing. Waits for a running run (refused, false,
+    // from inside one).
     static bool InitBuffer(const unsigned short* source, const QSize& sourceSize,
                            const QSize& targetSize, bool preview);
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
     static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
     static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
+    // Frees both work buffers and their twins. Waits for a running run.
     static void DeleteBuffer();
     // The preview (second argument) or full-size work picture as a pixmap at its own
     // size; with the first argument the view's background colour is taken from the
@@ -361,4 +366,11 @@ private:
     static QSize _s_Size;
     static unsigned short* _s_pusPreviewBuffer;
     static QSize _s_PreviewSize;
+    // Twins of the work buffers (see InitBuffer), same sizes; "fresh" while the twin
+    // equals its work buffer's content (set by InitBuffer and a cancelled run, cleared by a
+    // completed run).
+    static unsigned short* _s_pusInput;
+    static unsigned short* _s_pusPreviewInput;
+    static bool _s_bInputFresh;
+    static bool _s_bPreviewInputFresh;
 };

@@ -32,6 +32,28 @@ namespace {
 QMutex s_runMutex;
 std::atomic<Qt::HANDLE> s_runOwner{nullptr};
 
+}  // namespace
+
+postprocessing::CRunLock::CRunLock()
+{
+    const Qt::HANDLE self = QThread::currentThreadId();
+    if (s_runOwner.load() == self)
+        return;
+    s_runMutex.lock();
+    s_runOwner.store(self);
+    m_bAcquired = true;
+}
+
+postprocessing::CRunLock::~CRunLock()
+{
+    if (!m_bAcquired)
+        return;
+    s_runOwner.store(nullptr);
+    s_runMutex.unlock();
+}
+
+namespace {
+
 // Depth map of a run without an exposure series: one black pixel.
 uint16_t s_blackDepthPixel[3] = {0, 0, 0};
 
@@ -161,17 +183,14 @@ bool CPostProcessing::IsLastKernelCPU(int index) const
 
 void CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool preview)
 {
-    const Qt::HANDLE self = QThread::currentThreadId();
-    if (s_runOwner.load() == self) {
+    CRunLock lock;
+    if (!lock.acquired()) {
         // A run started from inside a run on this thread (an event handled while the
         // first one reports) would wait for itself.
         std::printf("CPostProcessing::Process -> refused a run inside a running one\n");
         std::fflush(stdout);
         return;
     }
-    QMutexLocker lock(&s_runMutex);
-    s_runOwner.store(self);
-    const auto owner = qScopeGuard([] { s_runOwner.store(nullptr); });
     ProcessLocked(fullWidth, fullHeight, preview);
 }
 
@@ -222,22 +241,25 @@ void CPostProcessing::ProcessLocked(unsigned fullWidth, unsigned fullHeight, boo
     const double startTime = RZ_UI_GetActualTime();
 
     // The run's input: the source of the kernels that blend it back in, and what a
-    // cancelled run restores. Without memory for it those kernels get no source and a
-    // cancelled run keeps what it has done.
+    // cancelled run restores. After InitBuffer the work buffer's twin holds it already;
+    // otherwise (a second run on the same picture) the picture is copied into the twin.
+    // Without memory for the twin those kernels get no source and a cancelled run keeps
+    // what it has done.
     const size_t bytes = (size_t)run.width * (size_t)run.height * 6u;
-    run.input = static_cast<unsigned short*>(std::malloc(bytes));
-    if (run.input)
-        std::memcpy(run.input, run.picture, bytes);
-    const auto inputGuard = qScopeGuard([&run] {
-        std::free(run.input);
-        run.input = nullptr;
-    });
+    unsigned short*& twin = preview ? _s_pusPreviewInput : _s_pusInput;
+    bool& fresh = preview ? _s_bPreviewInputFresh : _s_bInputFresh;
+    if (!twin)
+        twin = static_cast<unsigned short*>(std::malloc(bytes));
+    if (twin && !fresh)
+        std::memcpy(twin, run.picture, bytes);
+    run.input = twin;
 
     RunSteps(run);
 
+    fresh = run.cancelled && twin;
     if (run.cancelled) {
-        if (run.input)
-            std::memcpy(run.picture, run.input, bytes);
+        if (twin)
+            std::memcpy(run.picture, twin, bytes);
         std::printf("CPostProcessing::Process -> cancelled, the picture is left as it was\n");
     } else if (full) {
         m_bChanged = false;

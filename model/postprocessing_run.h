@@ -4,6 +4,9 @@
 
 #include "model/postprocessing.h"
 
+#include <QMutex>
+#include <QThread>
+
 #include <algorithm>
 
 struct CPostProcessing::SRun {
@@ -21,6 +24,21 @@ struct CPostProcessing::SRun {
 };
 
 namespace postprocessing {
+
+// The process-wide run lock of Process, InitBuffer and DeleteBuffer. acquired() is false
+// (and nothing is locked) on a thread that already holds it: such a call would wait for
+// itself and is refused instead.
+class CRunLock {
+public:
+    CRunLock();
+    ~CRunLock();
+    CRunLock(const CRunLock&) = delete;
+    CRunLock& operator=(const CRunLock&) = delete;
+    bool acquired() const { return m_bAcquired; }
+
+private:
+    bool m_bAcquired = false;
+};
 
 inline float Clamp01(float v)
 {

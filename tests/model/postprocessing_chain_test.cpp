@@ -427,6 +427,17 @@ TEST_F(Chain, CancelLeavesTheInputPictureAndStops)
     EXPECT_EQ(host.cancelled, 1);
     EXPECT_EQ(RZ_UI_GetIsCalculatingCancelRequest(), 0);
     EXPECT_EQ(RZ_UI_GetIsCalculatingMode(), 0);
+
+    // A completed run, then a second one on its result without InitBuffer: the cancelled
+    // second run restores the first one's result.
+    CPostProcessing single;
+    single.Chain() = {Simple(kA, 0.5f)};
+    single.Process(w, h, false);
+    const std::vector<unsigned short> first(CPostProcessing::GetBuffer(),
+                                            CPostProcessing::GetBuffer() + w * h * 3);
+    ASSERT_NE(first, input);
+    preset.Process(w, h, false);
+    EXPECT_EQ(0, std::memcmp(CPostProcessing::GetBuffer(), first.data(), first.size() * 2));
 }
 
 TEST_F(Chain, OriginalBlendReadsTheRunsInput)
