@@ -233,7 +233,13 @@ public:
     // Copies the film type, intensity and graining of the panel snapshot into the preset.
     void SetProcessData();
 
-    // Route queries of the chain (see the chain runner).
+    // Route queries behind the two hints of every launch (they matter only to a
+    // graphics-processor route, which is not built). IsMainKernelNeeded: whether the
+    // entry's kernel changes anything with its first eleven parameters as rows.
+    // IsNextKernelCPU: over the active entries after `index`, the first that decides:
+    // its pre-pass (local contrast), else its kernel when needed, else its black and
+    // white point; IsLastKernelCPU the same over the entries before `index`, nearest
+    // first, asking black and white point, kernel, pre-pass. True when none decides.
     bool IsMainKernelNeeded(const SOperator& entry) const;
     bool IsNextKernelCPU(int index) const;
     bool IsLastKernelCPU(int index) const;
