@@ -213,7 +213,7 @@ void CHDROperatorDefinitions::ToOperator(const SHDROperator& op, SOperator& out)
 {
     out = SOperator();
     out.sKernelName = op.sKernel;
-    out.uiHash = static_cast<uint32_t>(qHash(op.sKernel));
+    out.uiHash = OperatorEffectId(op.sKernel);
     out.sDisplayName = Translate(op.sName);
     const int n = std::min<int>(op.parameters.size(), HDR_OPERATOR_MAX_SLOTS);
     for (int slot = 0; slot < n; ++slot) {

@@ -8,6 +8,11 @@
 
 #include <cstdint>
 
+// The effect id of an operator: qHash of its kernel name, as 32 bits. The catalogue and
+// chain items carry it as their user-role data; it is computed here only and never
+// stored in a file.
+uint32_t OperatorEffectId(const QString& kernelName);
+
 // Kinds of an operator parameter (the control that edits it).
 enum EParameterType : int32_t {
     eSLIDER = 0,  // value 0: slider position normalised to 0..1
@@ -48,7 +53,7 @@ constexpr int SOPERATOR_INLINE_PARAMETERS = 256;
 // and are best passed by reference.
 struct SOperator {
     QString sKernelName;      // engine kernel name, e.g. "RZ_calcPixelTMfattal"
-    uint32_t uiHash = 0;      // qHash of the kernel name: key of the catalogue item
+    uint32_t uiHash = 0;      // OperatorEffectId of the kernel name: key of the catalogue item
     QString sDisplayName;     // translated display name from the operator definition
     int32_t eType = 0;        // 0 tonemapping, 1 enhance, 2 geometry, 3 exposure, 4 color,
                               // 5 smooth, 6 artwork, 7 mask

@@ -201,12 +201,12 @@
         <translation>Smoothing ghost areas</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>The fusion was stopped: %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unknown fusion kernel: %1</translation>
     </message>
@@ -4092,7 +4092,8 @@
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/postprocessing.cpp" line="137"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -4120,6 +4121,11 @@
         <location filename="../model/imagefileinput.cpp" line="234"/>
         <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
         <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
+    </message>
+    <message>
+        <location filename="../model/postprocessing.cpp" line="136"/>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
     </message>
 </context>
 <context>
@@ -4182,7 +4188,7 @@
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>

@@ -21,3 +21,10 @@ void RZ_StencilSetupTables() {
         }
     }
 }
+
+void RZ_UI_StencilCopyAll(int /*count*/, float* /*destinationX*/, float* /*destinationY*/,
+                          float* /*radius*/, float* /*sourceX*/, float* /*sourceY*/,
+                          int /*width*/, int /*height*/, unsigned short* /*destination*/,
+                          unsigned short* /*source*/)
+{
+}
