@@ -14,26 +14,12 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
+#include "tests/shared/exposurefixture.h"
 #include "tests/shared/photoload.h"
 
 namespace {
 
-// An exposure whose full and preview pictures are both `picture` (w x h RGB16).
-CExposure* MakeExposure(const std::vector<unsigned short>& picture, int w, int h)
-{
-    auto* e = new CExposure();
-    e->m_uiWidth = e->m_uiPreviewWidth = (unsigned)w;
-    e->m_uiHeight = e->m_uiPreviewHeight = (unsigned)h;
-    e->m_bMetadataRead = true;
-    if (!e->CreateBuffer()) {
-        delete e;
-        return nullptr;
-    }
-    const size_t bytes = picture.size() * sizeof(unsigned short);
-    std::memcpy(e->m_pBuffer, picture.data(), bytes);
-    std::memcpy(e->m_pPreviewBuffer, picture.data(), bytes);
-    return e;
-}
+using exposurefixture::MakeExposure;
 
 std::vector<unsigned short> Flat(int w, int h, double level)
 {
