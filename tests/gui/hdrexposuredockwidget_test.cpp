@@ -255,9 +255,17 @@ private slots:
         AddPlain(small, 2, 0);
         m_pDock->UpdateDisplay(small.get(), false);
         QCOMPARE(LookOf(Row(2)), kAddRow);
-        QVERIFY(!Row(2)->SyntheticCheckBox()->isChecked() || !Row(2)->isCheckable());
         QCOMPARE(LookOf(Row(3)), kHidden);
         QCOMPARE(LookOf(Row(images - 1 > 3 ? images - 1 : 3)), kHidden);
+        // The clicked add row's box is ticked; once the new image is there, the next row
+        // is the add row with its box clear again.
+        Row(2)->SyntheticCheckBox()->click();
+        QVERIFY(Row(2)->SyntheticCheckBox()->isChecked());
+        AddPlain(small, 1, -1);
+        m_pDock->UpdateDisplay(small.get(), false);
+        QCOMPARE(LookOf(Row(2)), kExposureRow);
+        QCOMPARE(LookOf(Row(3)), kAddRow);
+        QVERIFY(!Row(3)->SyntheticCheckBox()->isChecked());
     }
 
     void indexLookups()
