@@ -68,12 +68,12 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
     layout->setSpacing(14);
     layout->setContentsMargins(9, 11, 7, 11);
     layout->addSpacing(15);
-    const int rowWidth = ContentWidget()->width() - 20;
+    m_iRowWidth = ContentWidget()->width() - 20;
 
     // Weight presets: kept for the project files; the group itself stays hidden.
     m_pPresetGroup = new QGroupBox(tr("HDR WeightPresets"), ContentWidget());
     m_pPresetGroup->setToolTip(tr("tooltip HDRWeightPreset Groupbox"));
-    m_pPresetGroup->setFixedWidth(rowWidth);
+    m_pPresetGroup->setFixedWidth(m_iRowWidth);
     auto* presetLayout = new QVBoxLayout(m_pPresetGroup);
     presetLayout->setContentsMargins(4, 1, 4, 5);
     m_pPresetComboBox = new GUI::CComboBox(this, false);
@@ -100,30 +100,42 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
     layout->addWidget(m_pInvertOrderButton);
     layout->addSpacing(8);
 
+    // The rows come into being on first use (Row), in index order, between the buttons
+    // and the bottom space; building all 1000 up front would cost every start of the
+    // program about a second.
     double stepStart = RZ_UI_GetActualTime();
-    for (int i = 0; i < kRows; ++i) {
-        auto* row = new HDRExposureGroupBox(ContentWidget());
-        layout->addWidget(row);
-        row->setFixedWidth(rowWidth);
-        row->setToolTip(tr("tooltip Belichtungsreihenbild an/aus"));
-        row->SetDock(this);
-        row->setVisible(false);  // until a refresh shows it
-        ConnectRow(row);
-        m_pRows[i] = row;
-    }
     LogTime(stepStart, "HDRGroupBoxes");
 
     stepStart = RZ_UI_GetActualTime();
-    auto* spacer = new QWidget(this);
-    spacer->setFixedHeight(200);
-    spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
-    layout->addWidget(spacer);
+    m_pBottomSpace = new QWidget(this);
+    m_pBottomSpace->setFixedHeight(200);
+    m_pBottomSpace->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
+    layout->addWidget(m_pBottomSpace);
     LogTime(stepStart, "spacerItem");
+}
+
+HDRExposureGroupBox* HDRExposureDockWidget::Row(int index) const
+{
+    if (index < 0 || index >= kRows)
+        return nullptr;
+    auto* self = const_cast<HDRExposureDockWidget*>(this);
+    QVBoxLayout* layout = self->ContentLayout();
+    while (m_iCreatedRows <= index) {
+        auto* row = new HDRExposureGroupBox(ContentWidget());
+        layout->insertWidget(layout->indexOf(m_pBottomSpace), row);
+        row->setFixedWidth(m_iRowWidth);
+        row->setToolTip(tr("tooltip Belichtungsreihenbild an/aus"));
+        row->SetDock(self);
+        row->setVisible(false);  // until a refresh shows it
+        self->ConnectRow(row);
+        m_pRows[m_iCreatedRows++] = row;
+    }
+    return m_pRows[index];
 }
 
 HDRExposureDockWidget::~HDRExposureDockWidget()
 {
-    for (int i = kRows - 1; i >= 0; --i) {
+    for (int i = m_iCreatedRows - 1; i >= 0; --i) {
         delete m_pRows[i];
         m_pRows[i] = nullptr;
     }
@@ -175,36 +187,38 @@ void HDRExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool thumbnai
         if (n == 0)
             return;
         for (int i = 0; i < n; ++i)
-            m_pRows[i]->SetExposure(series->m_vecExposures[i], true);
+            Row(i)->SetExposure(series->m_vecExposures[i], true);
     } else if (n > 0) {
         m_iShownRows = 0;
         bool addRowPlaced = false;
         for (int i = 0; i < kRows; ++i) {
             if (i < n) {
-                m_pRows[i]->SetExposure(series->m_vecExposures[i], false);
+                Row(i)->SetExposure(series->m_vecExposures[i], false);
                 ++m_iShownRows;
             } else if (!addRowPlaced && i != kRows - 1) {
-                m_pRows[i]->MakeSyntheticClickable();
+                Row(i)->MakeSyntheticClickable();
                 ++m_iShownRows;
                 addRowPlaced = true;
-            } else {
+            } else if (i < m_iCreatedRows) {
                 addRowPlaced = true;
                 m_pRows[i]->SetExposure(nullptr, false);
+            } else {
+                break;  // rows not made yet are hidden rows
             }
         }
         m_sTitle = tr("Bildsequenz mit %n Bild(ern)", nullptr, n);
         ShowTitle();
-        m_pRows[0]->adjustSize();
-        ContentWidget()->setFixedHeight((m_pRows[0]->height() + 20) * m_iShownRows);
+        Row(0)->adjustSize();
+        ContentWidget()->setFixedHeight((Row(0)->height() + 20) * m_iShownRows);
     } else {
-        for (HDRExposureGroupBox* row : m_pRows)
-            row->SetExposure(nullptr, false);
+        for (int i = 0; i < m_iCreatedRows; ++i)
+            m_pRows[i]->SetExposure(nullptr, false);
         m_sTitle = tr("Bildsequenz");
         ShowTitle();
         return;
     }
     for (int i = 0; i < n; ++i)
-        m_pRows[i]->SetUpDownButtonEnabled(i > 0, i < n - 1);
+        Row(i)->SetUpDownButtonEnabled(i > 0, i < n - 1);
 }
 
 void HDRExposureDockWidget::ShowTitle()
@@ -222,8 +236,8 @@ void HDRExposureDockWidget::ScrollToCenter()
 
 void HDRExposureDockWidget::ClearAllWeightColors()
 {
-    for (HDRExposureGroupBox* row : m_pRows)
-        row->SetWeightColor(EWeightColor::eNone);
+    for (int i = 0; i < m_iCreatedRows; ++i)
+        m_pRows[i]->SetWeightColor(EWeightColor::eNone);
 }
 
 void HDRExposureDockWidget::AutoSelectWeightColors()
@@ -240,7 +254,7 @@ void HDRExposureDockWidget::AutoSelectWeightColors()
     if (master < 0) {
         for (int i = n - 1; i >= 0; --i)
             if (exposures[i]->m_bActive) {
-                m_pRows[i]->SetWeightColor(EWeightColor::eRed);
+                Row(i)->SetWeightColor(EWeightColor::eRed);
                 break;
             }
         return;
@@ -250,15 +264,15 @@ void HDRExposureDockWidget::AutoSelectWeightColors()
         ++green;
     if (green >= n)
         return;
-    m_pRows[green]->SetWeightColor(EWeightColor::eGreen);
+    Row(green)->SetWeightColor(EWeightColor::eGreen);
     for (int i = green - 1; i >= 0; --i)
         if (exposures[i]->m_bActive) {
-            m_pRows[i]->SetWeightColor(EWeightColor::eRed);
+            Row(i)->SetWeightColor(EWeightColor::eRed);
             break;
         }
     for (int i = green + 1; i < n; ++i)
         if (exposures[i]->m_bActive) {
-            m_pRows[i]->SetWeightColor(EWeightColor::eBlue);
+            Row(i)->SetWeightColor(EWeightColor::eBlue);
             break;
         }
 }
@@ -271,7 +285,7 @@ CExposure* HDRExposureDockWidget::GetExposureByWeightColor(EWeightColor::EWeight
 
 void HDRExposureDockWidget::ClearAllSelectedStates(CExposureSeries* series)
 {
-    const int n = series ? series->GetCount() : 0;
+    const int n = series ? std::min(series->GetCount(), m_iCreatedRows) : 0;
     for (int i = 0; i < n; ++i)
         m_pRows[i]->SetSelected(false);
 }
@@ -279,14 +293,14 @@ void HDRExposureDockWidget::ClearAllSelectedStates(CExposureSeries* series)
 void HDRExposureDockWidget::resetLabelHighlights()
 {
     // The used rows and the add row; every row without a series.
-    const int end = g_pExposureSeries ? std::min(g_pExposureSeries->GetCount() + 1, (int)kRows) : kRows;
+    const int end = std::min(g_pExposureSeries ? g_pExposureSeries->GetCount() + 1 : (int)kRows, m_iCreatedRows);
     for (int i = 0; i < end; ++i)
         m_pRows[i]->SetLabelHighlights(false, false);
 }
 
 int HDRExposureDockWidget::GetGroupboxIndexByPointer(HDRExposureGroupBox* row) const
 {
-    for (int i = kRows - 1; i >= 0; --i)
+    for (int i = m_iCreatedRows - 1; i >= 0; --i)
         if (m_pRows[i] == row)
             return i;
     return -1;
@@ -294,7 +308,7 @@ int HDRExposureDockWidget::GetGroupboxIndexByPointer(HDRExposureGroupBox* row) c
 
 HDRExposureGroupBox* HDRExposureDockWidget::GetGroupboxPointerByIndex(int index) const
 {
-    return index >= 0 && index < kRows ? m_pRows[index] : nullptr;
+    return Row(index);
 }
 
 void HDRExposureDockWidget::invertOrder()
@@ -354,9 +368,9 @@ void HDRExposureDockWidget::selectWeightColor()
 
 HDRExposureGroupBox* HDRExposureDockWidget::GetGroupboxPointerByColor(EWeightColor::EWeightColor colour) const
 {
-    for (HDRExposureGroupBox* row : m_pRows)
-        if (row->GetWeightColor() == colour)
-            return row;
+    for (int i = 0; i < m_iCreatedRows; ++i)
+        if (m_pRows[i]->GetWeightColor() == colour)
+            return m_pRows[i];
     return nullptr;
 }
 
@@ -368,7 +382,7 @@ void HDRExposureDockWidget::comboBoxIndexChanged(int index)
     series->CalcGlobalHDRWeights(index);
     if (series->GetCount() > 0) {
         CExposure* first = series->m_vecExposures[0];
-        HDRExposureGroupBox* row = m_pRows[0];
+        HDRExposureGroupBox* row = Row(0);
         if (row->GetExposure() != first)
             row->SetExposure(first, false);
         row->WeightSlider()->SetValueF(first->m_fGlobalWeight);

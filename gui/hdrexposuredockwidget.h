@@ -6,8 +6,9 @@
 //
 // The main window refreshes the rows after every change of the series (UpdateDisplay),
 // and the rows' reports reach it through the dock host (gui/dockhost.h); while no host is
-// set they go nowhere. The 1000 rows exist from construction on and are only shown,
-// hidden and refilled, so loading a series creates no widgets. GUI thread only.
+// set they go nowhere. The rows (one per image, the add row, spare hidden rows; at most
+// 1000) are only shown, hidden and refilled; a row is made on first use (in index order)
+// and then kept, so only a series longer than any before makes widgets. GUI thread only.
 #pragma once
 
 #include <QSettings>
@@ -59,7 +60,7 @@ public:
     void ClearAllSelectedStates(CExposureSeries* series);
     // Index of row in the row table (-1 when it is not there).
     int GetGroupboxIndexByPointer(HDRExposureGroupBox* row) const;
-    // Row at index; null outside 0..999.
+    // Row at index (made on first use); null outside 0..999.
     HDRExposureGroupBox* GetGroupboxPointerByIndex(int index) const;
     // Rows made visible by the last full refresh (exposure rows and the add row).
     int ShownRowCount() const { return m_iShownRows; }
@@ -105,7 +106,15 @@ private:
     // Shows the stored title in the title bar, keeping the highlighted form.
     void ShowTitle();
 
-    HDRExposureGroupBox* m_pRows[kRows] = {};
+    // Row at index, making it (and every row before it) in the hidden look when it does
+    // not exist yet; null outside 0..999. Rows are never destroyed before the dock.
+    HDRExposureGroupBox* Row(int index) const;
+
+    // Rows 0 .. m_iCreatedRows-1 exist; the rest are null and count as hidden rows.
+    mutable HDRExposureGroupBox* m_pRows[kRows] = {};
+    mutable int m_iCreatedRows = 0;
+    QWidget* m_pBottomSpace = nullptr;
+    int m_iRowWidth = 0;  // content width at construction - 20
     int m_iShownRows = 0;
     GUI::CComboBox* m_pPresetComboBox = nullptr;
     QGroupBox* m_pPresetGroup = nullptr;

@@ -1,6 +1,6 @@
-// The exposure list dock on the GUI thread: building the dock with its 1000 rows, and one
-// full refresh of the rows for the ten photographs of the focus-pcb-depthmap series
-// (thumbnails and weight maps rendered from the preview pictures). Widget work on the GUI
+// The exposure list dock on the GUI thread: building the dock (alone and with all 1000
+// rows), and one full refresh of the rows for the ten photographs of the focus-pcb-depthmap
+// series (thumbnails and weight maps rendered from the preview pictures). Widget work on the GUI
 // thread: no thread-count rows and no speed-up goal. Goals: construction under 1 s,
 // refresh under 50 ms.
 #include <benchmark/benchmark.h>
@@ -25,20 +25,25 @@ namespace {
 
 const std::string kSeriesDir = std::string(NEVKO_TESTDATA_DIR) + "/focus-pcb-depthmap/";
 
+// Building the dock (what every start of the program pays: the rows come on first use)
+// with range(0) rows made at once: 0, or all 1000 (what a series of 999 or 1000 images pays
+// once, the cost of building every row up front).
 void BM_ExposureDockConstruction(benchmark::State& state)
 {
+    const int rows = (int)state.range(0);
     for (auto _ : state) {
         // Construction only: destruction is not part of the goal.
         QElapsedTimer timer;
         timer.start();
         auto* dock = new HDRExposureDockWidget(QStringLiteral("Belichtungsreihe"));
-        benchmark::DoNotOptimize(dock->GetGroupboxPointerByIndex(999));
+        if (rows > 0)
+            benchmark::DoNotOptimize(dock->GetGroupboxPointerByIndex(rows - 1));
         state.SetIterationTime((double)timer.nsecsElapsed() / 1e9);
         delete dock;
     }
     state.SetLabel("goal: under 1 s");
 }
-BENCHMARK(BM_ExposureDockConstruction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ExposureDockConstruction)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The ten photographs at the engine's preview size, as the series holds them after loading
 // (the rows draw from the preview pictures).

@@ -268,11 +268,34 @@ private slots:
         QVERIFY(!Row(3)->SyntheticCheckBox()->isChecked());
     }
 
+    // Every index 0..999 has its row (made on first use, hidden, in index order between the
+    // buttons and the bottom space); other indexes have none.
     void indexLookups()
     {
         QCOMPARE(m_pDock->GetGroupboxPointerByIndex(-1), nullptr);
         QCOMPARE(m_pDock->GetGroupboxPointerByIndex(1000), nullptr);
+        Series s;
+        AddPlain(s, 3, 0);
+        m_pDock->UpdateDisplay(s.get(), false);
         QVERIFY(m_pDock->GetGroupboxPointerByIndex(999));
+        QCOMPARE(LookOf(Row(999)), kHidden);
+        QCOMPARE(LookOf(Row(4)), kHidden);
+        QCOMPARE(LookOf(Row(3)), kAddRow);
+        QVBoxLayout* layout = m_pDock->ContentLayout();
+        const int invert = layout->indexOf(m_pDock->InvertOrderButton());
+        QVERIFY(invert < layout->indexOf(Row(0)));
+        for (int i : {0, 3, 4, 998})
+            QCOMPARE(layout->indexOf(Row(i + 1)), layout->indexOf(Row(i)) + 1);
+        QCOMPARE(layout->indexOf(Row(999)), layout->count() - 2);  // the bottom space last
+        QCOMPARE(Row(999)->width(), Row(0)->width());
+        // A larger series afterwards reuses the rows that exist.
+        HDRExposureGroupBox* row500 = Row(500);
+        Series big;
+        AddPlain(big, 600, 0);
+        m_pDock->UpdateDisplay(big.get(), false);
+        QCOMPARE(Row(500), row500);
+        QCOMPARE(LookOf(row500), kExposureRow);
+        QCOMPARE(LookOf(Row(600)), kAddRow);
         QCOMPARE(m_pDock->GetGroupboxIndexByPointer(Row(417)), 417);
         HDRExposureGroupBox stranger(nullptr);
         QCOMPARE(m_pDock->GetGroupboxIndexByPointer(&stranger), -1);
