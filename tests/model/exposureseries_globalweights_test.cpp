@@ -92,6 +92,12 @@ TEST_F(GlobalWeightsTest, MasterDominantFiveExposuresMasterAtTwo)
     const float expected[5] = {far, near, 1.0f, near, far};
     for (int j = 0; j < 5; ++j)
         EXPECT_NEAR(Weight(j), expected[j], 1e-5f) << j;
+    // The master's own flag decides, not the middle position: master moved to 0.
+    m_Series->m_vecExposures[2]->m_bMaster = false;
+    m_Series->m_vecExposures[0]->m_bMaster = true;
+    ASSERT_EQ(m_Series->CalcGlobalHDRWeights(5), 0);
+    for (int j = 0; j < 5; ++j)
+        EXPECT_NEAR(Weight(j), 1.0f - std::pow(j / 5.0f, 0.75f), 1e-5f) << j;
 }
 
 TEST_F(GlobalWeightsTest, ModesWithoutRuleAndFailuresChangeNothing)
