@@ -329,6 +329,14 @@ public:
     // Luminance coefficients of the engine from the master picture (automatic luminance
     // option) or from the options window's sliders.
     void CreateLuminanceRGBFromMaster();
+    // Sets every exposure's global weight (active or not) by the rule `mode` (1..8, the
+    // exposure dock's weight-preset index; see engine/fusion/RZ_globalweights.h), measured
+    // on the preview pictures whatever the preview option says. Mode 0 and any other mode
+    // change nothing. Returns the engine's result: 0 weights written (also for an empty
+    // series), 1 unknown mode, -1 working memory missing, -2 a preview picture missing or
+    // no master for a congruence rule; on every result but 0 no weight changes.
+    // GUI thread (the engine measures on its task pool).
+    int CalcGlobalHDRWeights(int mode);
     // Contrast equalisation of every exposure's full-size picture (no caller in the
     // application).
     void OptimizeBWPoint();

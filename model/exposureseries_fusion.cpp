@@ -931,6 +931,35 @@ void CExposureSeries::CreateLuminanceRGBFromMaster()
                              sm_Options.fLuminanceB);
 }
 
+// ---- Global exposure weights ------------------------------------------------------------
+
+int CExposureSeries::CalcGlobalHDRWeights(int mode)
+{
+    if (mode < RZ_GLOBALWEIGHT_EQUAL || mode > RZ_GLOBALWEIGHT_LIGHTDOMINANT)
+        return 1;
+    const int count = GetCount();
+    if (count == 0)
+        return 0;
+    std::vector<const unsigned short*> pictures((size_t)count);
+    std::vector<int> master((size_t)count), synthetic((size_t)count);
+    std::vector<float> weights((size_t)count);
+    for (int j = 0; j < count; ++j) {
+        const CExposure* e = m_vecExposures[j];
+        pictures[(size_t)j] = e->m_pPreviewBuffer;
+        master[(size_t)j] = e->m_bMaster ? 1 : 0;
+        synthetic[(size_t)j] = e->m_bSynthetic ? 1 : 0;
+        weights[(size_t)j] = e->m_fGlobalWeight;
+    }
+    const int result = RZ_UI_CalcGlobalHDRWeights(mode, count, pictures.data(), master.data(),
+                                                  synthetic.data(), (int)m_uiPreviewWidth,
+                                                  (int)m_uiPreviewHeight, weights.data());
+    if (result != 0)
+        return result;
+    for (int j = 0; j < count; ++j)
+        m_vecExposures[j]->m_fGlobalWeight = weights[(size_t)j];
+    return 0;
+}
+
 void CExposureSeries::OptimizeBWPoint()
 {
     RZ_UI_SetTime();

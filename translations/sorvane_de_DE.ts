@@ -609,6 +609,200 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
+        <source>HDR WeightPreset custom</source>
+        <translation>Eigene Gewichte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="27"/>
+        <source>HDR WeightPreset equal</source>
+        <translation>Alle gleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="28"/>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="29"/>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Übereinstimmung mit dem Master</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="30"/>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="31"/>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>Master betont</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="32"/>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>Dunkle Bilder betont</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="33"/>
+        <source>HDR WeightPreset Midtone dominant</source>
+        <translation>Mitteltöne betont</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="34"/>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>Helle Bilder betont</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="74"/>
+        <source>HDR WeightPresets</source>
+        <translation>HDR WeightPresets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="75"/>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Regel, nach der das globale Gewicht jedes Bildes gesetzt wird</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="92"/>
+        <source>Unbenutzte Bilder entfernen</source>
+        <translation>Unbenutzte Bilder entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="93"/>
+        <source>tooltip Unbenutzte Bilder entfernen button</source>
+        <translation>Prüft, welche Bilder nichts zum Ergebnis beitragen, und bietet an, sie aus der Reihe zu entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="97"/>
+        <source>Reihenfolge umkehren</source>
+        <translation>Reihenfolge umkehren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="98"/>
+        <source>tooltip Reihenfolge umkehren button</source>
+        <translation>Kehrt die Reihenfolge der Bilder um und verrechnet die Reihe neu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="127"/>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Häkchen: das Bild wird verrechnet; ohne Häkchen bleibt es in der Reihe, zählt aber nicht</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="209"/>
+        <source>Bildsequenz mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Bildsequenz mit %n Bild</numerusform>
+            <numerusform>Bildsequenz mit %n Bildern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="216"/>
+        <source>Bildsequenz</source>
+        <translation>Bildsequenz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="409"/>
+        <source>HDRExposureDockWidget nevko</source>
+        <translation>&lt;p&gt;&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jedes Bild der Reihe hat hier eine Zeile: das Häkchen im Titel nimmt es in die Verrechnung auf oder heraus, die Pfeile verschieben es, der Regler bestimmt sein Gewicht. Ein Klick auf das Vorschaubild oder das Gewichtungsbild zeigt es in der Hauptansicht; ein zweiter Klick kehrt zum Ergebnis zurück. Das schmale Farbfeld wählt das Bild für die Gewichtungs-Pinsel (rot, grün, blau).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="52"/>
+        <source>tooltip Belichtungsreihenbild Nevko</source>
+        <translation>Klick zeigt dieses Bild in der Hauptansicht, ein zweiter Klick wieder das Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="54"/>
+        <source>tooltip Gewichtungsbild Nevko</source>
+        <translation>Klick zeigt das Gewichtungsbild dieses Bildes in der Hauptansicht, ein zweiter Klick wieder das Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="56"/>
+        <source>tooltip Gewichtungsfarbe Nevko</source>
+        <translation>Klick gibt diesem Bild eine Farbe der Gewichtungs-Pinsel (rot, grün, blau) oder nimmt sie ihm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="63"/>
+        <source>Tooltip Bild nach oben</source>
+        <translation>Bild eine Stelle nach oben schieben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="65"/>
+        <source>Tooltip Bild nach unten</source>
+        <translation>Bild eine Stelle nach unten schieben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="75"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="78"/>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Fügt eine synthetische Bildebene hinzu: eine neu belichtete Kopie des Masterbildes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="80"/>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="91"/>
+        <source>tooltip Global weight nevko slider</source>
+        <translation>Anteil dieses Bildes am Ergebnis der Belichtungsverschmelzung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="100"/>
+        <source>tooltip EV Nevko slider</source>
+        <translation>Belichtet das Bild heller oder dunkler neu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="136"/>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="204"/>
+        <source>Bildebene hinzufügen</source>
+        <translation>Bildebene hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
@@ -4093,7 +4287,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
@@ -4123,7 +4317,7 @@
         <translation>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
     </message>

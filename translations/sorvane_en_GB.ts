@@ -609,6 +609,200 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom weights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="27"/>
+        <source>HDR WeightPreset equal</source>
+        <translation>All equal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="28"/>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="29"/>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By agreement with the master</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="30"/>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By brightness and agreement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="31"/>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>Master dominant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="32"/>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>Dark images dominant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="33"/>
+        <source>HDR WeightPreset Midtone dominant</source>
+        <translation>Midtones dominant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="34"/>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>Bright images dominant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="74"/>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="75"/>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Rule that sets the global weight of every image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="92"/>
+        <source>Unbenutzte Bilder entfernen</source>
+        <translation>Remove unused images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="93"/>
+        <source>tooltip Unbenutzte Bilder entfernen button</source>
+        <translation>Checks which images add nothing to the result and offers to remove them from the series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="97"/>
+        <source>Reihenfolge umkehren</source>
+        <translation>Invert order</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="98"/>
+        <source>tooltip Reihenfolge umkehren button</source>
+        <translation>Reverses the order of the images and fuses the series again</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="127"/>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Ticked: the image is fused; unticked it stays in the series but does not count</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="209"/>
+        <source>Bildsequenz mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Image sequence with %n image</numerusform>
+            <numerusform>Image sequence with %n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="216"/>
+        <source>Bildsequenz</source>
+        <translation>Image sequence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="409"/>
+        <source>HDRExposureDockWidget nevko</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exposure series&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every image of the series has a row here: the tick in its title takes it into the fusion or out of it, the arrows move it, the slider sets its weight. A click on the thumbnail or the weight map shows it in the main view; a second click returns to the result. The narrow colour field chooses the image for the weight brushes (red, green, blue).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="52"/>
+        <source>tooltip Belichtungsreihenbild Nevko</source>
+        <translation>Click to show this image in the main view, click again for the result</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="54"/>
+        <source>tooltip Gewichtungsbild Nevko</source>
+        <translation>Click to show this image&apos;s weight map in the main view, click again for the result</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="56"/>
+        <source>tooltip Gewichtungsfarbe Nevko</source>
+        <translation>Click to give this image a colour of the weight brushes (red, green, blue) or to take it away</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="63"/>
+        <source>Tooltip Bild nach oben</source>
+        <translation>Move the image up one place</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="65"/>
+        <source>Tooltip Bild nach unten</source>
+        <translation>Move the image down one place</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="75"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="78"/>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Adds a synthetic image layer: a re-exposed copy of the master image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="80"/>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="91"/>
+        <source>tooltip Global weight nevko slider</source>
+        <translation>Share of this image in the result of the exposure fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="100"/>
+        <source>tooltip EV Nevko slider</source>
+        <translation>Re-exposes the image brighter or darker</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="136"/>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="204"/>
+        <source>Bildebene hinzufügen</source>
+        <translation>Add image layer</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
@@ -4093,7 +4287,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -4123,7 +4317,7 @@
         <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
     </message>

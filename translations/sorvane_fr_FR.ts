@@ -609,6 +609,200 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
+        <source>HDR WeightPreset custom</source>
+        <translation>Poids personnalisés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="27"/>
+        <source>HDR WeightPreset equal</source>
+        <translation>Tous égaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="28"/>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Selon la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="29"/>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Selon la concordance avec l&apos;image maître</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="30"/>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Selon la luminosité et la concordance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="31"/>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>Image maître dominante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="32"/>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>Images sombres dominantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="33"/>
+        <source>HDR WeightPreset Midtone dominant</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="34"/>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>Images claires dominantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="74"/>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de poids</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="75"/>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Règle qui fixe le poids global de chaque image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="92"/>
+        <source>Unbenutzte Bilder entfernen</source>
+        <translation>Retirer les images inutilisées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="93"/>
+        <source>tooltip Unbenutzte Bilder entfernen button</source>
+        <translation>Vérifie quelles images n&apos;apportent rien au résultat et propose de les retirer de la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="97"/>
+        <source>Reihenfolge umkehren</source>
+        <translation>Inverser l&apos;ordre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="98"/>
+        <source>tooltip Reihenfolge umkehren button</source>
+        <translation>Inverse l&apos;ordre des images et fusionne à nouveau la série</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="127"/>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Cochée : l&apos;image est fusionnée ; décochée, elle reste dans la série sans compter</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="209"/>
+        <source>Bildsequenz mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Séquence de %n image</numerusform>
+            <numerusform>Séquence de %n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="216"/>
+        <source>Bildsequenz</source>
+        <translation>Séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuredockwidget.cpp" line="409"/>
+        <source>HDRExposureDockWidget nevko</source>
+        <translation>&lt;p&gt;&lt;b&gt;Série d&apos;expositions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque image de la série a ici une ligne : la coche de son titre l&apos;inclut dans la fusion ou l&apos;en exclut, les flèches la déplacent, le curseur règle son poids. Un clic sur la vignette ou la carte de pondération l&apos;affiche dans la vue principale ; un second clic revient au résultat. L&apos;étroit champ de couleur choisit l&apos;image pour les pinceaux de pondération (rouge, vert, bleu).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="52"/>
+        <source>tooltip Belichtungsreihenbild Nevko</source>
+        <translation>Cliquez pour afficher cette image dans la vue principale, à nouveau pour le résultat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="54"/>
+        <source>tooltip Gewichtungsbild Nevko</source>
+        <translation>Cliquez pour afficher la carte de pondération de cette image, à nouveau pour le résultat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="56"/>
+        <source>tooltip Gewichtungsfarbe Nevko</source>
+        <translation>Cliquez pour donner à cette image une couleur des pinceaux de pondération (rouge, vert, bleu) ou la lui retirer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="63"/>
+        <source>Tooltip Bild nach oben</source>
+        <translation>Monter l&apos;image d&apos;une place</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="65"/>
+        <source>Tooltip Bild nach unten</source>
+        <translation>Descendre l&apos;image d&apos;une place</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="75"/>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="78"/>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Ajoute un calque d&apos;image synthétique : une copie réexposée de l&apos;image maître</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="80"/>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="88"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="91"/>
+        <source>tooltip Global weight nevko slider</source>
+        <translation>Part de cette image dans le résultat de la fusion d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>Belichtungswert</source>
+        <translation>Valeur d&apos;exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="97"/>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="100"/>
+        <source>tooltip EV Nevko slider</source>
+        <translation>Réexpose l&apos;image plus claire ou plus sombre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="136"/>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexposuregroupbox.cpp" line="204"/>
+        <source>Bildebene hinzufügen</source>
+        <translation>Ajouter un calque d&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
@@ -4093,7 +4287,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
@@ -4123,7 +4317,7 @@
         <translation>Mémoire insuffisante pour l&apos;image (%1 Mo nécessaires, %2 Mo disponibles) : %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Erreur critique</translation>
     </message>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the icons of the bundled fallback icon theme "nevko" as PNG files at 32 and 64
 pixels: the progress window's icons, the buttons of the settings and load-options dialogs
-and of the compare window and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64 x 32). Plain Python: simple shapes, 4 x 4 supersampling, PNG
+the compare window and the exposure list dock, and the image-type pictograms (the arrow, shown 32 x 16, is drawn 32 x 16 and 64 x 32). Plain Python: simple shapes, 4 x 4 supersampling, PNG
 written with zlib (scripts/pngwrite.py). Run from this folder after changing a shape:
     python3 make_icons.py
 Each new icon must also be listed in runtime/runtime.qrc (32x32 and 64x64).
@@ -532,6 +532,67 @@ def sr_zoom_mode_2(u, v):
     ])
 
 
+# ---- Exposure list dock ------------------------------------------------------------------
+
+EXPOSURE_PHOTO = (110, 150, 200, 255)   # a photo of the series
+EXPOSURE_HILL = (95, 155, 80, 255)
+EXPOSURE_RED = (205, 60, 50, 255)
+EXPOSURE_ARROW = (225, 225, 230, 255)
+
+
+def exposure_photo(u, v, x0, y0, x1, y1):
+    # A small photo: sky with a hill, dark rim.
+    frame = sd_box(u, v, x0, y0, x1, y1)
+    hill = max(frame, sd_circle(u, v, (x0 + x1) / 2, y1 + (y1 - y0) * 0.55, (y1 - y0) * 0.95))
+    return [(frame, EXPOSURE_PHOTO, OUTLINE), (hill, EXPOSURE_HILL)]
+
+
+def significance_check_icon(u, v):
+    # Three photos of a series; the unused one in front is struck out in red.
+    cross = min(sd_segment(u, v, 0.50, 0.52, 0.86, 0.88, 0.10),
+                sd_segment(u, v, 0.86, 0.52, 0.50, 0.88, 0.10))
+    return paint(u, v, exposure_photo(u, v, 0.06, 0.08, 0.58, 0.44)
+                 + exposure_photo(u, v, 0.22, 0.26, 0.74, 0.62)
+                 + exposure_photo(u, v, 0.42, 0.48, 0.94, 0.94)
+                 + [(cross, EXPOSURE_RED, OUTLINE)])
+
+
+def invert_order_icon(u, v):
+    # Two arrows, one down on the left and one up on the right: the order turns round.
+    down = min(sd_box(u, v, 0.22, 0.08, 0.38, 0.62),
+               sd_polygon(u, v, [(0.08, 0.56), (0.52, 0.56), (0.30, 0.92)]))
+    up = min(sd_box(u, v, 0.62, 0.38, 0.78, 0.92),
+             sd_polygon(u, v, [(0.48, 0.44), (0.92, 0.44), (0.70, 0.08)]))
+    return paint(u, v, [(down, EXPOSURE_PHOTO, OUTLINE), (up, EXPOSURE_ARROW, OUTLINE)])
+
+
+def preset_up_icon(u, v):
+    # A light triangle pointing up.
+    return paint(u, v, [(sd_polygon(u, v, [(0.12, 0.76), (0.88, 0.76), (0.50, 0.20)]),
+                         EXPOSURE_ARROW, OUTLINE)])
+
+
+def preset_down_icon(u, v):
+    return paint(u, v, [(sd_polygon(u, v, [(0.12, 0.24), (0.88, 0.24), (0.50, 0.80)]),
+                         EXPOSURE_ARROW, OUTLINE)])
+
+
+def exposure_delete_icon(u, v):
+    # A red cross.
+    cross = min(sd_segment(u, v, 0.18, 0.18, 0.82, 0.82, 0.20),
+                sd_segment(u, v, 0.82, 0.18, 0.18, 0.82, 0.20))
+    return paint(u, v, [(cross, EXPOSURE_RED, OUTLINE)])
+
+
+EXPOSURE_ICONS = {
+    "SignifikanzCheck": significance_check_icon,
+    "ExposureSeriesInvertOrder": invert_order_icon,
+    "PresetUp": preset_up_icon,
+    "PresetDown": preset_down_icon,
+    "ExposureDelete": exposure_delete_icon,
+}
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -560,6 +621,7 @@ ICONS = {
     "SRCompare_ZoomMode2": sr_zoom_mode_2,
 }
 ICONS.update(COMPARE_ICONS)
+ICONS.update(EXPOSURE_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

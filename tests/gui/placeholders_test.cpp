@@ -23,7 +23,6 @@
 #include "gui/hdrbatchwindow.h"
 #include "gui/hdrbenchmarkwindow.h"
 #include "gui/hdrexifdockwidget.h"
-#include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrgradientwindow.h"
 #include "gui/hdrhistogramdockwidget.h"
 #include "gui/hdrhistoryview.h"
@@ -67,8 +66,6 @@ QToolBar* Bar(QMainWindow* parent, const char* name)
 const QList<SPlaceholder>& Placeholders()
 {
     static const QList<SPlaceholder> rows = {
-        {"HDRExposureDockWidget", [](QMainWindow* p) { return new HDRExposureDockWidget("Belichtungsreihe", p); },
-         "Belichtungsreihe", nullptr, nullptr},
         {"HDROperatorDockWidget", [](QMainWindow* p) { return new HDROperatorDockWidget("Fusion", p); },
          "Fusion", [] { return g_pHDROperatorDockWidget; }, nullptr},
         {"HDRExifDockwidget", [](QMainWindow* p) { return new HDRExifDockwidget("Exif", p); },

@@ -58,6 +58,11 @@ const struct
     {"SRCompare_Zoom", 1},
     {"SRCompare_ZoomMode1", 1},
     {"SRCompare_ZoomMode2", 1},
+    {"SignifikanzCheck", 1},
+    {"ExposureSeriesInvertOrder", 1},
+    {"PresetUp", 1},
+    {"PresetDown", 1},
+    {"ExposureDelete", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
