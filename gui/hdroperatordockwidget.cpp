@@ -286,6 +286,7 @@ void HDROperatorDockWidget::CreateOperatorCatalogue(const QVector<SHDROperator>&
     // 17. One slider page per operator.
     for (int r = 0; r < m_iOperatorCount; ++r)
         CreateSliderPage(operators[r], r);
+    updateSmoothingComboBox();
 }
 
 void HDROperatorDockWidget::CreateSliderPage(const SHDROperator& op, int row)
@@ -400,6 +401,10 @@ void HDROperatorDockWidget::SetOperatorByIndex(int row)
     m_pOperatorListWidget->setCurrentRow(row);
     m_pOperatorListWidget->blockSignals(blocked);
     m_pOperatorStackedWidget->setCurrentIndex(row);
+    // The preset entry follows silently: a preset of another operator would otherwise be
+    // stored with the new row and, when read back, select its own operator again.
+    if (IsChangedToPreset())
+        m_pPresetComboBox->SetCurrentIndex(0, true);
     updateSmoothingComboBox();
     m_pParameterGroupBox->setTitle(GetHDRAlgorithmText(row));
 }

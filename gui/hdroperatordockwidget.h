@@ -210,7 +210,8 @@ public:
     int GetHDRAlgorithmAmount() const;
     int GetCurrentHDRAlgorithmIndex() const;
     bool IsChangedToPreset() const;
-    // Selects a row without any signal; page, smoothing combo and title follow.
+    // Selects a row without any signal; page, smoothing combo, title and (silently) the
+    // preset entry follow.
     void SetOperatorByIndex(int row);
     // Sliders of one row back to their defaults (silent).
     void ResetValues(unsigned row);
