@@ -34,6 +34,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <array>
 #include <QString>
 #include <QStringList>
 
@@ -392,6 +393,9 @@ private:
     // Copies the de-ghosting controls into the load-options window and renews the series'
     // load options from it.
     void MirrorOut();
+    // The five controls inside the de-ghosting group (not the group box itself).
+    std::array<QWidget*, 5> DeGhostControls() const;
+    void BlockDeGhostControls(bool block);
     // Refill of both profile combos, then both on the entry named name (0 when none).
     void RefillProfilesAndSelect(const QString& name);
     // The dock's state from a settings object (project and profile); profile name only

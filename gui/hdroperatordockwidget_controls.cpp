@@ -57,6 +57,20 @@ QPushButton* IconButton(QWidget* parent, const char* icon, const QString& toolti
     return button;
 }
 
+// A depth-map slider: 0..100 %, single step 10, its gradient set after construction, value
+// and centre at the start position.
+HDRSlider* DepthmapSlider(QWidget* parent, const QString& caption, const QString& stops,
+                          const QString& tooltip, float start)
+{
+    auto* slider = new HDRSlider(parent, caption, QStringLiteral("-"), QStringLiteral("+"),
+                                 QStringLiteral("%"), 0, 100, 10, 1, false, QString(), false);
+    slider->SetStyleSheet(stops);
+    slider->setToolTip(GUI::KitTooltip(tooltip));
+    slider->SetValueF(start);
+    slider->SetCenterValueF(start);
+    return slider;
+}
+
 // Switches a mode of the host on for a scope and back at its end, also on an early return.
 class CPreviewModeScope
 {
@@ -195,28 +209,19 @@ void HDROperatorDockWidget::CreateDepthmapGroup()
     m_pDepthmapInvertButton->setCheckable(true);
     column->addWidget(m_pDepthmapInvertButton);
 
-    m_pDepthmapSmoothSlider = new HDRSlider(this, tr("Depthmap Glättung"), QStringLiteral("-"),
-                                            QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10,
-                                            1, false, QString(), false);
-    m_pDepthmapSmoothSlider->SetStyleSheet(QStringLiteral(
-        "stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 "
-        "#3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, "
-        "stop:0.82 #8f8f8f, stop:1 #6f6f6f"));
-    m_pDepthmapSmoothSlider->setToolTip(GUI::KitTooltip(tr("Tooltip Depthmap Smooth Slider")));
-    m_pDepthmapSmoothSlider->SetValueF(0.5f);
-    m_pDepthmapSmoothSlider->SetCenterValueF(0.5f);
+    m_pDepthmapSmoothSlider = DepthmapSlider(
+        this, tr("Depthmap Glättung"),
+        QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, "
+                       "stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 "
+                       "#9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f"),
+        tr("Tooltip Depthmap Smooth Slider"), 0.5f);
     column->addWidget(m_pDepthmapSmoothSlider);
-
-    m_pDepthmapErodeSlider = new HDRSlider(this, tr("Depthmap Erode"), QStringLiteral("-"),
-                                           QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10,
-                                           1, false, QString(), false);
-    m_pDepthmapErodeSlider->SetStyleSheet(QStringLiteral(
-        "stop:0 #5f5f5f, stop:0.18 #9f9f9f, stop:0.32 #5f5f5f, stop:0.44 #9f9f9f, stop:0.55 "
-        "#5f5f5f, stop:0.65 #9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, "
-        "stop:0.95 #9f9f9f, stop:1 #5f5f5f"));
-    m_pDepthmapErodeSlider->setToolTip(GUI::KitTooltip(tr("Tooltip Depthmap Erode Slider")));
-    m_pDepthmapErodeSlider->SetValueF(0.0f);
-    m_pDepthmapErodeSlider->SetCenterValueF(0.0f);
+    m_pDepthmapErodeSlider = DepthmapSlider(
+        this, tr("Depthmap Erode"),
+        QStringLiteral("stop:0 #5f5f5f, stop:0.18 #9f9f9f, stop:0.32 #5f5f5f, stop:0.44 #9f9f9f, "
+                       "stop:0.55 #5f5f5f, stop:0.65 #9f9f9f, stop:0.74 #5f5f5f, stop:0.82 "
+                       "#9f9f9f, stop:0.89 #5f5f5f, stop:0.95 #9f9f9f, stop:1 #5f5f5f"),
+        tr("Tooltip Depthmap Erode Slider"), 0.0f);
     column->addWidget(m_pDepthmapErodeSlider);
 
     m_pDepthmapSaveButton = new QPushButton(tr("Tiefenkarte speichern"), this);

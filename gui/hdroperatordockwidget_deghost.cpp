@@ -66,11 +66,7 @@ void HDROperatorDockWidget::CreateDeGhostGroup()
 
     // Built hidden: the load-options window is where the user sets de-ghosting.
     m_pDeGhostGroupBox->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_pDeGhostLocalCheckBox),
-                       static_cast<QWidget*>(m_pDeGhostLocalComboBox),
-                       static_cast<QWidget*>(m_pDeGhostBlendSlider),
-                       static_cast<QWidget*>(m_pDeGhostSlider),
-                       static_cast<QWidget*>(m_pDeGhostPanoramaCheckBox)})
+    for (QWidget* w : DeGhostControls())
         w->hide();
 
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this,
@@ -94,12 +90,7 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     const HDRRAWDevelopmentWindow* w = g_pRAWDevelopment;
     if (!w)
         return;
-    QWidget* const inner[5] = {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                               m_pDeGhostBlendSlider, m_pDeGhostSlider,
-                               m_pDeGhostPanoramaCheckBox};
-    bool blocked[5];
-    for (int i = 0; i < 5; ++i)
-        blocked[i] = inner[i]->blockSignals(true);
+    BlockDeGhostControls(true);
     const bool group = w->m_pDeGhostGroupBox->isChecked();
     m_pDeGhostGroupBox->setChecked(group);
     m_pDeGhostLocalCheckBox->setChecked(w->m_pDeGhostLocalCheckBox->isChecked());
@@ -109,8 +100,19 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
     m_pDeGhostBlendSlider->SetValueF(group ? w->m_pDeGhostBlendSlider->GetValueF() : 1.0f);
     m_pDeGhostSlider->SetValueF(w->m_pDeGhostSlider->GetValueF());
     m_pDeGhostPanoramaCheckBox->setChecked(w->m_pDeGhostPanoramaCheckBox->isChecked());
-    for (int i = 0; i < 5; ++i)
-        inner[i]->blockSignals(blocked[i]);
+    BlockDeGhostControls(false);
+}
+
+std::array<QWidget*, 5> HDROperatorDockWidget::DeGhostControls() const
+{
+    return {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostBlendSlider,
+            m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox};
+}
+
+void HDROperatorDockWidget::BlockDeGhostControls(bool block)
+{
+    for (QWidget* w : DeGhostControls())
+        w->blockSignals(block);
 }
 
 void HDROperatorDockWidget::MirrorOut()

@@ -8,12 +8,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/kit/hdrdialogs.h"
-#include "gui/previewscrollarea.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 
@@ -83,12 +81,9 @@ void CHDROperatorDockDefaultHost::RecoverImagePosition()
 
 void CHDROperatorDockDefaultHost::ViewSize(int* width, int* height) const
 {
-    *width = 0;
-    *height = 0;
-    if (g_pHDRImagePreview && g_pHDRImagePreview->m_pScrollArea) {
-        *width = g_pHDRImagePreview->m_pScrollArea->width();
-        *height = g_pHDRImagePreview->m_pScrollArea->height();
-    }
+    const QSize size = HDRImagePreview::ViewSize();
+    *width = size.width();
+    *height = size.height();
 }
 
 bool CHDROperatorDockDefaultHost::AskYesNo(const QString& title, const QString& text)

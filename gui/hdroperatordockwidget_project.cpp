@@ -142,12 +142,7 @@ void HDROperatorDockWidget::ReadState(QSettings& settings, bool withProfileName)
     SetHdrFusionButtonState();
 
     // 10. De-ghosting: defaults, then the keys present.
-    QWidget* const inner[5] = {m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-                               m_pDeGhostBlendSlider, m_pDeGhostSlider,
-                               m_pDeGhostPanoramaCheckBox};
-    bool innerBlocked[5];
-    for (int i = 0; i < 5; ++i)
-        innerBlocked[i] = inner[i]->blockSignals(true);
+    BlockDeGhostControls(true);
     m_pDeGhostGroupBox->setChecked(false);
     m_pDeGhostLocalCheckBox->setChecked(true);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
@@ -168,7 +163,6 @@ void HDROperatorDockWidget::ReadState(QSettings& settings, bool withProfileName)
     SetDeGhostComboBoxTypeDisabledState();
 
     // 12.
-    for (int i = 0; i < 5; ++i)
-        inner[i]->blockSignals(innerBlocked[i]);
+    BlockDeGhostControls(false);
     blockSignals(blocked);
 }

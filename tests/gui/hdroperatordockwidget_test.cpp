@@ -179,6 +179,15 @@ void WriteIni(const QString& path, const QVariantMap& keys)
     s.sync();
 }
 
+// Saves the dock's settings as the profile "Kept" through the save button; returns its keys.
+QVariantMap SaveKeptProfile(Fixture& f)
+{
+    f.host.textAccepted = true;
+    f.host.answerText = QStringLiteral("Kept");
+    f.dock->m_pFusionProfileSaveButton->click();
+    return guitest::ReadIni(HDROperatorDockWidget::ProfileFolder() + QStringLiteral("Kept.pfp"));
+}
+
 }  // namespace
 
 class HDROperatorDockWidgetTest : public QObject
@@ -908,11 +917,8 @@ private slots:
     {
         Fixture f;
         HDROperatorDockWidget& d = *f.dock;
-        f.host.textAccepted = true;
-        f.host.answerText = QStringLiteral("Kept");
-        d.m_pFusionProfileSaveButton->click();
         const QString folder = HDROperatorDockWidget::ProfileFolder();
-        const QVariantMap before = guitest::ReadIni(folder + QStringLiteral("Kept.pfp"));
+        const QVariantMap before = SaveKeptProfile(f);
         // A folder where the profile file would go: the write fails and is reported.
         QVERIFY(QDir().mkpath(folder + QStringLiteral("Blocked.pfp")));
         f.host.informations.clear();
@@ -927,11 +933,8 @@ private slots:
     {
         Fixture f;
         HDROperatorDockWidget& d = *f.dock;
-        f.host.textAccepted = true;
-        f.host.answerText = QStringLiteral("Kept");
-        d.m_pFusionProfileSaveButton->click();
         const QString folder = HDROperatorDockWidget::ProfileFolder();
-        const QVariantMap before = guitest::ReadIni(folder + QStringLiteral("Kept.pfp"));
+        const QVariantMap before = SaveKeptProfile(f);
         // Not enforced for the superuser: then skipped.
         QFile::Permissions saved = QFile::permissions(folder);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -1180,6 +1183,15 @@ private slots:
         f.dock->resize(HDRDockWidget::kDockWidth, f.dock->ContentWidget()->height() + 40);
         QCoreApplication::processEvents();
         QVERIFY(f.dock->grab().save(folder + QStringLiteral("/operatordock%1.png").arg(translator.Suffix())));
+        // A plug-in hand-over from Lightroom as a filter, the depth-map view, another operator.
+        f.dock->SetExportAreaByImportApplication(QStringLiteral("Lightroom"), QStringLiteral("FILTER"));
+        f.dock->SetDepthmapGroupboxVisible(true);
+        f.dock->m_pOperatorListWidget->setCurrentRow(9);
+        f.dock->m_pHDRFusionSumButton3->click();
+        f.dock->ContentWidget()->adjustSize();
+        f.dock->resize(HDRDockWidget::kDockWidth, f.dock->ContentWidget()->height() + 40);
+        QCoreApplication::processEvents();
+        QVERIFY(f.dock->grab().save(folder + QStringLiteral("/operatordock_plugin%1.png").arg(translator.Suffix())));
     }
 
 private:
