@@ -58,6 +58,19 @@ const struct
     {"SRCompare_Zoom", 1},
     {"SRCompare_ZoomMode1", 1},
     {"SRCompare_ZoomMode2", 1},
+    {"HDRMode1", 1},
+    {"HDRMode2", 1},
+    {"FusionSum", 1},
+    {"FusionSum2", 1},
+    {"FusionSum3", 1},
+    {"FusionSharp", 1},
+    {"ExposureSeriesInvertOrder", 1},
+    {"TiefenkarteSpeichern", 1},
+    {"HDRProfileSave", 1},
+    {"HDRProfileDelete", 1},
+    {"PluginSendTo", 1},
+    {"PluginCancel", 1},
+    {"KontextMenuToDefault", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
