@@ -1163,10 +1163,18 @@ private slots:
         QVERIFY(!changed.empty());
         QVERIFY(changed != first);
 
-        const int row = d.LoadProfile(HDROperatorDockWidget::ProfileFolder() + QStringLiteral("Ring.pfp"));
-        QCOMPARE(row, 3);
-        const std::vector<unsigned short> again = fuse();
+        // Choosing the profile in the combo applies it and asks for the fusion.
+        std::vector<unsigned short> again;
+        f.window.onForced = [&] { again = fuse(); };
+        const int entry = d.m_pFusionProfileComboBox->findText(QStringLiteral("Ring"));
+        QVERIFY(entry >= 2);
+        d.m_pFusionProfileComboBox->setCurrentIndex(0);
+        d.m_pFusionProfileComboBox->setCurrentIndex(entry);
+        QCOMPARE(d.GetCurrentHDRAlgorithmIndex(), 3);
+        QVERIFY(!again.empty());
         QVERIFY(again == first);
+        QCOMPARE(series.GetFusionSettings().bSumSquared, false);
+        QCOMPARE(series.GetFusionSettings().bSumCubed, false);
     }
 
     // ---- screenshot --------------------------------------------------------------------------
