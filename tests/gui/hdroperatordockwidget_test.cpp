@@ -276,6 +276,41 @@ private slots:
         QVERIFY(!d.m_pSmoothingComboBox->isEnabled());
     }
 
+    void singleOperatorDefinitions()
+    {
+        // One accepted operator (the others hidden or of a later version): row 0 everywhere.
+        guitest::TempUserFolder folder;
+        QFile file(folder.path() + QStringLiteral("/one.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const char* const parameter =
+            "<parameter visible=\"1\" order=\"0\" type=\"slider\" style=\"\" tooltip=\"t\" "
+            "name=\"Radius\" low=\"a\" high=\"b\" unit=\"px\" min=\"0\" max=\"100\" "
+            "default=\"0.30\" grating=\"0.0\"/>";
+        file.write(QByteArray("<operators>") +
+                   "<operator visible=\"0\" version=\"0\" name=\"Hidden\" kernel=\"k0\" whiteopacity=\"0\">" +
+                   parameter + "</operator>" +
+                   "<operator visible=\"1\" version=\"300\" name=\"Only\" kernel=\"k1\" whiteopacity=\"12\">" +
+                   parameter + "</operator>" +
+                   "<operator visible=\"1\" version=\"301\" name=\"Later\" kernel=\"k2\" whiteopacity=\"0\">" +
+                   parameter + "</operator></operators>");
+        file.close();
+        FakeHost host;
+        FakeMainWindow window;
+        HDROperatorDockWidget d(QStringLiteral("Fusion"), &window, {}, &host, file.fileName());
+        QCOMPARE(d.GetHDRAlgorithmAmount(), 1);
+        QCOMPARE(d.GetKernelName(), QStringLiteral("k1"));
+        QCOMPARE(d.GetCurrentHDRAlgorithmIndex(), 0);
+        QCOMPARE(d.m_pPresetComboBox->count(), 2);  // custom and the averaging preset (row 0)
+        d.m_pppParameterSliders[0][0]->SetValueF(0.9f);
+        d.ResetAllValues();
+        QCOMPARE(d.GetCurrentHDRAlgorithmIndex(), 0);
+        QCOMPARE(d.m_pppParameterSliders[0][0]->GetValueF(), 0.3f);
+        std::vector<float> block(11 * 256, -1.0f);
+        d.GetParameterValues(block.data());
+        QCOMPARE(block[0], 0.3f);
+        QCOMPARE(block[256], 0.0f);
+    }
+
     // ---- operator, presets, smoothing --------------------------------------------------------
 
     void parameterBlockWritesOnlySliderSlots()
