@@ -78,7 +78,9 @@ _QListWidgetWithContextMenu::_QListWidgetWithContextMenu(QWidget* parent) : QLis
 
 void _QListWidgetWithContextMenu::contextMenuEvent(QContextMenuEvent* e)
 {
-    m_pContextItem = itemAt(viewport()->mapFrom(this, e->pos()));
+    // The event reaches the list through its viewport: the position is in viewport
+    // coordinates, as itemAt expects.
+    m_pContextItem = itemAt(e->pos());
     if (m_pContextItem && m_pResetAction) {
         QMenu menu(this);
         menu.addAction(m_pResetAction);

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QContextMenuEvent>
+#include <QApplication>
 #include <QtTest>
 
 #include <cmath>
@@ -433,6 +436,38 @@ private slots:
         QCOMPARE(f.S(5, 1)->GetValueF(), 0.5f);
         QCOMPARE(f.window.updated, 2);
         QCOMPARE(f.dock->m_pOperatorListWidget->m_pResetAction->text(), QStringLiteral("zurücksetzen"));
+    }
+
+    void contextMenuOnlyOverARow()
+    {
+        Fixture f;
+        _QListWidgetWithContextMenu* list = f.dock->m_pOperatorListWidget;
+        f.window.show();
+        f.dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        int menus = 0;
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ++menus;
+                popup->close();
+            }
+        });
+        closer.start();
+        auto rightClick = [&](const QPoint& pos) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        };
+        // Below the last row: no item, no menu.
+        rightClick(QPoint(10, list->viewport()->height() - 3));
+        QVERIFY(!list->m_pContextItem);
+        QCOMPARE(menus, 0);
+        // On row 2: the menu with "zurücksetzen".
+        rightClick(list->visualItemRect(list->item(2)).center());
+        QCOMPARE(list->m_pContextItem, list->item(2));
+        QCOMPARE(menus, 1);
+        QCOMPARE(f.window.updated, 0);
     }
 
     void userRowChangeAndHoverTooltip()
