@@ -137,6 +137,31 @@ void HDRMainWindow::LogStep(double stepStart, const char* label)
               << label << std::endl;
 }
 
+namespace
+{
+
+// What the fusion dock needs of this window beyond the program's own host: closing the
+// window (the export area's cancel button) and the dialog memory of the profile dialogs.
+// The depth-map writer and the plug-in send-back do not exist yet and stay skipped.
+class CMainWindowFusionDockHost : public CHDROperatorDockDefaultHost
+{
+public:
+    explicit CMainWindowFusionDockHost(HDRMainWindow* window)
+        : CHDROperatorDockDefaultHost(window), m_pWindow(window)
+    {
+    }
+    void Exit() override { m_pWindow->exit(); }
+    QString PathFromFolderSettings(const QString& key) const override
+    {
+        return m_pWindow->pathfromFolderSettings(key);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+}  // namespace
+
 HDRMainWindow::HDRMainWindow(int selector, QString handOver, QString osText)
     : QMainWindow(nullptr)
 {
@@ -277,6 +302,8 @@ void HDRMainWindow::CreateOwnedObjects()
 
     m_pHDROperatorDock = CreateOwned<HDROperatorDockWidget>(
         "m_pHDROperatorDock", "createHDROperatorDock", tr("Focus-Stacking Algorithmen"), this);
+    m_pFusionDockHost = std::make_unique<CMainWindowFusionDockHost>(this);
+    m_pHDROperatorDock->SetHost(m_pFusionDockHost.get());
     m_pHDROperatorDock->setVisible(false);
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);

@@ -62,6 +62,7 @@ class HDRRAWDevelopmentWindow;
 class HDRStatisticWindow;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
+class IHDROperatorDockHost;
 class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRPostProcessingDockWidget;
@@ -402,6 +403,9 @@ public:
     std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
     // Frame stacking, with this window as its host.
     std::unique_ptr<CFrameStacking> m_pFrameStacking = std::make_unique<CFrameStacking>(this);
+    // The fusion dock's host: the program's own, plus closing this window and the dialog
+    // memory. The dock falls back to its own host before this one goes.
+    std::unique_ptr<IHDROperatorDockHost> m_pFusionDockHost;
 
     // ---- Owned objects -------------------------------------------------------------------
     HDRStatistic* m_pHDRStatistic = nullptr;

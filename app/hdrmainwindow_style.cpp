@@ -17,6 +17,7 @@
 #include "core/RZ_settings.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrinfodockwidget.h"
+#include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
@@ -311,9 +312,14 @@ void HDRMainWindow::styleSheetActClicked()
     if (m_pImagePreview)
         m_pImagePreview->updateFrameColor(m_pImagePreview->m_bAmbientFrame);
     SetStylesheetSendResultImageToMenu();
-    // The fusion, presets and post-processing docks are still frames without style sheets,
-    // sigmoid label or preset tiles of their own, and the fusion stage has no display to
-    // redraw yet: they take the new style once they have them.
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->UpdateHDRSigmoidLabel();
+        m_pHDROperatorDock->SetDynamicStylesheets();
+        m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
+    }
+    // The presets and post-processing docks are still frames without style sheets or preset
+    // tiles of their own, and the fusion stage has no display to redraw yet: they take the
+    // new style once they have them.
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();
     if (m_pInfoDockWidget)

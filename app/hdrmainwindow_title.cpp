@@ -12,6 +12,7 @@
 
 #include "app/programversion.h"
 #include "engine/RZ_calc.h"
+#include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrstatisticwindow.h"
@@ -131,6 +132,8 @@ HDRMainWindow::~HDRMainWindow()
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetHost(nullptr);
 
     // The window owns the usage statistics: counting stops with it.
     if (m_pStatisticWindow)

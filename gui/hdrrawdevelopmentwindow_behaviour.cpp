@@ -3,6 +3,8 @@
 
 #include "gui/hdrrawdevelopmentwindow.h"
 
+#include "gui/hdroperatordockwidget.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -64,7 +66,8 @@ void HDRRAWDevelopmentWindow::confirmClicked()
     RZ_UI_SetPainterPanoramaMode(m_pDeGhostPanoramaCheckBox->isChecked() ? 1 : 0);
     // The main window's SetPaintPanoramaActionByMode() is empty: nothing to call.
     m_bConfirmed = true;
-    // The fusion dock's SetDeGhostValuesFromRAWDevelopment() follows here; no fusion dock yet.
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetDeGhostValuesFromRAWDevelopment();
     close();
 }
 
@@ -75,7 +78,8 @@ void HDRRAWDevelopmentWindow::done(int r)
         Host().updateInfoDock(m_sParkedInfoText);
     HDRInfoDialog::done(r);
     ToSettings(QStringLiteral("rawdev"));
-    // The fusion dock's SetDeGhostValuesFromRAWDevelopment() follows here; no fusion dock yet.
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetDeGhostValuesFromRAWDevelopment();
     emit closed();
 }
 
@@ -234,9 +238,12 @@ void HDRRAWDevelopmentWindow::recoverGroupboxStates()
 
 void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
 {
-    // The source is the fusion dock's de-ghosting controls (group, local box, method box,
-    // both sliders, panorama box), handed to SetDeGhostValues. There is no fusion dock in
-    // this build yet, so nothing is copied.
+    const HDROperatorDockWidget* dock = g_pHDROperatorDockWidget;
+    if (!dock)
+        return;
+    SetDeGhostValues(dock->m_pDeGhostGroupBox->isChecked(), dock->m_pDeGhostLocalCheckBox->isChecked(),
+                     dock->m_pDeGhostLocalComboBox->currentIndex(), dock->m_pDeGhostBlendSlider->GetValueF(),
+                     dock->m_pDeGhostSlider->GetValueF(), dock->m_pDeGhostPanoramaCheckBox->isChecked());
 }
 
 void HDRRAWDevelopmentWindow::SetDeGhostValues(bool group, bool local, int method, float blend, float strength,

@@ -1,6 +1,7 @@
 // Load-options dialog: "rawdev.ini", the defaults and the queries the program reads.
 
 #include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/hdroperatordockwidget.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -217,8 +218,8 @@ void HDRRAWDevelopmentWindow::ResetToDefaultValues()
 {
     defaultClicked();
     ToSettings(QStringLiteral("rawdev"));
-    // The fusion dock's SetDeGhostValuesFromRAWDevelopment() follows here; there is no
-    // fusion dock in this build yet.
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetDeGhostValuesFromRAWDevelopment();
 }
 
 // ---- queries -------------------------------------------------------------------------------

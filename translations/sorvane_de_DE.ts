@@ -1113,57 +1113,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="271"/>
+        <location filename="../app/hdrmainwindow.cpp" line="296"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow.cpp" line="304"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="285"/>
+        <location filename="../app/hdrmainwindow.cpp" line="312"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="300"/>
+        <location filename="../app/hdrmainwindow.cpp" line="327"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow.cpp" line="333"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="352"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="468"/>
+        <location filename="../app/hdrmainwindow.cpp" line="495"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="558"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="232"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -1264,27 +1264,27 @@
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
         <source>Interface zurücksetzen</source>
         <translation>Interface zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -1308,6 +1308,1027 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Kurvendatei einladen</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="39"/>
+        <source>HDR Preset custom</source>
+        <translation>Individuell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="40"/>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="41"/>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Focus Stacking MCE scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="42"/>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Focus Stacking MCE weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="43"/>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Focus Stacking MCE sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="44"/>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Focus Stacking MSE scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="45"/>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Focus Stacking MSE weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="46"/>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Focus Stacking MSE sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="47"/>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus Stacking RGB scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="48"/>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus Stacking RGB weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="49"/>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus Stacking RGB sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="50"/>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus Stacking Varianz scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="51"/>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus Stacking Varianz weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="52"/>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus Stacking Varianz sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="53"/>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Focus Stacking Pyramid MSE scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="54"/>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Focus Stacking Pyramid MSE weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="55"/>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Focus Stacking Pyramid MSE sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="56"/>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Focus Stacking Pyramid MCE scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="57"/>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Focus Stacking Pyramid MCE weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="58"/>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Focus Stacking Pyramid MCE sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="59"/>
+        <source>HDR Preset FocusStackPRGB scharf</source>
+        <translation>Focus Stacking Pyramid RGB scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="60"/>
+        <source>HDR Preset FocusStackPRGB weich</source>
+        <translation>Focus Stacking Pyramid RGB weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="61"/>
+        <source>HDR Preset FocusStackPRGB sehr weich</source>
+        <translation>Focus Stacking Pyramid RGB sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="62"/>
+        <source>HDR Preset FocusStackPVAR scharf</source>
+        <translation>Focus Stacking Pyramid VAR scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="63"/>
+        <source>HDR Preset FocusStackPVAR weich</source>
+        <translation>Focus Stacking Pyramid VAR weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="64"/>
+        <source>HDR Preset FocusStackPVAR sehr weich</source>
+        <translation>Focus Stacking Pyramid VAR sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="65"/>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Focus Stacking Lin scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="66"/>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Focus Stacking Lin weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="67"/>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Focus Stacking Lin sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="68"/>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Focus Stacking Lum scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="69"/>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Focus Stacking Lum weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="70"/>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Focus Stacking Lum sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="231"/>
+        <source>HDR Presets</source>
+        <translation>HDR Presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="235"/>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Eingebaute Voreinstellungen der Fusionsverfahren.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="256"/>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Schnellauswahl der Glättung der Gewichtungskarten des gewählten Verfahrens.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="320"/>
+        <source>HDROperatorDockWidget nevko</source>
+        <translation>&lt;b&gt;Focus-Stacking Algorithmen&lt;/b&gt;&lt;br/&gt;Wählen Sie hier das Verfahren, mit dem die Bilder der Reihe zu einem durchgehend scharfen Bild verschmolzen werden, und stellen Sie seine Regler ein. Jede Änderung wird sofort neu berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="445"/>
+        <source>Focus Glättung</source>
+        <translation>Focus Glättung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="448"/>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="103"/>
+        <source>HDR Methode</source>
+        <translation>HDR Methode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="104"/>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Art der Fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="107"/>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Diskrete Fusion (Standard).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="109"/>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integrale Fusion mit einer Szenario-Metrik.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="115"/>
+        <source>Szenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrik: Tageslicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrik: Landschaft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrik: blaue Stunde</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: Architektur</source>
+        <translation>Metrik: Architektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrik: Innenraum</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrik: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="123"/>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrik: Innen &amp; Außen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="127"/>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Metrik der integralen Fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="135"/>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Diskrete Fusion (standard)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="136"/>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="138"/>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Art der Fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="160"/>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusions-Summen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="161"/>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Mehrere Fusionen mit abgewandelten Reglern werden zu einem Ergebnis zusammengefasst.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="164"/>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Zwei Fusionen zusammenfassen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="166"/>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Drei Fusionen zusammenfassen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="168"/>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Vier Fusionen zusammenfassen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="170"/>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Das Ergebnis nach der Fusion nachschärfen (messerscharf).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="187"/>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Schwarz-Weißpunkt Methode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="188"/>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Schwarz- und Weißpunkt des Ergebnisses.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="190"/>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>gewogener Schwarz-Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="191"/>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Setzt Schwarz- und Weißpunkt des Ergebnisses gewichtet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="200"/>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="204"/>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="208"/>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Kehrt nah und fern der Tiefenkarte um.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="213"/>
+        <source>Depthmap Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="217"/>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Glättung der Tiefenkarte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="220"/>
+        <source>Depthmap Erode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="224"/>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Erosion der Tiefenkarte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="227"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="230"/>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Speichert die Tiefenkarte als Bilddatei.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="248"/>
+        <source>HDR-Dynamik</source>
+        <translation>HDR-Dynamik</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="250"/>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="253"/>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Kompression der Ausgabekurve: links kontrastreicher, rechts weicher.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="259"/>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="261"/>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Stellt die Kompression für ein kontrastreiches Ergebnis ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="262"/>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="264"/>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Stellt die Kompression für ein ausgewogenes Ergebnis ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="265"/>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="267"/>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Stellt die Kompression für ein weiches Ergebnis ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="275"/>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Die Ausgabekurve der Fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="279"/>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang des Ergebnisses.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="375"/>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="378"/>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="401"/>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="424"/>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="402"/>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="20"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="23"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder von Dingen, die sich zwischen den Aufnahmen bewegt haben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="27"/>
+        <source>use local MTB</source>
+        <translation>örtliche Bewegungserkennung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="28"/>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt Bewegungen für jeden Bildbereich einzeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="38"/>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Objekte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="48"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="59"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="62"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="63"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Bilder sind ein 360°-Panorama: der linke und der rechte Rand gehen ineinander über</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="193"/>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="194"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="196"/>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="197"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="101"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="109"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="67"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Focus-Fusions Profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="73"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Gespeicherte Fusions-Profile; die Auswahl wendet das Profil an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="78"/>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Speichert die aktuellen Einstellungen als Profil.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="83"/>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Löscht das gewählte Profil.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="90"/>
+        <source>Profil importieren</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="93"/>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Importiert Profil-Dateien (.pfp).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <source>Profil exportieren</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="97"/>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Exportiert das gewählte Profil in eine Datei.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="121"/>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="159"/>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="160"/>
+        <source>Das Profil konnte nicht geschrieben werden:</source>
+        <translation>Das Profil konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="205"/>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Profilme benennen</source>
+        <translation>Profilme benennen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Vergeben Sie einen Profil-Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="222"/>
+        <source>Keine Profile aktiv</source>
+        <translation>Keine Profile aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="223"/>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="228"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="233"/>
+        <source>Löschen eines Profiles</source>
+        <translation>Löschen eines Profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="229"/>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="234"/>
+        <source>Das Profil konnte nicht gelöscht werden:</source>
+        <translation>Das Profil konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="252"/>
+        <source>Profile importieren</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="270"/>
+        <source>Fehlercode</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="274"/>
+        <source>Profil existiert bereits</source>
+        <translation>Profil existiert bereits</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="277"/>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="284"/>
+        <source>Importierte Profile</source>
+        <translation>Importierte Profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="287"/>
+        <source>Nicht importierte Profile</source>
+        <translation>Nicht importierte Profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="296"/>
+        <source>Keine Profil aktiv</source>
+        <translation>Keine Profil aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="297"/>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Es ist kein Profil zum Export aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="303"/>
+        <source>FusionProfile exportieren</source>
+        <translation>Profil exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="86"/>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="87"/>
+        <source>tooltip RZ_calcPixelHDRaverage</source>
+        <translation>Mittelt alle Bilder gleich gewichtet.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="88"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="89"/>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="90"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="91"/>
+        <source>tooltip Focus Radius</source>
+        <translation>Größe des Bereichs, in dem die Schärfe jedes Bildes gemessen wird.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="92"/>
+        <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
+        <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="93"/>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="94"/>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="95"/>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Anpassung der Säume an Kontrastkanten.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="96"/>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="97"/>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="98"/>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="99"/>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="100"/>
+        <source>tooltip Entrauschung</source>
+        <translation>Entrauschen der Gewichtungskarten.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="101"/>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="102"/>
+        <source>Kontrastgrenze</source>
+        <translation>Kontrastgrenze</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="103"/>
+        <source>tooltip Focus Kontrastgrenze</source>
+        <translation>Unterhalb dieser Kontrastgrenze werden Bildbereiche gleich gewichtet.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="104"/>
+        <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
+        <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="105"/>
+        <source>Focus Glättung</source>
+        <translation>Focus Glättung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="106"/>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="107"/>
+        <source>tooltip Focus Glättung</source>
+        <translation>Glättet die Übergänge zwischen den Schärfebereichen der Bilder.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="108"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="109"/>
+        <source>Focus Stacking MCE</source>
+        <translation>Focus Stacking MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="110"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
+        <translation>Schärfe aus dem mittleren Kontrast der Umgebung.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="111"/>
+        <source>Halo-Ausgleich</source>
+        <translation>Halo-Ausgleich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="112"/>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="113"/>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="114"/>
+        <source>tooltip Halo Ausgleich</source>
+        <translation>Verringert helle und dunkle Säume an Kontrastkanten.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="115"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="116"/>
+        <source>Focus Stacking MSE</source>
+        <translation>Focus Stacking MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="117"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
+        <translation>Schärfe aus der mittleren quadratischen Abweichung der Umgebung.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="118"/>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus Stacking RGB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="119"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
+        <translation>Schärfe aus dem Kontrast der drei Farbkanäle.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="120"/>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus Stacking Varianz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="121"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
+        <translation>Schärfe aus der Varianz der Umgebung.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="122"/>
+        <source>Focus Stacking Pyramid MCE</source>
+        <translation>Focus Stacking Pyramid MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="123"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
+        <translation>Mittlerer Kontrast auf mehreren Bildgrößen.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="124"/>
+        <source>Focus Stacking Pyramid MSE</source>
+        <translation>Focus Stacking Pyramid MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="125"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
+        <translation>Mittlere quadratische Abweichung auf mehreren Bildgrößen.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="126"/>
+        <source>Focus Stacking Pyramid RGB</source>
+        <translation>Focus Stacking Pyramid RGB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="127"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
+        <translation>Farbkontrast auf mehreren Bildgrößen.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="128"/>
+        <source>Focus Stacking Pyramid VAR</source>
+        <translation>Focus Stacking Pyramid VAR</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="129"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
+        <translation>Varianz auf mehreren Bildgrößen.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="130"/>
+        <source>Focus Stacking Lin</source>
+        <translation>Focus Stacking Lin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="131"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
+        <translation>Schärfe aus linearen Helligkeitsunterschieden.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="132"/>
+        <source>Focus Stacking Lum</source>
+        <translation>Focus Stacking Lum</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="133"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
+        <translation>Schärfe aus der Helligkeit allein.</translation>
     </message>
 </context>
 <context>
@@ -3335,22 +4356,22 @@
         <translation>Einstellungen übernehmen und Bilder laden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW-Entwicklung&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Diese Einstellungen gelten für das Laden der nächsten Belichtungsreihe: Skalierung, Farbraum, Weißabgleich, Entrauschen, Optimierung der Belichtung, Ausrichtung und Geisterbildkorrektur.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Skalierung&lt;/b&gt;&lt;br/&gt;Verkleinerte Bilder lassen sich schneller bearbeiten und brauchen weniger Arbeitsspeicher.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatische Drehung&lt;/b&gt;&lt;br/&gt;Hochformatbilder werden nach der Angabe der Kamera aufgerichtet.</translation>
     </message>
@@ -4742,6 +5763,14 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="202"/>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
     </message>
 </context>
 <context>

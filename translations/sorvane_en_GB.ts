@@ -1113,57 +1113,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="271"/>
+        <location filename="../app/hdrmainwindow.cpp" line="296"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow.cpp" line="304"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="285"/>
+        <location filename="../app/hdrmainwindow.cpp" line="312"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="300"/>
+        <location filename="../app/hdrmainwindow.cpp" line="327"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow.cpp" line="333"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="352"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="468"/>
+        <location filename="../app/hdrmainwindow.cpp" line="495"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="558"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="232"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -1264,27 +1264,27 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -1308,6 +1308,1027 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Load curve file</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="39"/>
+        <source>HDR Preset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="40"/>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="41"/>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Focus stacking MCE sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="42"/>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Focus stacking MCE soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="43"/>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Focus stacking MCE very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="44"/>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Focus stacking MSE sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="45"/>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Focus stacking MSE soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="46"/>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Focus stacking MSE very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="47"/>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus stacking RGB sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="48"/>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus stacking RGB soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="49"/>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus stacking RGB very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="50"/>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus stacking Variance sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="51"/>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus stacking Variance soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="52"/>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus stacking Variance very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="53"/>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Focus stacking Pyramid MSE sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="54"/>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Focus stacking Pyramid MSE soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="55"/>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Focus stacking Pyramid MSE very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="56"/>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Focus stacking Pyramid MCE sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="57"/>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Focus stacking Pyramid MCE soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="58"/>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Focus stacking Pyramid MCE very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="59"/>
+        <source>HDR Preset FocusStackPRGB scharf</source>
+        <translation>Focus stacking Pyramid RGB sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="60"/>
+        <source>HDR Preset FocusStackPRGB weich</source>
+        <translation>Focus stacking Pyramid RGB soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="61"/>
+        <source>HDR Preset FocusStackPRGB sehr weich</source>
+        <translation>Focus stacking Pyramid RGB very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="62"/>
+        <source>HDR Preset FocusStackPVAR scharf</source>
+        <translation>Focus stacking Pyramid variance sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="63"/>
+        <source>HDR Preset FocusStackPVAR weich</source>
+        <translation>Focus stacking Pyramid variance soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="64"/>
+        <source>HDR Preset FocusStackPVAR sehr weich</source>
+        <translation>Focus stacking Pyramid variance very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="65"/>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Focus stacking Lin sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="66"/>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Focus stacking Lin soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="67"/>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Focus stacking Lin very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="68"/>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Focus stacking Lum sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="69"/>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Focus stacking Lum soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="70"/>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Focus stacking Lum very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="231"/>
+        <source>HDR Presets</source>
+        <translation>Fusion presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="235"/>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Built-in presets of the fusion methods.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="256"/>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Quick choice of the weight-map smoothing of the chosen method.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="320"/>
+        <source>HDROperatorDockWidget nevko</source>
+        <translation>&lt;b&gt;Focus stacking algorithms&lt;/b&gt;&lt;br/&gt;Choose here how the pictures of the series are merged into one picture that is sharp throughout, and set its sliders. Every change is calculated at once.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="445"/>
+        <source>Focus Glättung</source>
+        <translation>Focus smoothing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="448"/>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="103"/>
+        <source>HDR Methode</source>
+        <translation>Fusion method</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="104"/>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Kind of fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="107"/>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Discrete fusion (standard).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="109"/>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integral fusion with a scenario metric.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="115"/>
+        <source>Szenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="123"/>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: inside &amp; outside</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="127"/>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Metric of the integral fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="135"/>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Discrete fusion (standard)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="136"/>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integral fusion (ultra HDR)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="138"/>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Kind of fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="160"/>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusion sums</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="161"/>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Several fusions with varied sliders are merged into one result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="164"/>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Merge two fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="166"/>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Merge three fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="168"/>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Merge four fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="170"/>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Sharpen the result after the fusion (razor sharp).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="187"/>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Black and white point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="188"/>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Black and white point of the result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="190"/>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>weighted black and white point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="191"/>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Sets the result&apos;s black and white point by weight.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="200"/>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="204"/>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="208"/>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swaps near and far in the depth map.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="213"/>
+        <source>Depthmap Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="217"/>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Smoothing of the depth map.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="220"/>
+        <source>Depthmap Erode</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="224"/>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Erosion of the depth map.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="227"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="230"/>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Saves the depth map as an image file.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="248"/>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamic range</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="250"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="253"/>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression of the output curve: more contrast to the left, softer to the right.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="259"/>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="261"/>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Sets the compression for a result with high contrast.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="262"/>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="264"/>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Sets the compression for a balanced result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="265"/>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="267"/>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Sets the compression for a soft result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="275"/>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>The output curve of the fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="279"/>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamic range of the result.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="375"/>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamic range: only at full size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="378"/>
+        <source>Dynamik:</source>
+        <translation>Dynamic range:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="401"/>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="424"/>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Dynamic range optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="402"/>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is recommended to optimise the dynamic range in preview mode. Switch it on for the optimisation?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="20"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="23"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts of objects that moved between the shots</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="27"/>
+        <source>use local MTB</source>
+        <translation>local motion detection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="28"/>
+        <source>tooltip use local MTB</source>
+        <translation>Detects movement for each image area separately</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="38"/>
+        <source>LocalMTB Method</source>
+        <translation>Kind of moving objects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="48"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="59"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the transitions of the ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="62"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="63"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>The images are a 360° panorama: the left and right borders join</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="193"/>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="194"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Really delete the current weights and switch on automatic ghost removal?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="196"/>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Switch off automatic ghost removal?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="197"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Really delete the current weights and switch off ghost removal?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel and close the program without handing anything back.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="101"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="109"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="67"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Focus fusion profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="73"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Saved fusion profiles; choosing one applies it.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="78"/>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Saves the current settings as a profile.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="83"/>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Deletes the chosen profile.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="90"/>
+        <source>Profil importieren</source>
+        <translation>Import profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="93"/>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Imports profile files (.pfp).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <source>Profil exportieren</source>
+        <translation>Export profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="97"/>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Exports the chosen profile to a file.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="121"/>
+        <source>Profil auswählen</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="159"/>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="160"/>
+        <source>Das Profil konnte nicht geschrieben werden:</source>
+        <translation>The profile could not be written:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="205"/>
+        <source>Neues Profil</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Profilme benennen</source>
+        <translation>Name the profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Enter a profile name:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="222"/>
+        <source>Keine Profile aktiv</source>
+        <translation>No profile chosen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="223"/>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>No profile is chosen for deleting.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="228"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="233"/>
+        <source>Löschen eines Profiles</source>
+        <translation>Delete a profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="229"/>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Do you want to delete the profile &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="234"/>
+        <source>Das Profil konnte nicht gelöscht werden:</source>
+        <translation>The profile could not be deleted:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="252"/>
+        <source>Profile importieren</source>
+        <translation>Import profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="270"/>
+        <source>Fehlercode</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="274"/>
+        <source>Profil existiert bereits</source>
+        <translation>profile already exists</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="277"/>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>copying failed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="284"/>
+        <source>Importierte Profile</source>
+        <translation>Imported profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="287"/>
+        <source>Nicht importierte Profile</source>
+        <translation>Profiles not imported</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Import profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="296"/>
+        <source>Keine Profil aktiv</source>
+        <translation>No profile chosen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="297"/>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>No profile is chosen for exporting.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="303"/>
+        <source>FusionProfile exportieren</source>
+        <translation>Export profile</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="86"/>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="87"/>
+        <source>tooltip RZ_calcPixelHDRaverage</source>
+        <translation>Averages all pictures with equal weight.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="88"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="89"/>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="90"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="91"/>
+        <source>tooltip Focus Radius</source>
+        <translation>Size of the area in which the sharpness of each picture is measured.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="92"/>
+        <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
+        <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="93"/>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="94"/>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="95"/>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Adjustment of the fringes at contrast edges.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="96"/>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="97"/>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="98"/>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="99"/>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="100"/>
+        <source>tooltip Entrauschung</source>
+        <translation>Noise reduction of the weight maps.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="101"/>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="102"/>
+        <source>Kontrastgrenze</source>
+        <translation>Contrast threshold</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="103"/>
+        <source>tooltip Focus Kontrastgrenze</source>
+        <translation>Below this contrast threshold picture areas are weighted equally.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="104"/>
+        <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
+        <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="105"/>
+        <source>Focus Glättung</source>
+        <translation>Focus smoothing</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="106"/>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="107"/>
+        <source>tooltip Focus Glättung</source>
+        <translation>Smooths the transitions between the sharp areas of the pictures.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="108"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="109"/>
+        <source>Focus Stacking MCE</source>
+        <translation>Focus stacking MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="110"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
+        <translation>Sharpness from the mean contrast of the neighbourhood.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="111"/>
+        <source>Halo-Ausgleich</source>
+        <translation>Halo compensation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="112"/>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="113"/>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="114"/>
+        <source>tooltip Halo Ausgleich</source>
+        <translation>Reduces bright and dark fringes at contrast edges.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="115"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="116"/>
+        <source>Focus Stacking MSE</source>
+        <translation>Focus stacking MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="117"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
+        <translation>Sharpness from the mean squared deviation of the neighbourhood.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="118"/>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus stacking RGB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="119"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
+        <translation>Sharpness from the contrast of the three colour channels.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="120"/>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus stacking variance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="121"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
+        <translation>Sharpness from the variance of the neighbourhood.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="122"/>
+        <source>Focus Stacking Pyramid MCE</source>
+        <translation>Focus stacking pyramid MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="123"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
+        <translation>Mean contrast at several picture sizes.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="124"/>
+        <source>Focus Stacking Pyramid MSE</source>
+        <translation>Focus stacking pyramid MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="125"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
+        <translation>Mean squared deviation at several picture sizes.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="126"/>
+        <source>Focus Stacking Pyramid RGB</source>
+        <translation>Focus stacking pyramid RGB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="127"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
+        <translation>Colour contrast at several picture sizes.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="128"/>
+        <source>Focus Stacking Pyramid VAR</source>
+        <translation>Focus stacking pyramid variance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="129"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
+        <translation>Variance at several picture sizes.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="130"/>
+        <source>Focus Stacking Lin</source>
+        <translation>Focus stacking Lin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="131"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
+        <translation>Sharpness from linear brightness differences.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="132"/>
+        <source>Focus Stacking Lum</source>
+        <translation>Focus stacking Lum</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="133"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
+        <translation>Sharpness from the luminance alone.</translation>
     </message>
 </context>
 <context>
@@ -3335,22 +4356,22 @@
         <translation>Apply the settings and load the images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;RAW development&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>These settings apply to loading the next exposure series: scaling, colour space, white balance, noise reduction, exposure optimisation, alignment and ghost removal.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Scaling&lt;/b&gt;&lt;br/&gt;Scaled-down images are faster to edit and need less memory.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Automatic rotation&lt;/b&gt;&lt;br/&gt;Portrait images are turned upright by the camera&apos;s orientation tag.</translation>
     </message>
@@ -4742,6 +5763,14 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="202"/>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>

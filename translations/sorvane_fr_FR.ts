@@ -1113,57 +1113,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="271"/>
+        <location filename="../app/hdrmainwindow.cpp" line="296"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow.cpp" line="304"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="285"/>
+        <location filename="../app/hdrmainwindow.cpp" line="312"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="300"/>
+        <location filename="../app/hdrmainwindow.cpp" line="327"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow.cpp" line="333"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="352"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="468"/>
+        <location filename="../app/hdrmainwindow.cpp" line="495"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="558"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="232"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -1264,27 +1264,27 @@
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -1308,6 +1308,1027 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Charger un fichier de courbe</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="39"/>
+        <source>HDR Preset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="40"/>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="41"/>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Focus stacking MCE net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="42"/>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Focus stacking MCE doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="43"/>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Focus stacking MCE très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="44"/>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Focus stacking MSE net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="45"/>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Focus stacking MSE doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="46"/>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Focus stacking MSE très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="47"/>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus stacking RVB net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="48"/>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus stacking RVB doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="49"/>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus stacking RVB très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="50"/>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus stacking Variance net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="51"/>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus stacking Variance doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="52"/>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus stacking Variance très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="53"/>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Focus stacking Pyramide MSE net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="54"/>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Focus stacking Pyramide MSE doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="55"/>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Focus stacking Pyramide MSE très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="56"/>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Focus stacking Pyramide MCE net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="57"/>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Focus stacking Pyramide MCE doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="58"/>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Focus stacking Pyramide MCE très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="59"/>
+        <source>HDR Preset FocusStackPRGB scharf</source>
+        <translation>Focus stacking Pyramide RVB net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="60"/>
+        <source>HDR Preset FocusStackPRGB weich</source>
+        <translation>Focus stacking Pyramide RVB doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="61"/>
+        <source>HDR Preset FocusStackPRGB sehr weich</source>
+        <translation>Focus stacking Pyramide RVB très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="62"/>
+        <source>HDR Preset FocusStackPVAR scharf</source>
+        <translation>Focus stacking Pyramide variance net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="63"/>
+        <source>HDR Preset FocusStackPVAR weich</source>
+        <translation>Focus stacking Pyramide variance doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="64"/>
+        <source>HDR Preset FocusStackPVAR sehr weich</source>
+        <translation>Focus stacking Pyramide variance très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="65"/>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Focus stacking Lin net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="66"/>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Focus stacking Lin doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="67"/>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Focus stacking Lin très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="68"/>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Focus stacking Lum net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="69"/>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Focus stacking Lum doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="70"/>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Focus stacking Lum très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="231"/>
+        <source>HDR Presets</source>
+        <translation>Préréglages de fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="235"/>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Préréglages intégrés des méthodes de fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="256"/>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Choix rapide du lissage des cartes de pondération de la méthode choisie.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="320"/>
+        <source>HDROperatorDockWidget nevko</source>
+        <translation>&lt;b&gt;Algorithmes de focus stacking&lt;/b&gt;&lt;br/&gt;Choisissez ici la méthode qui fusionne les images de la série en une image nette partout, et réglez ses curseurs. Chaque modification est recalculée aussitôt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="445"/>
+        <source>Focus Glättung</source>
+        <translation>Lissage du focus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="448"/>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="103"/>
+        <source>HDR Methode</source>
+        <translation>Méthode de fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="104"/>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Type de fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="107"/>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion discrète (standard).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="109"/>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion intégrale avec une métrique de scène.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="115"/>
+        <source>Szenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="120"/>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="121"/>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="122"/>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : photo de nuit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="123"/>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="127"/>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Métrique de la fusion intégrale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="135"/>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="136"/>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="138"/>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Type de fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="160"/>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Sommes de fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="161"/>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Plusieurs fusions aux réglages variés sont réunies en un seul résultat.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="164"/>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Réunir deux fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="166"/>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Réunir trois fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="168"/>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Réunir quatre fusions.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="170"/>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Renforcer la netteté du résultat après la fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="187"/>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Point noir et point blanc</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="188"/>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Point noir et point blanc du résultat.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="190"/>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>point noir et blanc pondéré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="191"/>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Fixe le point noir et le point blanc du résultat de façon pondérée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="200"/>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="204"/>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="208"/>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverse le proche et le lointain de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="213"/>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="217"/>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Lissage de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="220"/>
+        <source>Depthmap Erode</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="224"/>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Érosion de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="227"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="230"/>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistre la carte de profondeur dans un fichier image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="248"/>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="250"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="253"/>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression de la courbe de sortie : plus de contraste à gauche, plus doux à droite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="259"/>
+        <source>Hochkontrast</source>
+        <translation>Contraste fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="261"/>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Règle la compression pour un résultat très contrasté.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="262"/>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="264"/>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Règle la compression pour un résultat équilibré.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="265"/>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="267"/>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Règle la compression pour un résultat doux.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="275"/>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La courbe de sortie de la fusion.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="279"/>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamique du résultat.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="375"/>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : seulement en pleine taille</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="378"/>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="401"/>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="424"/>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_controls.cpp" line="402"/>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est recommandé d&apos;optimiser la dynamique en mode aperçu. L&apos;activer pendant l&apos;optimisation ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="20"/>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="23"/>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime les images fantômes des objets qui ont bougé entre les prises de vue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="27"/>
+        <source>use local MTB</source>
+        <translation>détection locale des mouvements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="28"/>
+        <source>tooltip use local MTB</source>
+        <translation>Détecte les mouvements séparément pour chaque zone de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="31"/>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="32"/>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="38"/>
+        <source>LocalMTB Method</source>
+        <translation>Type d&apos;objets en mouvement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="44"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="48"/>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="59"/>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des transitions de la suppression des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="62"/>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="63"/>
+        <source>tooltip panorama checkbox</source>
+        <translation>Les images forment un panorama à 360° : les bords gauche et droit se rejoignent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="193"/>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="194"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Supprimer vraiment les pondérations actuelles et activer la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="196"/>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="197"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Supprimer vraiment les pondérations actuelles et désactiver la suppression des fantômes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="92"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="101"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_host.cpp" line="109"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="67"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Profils de fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="73"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Profils de fusion enregistrés ; le choix applique le profil.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="78"/>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Enregistre les réglages actuels comme profil.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="83"/>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Supprime le profil choisi.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="90"/>
+        <source>Profil importieren</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="93"/>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Importe des fichiers de profil (.pfp).</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <source>Profil exportieren</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="97"/>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Exporte le profil choisi dans un fichier.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="121"/>
+        <source>Profil auswählen</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="159"/>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="160"/>
+        <source>Das Profil konnte nicht geschrieben werden:</source>
+        <translation>Le profil n&apos;a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="205"/>
+        <source>Neues Profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Profilme benennen</source>
+        <translation>Nommer le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Saisissez un nom de profil :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="222"/>
+        <source>Keine Profile aktiv</source>
+        <translation>Aucun profil choisi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="223"/>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour la suppression.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="228"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="233"/>
+        <source>Löschen eines Profiles</source>
+        <translation>Supprimer un profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="229"/>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Voulez-vous supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="234"/>
+        <source>Das Profil konnte nicht gelöscht werden:</source>
+        <translation>Le profil n&apos;a pas pu être supprimé :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="252"/>
+        <source>Profile importieren</source>
+        <translation>Importer des profils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="270"/>
+        <source>Fehlercode</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="274"/>
+        <source>Profil existiert bereits</source>
+        <translation>le profil existe déjà</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="277"/>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>échec de la copie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="284"/>
+        <source>Importierte Profile</source>
+        <translation>Profils importés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="287"/>
+        <source>Nicht importierte Profile</source>
+        <translation>Profils non importés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Importer des profils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="296"/>
+        <source>Keine Profil aktiv</source>
+        <translation>Aucun profil choisi</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="297"/>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour l&apos;exportation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="303"/>
+        <source>FusionProfile exportieren</source>
+        <translation>Exporter le profil</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="86"/>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="87"/>
+        <source>tooltip RZ_calcPixelHDRaverage</source>
+        <translation>Fait la moyenne de toutes les images à poids égal.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="88"/>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="89"/>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="90"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="91"/>
+        <source>tooltip Focus Radius</source>
+        <translation>Taille de la zone où la netteté de chaque image est mesurée.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="92"/>
+        <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
+        <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="93"/>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="94"/>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="95"/>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Ajustement des liserés aux bords contrastés.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="96"/>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="97"/>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="98"/>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="99"/>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="100"/>
+        <source>tooltip Entrauschung</source>
+        <translation>Réduction du bruit des cartes de pondération.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="101"/>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="102"/>
+        <source>Kontrastgrenze</source>
+        <translation>Seuil de contraste</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="103"/>
+        <source>tooltip Focus Kontrastgrenze</source>
+        <translation>Sous ce seuil de contraste, les zones de l&apos;image ont le même poids.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="104"/>
+        <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
+        <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="105"/>
+        <source>Focus Glättung</source>
+        <translation>Lissage du focus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="106"/>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="107"/>
+        <source>tooltip Focus Glättung</source>
+        <translation>Adoucit les transitions entre les zones nettes des images.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="108"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="109"/>
+        <source>Focus Stacking MCE</source>
+        <translation>Focus stacking MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="110"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
+        <translation>Netteté d&apos;après le contraste moyen du voisinage.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="111"/>
+        <source>Halo-Ausgleich</source>
+        <translation>Compensation du halo</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="112"/>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="113"/>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="114"/>
+        <source>tooltip Halo Ausgleich</source>
+        <translation>Réduit les liserés clairs et sombres aux bords contrastés.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="115"/>
+        <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="116"/>
+        <source>Focus Stacking MSE</source>
+        <translation>Focus stacking MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="117"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
+        <translation>Netteté d&apos;après l&apos;écart quadratique moyen du voisinage.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="118"/>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus stacking RVB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="119"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
+        <translation>Netteté d&apos;après le contraste des trois canaux de couleur.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="120"/>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus stacking variance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="121"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
+        <translation>Netteté d&apos;après la variance du voisinage.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="122"/>
+        <source>Focus Stacking Pyramid MCE</source>
+        <translation>Focus stacking pyramide MCE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="123"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
+        <translation>Contraste moyen à plusieurs tailles d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="124"/>
+        <source>Focus Stacking Pyramid MSE</source>
+        <translation>Focus stacking pyramide MSE</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="125"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
+        <translation>Écart quadratique moyen à plusieurs tailles d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="126"/>
+        <source>Focus Stacking Pyramid RGB</source>
+        <translation>Focus stacking pyramide RVB</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="127"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
+        <translation>Contraste des couleurs à plusieurs tailles d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="128"/>
+        <source>Focus Stacking Pyramid VAR</source>
+        <translation>Focus stacking pyramide variance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="129"/>
+        <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
+        <translation>Variance à plusieurs tailles d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="130"/>
+        <source>Focus Stacking Lin</source>
+        <translation>Focus stacking Lin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="131"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
+        <translation>Netteté d&apos;après les différences linéaires de luminosité.</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="132"/>
+        <source>Focus Stacking Lum</source>
+        <translation>Focus stacking Lum</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="133"/>
+        <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
+        <translation>Netteté d&apos;après la seule luminance.</translation>
     </message>
 </context>
 <context>
@@ -3335,22 +4356,22 @@
         <translation>Appliquer les réglages et charger les images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko Topic</source>
         <translation>&lt;b&gt;Développement RAW&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="47"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="49"/>
         <source>HDRRAWDevelopmentWindow nevko</source>
         <translation>Ces réglages s&apos;appliquent au chargement de la prochaine série d&apos;expositions : mise à l&apos;échelle, espace colorimétrique, balance des blancs, réduction du bruit, optimisation de l&apos;exposition, alignement et suppression des images fantômes.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
         <translation>&lt;b&gt;Mise à l&apos;échelle&lt;/b&gt;&lt;br/&gt;Les images réduites se traitent plus vite et demandent moins de mémoire.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="48"/>
+        <location filename="../gui/hdrrawdevelopmentwindow_behaviour.cpp" line="50"/>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
         <translation>&lt;b&gt;Rotation automatique&lt;/b&gt;&lt;br/&gt;Les images en portrait sont redressées selon l&apos;orientation indiquée par l&apos;appareil.</translation>
     </message>
@@ -4742,6 +5763,14 @@
         <location filename="fixed_texts.cpp" line="79"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="202"/>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>

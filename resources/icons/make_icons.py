@@ -593,6 +593,119 @@ EXPOSURE_ICONS = {
 }
 
 
+# ---- Fusion dock --------------------------------------------------------------------------
+
+FUSION_GREY = (200, 200, 205, 255)
+FUSION_BLUE = (85, 150, 215, 255)
+FUSION_GREEN = (70, 160, 80, 255)
+FUSION_RED = (190, 70, 60, 255)
+
+
+def fusion_frames(u, v, count, fill):
+    # count stacked picture frames, offset down and to the right, the front one filled.
+    layers = []
+    for k in range(count):
+        o = 0.10 * k - 0.05 * (count - 1)
+        layers.append((sd_round_box(u, v, 0.22 + o, 0.22 + o, 0.68 + o, 0.62 + o, 0.04),
+                       (150, 150, 155, 255) if k < count - 1 else fill, OUTLINE))
+    return layers
+
+
+def hdr_mode_icon(bars):
+    # Discrete (two bars) or integral (a smooth ramp) fusion over a picture frame.
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.10, 0.16, 0.90, 0.84, 0.08), (95, 95, 100, 255), OUTLINE)]
+        if bars:
+            for k in range(4):
+                x0 = 0.20 + 0.16 * k
+                layers.append((sd_box(u, v, x0, 0.70 - 0.12 * (k + 1), x0 + 0.11, 0.74),
+                               FUSION_BLUE))
+        else:
+            layers.append((max(sd_box(u, v, 0.18, 0.26, 0.82, 0.74),
+                               (0.74 - v) - (u - 0.18) * 0.75), FUSION_BLUE))
+        return paint(u, v, layers)
+    return shade
+
+
+def fusion_sum_icon(count):
+    # count frames summed into one: frames on the left, a plus sign on the right.
+    def shade(u, v):
+        layers = fusion_frames(u - 0.12, v, count, FUSION_GREY)
+        plus = min(sd_box(u, v, 0.74, 0.66, 0.92, 0.72), sd_box(u, v, 0.80, 0.60, 0.86, 0.78))
+        layers.append((plus, FUSION_BLUE, OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def fusion_sharp_icon(u, v):
+    # A razor blade: a slanted blade with a bright edge.
+    blade = sd_polygon(u, v, [(0.18, 0.62), (0.62, 0.18), (0.82, 0.38), (0.38, 0.82)])
+    edge = sd_polygon(u, v, [(0.18, 0.62), (0.62, 0.18), (0.66, 0.22), (0.22, 0.66)])
+    slot = sd_round_box(u, v, 0.44, 0.46, 0.56, 0.54, 0.03)
+    return paint(u, v, [(blade, FUSION_GREY, OUTLINE), (edge, (250, 250, 250, 255)),
+                        (slot, (95, 95, 100, 255))])
+
+
+def depth_map_save_icon(u, v):
+    # A depth ramp (dark to light) with a blue arrow into a tray below.
+    ramp = sd_box(u, v, 0.12, 0.10, 0.88, 0.48)
+    if ramp <= 0.0:
+        g = int(40 + 200 * (u - 0.12) / 0.76)
+        return (g, g, g, 255)
+    arrow = min(sd_box(u, v, 0.44, 0.50, 0.56, 0.70),
+                sd_polygon(u, v, [(0.32, 0.66), (0.50, 0.86), (0.68, 0.66)]))
+    tray = sd_polyline(u, v, [(0.16, 0.76), (0.16, 0.90), (0.84, 0.90), (0.84, 0.76)], 0.06)
+    return paint(u, v, [(ramp, (0, 0, 0, 0), OUTLINE), (arrow, FUSION_BLUE, OUTLINE),
+                        (tray, (150, 150, 155, 255))])
+
+
+def profile_save_icon(u, v):
+    # A floppy disk.
+    body = sd_round_box(u, v, 0.14, 0.14, 0.86, 0.86, 0.06)
+    shutter = sd_box(u, v, 0.30, 0.14, 0.66, 0.38)
+    label = sd_box(u, v, 0.26, 0.54, 0.74, 0.86)
+    return paint(u, v, [(body, FUSION_BLUE, OUTLINE), (shutter, (210, 210, 215, 255)),
+                        (label, (245, 245, 245, 255))])
+
+
+def profile_delete_icon(u, v):
+    # A red cross.
+    cross = min(sd_segment(u, v, 0.24, 0.24, 0.76, 0.76, 0.16),
+                sd_segment(u, v, 0.76, 0.24, 0.24, 0.76, 0.16))
+    return paint(u, v, [(cross, FUSION_RED, OUTLINE)])
+
+
+def plugin_send_icon(u, v):
+    # A picture frame with a green arrow leaving to the right.
+    frame = sd_round_box(u, v, 0.08, 0.20, 0.58, 0.80, 0.05)
+    arrow = min(sd_box(u, v, 0.40, 0.44, 0.72, 0.56),
+                sd_polygon(u, v, [(0.66, 0.28), (0.94, 0.50), (0.66, 0.72)]))
+    return paint(u, v, [(frame, FUSION_GREY, OUTLINE), (arrow, FUSION_GREEN, OUTLINE)])
+
+
+def plugin_cancel_icon(u, v):
+    # A red disc with a white cross.
+    cross = min(sd_segment(u, v, 0.34, 0.34, 0.66, 0.66, 0.09),
+                sd_segment(u, v, 0.66, 0.34, 0.34, 0.66, 0.09))
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.42), FUSION_RED, (125, 40, 35, 255)),
+                        (cross, (250, 250, 250, 255))])
+
+
+FUSION_ICONS = {
+    "HDRMode1": hdr_mode_icon(True),
+    "HDRMode2": hdr_mode_icon(False),
+    "FusionSum": fusion_sum_icon(2),
+    "FusionSum2": fusion_sum_icon(3),
+    "FusionSum3": fusion_sum_icon(4),
+    "FusionSharp": fusion_sharp_icon,
+    "TiefenkarteSpeichern": depth_map_save_icon,
+    "HDRProfileSave": profile_save_icon,
+    "HDRProfileDelete": profile_delete_icon,
+    "PluginSendTo": plugin_send_icon,
+    "PluginCancel": plugin_cancel_icon,
+    "KontextMenuToDefault": set_default_icon,
+}
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -622,6 +735,7 @@ ICONS = {
 }
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
+ICONS.update(FUSION_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

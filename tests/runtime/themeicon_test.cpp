@@ -63,6 +63,18 @@ const struct
     {"PresetUp", 1},
     {"PresetDown", 1},
     {"ExposureDelete", 1},
+    {"HDRMode1", 1},
+    {"HDRMode2", 1},
+    {"FusionSum", 1},
+    {"FusionSum2", 1},
+    {"FusionSum3", 1},
+    {"FusionSharp", 1},
+    {"TiefenkarteSpeichern", 1},
+    {"HDRProfileSave", 1},
+    {"HDRProfileDelete", 1},
+    {"PluginSendTo", 1},
+    {"PluginCancel", 1},
+    {"KontextMenuToDefault", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
