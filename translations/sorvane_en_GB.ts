@@ -201,12 +201,12 @@
         <translation>Smoothing ghost areas</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>The fusion was stopped: %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unknown fusion kernel: %1</translation>
     </message>
@@ -829,7 +829,7 @@
 <context>
     <name>HDRInfoDialog</name>
     <message>
-        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="224"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
@@ -4055,6 +4055,100 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Loads this undo point; unsaved changes are kept as an undo point of their own first</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Gives this undo point a note, shown instead of its date and time</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Deletes this undo point; the later undo points move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
+        <translation>The undo point could not be deleted because its folder %1 could not be removed.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
+        <translation>The undo folders could not all be renumbered. Only the first %1 undo points are shown now.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <source>Undo-Punkte</source>
+        <translation>Undo points</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete an undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Notiz eintragen</source>
+        <translation>Enter a note</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
+        <translation>The note could not be saved (%1). The undo point keeps its previous text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Eintrag</source>
+        <translation>undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Einträge</source>
+        <translation>undo points</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -4092,7 +4186,7 @@
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -4182,7 +4276,7 @@
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>

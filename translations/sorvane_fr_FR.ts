@@ -201,12 +201,12 @@
         <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>La fusion a été interrompue : %1 (erreur %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
@@ -829,7 +829,7 @@
 <context>
     <name>HDRInfoDialog</name>
     <message>
-        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="224"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
@@ -4055,6 +4055,100 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charge ce point d&apos;annulation ; les modifications non enregistrées sont d&apos;abord conservées comme point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Donne à ce point d&apos;annulation une note, affichée à la place de la date et de l&apos;heure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprime ce point d&apos;annulation ; les points suivants avancent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
+        <translation>Le point d&apos;annulation n&apos;a pas pu être supprimé, car son dossier %1 n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
+        <translation>Les dossiers d&apos;annulation n&apos;ont pas tous pu être renumérotés. Seuls les %1 premiers points d&apos;annulation sont encore affichés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <source>Undo-Punkte</source>
+        <translation>Points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
+        <translation>La note n&apos;a pas pu être enregistrée (%1). Le point d&apos;annulation garde son texte précédent.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Eintrag</source>
+        <translation>point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Einträge</source>
+        <translation>points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -4092,7 +4186,7 @@
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
@@ -4182,7 +4276,7 @@
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
