@@ -609,11 +609,77 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position in OpenStreetMap öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet die Karte von OpenStreetMap im Webbrowser an dem Ort, an dem das Masterbild aufgenommen wurde</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a Gradient Preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Verteilung der Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Verteilung des Rotanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Verteilung des Grünanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Verteilung des Blauanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Kurven aufsummiert von dunkel nach hell</translation>
     </message>
 </context>
 <context>

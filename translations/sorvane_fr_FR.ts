@@ -609,11 +609,77 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la carte OpenStreetMap dans le navigateur à l&apos;endroit où l&apos;image maîtresse a été prise</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
         <source>Select a Gradient Preset</source>
         <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Affiche la répartition de la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Affiche la répartition du canal rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Affiche la répartition du canal vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Affiche la répartition du canal bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Affiche les courbes cumulées du sombre au clair</translation>
     </message>
 </context>
 <context>
