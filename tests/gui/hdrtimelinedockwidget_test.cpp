@@ -32,8 +32,9 @@ namespace {
 const qint64 kGiB = qint64(1) << 30;
 
 // Writes undo folder index as the main window does: "datetime.ini" with the text, a small
-// "undo.png" and a marker naming the point, then pads the folder with a sparse project file
-// so that its files add up to bytes (when bytes is larger than what is there).
+// "undo.png" and a marker naming the point, then pads the folder with a sparse file in the
+// project's data folder so that its files add up to bytes (when bytes is larger than what
+// is there).
 void MakeUndoFolder(int index, const QString& text, qint64 bytes = 0)
 {
     const QString folder = HDRTimelineDockWidget::UndoFolderPath(index);
@@ -53,9 +54,11 @@ void MakeUndoFolder(int index, const QString& text, qint64 bytes = 0)
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files))
         present += info.size();
     if (bytes > present) {
-        QFile project(folder + QStringLiteral("undo.nevkoProject"));
-        QVERIFY(project.open(QIODevice::WriteOnly));
-        QVERIFY(project.resize(bytes - present));  // sparse: takes no disk space
+        // In the project's data folder: files at any depth count.
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("undo.nevkodata")));
+        QFile data(folder + QStringLiteral("undo.nevkodata/buffers.dat"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        QVERIFY(data.resize(bytes - present));  // sparse: takes no disk space
     }
 }
 

@@ -58,6 +58,9 @@ const struct
     {"SRCompare_Zoom", 1},
     {"SRCompare_ZoomMode1", 1},
     {"SRCompare_ZoomMode2", 1},
+    {"TimelineLoad", 1},
+    {"TimelineEdit", 1},
+    {"TimelineDelete", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
