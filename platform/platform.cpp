@@ -22,6 +22,15 @@ struct MemoryOverride {
 
 MemoryOverride g_override[2];
 
+// Override state of the disk query: 0 ask the system, 1 report the stored sizes, 2 fail.
+struct DiskOverride {
+    std::atomic<int> mode{0};
+    std::atomic<std::uint64_t> total{0};
+    std::atomic<std::uint64_t> free{0};
+};
+
+DiskOverride g_diskOverride;
+
 MemoryOverride& overrideOf(MemoryQuery query) {
     return g_override[query == MemoryQuery::Physical ? 0 : 1];
 }
@@ -96,6 +105,13 @@ bool availableMemoryBytes(std::uint64_t* bytes) {
 
 bool diskSpaceBytes(const char* path, std::uint64_t* totalBytes, std::uint64_t* freeBytes) {
     if (!path) return false;
+    const int mode = g_diskOverride.mode.load(std::memory_order_acquire);
+    if (mode == 2) return false;
+    if (mode == 1) {
+        if (totalBytes) *totalBytes = g_diskOverride.total.load(std::memory_order_relaxed);
+        if (freeBytes) *freeBytes = g_diskOverride.free.load(std::memory_order_relaxed);
+        return true;
+    }
     struct statvfs st;
     if (statvfs(path, &st) != 0) return false;
     const std::uint64_t block = static_cast<std::uint64_t>(st.f_frsize);
@@ -123,6 +139,20 @@ void setMemoryQueryFailure(MemoryQuery query) {
 
 void clearMemoryOverride(MemoryQuery query) {
     overrideOf(query).mode.store(0, std::memory_order_release);
+}
+
+void setDiskSpaceOverride(std::uint64_t totalBytes, std::uint64_t freeBytes) {
+    g_diskOverride.total.store(totalBytes, std::memory_order_relaxed);
+    g_diskOverride.free.store(freeBytes, std::memory_order_relaxed);
+    g_diskOverride.mode.store(1, std::memory_order_release);
+}
+
+void setDiskSpaceQueryFailure() {
+    g_diskOverride.mode.store(2, std::memory_order_release);
+}
+
+void clearDiskSpaceOverride() {
+    g_diskOverride.mode.store(0, std::memory_order_release);
 }
 
 }  // namespace nevko::platform

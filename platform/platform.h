@@ -1,8 +1,8 @@
 // Operating-system services the engine needs: memory sizes, disk space and the wall
 // clock. Plain C++ on Linux (sysconf, /proc/meminfo, statvfs, clock_gettime); no Qt.
 //
-// Tests can replace the two memory sizes with fixed values (or make a query fail) through
-// the override hooks below; the hooks are process-wide and thread-safe.
+// Tests can replace the two memory sizes and the disk sizes with fixed values (or make a
+// query fail) through the override hooks below; the hooks are process-wide and thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -37,5 +37,12 @@ void setMemoryOverride(MemoryQuery query, std::uint64_t bytes);
 void setMemoryQueryFailure(MemoryQuery query);
 // The query asks the system again.
 void clearMemoryOverride(MemoryQuery query);
+
+// From now on diskSpaceBytes reports these sizes for every non-null path.
+void setDiskSpaceOverride(std::uint64_t totalBytes, std::uint64_t freeBytes);
+// From now on diskSpaceBytes fails for every path, as if the system could not tell.
+void setDiskSpaceQueryFailure();
+// diskSpaceBytes asks the system again.
+void clearDiskSpaceOverride();
 
 }  // namespace nevko::platform

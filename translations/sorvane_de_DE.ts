@@ -609,6 +609,19 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position in OpenStreetMap öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Öffnet die Karte von OpenStreetMap im Webbrowser an dem Ort, an dem das Masterbild aufgenommen wurde</translation>
+    </message>
+</context>
+<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
@@ -808,6 +821,59 @@
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a Gradient Preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Verteilung der Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Verteilung des Rotanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Verteilung des Grünanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Verteilung des Blauanteils</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Kurven aufsummiert von dunkel nach hell</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1089,7 @@
 <context>
     <name>HDRInfoDialog</name>
     <message>
-        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="224"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
@@ -5267,6 +5333,100 @@
         <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a TMStyle Preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Lädt diesen Undo-Punkt; ungespeicherte Änderungen werden vorher als eigener Undo-Punkt gesichert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Gibt diesem Undo-Punkt eine Notiz, die statt Datum und Uhrzeit angezeigt wird</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Löscht diesen Undo-Punkt; die späteren Undo-Punkte rücken nach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
+        <translation>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
+        <translation>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <source>Undo-Punkte</source>
+        <translation>Undo-Punkte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Notiz eintragen</source>
+        <translation>Notiz eintragen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Geben Sie eine Notiz ein:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
+        <translation>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,19 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position in OpenStreetMap</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the OpenStreetMap map in the web browser at the place where the master image was taken</translation>
+    </message>
+</context>
+<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
@@ -808,6 +821,59 @@
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a gradient preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Shows the distribution of the brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Shows the distribution of the red channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Shows the distribution of the green channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Shows the distribution of the blue channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Shows the curves summed up from dark to light</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1089,7 @@
 <context>
     <name>HDRInfoDialog</name>
     <message>
-        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="224"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
@@ -5267,6 +5333,100 @@
         <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a tone-mapping style preset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Loads this undo point; unsaved changes are kept as an undo point of their own first</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Gives this undo point a note, shown instead of its date and time</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Deletes this undo point; the later undo points move up</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
+        <translation>The undo point could not be deleted because its folder %1 could not be removed.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
+        <translation>The undo folders could not all be renumbered. Only the first %1 undo points are shown now.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <source>Undo-Punkte</source>
+        <translation>Undo points</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete an undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Notiz eintragen</source>
+        <translation>Enter a note</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
+        <translation>The note could not be saved (%1). The undo point keeps its previous text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Eintrag</source>
+        <translation>undo point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Einträge</source>
+        <translation>undo points</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <source>verfügbar</source>
+        <translation>available</translation>
     </message>
 </context>
 <context>

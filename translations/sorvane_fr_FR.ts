@@ -609,6 +609,19 @@
     </message>
 </context>
 <context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="63"/>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrexifdockwidget.cpp" line="64"/>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la carte OpenStreetMap dans le navigateur à l&apos;endroit où l&apos;image maîtresse a été prise</translation>
+    </message>
+</context>
+<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <location filename="../gui/hdrexposuredockwidget.cpp" line="26"/>
@@ -808,6 +821,59 @@
         <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
         <source>Select a Gradient Preset</source>
         <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="34"/>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Affiche la répartition de la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="35"/>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Affiche la répartition du canal rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="36"/>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Affiche la répartition du canal vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="38"/>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Affiche la répartition du canal bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistogramdockwidget.cpp" line="40"/>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Affiche les courbes cumulées du sombre au clair</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1089,7 @@
 <context>
     <name>HDRInfoDialog</name>
     <message>
-        <location filename="../gui/kit/hdrdialogs.cpp" line="220"/>
+        <location filename="../gui/kit/hdrdialogs.cpp" line="224"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
@@ -5267,6 +5333,100 @@
         <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
         <source>Select a TMStyle Preset</source>
         <translation>Choisir un style de tone mapping prédéfini</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="171"/>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charge ce point d&apos;annulation ; les modifications non enregistrées sont d&apos;abord conservées comme point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="173"/>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Donne à ce point d&apos;annulation une note, affichée à la place de la date et de l&apos;heure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="175"/>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprime ce point d&apos;annulation ; les points suivants avancent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="231"/>
+        <source>Der Undo-Punkt konnte nicht gelöscht werden, weil sich sein Ordner %1 nicht entfernen ließ.</source>
+        <translation>Le point d&apos;annulation n&apos;a pas pu être supprimé, car son dossier %1 n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="269"/>
+        <source>Die Undo-Ordner konnten nicht vollständig neu nummeriert werden. Es werden nur noch die ersten %1 Undo-Punkte angezeigt.</source>
+        <translation>Les dossiers d&apos;annulation n&apos;ont pas tous pu être renumérotés. Seuls les %1 premiers points d&apos;annulation sont encore affichés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <source>Undo-Punkte</source>
+        <translation>Points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="305"/>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="381"/>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="382"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="395"/>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="396"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="407"/>
+        <source>Die Notiz konnte nicht gespeichert werden (%1). Der Undo-Punkt behält seinen bisherigen Text.</source>
+        <translation>La note n&apos;a pas pu être enregistrée (%1). Le point d&apos;annulation garde son texte précédent.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Eintrag</source>
+        <translation>point d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="446"/>
+        <source>Undo-Einträge</source>
+        <translation>points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtimelinedockwidget.cpp" line="453"/>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,11 @@ void SetSafetyQuerySource(SafetyQuerySource source)
     s_SafetyQuerySource = source;
 }
 
+bool SafetyQueriesOn()
+{
+    return s_SafetyQuerySource ? s_SafetyQuerySource() : true;
+}
+
 void Error(QWidget* parent, const QString& title, const QString& text, const QString& buttonText,
            bool show)
 {
@@ -118,8 +123,7 @@ bool SecurityQuery(QWidget* parent, const QString& title, const QString& text,
 {
     if (!show)
         return true;
-    const bool queriesOn = s_SafetyQuerySource ? s_SafetyQuerySource() : true;
-    if (!queriesOn && suppressible)
+    if (!SafetyQueriesOn() && suppressible)
     {
         std::printf("GUI::SecurityQuery() -> Security query suppressed.\n");
         std::fflush(stdout);

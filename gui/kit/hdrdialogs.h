@@ -68,6 +68,8 @@ private:
 // (null) the box counts as checked, its default, so every safety question is asked.
 using SafetyQuerySource = bool (*)();
 void SetSafetyQuerySource(SafetyQuerySource source);
+// Whether safety questions are to be asked: the installed source's answer, true without one.
+bool SafetyQueriesOn();
 
 // One-button notices with the icon Critical, Information or Warning; run modally when show
 // is true, nothing when it is false.

@@ -1,5 +1,7 @@
 #include "gui/kit/hdrexposurelabel.h"
 
+#include <QMouseEvent>
+
 #include "runtime/stylesheetcodes.h"
 
 namespace {
@@ -48,6 +50,10 @@ void HDRExposureLabel::SetFixedSize(int width, int height)
 
 void HDRExposureLabel::mousePressEvent(QMouseEvent* event)
 {
+    if (m_bIgnoreMousePress) {
+        event->ignore();
+        return;
+    }
     QLabel::mousePressEvent(event);
     const bool before = m_bChecked;
     emit clicked();

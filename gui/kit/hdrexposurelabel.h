@@ -26,6 +26,9 @@ public:
     // On: clicking a checked label leaves it checked.
     void SetStayChecked(bool stayChecked) { m_bStayChecked = stayChecked; }
     bool IsStayChecked() const { return m_bStayChecked; }
+    // On: mouse presses are ignored entirely (no signal, no state change).
+    void SetIgnoreMousePress(bool ignore) { m_bIgnoreMousePress = ignore; }
+    bool IsIgnoringMousePress() const { return m_bIgnoreMousePress; }
     void SetBorderWidth(int width) { m_iBorderWidth = width; }
     int BorderWidth() const { return m_iBorderWidth; }
 
@@ -40,6 +43,7 @@ protected:
     bool m_bChecked = false;
     bool m_bCheckable = true;
     bool m_bStayChecked = false;
+    bool m_bIgnoreMousePress = false;
     int m_iBorderWidth = 2;
 };
 

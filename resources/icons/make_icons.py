@@ -706,6 +706,51 @@ FUSION_ICONS = {
     "KontextMenuToDefault": set_default_icon,
 }
 
+# ---- Undo timeline rows ------------------------------------------------------------------
+
+def timeline_load_icon(u, v):
+    # Load an undo point: a green arrow turning back to the left over a picture frame.
+    green = (80, 165, 90, 255)
+    frame = sd_box(u, v, 0.30, 0.38, 0.90, 0.86)
+    hole = sd_box(u, v, 0.38, 0.46, 0.82, 0.78)
+    arrow = min(sd_arc(u, v, 0.48, 0.46, 0.26, 0.11, 20.0, 180.0),
+                sd_polygon(u, v, [(0.06, 0.46), (0.34, 0.46), (0.20, 0.66)]))
+    return paint(u, v, [
+        (max(frame, -hole), (190, 190, 195, 255), OUTLINE),
+        (hole, (150, 195, 235, 255)),
+        (arrow, green, OUTLINE),
+    ])
+
+
+def timeline_edit_icon(u, v):
+    # Edit the note: a yellow pencil lying diagonally, with a dark tip.
+    body = sd_polygon(u, v, [(0.70, 0.12), (0.88, 0.30), (0.38, 0.80), (0.20, 0.62)])
+    tip = sd_polygon(u, v, [(0.20, 0.62), (0.38, 0.80), (0.10, 0.90)])
+    lead = sd_polygon(u, v, [(0.15, 0.76), (0.24, 0.85), (0.10, 0.90)])
+    return paint(u, v, [
+        (body, (235, 190, 70, 255), OUTLINE),
+        (tip, (230, 205, 160, 255), OUTLINE),
+        (lead, (50, 50, 50, 255)),
+    ])
+
+
+def timeline_delete_icon(u, v):
+    # Delete the point: a red disc with a white cross.
+    white = (250, 250, 250, 255)
+    cross = min(sd_segment(u, v, 0.33, 0.33, 0.67, 0.67, 0.11), sd_segment(u, v, 0.67, 0.33, 0.33, 0.67, 0.11))
+    return paint(u, v, [
+        (sd_circle(u, v, 0.5, 0.5, 0.42), (205, 65, 60, 255), (140, 40, 35, 255)),
+        (cross, white),
+    ])
+
+
+TIMELINE_ICONS = {
+    "TimelineLoad": timeline_load_icon,
+    "TimelineEdit": timeline_edit_icon,
+    "TimelineDelete": timeline_delete_icon,
+}
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -736,6 +781,7 @@ ICONS = {
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
+ICONS.update(TIMELINE_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -50,6 +50,26 @@ TEST(PlatformDisk, RootHasSpaceMissingPathFails) {
     EXPECT_EQ(freeBytes, 5u);
 }
 
+TEST(PlatformDisk, OverrideAnswersEveryPathUntilCleared) {
+    const std::uint64_t gib = 1ull << 30;
+    std::uint64_t total = 0, freeBytes = 0;
+    setDiskSpaceOverride(500 * gib, 120 * gib);
+    ASSERT_TRUE(diskSpaceBytes("/no/such/path/nevko-xyz", &total, &freeBytes));
+    EXPECT_EQ(total, 500 * gib);
+    EXPECT_EQ(freeBytes, 120 * gib);
+    EXPECT_FALSE(diskSpaceBytes(nullptr, &total, &freeBytes)) << "a null path stays an error";
+
+    setDiskSpaceQueryFailure();
+    total = freeBytes = 5;
+    EXPECT_FALSE(diskSpaceBytes("/", &total, &freeBytes));
+    EXPECT_EQ(total, 5u);
+
+    clearDiskSpaceOverride();
+    ASSERT_TRUE(diskSpaceBytes("/", &total, &freeBytes));
+    EXPECT_NE(freeBytes, 120 * gib);
+    EXPECT_FALSE(diskSpaceBytes("/no/such/path/nevko-xyz", &total, &freeBytes));
+}
+
 TEST(PlatformClock, MicrosecondsInRangeAndTimeAdvances) {
     std::int64_t s0 = 0, u0 = 0, s1 = 0, u1 = 0;
     wallClock(&s0, &u0);

@@ -75,6 +75,9 @@ const struct
     {"PluginSendTo", 1},
     {"PluginCancel", 1},
     {"KontextMenuToDefault", 1},
+    {"TimelineLoad", 1},
+    {"TimelineEdit", 1},
+    {"TimelineDelete", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
