@@ -38,8 +38,8 @@ public:
     ~HDRExposureDockWidget() override;
 
     // The main window's operations; null (the default) skips them.
-    void SetDockHost(IDockHost* host) { m_pHost = host; }
-    IDockHost* DockHost() const { return m_pHost; }
+    void SetHost(IDockHost* host) { m_pHost = host; }
+    IDockHost* Host() const { return m_pHost; }
 
     // Refreshes the rows from series: with thumbnailsOnly only the pictures (and the up and
     // down enabling) of the used rows; otherwise every row (exposure rows, the add row at

@@ -276,7 +276,7 @@ void HDRExposureGroupBox::ClearAllSelected()
 {
     if (!m_pDock)
         return;
-    if (IDockHost* host = m_pDock->DockHost())
+    if (IDockHost* host = m_pDock->Host())
         host->ClearAllSelectedExposureDockStates();
     else
         m_pDock->ClearAllSelectedStates(g_pExposureSeries);
@@ -325,7 +325,7 @@ void HDRExposureGroupBox::Move(int step)
     if (index < 0 || other < 0 || other >= g_pExposureSeries->GetCount())
         return;
     g_pExposureSeries->ExchangeExposures(index, other);
-    IDockHost* host = m_pDock->DockHost();
+    IDockHost* host = m_pDock->Host();
     if (!host) {
         // Nobody fuses: at least the list shows the new order.
         m_pDock->UpdateDisplay(g_pExposureSeries, false);

@@ -168,7 +168,7 @@ private slots:
         m_pDock = std::make_unique<HDRExposureDockWidget>(QStringLiteral("Belichtungsreihe"));
         m_Host = FakeHost();
         m_Host.dock = m_pDock.get();
-        m_pDock->SetDockHost(&m_Host);
+        m_pDock->SetHost(&m_Host);
     }
     void cleanup() { m_pDock.reset(); }
 
@@ -587,7 +587,7 @@ private slots:
             QCOMPARE(row->GetWeightColor(), EWeightColor::eNone);
         }
         // Without a host nothing reaches a main window and nothing breaks.
-        m_pDock->SetDockHost(nullptr);
+        m_pDock->SetHost(nullptr);
         Series s;
         AddPlain(s, 2, 0);
         m_pDock->UpdateDisplay(s.get(), false);
