@@ -323,18 +323,24 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
     const bool anyStage = lo.alignmentDisplacement || lo.alignmentRotate || lo.alignmentZoom ||
                           lo.alignmentDetail || lo.alignmentMicroDetails;
     const bool aligned = lo.alignmentGroup && anyStage;
+    double start = RZ_UI_GetActualTime();
     if (aligned)
         Align(2, lo.alignmentDisplacement, lo.alignmentRotate, lo.alignmentZoom,
               lo.alignmentDetail, lo.alignmentMicroDetails, slider(lo.alignmentSearchRadius),
               slider(lo.alignmentAccuracy), lo.alignmentAutoCrop, lo.alignmentInterpolation,
               lo.alignmentGenetic, exposure, flag);
+    m_StageTimes.align = RZ_UI_CalcTimeDifference(start);
+    start = RZ_UI_GetActualTime();
     if (lo.optimizeGroup && lo.optimizeExposure)
         OptimizeLatitudeExpose();
+    m_StageTimes.optimise = RZ_UI_CalcTimeDifference(start);
+    start = RZ_UI_GetActualTime();
     if (aligned || lo.optimizeGroup)
         UpdateSynthetics();
     // The normalised 0..1 position of the "Schärfe" slider is the strength.
     if (lo.deGhostGroup && !exposure)
         CalcDeGhostWeights(lo.deGhostStrength);
+    m_StageTimes.postImport = RZ_UI_CalcTimeDifference(start);
 }
 
 // =========================================================================================
