@@ -473,6 +473,8 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     run.masterMap = masterMap;
     run.memoryCap = std::max(1, RZ_UI_getPossibleThreadsFromMemorySize(
                                     (unsigned)w, (unsigned)h, kAlignJobBytesPerPixel));
+    // The engine's thread setting bounds the images searched at once (one means one).
+    run.memoryCap = std::min(run.memoryCap, std::max(1, RZ_UI_GetIdealThreadCount()));
     if (!RZ_UI_GetUseMultithreadingMode())
         run.memoryCap = 1;
     std::printf("Using up to %d threads at 32BIT\n", run.memoryCap);
