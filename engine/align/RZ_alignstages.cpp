@@ -52,11 +52,13 @@ inline void Sample(const unsigned short* image, int width, int height, int inter
     }
 }
 
+// The resamplers write rows [first, end) of `out`; each row depends on nothing but the
+// transformation and the image, so bands of rows can run at once.
 void ResampleShift(const RZ_AlignTransform& t, const unsigned short* image,
-                   unsigned short* out, int width, int height)
+                   unsigned short* out, int width, int height, int first, int end)
 {
     const size_t w = (size_t)width;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const unsigned short* src = image + (size_t)Clamp(y + t.dy, 0, height - 1) * w * 3;
         unsigned short* dst = out + (size_t)y * w * 3;
         for (int x = 0; x < width; ++x) {
@@ -92,11 +94,14 @@ RotatedCorners RotateCorners(int width, int height, float angle, float cx, float
 }
 
 void ResampleRotate(const RZ_AlignTransform& t, const unsigned short* image,
-                    unsigned short* out, int width, int height, int interpolation)
+                    unsigned short* out, int width, int height, int interpolation, int first,
+                    int end)
 {
-    std::memcpy(out, image, (size_t)width * (size_t)height * 6);
+    const size_t rowValues = (size_t)width * 3;
+    std::memcpy(out + (size_t)first * rowValues, image + (size_t)first * rowValues,
+                (size_t)(end - first) * rowValues * 2);
     const RotatedCorners r = RotateCorners(width, height, t.angle, t.cx, t.cy);
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const float f = (float)y / (float)height;
         const float lx = r.x00 + (r.x0h - r.x00) * f, ly = r.y00 + (r.y0h - r.y00) * f;
         const float rx = r.xw0 + (r.xwh - r.xw0) * f, ry = r.yw0 + (r.ywh - r.yw0) * f;
@@ -122,15 +127,17 @@ ZoomBounds ZoomSourceBounds(int width, int height, float factor, float cx, float
 }
 
 void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsigned short* out,
-                  int width, int height, int interpolation)
+                  int width, int height, int interpolation, int first, int end)
 {
     // Rows and columns that no source reaches keep the image's own pixels.
-    std::memcpy(out, image, (size_t)width * (size_t)height * 6);
+    const size_t rowValues = (size_t)width * 3;
+    std::memcpy(out + (size_t)first * rowValues, image + (size_t)first * rowValues,
+                (size_t)(end - first) * rowValues * 2);
     const ZoomBounds b = ZoomSourceBounds(width, height, t.factor, t.cx, t.cy);
     const float stepX = (b.xw - b.x0) / (float)width;
     const float lastX = b.x0 + stepX * (float)(width - 1);
     const bool rowInside = b.x0 >= 0.0f && lastX < (float)width;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const float sy = b.y0 + (b.yh - b.y0) * (float)y / (float)height;
         if (!(sy >= 0.0f && sy < (float)height))
             continue;
@@ -257,8 +264,8 @@ bool AcquireBuffers(unsigned char* workBuffer, int width, int height, StageBuffe
 void LevelMap(const unsigned short* image, int width, int height, unsigned char* map,
               unsigned char* temp, float* f17, float* f50, float* f83)
 {
-    RZ_convertToMTB(image, map, width, height, f17, f50, f83);
-    RZ_smoothMTB(2, width, height, map, temp);
+    RZ_MT_convertToMTB(image, map, width, height, f17, f50, f83);
+    RZ_MT_smoothMTB(2, width, height, map, temp);
 }
 
 enum class StageKind { Scroll, Rotate, Zoom, Detail };
@@ -1010,15 +1017,23 @@ int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned s
     if (transform->kind != RZ_ALIGN_TRANSFORM_NONE &&
         (transform->width != width || transform->height != height))
         return RZ_ALIGN_ERR_NOMEMORY;
+    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const RZ_AlignTransform& t = *transform;
     switch (transform->kind) {
         case RZ_ALIGN_TRANSFORM_SHIFT:
-            ResampleShift(*transform, image, resampled, width, height);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleShift(t, image, resampled, width, height, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_ROTATE:
-            ResampleRotate(*transform, image, resampled, width, height, interpolation);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleRotate(t, image, resampled, width, height, interpolation, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_ZOOM:
-            ResampleZoom(*transform, image, resampled, width, height, interpolation);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleZoom(t, image, resampled, width, height, interpolation, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_MESH:
             if (transform->meshSize < 2 || transform->meshSize > RZ_ALIGN_MESH_MAX)
