@@ -190,16 +190,23 @@ inline double PeakRssMB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Peak resident memory in MB (VmHWM of /proc/<pid>/status) of this process or of pid;
-// 0 when it cannot be read.
-inline double VmHWMMB(const std::string& pid = "self")
+// A kilobyte field of /proc/<pid>/status ("VmHWM", "VmRSS", ...) of this process or of
+// pid, in MB; 0 when it cannot be read.
+inline double StatusMB(const std::string& field, const std::string& pid = "self")
 {
     std::ifstream status("/proc/" + pid + "/status");
     std::string line;
+    const std::string key = field + ":";
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::atof(line.c_str() + key.size()) / 1024.0;
     return 0.0;
+}
+
+// Peak resident memory in MB (VmHWM) of this process or of pid; 0 when it cannot be read.
+inline double VmHWMMB(const std::string& pid = "self")
+{
+    return StatusMB("VmHWM", pid);
 }
 
 // Resets this process's VmHWM to its present resident size (/proc/self/clear_refs), so

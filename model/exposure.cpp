@@ -37,15 +37,23 @@ T* AllocArray(size_t count)
 }
 
 // Makes the automatic weight map of n pixels anew and the manual one only where none is
-// held yet (painted weights survive). False when either allocation fails.
-bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual)
+// held yet (painted weights survive); *fresh tells whether the manual one was made here.
+// A new manual map comes zeroed from calloc: a large block then stays on the system's
+// shared zero pages until weights are painted into it, so unpainted maps cost no memory.
+// False when either allocation fails.
+bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual, bool* fresh = nullptr)
 {
+    if (fresh)
+        *fresh = false;
     std::free(weight);
     weight = AllocArray<unsigned short>(n);
     if (!weight)
         return false;
-    if (!manual)
-        manual = AllocArray<short>(n);
+    if (!manual) {
+        manual = static_cast<short*>(std::calloc(n ? n : 1, sizeof(short)));
+        if (fresh)
+            *fresh = manual != nullptr;
+    }
     return manual != nullptr;
 }
 
@@ -204,14 +212,18 @@ bool CExposure::CreateBuffer()
     const size_t full = PixelCount(m_uiWidth, m_uiHeight);
     const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
 
-    if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap)) {
+    bool freshFull = false, freshPreview = false;
+    if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap, &freshFull)) {
         SendOutOfMemMessage();
         return false;
     }
-    if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
+    if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap, &freshPreview)) {
         SendOutOfMemMessage();
         return false;
     }
+    // Both manual maps new: they are zero already, ClearBuffer need not write them.
+    if (freshFull && freshPreview)
+        m_bManualMapsInitialised = true;
     return IExposure::CreateBuffer();
 }
 

@@ -380,6 +380,14 @@ public:
     // Load-options snapshot (taken on the GUI thread) that Add gives every new exposure
     // for its load-time preparation chain.
     SLoadOptions m_LoadOptions;
+    // Wall milliseconds of the stages of the last AddSeries (loading the files, preparing
+    // the pictures, alignment, exposure optimisation, the rest of the post-import step,
+    // first fusion); read by the benchmarks.
+    struct SStageTimes {
+        double load = 0.0, prepare = 0.0, align = 0.0, optimise = 0.0, postImport = 0.0,
+               fusion = 0.0;
+    };
+    SStageTimes m_StageTimes;
     // Name of the host application of a filter plug-in hand-over (e.g. "Lightroom"), empty
     // otherwise; the main window sets it on the GUI thread. GetMergedFilename reads it.
     QString m_strHostApplication;

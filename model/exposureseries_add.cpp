@@ -291,7 +291,11 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         if (used[i] && !files[i].m_strFilePath.isEmpty())
             loader.Enqueue(files[i].m_strFilePath, true);
     }
+    m_StageTimes = SStageTimes();
+    double stageStart = RZ_UI_GetActualTime();
     loader.Load();
+    m_StageTimes.load = RZ_UI_CalcTimeDifference(stageStart);
+    stageStart = RZ_UI_GetActualTime();
 
     if (RZ_UI_GetIsBatchMode() != 1)
         ReportUsageEvent(ImageAmountEvent(n));
@@ -394,6 +398,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
     }
 
     UpdateMaster();
+    m_StageTimes.prepare = RZ_UI_CalcTimeDifference(stageStart);
 
     if (GetCount() > countBefore) {
         ClearDummyBuffer();
@@ -409,7 +414,9 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
                 static_cast<double>(m_uiWidth) * static_cast<double>(m_uiHeight) / 1000000.0;
             ReportUsageEvent(ImageSizeEvent(megapixels));
         }
+        stageStart = RZ_UI_GetActualTime();
         HDR(false, true);
+        m_StageTimes.fusion = RZ_UI_CalcTimeDifference(stageStart);
     }
 
     if (reserveHeld)

@@ -3,12 +3,12 @@
 //
 // Re-entrancy of the engine routines used here. The stage jobs run on the job threads
 // and call only re-entrant routines: the alignment stages and RZ_UI_applyAlignment
-// (RZ_alignstages.h), the level-map conversions and congruences except
-// RZ_MT_calcMTBcongruenceFull (RZ_mtb.h), RZ_UI_OptimizeSingleExpose (RZ_expoptimize.h),
-// RZ_CalcDeGhost with the de-ghost map conversions (RZ_deghost.h; its dabs use the disc
-// footprint and never the process-wide brush type), the signed box blurs and the preview
-// zoom of the preview-rebuild job. None of them borrows the engine scratch buffer or
-// queues tasks. Everything else runs on the calling thread while no job runs: kernel
+// (RZ_alignstages.h; they split their work into row bands on the job thread's own task
+// list), the level-map conversions and congruences (RZ_mtb.h), RZ_UI_OptimizeSingleExpose
+// (RZ_expoptimize.h), RZ_CalcDeGhost with the de-ghost map conversions (RZ_deghost.h;
+// its dabs use the disc footprint and never the process-wide brush type), the signed box
+// blurs and the preview zoom of the preview-rebuild job. None of them borrows the engine
+// scratch buffer. Everything else runs on the calling thread while no job runs: kernel
 // launches through OpenCLManager (re-exposure of working copies and synthetic
 // exposures), the border search (scratch buffer and the threaded zoom), the quality
 // values, the zoom table and the luminance coefficients, which the jobs only read.
@@ -323,18 +323,24 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
     const bool anyStage = lo.alignmentDisplacement || lo.alignmentRotate || lo.alignmentZoom ||
                           lo.alignmentDetail || lo.alignmentMicroDetails;
     const bool aligned = lo.alignmentGroup && anyStage;
+    double start = RZ_UI_GetActualTime();
     if (aligned)
         Align(2, lo.alignmentDisplacement, lo.alignmentRotate, lo.alignmentZoom,
               lo.alignmentDetail, lo.alignmentMicroDetails, slider(lo.alignmentSearchRadius),
               slider(lo.alignmentAccuracy), lo.alignmentAutoCrop, lo.alignmentInterpolation,
               lo.alignmentGenetic, exposure, flag);
+    m_StageTimes.align = RZ_UI_CalcTimeDifference(start);
+    start = RZ_UI_GetActualTime();
     if (lo.optimizeGroup && lo.optimizeExposure)
         OptimizeLatitudeExpose();
+    m_StageTimes.optimise = RZ_UI_CalcTimeDifference(start);
+    start = RZ_UI_GetActualTime();
     if (aligned || lo.optimizeGroup)
         UpdateSynthetics();
     // The normalised 0..1 position of the "Schärfe" slider is the strength.
     if (lo.deGhostGroup && !exposure)
         CalcDeGhostWeights(lo.deGhostStrength);
+    m_StageTimes.postImport = RZ_UI_CalcTimeDifference(start);
 }
 
 // =========================================================================================
@@ -467,6 +473,8 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     run.masterMap = masterMap;
     run.memoryCap = std::max(1, RZ_UI_getPossibleThreadsFromMemorySize(
                                     (unsigned)w, (unsigned)h, kAlignJobBytesPerPixel));
+    // The engine's thread setting bounds the images searched at once (one means one).
+    run.memoryCap = std::min(run.memoryCap, std::max(1, RZ_UI_GetIdealThreadCount()));
     if (!RZ_UI_GetUseMultithreadingMode())
         run.memoryCap = 1;
     std::printf("Using up to %d threads at 32BIT\n", run.memoryCap);
@@ -498,12 +506,12 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
 
         // Level map of the master, from a copy brought to the working brightness.
         if (unsigned short* copy = ReExposedCopy(master->m_pBuffer, w, h, 0.5f, 1.0f - a)) {
-            RZ_convertToMTB(copy, masterMap, w, h, nullptr, nullptr, nullptr);
+            RZ_MT_convertToMTB(copy, masterMap, w, h, nullptr, nullptr, nullptr);
             std::free(copy);
         } else {
-            RZ_convertToMTB(master->m_pBuffer, masterMap, w, h, nullptr, nullptr, nullptr);
+            RZ_MT_convertToMTB(master->m_pBuffer, masterMap, w, h, nullptr, nullptr, nullptr);
         }
-        RZ_smoothMTB(2, w, h, masterMap, mapScratch);
+        RZ_MT_smoothMTB(2, w, h, masterMap, mapScratch);
 
         int vl = 0, vt = 0, vr = w, vb = h;
         for (int s = kStageZoom; s <= kStageMicro; ++s) {

@@ -51,8 +51,15 @@ constexpr int kMaxSumRounds = 16;
 const char* const kDefaultKernel = "RZ_calcPixelHDRfocusstackmce";
 const char* const kAverageKernel = "RZ_calcPixelHDRaverage";
 
-// Start of the previous pass, for the diagnostic "Time since last HDR".
+// Start of the previous pass, for the diagnostic "Time since last HDR"; 0 before the
+// first pass of the process.
 double s_fLastPassTime = 0.0;
+
+// Milliseconds from the previous pass's start `last` to `now`; 0 when there was none.
+double SinceLastPass(double now, double last)
+{
+    return last > 0.0 ? now - last : 0.0;
+}
 
 bool KernelOutput()
 {
@@ -513,8 +520,9 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         const double now = RZ_UI_GetActualTime();
         if (KernelOutput()) {
             PrintSeparator();
+            // The first pass has no previous one: 0, not the time since the clock's epoch.
             std::printf("%11.4f ms Time since last HDR - RZ_buffer_size: %llu\n",
-                        now - s_fLastPassTime, (unsigned long long)RZ_buffer_size);
+                        SinceLastPass(now, s_fLastPassTime), (unsigned long long)RZ_buffer_size);
         }
         s_fLastPassTime = now;
 

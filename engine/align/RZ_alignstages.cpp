@@ -11,12 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "RZ_interpol.h"
 #include "align/RZ_alignquality.h"
 #include "align/RZ_mtb.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
+#include "core/RZ_tasks.h"
 #include "frame/RZ_maskdetail.h"
 
 namespace {
@@ -49,11 +52,13 @@ inline void Sample(const unsigned short* image, int width, int height, int inter
     }
 }
 
+// The resamplers write rows [first, end) of `out`; each row depends on nothing but the
+// transformation and the image, so bands of rows can run at once.
 void ResampleShift(const RZ_AlignTransform& t, const unsigned short* image,
-                   unsigned short* out, int width, int height)
+                   unsigned short* out, int width, int height, int first, int end)
 {
     const size_t w = (size_t)width;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const unsigned short* src = image + (size_t)Clamp(y + t.dy, 0, height - 1) * w * 3;
         unsigned short* dst = out + (size_t)y * w * 3;
         for (int x = 0; x < width; ++x) {
@@ -89,11 +94,14 @@ RotatedCorners RotateCorners(int width, int height, float angle, float cx, float
 }
 
 void ResampleRotate(const RZ_AlignTransform& t, const unsigned short* image,
-                    unsigned short* out, int width, int height, int interpolation)
+                    unsigned short* out, int width, int height, int interpolation, int first,
+                    int end)
 {
-    std::memcpy(out, image, (size_t)width * (size_t)height * 6);
+    const size_t rowValues = (size_t)width * 3;
+    std::memcpy(out + (size_t)first * rowValues, image + (size_t)first * rowValues,
+                (size_t)(end - first) * rowValues * 2);
     const RotatedCorners r = RotateCorners(width, height, t.angle, t.cx, t.cy);
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const float f = (float)y / (float)height;
         const float lx = r.x00 + (r.x0h - r.x00) * f, ly = r.y00 + (r.y0h - r.y00) * f;
         const float rx = r.xw0 + (r.xwh - r.xw0) * f, ry = r.yw0 + (r.ywh - r.yw0) * f;
@@ -119,15 +127,17 @@ ZoomBounds ZoomSourceBounds(int width, int height, float factor, float cx, float
 }
 
 void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsigned short* out,
-                  int width, int height, int interpolation)
+                  int width, int height, int interpolation, int first, int end)
 {
     // Rows and columns that no source reaches keep the image's own pixels.
-    std::memcpy(out, image, (size_t)width * (size_t)height * 6);
+    const size_t rowValues = (size_t)width * 3;
+    std::memcpy(out + (size_t)first * rowValues, image + (size_t)first * rowValues,
+                (size_t)(end - first) * rowValues * 2);
     const ZoomBounds b = ZoomSourceBounds(width, height, t.factor, t.cx, t.cy);
     const float stepX = (b.xw - b.x0) / (float)width;
     const float lastX = b.x0 + stepX * (float)(width - 1);
     const bool rowInside = b.x0 >= 0.0f && lastX < (float)width;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         const float sy = b.y0 + (b.yh - b.y0) * (float)y / (float)height;
         if (!(sy >= 0.0f && sy < (float)height))
             continue;
@@ -254,8 +264,8 @@ bool AcquireBuffers(unsigned char* workBuffer, int width, int height, StageBuffe
 void LevelMap(const unsigned short* image, int width, int height, unsigned char* map,
               unsigned char* temp, float* f17, float* f50, float* f83)
 {
-    RZ_convertToMTB(image, map, width, height, f17, f50, f83);
-    RZ_smoothMTB(2, width, height, map, temp);
+    RZ_MT_convertToMTB(image, map, width, height, f17, f50, f83);
+    RZ_MT_smoothMTB(2, width, height, map, temp);
 }
 
 enum class StageKind { Scroll, Rotate, Zoom, Detail };
@@ -547,6 +557,78 @@ struct ZoomSettings {
     int* columnTable;
 };
 
+// One candidate of the zoom search: scale factor and centre.
+struct ZoomCandidate {
+    float f, cx, cy;
+};
+
+// A block of zoom candidates scored at once: candidates [yfrom, yto) of a band, each task
+// with its own column table.
+struct ZoomBlockJob {
+    const unsigned char* ref;
+    const unsigned char* map;
+    int width, height;
+    const ZoomCandidate* candidates;
+    float* scores;
+    int* tables;  // one column table of `width` ints per band
+    float best;   // best score when the block started
+};
+
+void ZoomBlockTask(TaskFuncParams tp)
+{
+    const auto* job = static_cast<const ZoomBlockJob*>(tp.pdata1);
+    int* table = job->tables + (size_t)tp.taskidx * (size_t)job->width;
+    for (int i = tp.yfrom; i < tp.yto; ++i) {
+        const ZoomCandidate& c = job->candidates[i];
+        job->scores[i] = RZ_buildAlignmentZoomSingle(table, job->ref, job->map, job->width,
+                                                     job->height, c.f, c.cx, c.cy, job->best);
+    }
+}
+
+// Scores the candidates in order and calls accept(candidate) for each one that beats the
+// best so far (which it then becomes), exactly as one candidate after the other would.
+// With more than one engine thread the candidates are scored in blocks on the task pool,
+// every candidate of a block against the best at the start of the block. That gives the
+// same choices: a count stopped early returns less than the best it was given, which is
+// at most the best at the candidate's turn, and a count that runs to the end is exact, so
+// a candidate beats the best in a block exactly when it does so one after the other.
+template <class Accept>
+void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned char* ref,
+                        const unsigned char* map, int width, int height, int* serialTable,
+                        std::vector<int>& tables, float& best, Accept accept)
+{
+    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const int n = (int)list.size();
+    if (bands == 1 || tables.size() < (size_t)bands * (size_t)width) {
+        for (const ZoomCandidate& c : list) {
+            const float s =
+                RZ_buildAlignmentZoomSingle(serialTable, ref, map, width, height, c.f, c.cx, c.cy, best);
+            if (s > best) {
+                best = s;
+                accept(c);
+            }
+        }
+        return;
+    }
+    // Blocks of a few candidates per band keep the early stop nearly as sharp as one after
+    // the other.
+    const int block = 4 * bands;
+    std::vector<float> scores((size_t)n);
+    for (int first = 0; first < n; first += block) {
+        const int count = std::min(block, n - first);
+        ZoomBlockJob job{ref, map, width, height, list.data() + first, scores.data() + first,
+                         tables.data(), best};
+        TaskFuncParams tp{};
+        tp.pdata1 = &job;
+        RZ_RunBands(ZoomBlockTask, &tp, count, bands, RZ_BANDS_RUN_REFUSED_HERE);
+        for (int i = first; i < first + count; ++i)
+            if (scores[(size_t)i] > best) {
+                best = scores[(size_t)i];
+                accept(list[(size_t)i]);
+            }
+    }
+}
+
 bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, int height,
                 const void* settings, RZ_AlignTransform* t)
 {
@@ -568,9 +650,22 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
             below = false;
     }
 
+    // Column tables of the bands of a threaded scan (none without a serial table: the
+    // scores then map every position directly, and so do the bands).
+    std::vector<int> tables;
+    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    if (bands > 1 && table && width <= 29999 && height <= 29999) {
+        try {
+            tables.resize((size_t)bands * (size_t)width);
+        } catch (const std::bad_alloc&) {
+            tables.clear();  // no room: one candidate after the other
+        }
+    }
+
     const int m = std::max(0, RZ_align_zoom_centersteps);
     const int S = std::max(1, RZ_align_zoom_steps);
     const float percent = RZ_align_zoom_percent;
+    std::vector<ZoomCandidate> list;
     for (int ky = 0; ky < 2 * m + 1; ++ky) {
         const float cy = ccy + (float)Alternating(ky) / (float)(m + 1) * ccy;
         for (int kx = 0; kx < 2 * m + 1; ++kx) {
@@ -579,28 +674,25 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
                 const int k = Alternating(kk);
                 if ((k > 0 && !below) || (k < 0 && !above))
                     continue;
-                const float f = 1.0f - (float)k * percent / (float)S;
-                const float s = single(f, cx, cy, best);
-                if (s > best) {
-                    best = s;
-                    bestF = f;
-                    bestCx = cx;
-                    bestCy = cy;
-                }
+                list.push_back({1.0f - (float)k * percent / (float)S, cx, cy});
             }
         }
     }
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+                       [&](const ZoomCandidate& c) {
+                           bestF = c.f;
+                           bestCx = c.cx;
+                           bestCy = c.cy;
+                       });
     // Refinement in steps of a step's S-th part about the best factor and centre.
     const float fc = bestF;
+    list.clear();
     for (int vv = 1; vv < 2 * (S - 1) + 1; ++vv) {
         const int v = Alternating(vv);
-        const float f = fc - (float)v * percent / (float)(S * S);
-        const float s = single(f, bestCx, bestCy, best);
-        if (s > best) {
-            best = s;
-            bestF = f;
-        }
+        list.push_back({fc - (float)v * percent / (float)(S * S), bestCx, bestCy});
     }
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+                       [&](const ZoomCandidate& c) { bestF = c.f; });
     if (std::fabs(bestF - 1.0f) <= 0.0001f)
         return false;
     t->kind = RZ_ALIGN_TRANSFORM_ZOOM;
@@ -925,15 +1017,23 @@ int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned s
     if (transform->kind != RZ_ALIGN_TRANSFORM_NONE &&
         (transform->width != width || transform->height != height))
         return RZ_ALIGN_ERR_NOMEMORY;
+    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const RZ_AlignTransform& t = *transform;
     switch (transform->kind) {
         case RZ_ALIGN_TRANSFORM_SHIFT:
-            ResampleShift(*transform, image, resampled, width, height);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleShift(t, image, resampled, width, height, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_ROTATE:
-            ResampleRotate(*transform, image, resampled, width, height, interpolation);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleRotate(t, image, resampled, width, height, interpolation, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_ZOOM:
-            ResampleZoom(*transform, image, resampled, width, height, interpolation);
+            RZ_ForRowBands(height, bands, [&](int first, int end) {
+                ResampleZoom(t, image, resampled, width, height, interpolation, first, end);
+            });
             break;
         case RZ_ALIGN_TRANSFORM_MESH:
             if (transform->meshSize < 2 || transform->meshSize > RZ_ALIGN_MESH_MAX)

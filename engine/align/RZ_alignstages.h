@@ -29,14 +29,20 @@
 // did not gain more than 0.001 or stayed below 0.2 (image unchanged).
 //
 // Re-entrancy: every stage and candidate function here is re-entrant. They keep all
-// state in the work buffer and in their own allocations, use neither file statics, the
-// engine scratch buffer (RZ_UpdateBuffer) nor the task pool, and only read process-wide
-// values: the alignment quality values and RZ_izoomtable (RZ_alignquality.h), the
-// luminance coefficients and the mesh-smoothing switch. Any number of stages may run at
-// once on different images, one per job thread, sharing the reference map and image;
-// none of those values may change meanwhile (RZ_UI_SetAlignQualityValues and
-// RZ_UI_CalcZoomTable run before the jobs start). While the kernel output switch is on,
-// scroll, rotate and zoom print one line each from the calling thread.
+// state in the work buffer and in their own allocations, use neither file statics nor
+// the engine scratch buffer (RZ_UpdateBuffer), and only read process-wide values: the
+// alignment quality values and RZ_izoomtable (RZ_alignquality.h), the luminance
+// coefficients, the mesh-smoothing switch and the engine thread count. Any number of
+// stages may run at once on different images, one per job thread, sharing the reference
+// map and image; none of those values may change meanwhile (RZ_UI_SetAlignQualityValues
+// and RZ_UI_CalcZoomTable run before the jobs start). While the kernel output switch is
+// on, scroll, rotate and zoom print one line each from the calling thread.
+//
+// Threads: the stages and RZ_UI_resampleAlignment split their level maps, the zoom
+// candidates and the shift, rotation and zoom resampling into RZ_idealThreadCount bands
+// on the calling thread's task list (one band: all on the calling thread), so they may be
+// called from driver and job threads but never from a task. The results do not depend on
+// the number of bands.
 //
 // Working memory per job (for the series driver's cap on parallel jobs):
 // RZ_AlignStageWorkingMemory(width, height) bytes = the work buffer (8 x width x height,
@@ -174,7 +180,7 @@ int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short
 // `transform` exactly as the stage did, into `resampled` (another picture of the same
 // size; pixels no source reaches keep or take the image's own values, as in the stage).
 // Returns 0; -2 for a null argument; -1 when the size differs from the transformation's.
-// Kind NONE copies the image. Re-entrant; allocates nothing.
+// Kind NONE copies the image. Re-entrant; allocates nothing beyond the task pool's queue.
 int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned short* image,
                             unsigned short* resampled, int width, int height, int interpolation);
 

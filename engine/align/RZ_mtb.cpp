@@ -44,8 +44,9 @@ struct LevelScheme {
     bool fullHistogram;
 };
 
+// `bands` row bands map the pixels on the task pool (1: on the calling thread).
 void ConvertLevels(const LevelScheme& scheme, const unsigned short* image, unsigned char* map,
-                   int width, int height, float* out1, float* out2, float* out3)
+                   int width, int height, float* out1, float* out2, float* out3, int bands = 1)
 {
     if (!image || !map || width < 1 || height < 1)
         return;
@@ -103,12 +104,14 @@ void ConvertLevels(const LevelScheme& scheme, const unsigned short* image, unsig
             ++table[i];
     }
 
-    for (int y = 0; y < height; ++y) {
-        const unsigned short* row = image + (size_t)y * w * 3;
-        unsigned char* out = map + (size_t)y * w;
-        for (int x = 0; x < width; ++x)
-            out[x] = table[lum(row + (size_t)x * 3)];
-    }
+    RZ_ForRowBands(height, bands, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const unsigned short* row = image + (size_t)y * w * 3;
+            unsigned char* out = map + (size_t)y * w;
+            for (int x = 0; x < width; ++x)
+                out[x] = table[lum(row + (size_t)x * 3)];
+        }
+    });
 
     float* outs[3] = {out1, out2, out3};
     for (int i = 0; i < 3; ++i)
@@ -151,6 +154,13 @@ void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width,
     RZ_convertToMTB6(image, map, width, height, fraction17, fraction50, fraction83);
 }
 
+void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
+                        float* fraction17, float* fraction50, float* fraction83)
+{
+    ConvertLevels(kScheme6, image, map, width, height, fraction17, fraction50, fraction83,
+                  std::max(1, RZ_idealThreadCount));
+}
+
 void RZ_convertToMTB2(const unsigned short* image, unsigned char* map, int width, int height,
                       float* fraction17, float* fraction50, float* fraction95)
 {
@@ -185,36 +195,59 @@ void RZ_smoothMTB(int size, int width, int height, unsigned char* map, unsigned 
         RZ_smoothMTBNxN(size, width, height, map, temp);
 }
 
-void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp)
+namespace {
+
+// RZ_smoothMTB4x4 in `bands` row bands per pass (1: on the calling thread).
+void Smooth4x4(int width, int height, unsigned char* map, unsigned char* temp, int bands)
 {
     if (!MapUsable(map, temp, width, height))
         return;
     const size_t w = (size_t)width;
     const int last = width - 1;
     // Horizontal: x-1 .. x+2 of the row into temp.
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* s = map + (size_t)y * w;
-        unsigned char* d = temp + (size_t)y * w;
-        for (int x = 0; x < width; ++x) {
-            if (x >= 1 && x + 2 <= last) {
-                d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
-            } else {
-                d[x] = (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] + s[Clamp(x + 1, 0, last)] +
-                                        s[Clamp(x + 2, 0, last)]) >> 2);
+    RZ_ForRowBands(height, bands, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const unsigned char* s = map + (size_t)y * w;
+            unsigned char* d = temp + (size_t)y * w;
+            for (int x = 0; x < width; ++x) {
+                if (x >= 1 && x + 2 <= last) {
+                    d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
+                } else {
+                    d[x] = (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] +
+                                            s[Clamp(x + 1, 0, last)] + s[Clamp(x + 2, 0, last)]) >>
+                                           2);
+                }
             }
         }
-    }
+    });
     // Vertical: rows y-1 .. y+2 of temp back into the map.
     const int lastRow = height - 1;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* r0 = temp + (size_t)Clamp(y - 1, 0, lastRow) * w;
-        const unsigned char* r1 = temp + (size_t)y * w;
-        const unsigned char* r2 = temp + (size_t)Clamp(y + 1, 0, lastRow) * w;
-        const unsigned char* r3 = temp + (size_t)Clamp(y + 2, 0, lastRow) * w;
-        unsigned char* d = map + (size_t)y * w;
-        for (int x = 0; x < width; ++x)
-            d[x] = (unsigned char)((r0[x] + r1[x] + r2[x] + r3[x]) >> 2);
-    }
+    RZ_ForRowBands(height, bands, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const unsigned char* r0 = temp + (size_t)Clamp(y - 1, 0, lastRow) * w;
+            const unsigned char* r1 = temp + (size_t)y * w;
+            const unsigned char* r2 = temp + (size_t)Clamp(y + 1, 0, lastRow) * w;
+            const unsigned char* r3 = temp + (size_t)Clamp(y + 2, 0, lastRow) * w;
+            unsigned char* d = map + (size_t)y * w;
+            for (int x = 0; x < width; ++x)
+                d[x] = (unsigned char)((r0[x] + r1[x] + r2[x] + r3[x]) >> 2);
+        }
+    });
+}
+
+}  // namespace
+
+void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp)
+{
+    Smooth4x4(width, height, map, temp, 1);
+}
+
+void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp)
+{
+    if (size == 2 && width > 4 && height > 4)
+        Smooth4x4(width, height, map, temp, std::max(1, RZ_idealThreadCount));
+    else
+        RZ_smoothMTBNxN(size, width, height, map, temp);
 }
 
 void RZ_smoothMTBNxN(int size, int width, int height, unsigned char* map, unsigned char* temp)

@@ -11,13 +11,13 @@
 // pixel: (R cR + G cG + B cB) >> 16 with the engine's luminance coefficients
 // (RZ_UI_GetLuminanzConvRGB) each scaled by 16384 and truncated; 0..16383.
 //
-// Re-entrancy: every function here except RZ_MT_calcMTBcongruenceFull keeps its
+// Re-entrancy: every function here except the RZ_MT_ ones keeps its
 // histogram, tables and counters in local storage, allocates only where its comment
 // says so and uses neither the scratch buffer nor the task pool, so any number of them
 // may run at once on different maps (the alignment jobs do so, one image per thread).
 // They read the luminance coefficients, which must not change meanwhile.
-// RZ_MT_calcMTBcongruenceFull queues tasks on the calling thread's task list: call it
-// from a driver thread, never from a task or an alignment job.
+// The RZ_MT_ functions queue tasks on the calling thread's task list: call them from a
+// driver or job thread, never from a task.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,10 @@
 // The six-level conversion: the one every alignment, congruence and de-ghosting caller uses.
 void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                      float* fraction17, float* fraction50, float* fraction83);
+// RZ_convertToMTB with the pixels mapped in RZ_idealThreadCount row bands on the task
+// pool (the same map): for driver and job threads, never from a task.
+void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
+                        float* fraction17, float* fraction50, float* fraction83);
 // Two levels: level 1 only for the brightest 5 % (the histogram counts every pixel).
 void RZ_convertToMTB2(const unsigned short* image, unsigned char* map, int width, int height,
                       float* fraction17, float* fraction50, float* fraction95);
@@ -59,6 +63,9 @@ void RZ_smoothMTB(int size, int width, int height, unsigned char* map, unsigned 
 // Separable box average of the four samples p-1 .. p+2 per direction (edges repeated),
 // each pass's sum shifted right by 2.
 void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp);
+// RZ_smoothMTB with the size-2 passes in RZ_idealThreadCount row bands on the task pool
+// (the same map): for driver and job threads, never from a task.
+void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp);
 // Separable box average of the 2n samples p-n+1 .. p+n per direction (edges repeated),
 // (sum x floor(2^20 / 2n)) >> 20; n = size, or width - 1 when size >= width; nothing for
 // n <= 0. Size 2 gives the window of RZ_smoothMTB4x4. Allocates width 64-bit column

@@ -67,3 +67,23 @@ enum {
 // for the thread's own tasks); must not be called from a task.
 int RZ_RunBands(RZ_TaskFunc task, TaskFuncParams* tp, int rows, int bands,
                 int flags = RZ_BANDS_DEFAULT, int first = 0);
+
+// Runs body(first, end) over rows [0, rows) split into `bands` row bands (RZ_RunBands,
+// every band run even under a cancel request), or as one call on the calling thread when
+// bands or rows are 1 or less. For passes whose rows are independent of each other, so
+// that the result does not depend on the number of bands. Calling thread only; body must
+// not queue tasks itself.
+template <class Body>
+inline void RZ_ForRowBands(int rows, int bands, const Body& body)
+{
+    if (rows <= 0)
+        return;
+    if (bands <= 1 || rows <= 1) {
+        body(0, rows);
+        return;
+    }
+    TaskFuncParams tp{};
+    tp.pdata1 = const_cast<void*>(static_cast<const void*>(&body));
+    RZ_RunBands([](TaskFuncParams p) { (*static_cast<const Body*>(p.pdata1))(p.yfrom, p.yto); },
+                &tp, rows, bands, RZ_BANDS_RUN_REFUSED_HERE);
+}

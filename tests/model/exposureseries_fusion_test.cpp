@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QThread>
 #include <QThreadPool>
@@ -26,6 +27,7 @@
 #include "model/hdroperators.h"
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
+#include "tests/shared/stdoutcapture.h"
 
 namespace {
 
@@ -505,6 +507,28 @@ TEST_F(SeriesFusion, HeatMapModeShowsTheDepthMapInGreyInOneRound)
                  series->m_pBuffer[3 * i + 2] == g;
     }
     EXPECT_EQ(equal, pixels);
+}
+
+// The diagnostic line at the start of a pass gives the time since the previous pass: 0
+// for the first pass of the process, never the time since the clock's epoch.
+TEST_F(SeriesFusion, TimeSinceLastFusionIsMeasuredFromThePreviousPass)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_001.JPG", 256);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_008.JPG", 256);
+    const FusionParameterBlock block = Block(0.4f, 0.3f, 0.5f, 0.1f);
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+    RZ_UI_SetShowExecuteKernelOutput(1);
+    testshared::StdoutCapture capture;
+    const bool fused = series->HDR(true, true);
+    const QString text = capture.text();
+    RZ_UI_SetShowExecuteKernelOutput(0);
+    ASSERT_TRUE(fused);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("(-?[0-9.]+) ms Time since last HDR")).match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    const double ms = m.captured(1).toDouble();
+    EXPECT_GE(ms, 0.0);
+    EXPECT_LT(ms, 3600.0 * 1000.0);  // within this test run
 }
 
 TEST_F(SeriesFusion, FailedStepStopsWithAMessageAndKeepsThePreviousResult)
