@@ -20,6 +20,8 @@
 //                                  option snapshots, HDRPresetTimerStopHelper
 //   hdrmainwindow_framestacking.cpp  frame stacking's slot and the window's part of it
 //                                  (IFrameStackingHost)
+//   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
+//                                  the crop arithmetic of the series, the series crop
 //   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
 //                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
@@ -95,6 +97,8 @@ class CPostProcessing;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
+struct SCropData;
+struct SImageWriteSettings;
 
 namespace GUI {
 class CComboBox;
@@ -307,6 +311,28 @@ public:
                         const QString& filter, const QString& selectedFilter) override;
     bool AskLoadResult() override;
     void ShowError(const QString& title, const QString& text) override;
+
+    // The stacked master through the writer with the options' settings.
+    bool SaveImageFile(const QString& path, const unsigned short* picture, int width, int height,
+                       const QString& metadataSource) override;
+
+    // ---- Output (hdrmainwindow_output.cpp) ---------------------------------------------
+    // The writer's snapshot of the options (quality, flags), the master's resolution and,
+    // for a fusion result, the series with its working size and sigmoid. GUI thread.
+    SImageWriteSettings ImageWriteSettings(bool fusionResult) const;
+    // Writes a 16-bit RGB picture through the image writer (model/imagefileoutput.h) with
+    // the snapshot above; true when the file was written.
+    bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality,
+                       bool fusionResult, int width, int height, const QString& metadataSource,
+                       SCropData* crop);
+    bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture,
+                                      int jpegQuality, bool fusionResult, int width, int height,
+                                      const QString& metadataSource, SCropData* crop);
+    // The crop arithmetic (model/croparithmetic.h) for a picture and for the series.
+    void CreateCropLRTBvaluesFromData(SCropData* data, int width, int height, int* left,
+                                      int* right, int* top, int* bottom, int* cropWidth,
+                                      int* cropHeight);
+    void CalcCropSizeInPixel(SCropData* data, int* width, int* height);
 
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
@@ -560,6 +586,13 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    // The crop of the current series at its full size, widened to 250 pixels per side
+    // (0 met, -9 widened, -2 no record or no series), and the series cropped to it (with
+    // a warning when it was widened).
+    int CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1,
+                                       qint32* y2);
+    void CropExposureSeriesFromCropData(SCropData* CropData);
+
     // Pixmap hand-off and downloads.
     void CreatePixmapThreadSafeSlot();
     void getDownloadedWelcomeText();

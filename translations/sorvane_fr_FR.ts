@@ -52,12 +52,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="7"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Recadrer la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="9"/>
         <source>Crop Window Title</source>
         <translation>Recadrer l&apos;image finale</translation>
     </message>
@@ -201,12 +201,12 @@
         <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>La fusion a été interrompue : %1 (erreur %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="224"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
@@ -309,32 +309,32 @@
         <translation>Projet chargé</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="614"/>
+        <location filename="../gui/framestacking.cpp" line="581"/>
         <source>Bildsequenz stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="615"/>
+        <location filename="../gui/framestacking.cpp" line="582"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="616"/>
+        <location filename="../gui/framestacking.cpp" line="583"/>
         <source>Darkframes</source>
         <translation>Images noires</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="617"/>
+        <location filename="../gui/framestacking.cpp" line="584"/>
         <source>Flatframes</source>
         <translation>Images de plage uniforme</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="618"/>
+        <location filename="../gui/framestacking.cpp" line="585"/>
         <source>Lightframes</source>
         <translation>Images brutes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="619"/>
+        <location filename="../gui/framestacking.cpp" line="586"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -842,79 +842,79 @@
         <translation>Charger une image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="122"/>
+        <location filename="../gui/framestacking.cpp" line="124"/>
         <source>Masterdark</source>
         <translation>Noir maître</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="123"/>
+        <location filename="../gui/framestacking.cpp" line="125"/>
         <source>Masterflat</source>
         <translation>Plage uniforme maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="124"/>
+        <location filename="../gui/framestacking.cpp" line="126"/>
         <source>Masterlight</source>
         <translation>Image brute maîtresse</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="139"/>
+        <location filename="../gui/framestacking.cpp" line="141"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="302"/>
-        <location filename="../gui/framestacking.cpp" line="325"/>
+        <location filename="../gui/framestacking.cpp" line="269"/>
+        <location filename="../gui/framestacking.cpp" line="292"/>
         <source>gestapeltes Bild speichern</source>
         <translation>enregistrer l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="322"/>
+        <location filename="../gui/framestacking.cpp" line="289"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>L&apos;image empilée n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="421"/>
+        <location filename="../gui/framestacking.cpp" line="388"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Mémoire insuffisante pour l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="429"/>
+        <location filename="../gui/framestacking.cpp" line="396"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image de taille différente ignorée (%1 x %2 au lieu de %3 x %4) : %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="440"/>
+        <location filename="../gui/framestacking.cpp" line="407"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Mémoire insuffisante pour combiner les images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="651"/>
+        <location filename="../gui/framestacking.cpp" line="618"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Charger l&apos;image empilée</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="652"/>
+        <location filename="../gui/framestacking.cpp" line="619"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="663"/>
+        <location filename="../gui/framestacking.cpp" line="630"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1114,6 +1114,101 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en HDR .hdr.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>Format de fichier non pris en charge :</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour le recadrage ; l&apos;image est enregistrée sans recadrage.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="105"/>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="108"/>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -4092,7 +4187,7 @@
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="107"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
@@ -4135,16 +4230,26 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="388"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="fixed_texts.cpp" line="13"/>
+        <source>R4.42.02821</source>
+        <translation>R4.42.02821</translation>
     </message>
 </context>
 <context>
@@ -4182,13 +4287,13 @@
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="444"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="341"/>
-        <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/framestacking.cpp" line="308"/>
+        <location filename="../gui/framestacking.cpp" line="553"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Empiler une séquence d&apos;images</translation>
     </message>
@@ -4214,332 +4319,332 @@
 <context>
     <name>Statistic</name>
     <message>
-        <location filename="fixed_texts.cpp" line="14"/>
+        <location filename="fixed_texts.cpp" line="18"/>
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="15"/>
+        <location filename="fixed_texts.cpp" line="19"/>
         <source>Programmstarts</source>
         <translation>Démarrages du programme</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="16"/>
+        <location filename="fixed_texts.cpp" line="20"/>
         <source>Laden &amp; Speichern</source>
         <translation>Chargement et enregistrement</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="17"/>
+        <location filename="fixed_texts.cpp" line="21"/>
         <source>Belichtungsreihen eingeladen</source>
         <translation>Séries d&apos;expositions chargées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="18"/>
+        <location filename="fixed_texts.cpp" line="22"/>
         <source>Ergebnisbilder gespeichert</source>
         <translation>Images résultantes enregistrées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="19"/>
+        <location filename="fixed_texts.cpp" line="23"/>
         <source>Bestehende Projekte eingeladen</source>
         <translation>Projets existants chargés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="20"/>
+        <location filename="fixed_texts.cpp" line="24"/>
         <source>Neue Projekte angelegt</source>
         <translation>Nouveaux projets créés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="21"/>
+        <location filename="fixed_texts.cpp" line="25"/>
         <source>In Belichtungsreihen geladene Bilddateien</source>
         <translation>Fichiers image chargés dans des séries d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="22"/>
+        <location filename="fixed_texts.cpp" line="26"/>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
         <translation>Nombre moyen de fichiers image par série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="23"/>
+        <location filename="fixed_texts.cpp" line="27"/>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
         <translation>Nombre maximal de fichiers image dans une série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="24"/>
+        <location filename="fixed_texts.cpp" line="28"/>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
         <translation>Plus grand fichier image chargé (en mégapixels)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="25"/>
+        <location filename="fixed_texts.cpp" line="29"/>
         <source>An Externe Programme übertragene Bilddateien</source>
         <translation>Fichiers image transmis à des programmes externes</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="26"/>
+        <location filename="fixed_texts.cpp" line="30"/>
         <source>An Externe Programme übertragene Belichtungsreihen</source>
         <translation>Séries d&apos;expositions transmises à des programmes externes</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="27"/>
+        <location filename="fixed_texts.cpp" line="31"/>
         <source>Vom Plugin importierte Bilddateien</source>
         <translation>Fichiers image importés par le module externe</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="28"/>
+        <location filename="fixed_texts.cpp" line="32"/>
         <source>Gesicherte Wiederherstellungspunkte</source>
         <translation>Points de restauration enregistrés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="29"/>
+        <location filename="fixed_texts.cpp" line="33"/>
         <source>Geladene Wiederherstellungspunkte</source>
         <translation>Points de restauration chargés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="30"/>
+        <location filename="fixed_texts.cpp" line="34"/>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
         <translation>Images isolées chargées par glisser-déposer</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="31"/>
+        <location filename="fixed_texts.cpp" line="35"/>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
         <translation>Séries d&apos;expositions chargées par glisser-déposer</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="32"/>
+        <location filename="fixed_texts.cpp" line="36"/>
         <source>Projekte per Drag &amp; Drop geladen</source>
         <translation>Projets chargés par glisser-déposer</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="33"/>
+        <location filename="fixed_texts.cpp" line="37"/>
         <source>Ordner per Drag &amp; Drop geladen</source>
         <translation>Dossiers chargés par glisser-déposer</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="34"/>
+        <location filename="fixed_texts.cpp" line="38"/>
         <source>Addons importiert</source>
         <translation>Extensions importées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="35"/>
+        <location filename="fixed_texts.cpp" line="39"/>
         <source>Addons entfernt</source>
         <translation>Extensions supprimées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="36"/>
+        <location filename="fixed_texts.cpp" line="40"/>
         <source>Post-Processing &amp; Voreinstellungen</source>
         <translation>Post-traitement et préréglages</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="37"/>
+        <location filename="fixed_texts.cpp" line="41"/>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
         <translation>Calcul le plus long (en secondes)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="38"/>
+        <location filename="fixed_texts.cpp" line="42"/>
         <source>Echtzeit Animationsmodus</source>
         <translation>Mode d&apos;animation en temps réel</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="39"/>
+        <location filename="fixed_texts.cpp" line="43"/>
         <source>Voreinstellungen erzeugt</source>
         <translation>Préréglages créés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="40"/>
+        <location filename="fixed_texts.cpp" line="44"/>
         <source>Voreinstellungen gelöscht</source>
         <translation>Préréglages supprimés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="41"/>
+        <location filename="fixed_texts.cpp" line="45"/>
         <source>Voreinstellungen importiert</source>
         <translation>Préréglages importés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="42"/>
+        <location filename="fixed_texts.cpp" line="46"/>
         <source>Voreinstellungen exportiert</source>
         <translation>Préréglages exportés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="43"/>
+        <location filename="fixed_texts.cpp" line="47"/>
         <source>Voreinstellungen umbenannt</source>
         <translation>Préréglages renommés</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="44"/>
+        <location filename="fixed_texts.cpp" line="48"/>
         <source>Preset-Combiner</source>
         <translation>Combinateur de préréglages</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="45"/>
+        <location filename="fixed_texts.cpp" line="49"/>
         <source>Preset-Gallery erstellt</source>
         <translation>Galeries de préréglages créées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="46"/>
+        <location filename="fixed_texts.cpp" line="50"/>
         <source>Modulnutzung</source>
         <translation>Utilisation des modules</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="47"/>
+        <location filename="fixed_texts.cpp" line="51"/>
         <source>Bilddaten-Browser geöffnet</source>
         <translation>Navigateur d&apos;images ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="48"/>
+        <location filename="fixed_texts.cpp" line="52"/>
         <source>Stapelverarbeitung geöffnet</source>
         <translation>Traitement par lots ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="49"/>
+        <location filename="fixed_texts.cpp" line="53"/>
         <source>HDR-Painter aktiviert</source>
         <translation>Pinceau HDR activé</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="50"/>
+        <location filename="fixed_texts.cpp" line="54"/>
         <source>Bildsequenzplayer geöffnet</source>
         <translation>Lecteur de séquences d&apos;images ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="51"/>
+        <location filename="fixed_texts.cpp" line="55"/>
         <source>EXIF-Informationen geöffnet</source>
         <translation>Informations EXIF ouvertes</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="52"/>
+        <location filename="fixed_texts.cpp" line="56"/>
         <source>Histogramm geöffnet</source>
         <translation>Histogramme ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="53"/>
+        <location filename="fixed_texts.cpp" line="57"/>
         <source>Vergleichsfenster geöffnet</source>
         <translation>Fenêtre de comparaison ouverte</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="54"/>
+        <location filename="fixed_texts.cpp" line="58"/>
         <source>RAW-Entwicklung geöffnet</source>
         <translation>Développement RAW ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="55"/>
+        <location filename="fixed_texts.cpp" line="59"/>
         <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
         <translation>Correction des rayures et défauts du capteur ouverte</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="56"/>
+        <location filename="fixed_texts.cpp" line="60"/>
         <source>lokale Anpassungen geöffnet</source>
         <translation>Retouches locales ouvertes</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="57"/>
+        <location filename="fixed_texts.cpp" line="61"/>
         <source>Verlaufs-Browser geöffnet</source>
         <translation>Navigateur d&apos;historique ouvert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="58"/>
+        <location filename="fixed_texts.cpp" line="62"/>
         <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
         <translation>Dynamique HDR automatique « Contraste élevé »</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="59"/>
+        <location filename="fixed_texts.cpp" line="63"/>
         <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
         <translation>Dynamique HDR automatique « Optimal »</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="60"/>
+        <location filename="fixed_texts.cpp" line="64"/>
         <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
         <translation>Dynamique HDR automatique « Compressé »</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="61"/>
+        <location filename="fixed_texts.cpp" line="65"/>
         <source>Grenzpixelanzeige angesehen</source>
         <translation>Affichage des pixels écrêtés consulté</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="62"/>
+        <location filename="fixed_texts.cpp" line="66"/>
         <source>Tiefekarte angesehen</source>
         <translation>Carte de profondeur consultée</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="63"/>
+        <location filename="fixed_texts.cpp" line="67"/>
         <source>Web-Präsentationen erzeugt</source>
         <translation>Présentations web créées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="64"/>
+        <location filename="fixed_texts.cpp" line="68"/>
         <source>Videos erzeugt</source>
         <translation>Vidéos créées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="65"/>
+        <location filename="fixed_texts.cpp" line="69"/>
         <source>3D-Objekte nach VRML exportiert</source>
         <translation>Objets 3D exportés en VRML</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="66"/>
+        <location filename="fixed_texts.cpp" line="70"/>
         <source>Einstellungen geöffnet</source>
         <translation>Réglages ouverts</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="67"/>
+        <location filename="fixed_texts.cpp" line="71"/>
         <source>Hilfe geöffnet</source>
         <translation>Aide ouverte</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="68"/>
+        <location filename="fixed_texts.cpp" line="72"/>
         <source>Homepage aufgerufen</source>
         <translation>Page d&apos;accueil consultée</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="69"/>
+        <location filename="fixed_texts.cpp" line="73"/>
         <source>About Fenster angezeigt</source>
         <translation>Fenêtre « À propos » affichée</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="70"/>
+        <location filename="fixed_texts.cpp" line="74"/>
         <source>Fenster zurückgesetzt</source>
         <translation>Fenêtres réinitialisées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="71"/>
+        <location filename="fixed_texts.cpp" line="75"/>
         <source>Zusatzfunktionen</source>
         <translation>Fonctions supplémentaires</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="72"/>
+        <location filename="fixed_texts.cpp" line="76"/>
         <source>Eingangsbilddaten zugeschnitten</source>
         <translation>Images d&apos;entrée recadrées</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="73"/>
+        <location filename="fixed_texts.cpp" line="77"/>
         <source>Belichtungsreihe horizontal gespiegelt</source>
         <translation>Série d&apos;expositions retournée horizontalement</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="74"/>
+        <location filename="fixed_texts.cpp" line="78"/>
         <source>Belichtungsreihe vertikal gespiegelt</source>
         <translation>Série d&apos;expositions retournée verticalement</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="75"/>
+        <location filename="fixed_texts.cpp" line="79"/>
         <source>Belichtungsreihe nach links rotiert</source>
         <translation>Série d&apos;expositions pivotée à gauche</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="76"/>
+        <location filename="fixed_texts.cpp" line="80"/>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d&apos;expositions pivotée à droite</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="77"/>
+        <location filename="fixed_texts.cpp" line="81"/>
         <source>Verschiebungen nachträglich ausgerichtet</source>
         <translation>Décalages alignés après coup</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="78"/>
+        <location filename="fixed_texts.cpp" line="82"/>
         <source>Rotation nachträglich ausgerichtet</source>
         <translation>Rotation alignée après coup</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="79"/>
+        <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
     </message>
