@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "app/mainwindowdialogs.h"
+#include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
@@ -333,6 +334,29 @@ public:
                                       int* right, int* top, int* bottom, int* cropWidth,
                                       int* cropHeight);
     void CalcCropSizeInPixel(SCropData* data, int* width, int* height);
+    // What saving the result asks of parts that arrive with later work; replaceable
+    // (tests answer them).
+    IResultSaveServices& ResultSaveServices() const { return *m_pResultSaveServices; }
+    void SetResultSaveServices(std::unique_ptr<IResultSaveServices> services)
+    {
+        m_pResultSaveServices = std::move(services);
+    }
+    // The format index of a path's suffix in the save dialog's table (0 ".tif", 1 ".jpg",
+    // 2 ".tiff", 3 ".hdr", 4 ".exr", 5 ".tif32", 6 ".pfm", 7 ".png", 8 ".jp2", 9 ".ppm");
+    // -1 for none. And the filter text of an index (empty above 9).
+    static int SaveFormatIndex(const QString& path);
+    static QString SaveFormatFilter(int index);
+    // The path the writer gets for a dialog answer: a name without one of the writer's
+    // suffixes gets the selected filter's; with "TIFF 32-Bit" selected a ".tif" name is
+    // written as 32-bit (".tif32").
+    static QString SavePathForFilter(const QString& chosen, const QString& selectedFilter);
+    // Toggles the central view's preview-mode button (nothing without the view).
+    void TogglePreviewModeButton();
+    // The picture that counts as the current result and its size: the series' fused
+    // picture (preview or full size by the preview flag) while the exposure list dock is
+    // shown, else the post-processing output; fusionResult tells which. Null without a
+    // series.
+    unsigned short* GetActualResultBuffer(int* width, int* height, bool* fusionResult);
 
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
@@ -426,6 +450,8 @@ public:
     bool m_FullscreenVisible[11] = {};
 
     std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
+    std::unique_ptr<IResultSaveServices> m_pResultSaveServices =
+        std::make_unique<CResultSaveServices>(this);
     // Frame stacking, with this window as its host.
     std::unique_ptr<CFrameStacking> m_pFrameStacking = std::make_unique<CFrameStacking>(this);
 
@@ -644,7 +670,10 @@ public slots:
     void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProject = true);
     void exposureSeriesBrowse();
     void historyShow();
-    void saveResultImage();
+    // Saves the result: an empty path asks for a name (crop window, file dialog, the
+    // remembered format and folder); a given path is written as it is. sendTo: the
+    // send-to wording of the recompute question, nothing remembered.
+    void saveResultImage(QString path = QString(), bool sendTo = false);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToArvello();

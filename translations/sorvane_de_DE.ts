@@ -858,6 +858,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1172,11 +1173,13 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>
@@ -1201,14 +1204,35 @@
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4330,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
     </message>
 </context>
 <context>

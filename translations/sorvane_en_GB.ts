@@ -858,6 +858,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1172,11 +1173,13 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
@@ -1201,14 +1204,35 @@
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>Warnung</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate at full size before sending?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate at full size?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4330,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -1172,11 +1173,13 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
@@ -1201,14 +1204,35 @@
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l&apos;image finale</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer en taille réelle avant l&apos;envoi ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer en taille réelle ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4330,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
 </context>
 <context>

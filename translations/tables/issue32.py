@@ -42,3 +42,12 @@ C(M, "Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird a
   "Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.",
   "The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.",
   "Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.")
+C(M, "Ergebnisbild speichern", "Ergebnisbild speichern", "Save result image", "Enregistrer l'image finale")
+C(M, "Speichern wird vorbereitet.", "Speichern wird vorbereitet.", "Preparing to save.",
+  "Préparation de l'enregistrement.")
+C("ProgressWindowTitle", "Bild speichern", "Bild speichern", "Save image", "Enregistrer l'image")
+C(M, "Preview-Modus! Neu berechnen?", "Vorschaumodus! In voller Größe neu berechnen?",
+  "Preview mode! Recalculate at full size?", "Mode aperçu ! Recalculer en taille réelle ?")
+C(M, "Preview-Modus! Neu berechnen für SendTo?", "Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?",
+  "Preview mode! Recalculate at full size before sending?",
+  "Mode aperçu ! Recalculer en taille réelle avant l'envoi ?")
