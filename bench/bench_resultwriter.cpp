@@ -168,10 +168,11 @@ void BM_ResultWriter_Save(benchmark::State& state)
     const QString path = QString::fromStdString(d.Path("ours", f.suffix));
     double peak = 0.0;
     const double ms = benchrows::Measure(state, RowName("ours", format), [&] {
-        const double before = benchsupport::VmHWMMB();
+        // After the reset the peak is the resident size; the call's peak is above it.
         benchsupport::ResetPeak();
+        const double base = benchsupport::VmHWMMB();
         SaveImageFile(path, d.picture.data(), 100, false, kWidth, kHeight, QString(), nullptr, settings);
-        peak = std::max(peak, benchsupport::VmHWMMB() - std::min(before, benchsupport::VmHWMMB()));
+        peak = std::max(peak, benchsupport::VmHWMMB() - base);
     });
     const double freeImage = benchrows::MedianOf(RowName("freeimage", format));
     if (freeImage > 0.0)
