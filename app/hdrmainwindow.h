@@ -20,6 +20,8 @@
 //                                  option snapshots, HDRPresetTimerStopHelper
 //   hdrmainwindow_framestacking.cpp  frame stacking's slot and the window's part of it
 //                                  (IFrameStackingHost)
+//   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
+//                                  the crop arithmetic of the series, the series crop
 //   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
 //                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
@@ -35,6 +37,7 @@
 #include <memory>
 
 #include "app/mainwindowdialogs.h"
+#include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
@@ -96,6 +99,8 @@ class CPostProcessing;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
+struct SCropData;
+struct SImageWriteSettings;
 
 namespace GUI {
 class CComboBox;
@@ -309,6 +314,51 @@ public:
     bool AskLoadResult() override;
     void ShowError(const QString& title, const QString& text) override;
 
+    // The stacked master through the writer with the options' settings.
+    bool SaveImageFile(const QString& path, const unsigned short* picture, int width, int height,
+                       const QString& metadataSource) override;
+
+    // ---- Output (hdrmainwindow_output.cpp) ---------------------------------------------
+    // The writer's snapshot of the options (quality, flags), the master's resolution and,
+    // for a fusion result, the series with its working size and sigmoid. GUI thread.
+    SImageWriteSettings ImageWriteSettings(bool fusionResult) const;
+    // Writes a 16-bit RGB picture through the image writer (model/imagefileoutput.h) with
+    // the snapshot above; true when the file was written.
+    bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality,
+                       bool fusionResult, int width, int height, const QString& metadataSource,
+                       SCropData* crop);
+    bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture,
+                                      int jpegQuality, bool fusionResult, int width, int height,
+                                      const QString& metadataSource, SCropData* crop);
+    // The crop arithmetic (model/croparithmetic.h) for a picture and for the series.
+    void CreateCropLRTBvaluesFromData(SCropData* data, int width, int height, int* left,
+                                      int* right, int* top, int* bottom, int* cropWidth,
+                                      int* cropHeight);
+    void CalcCropSizeInPixel(SCropData* data, int* width, int* height);
+    // What saving the result asks of parts that arrive with later work; replaceable
+    // (tests answer them).
+    IResultSaveServices& ResultSaveServices() const { return *m_pResultSaveServices; }
+    void SetResultSaveServices(std::unique_ptr<IResultSaveServices> services)
+    {
+        m_pResultSaveServices = std::move(services);
+    }
+    // The format index of a path's suffix in the save dialog's table (0 ".tif", 1 ".jpg",
+    // 2 ".tiff", 3 ".hdr", 4 ".exr", 5 ".tif32", 6 ".pfm", 7 ".png", 8 ".jp2", 9 ".ppm");
+    // -1 for none. And the filter text of an index (empty above 9).
+    static int SaveFormatIndex(const QString& path);
+    static QString SaveFormatFilter(int index);
+    // The path the writer gets for a dialog answer: a name without one of the writer's
+    // suffixes gets the selected filter's; with "TIFF 32-Bit" selected a ".tif" name is
+    // written as 32-bit (".tif32").
+    static QString SavePathForFilter(const QString& chosen, const QString& selectedFilter);
+    // Toggles the central view's preview-mode button (nothing without the view).
+    void TogglePreviewModeButton();
+    // The picture that counts as the current result and its size: the series' fused
+    // picture (preview or full size by the preview flag) while the exposure list dock is
+    // shown, else the post-processing output; fusionResult tells which. Null without a
+    // series.
+    unsigned short* GetActualResultBuffer(int* width, int* height, bool* fusionResult);
+
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
     // Resets the work: records the call and answers as the log says (true by default);
@@ -401,6 +451,8 @@ public:
     bool m_FullscreenVisible[11] = {};
 
     std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
+    std::unique_ptr<IResultSaveServices> m_pResultSaveServices =
+        std::make_unique<CResultSaveServices>(this);
     // Frame stacking, with this window as its host.
     std::unique_ptr<CFrameStacking> m_pFrameStacking = std::make_unique<CFrameStacking>(this);
     // The fusion dock's host: the program's own, plus closing this window and the dialog
@@ -564,6 +616,13 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    // The crop of the current series at its full size, widened to 250 pixels per side
+    // (0 met, -9 widened, -2 no record or no series), and the series cropped to it (with
+    // a warning when it was widened).
+    int CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1,
+                                       qint32* y2);
+    void CropExposureSeriesFromCropData(SCropData* CropData);
+
     // Pixmap hand-off and downloads.
     void CreatePixmapThreadSafeSlot();
     void getDownloadedWelcomeText();
@@ -615,7 +674,10 @@ public slots:
     void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProject = true);
     void exposureSeriesBrowse();
     void historyShow();
-    void saveResultImage();
+    // Saves the result: an empty path asks for a name (crop window, file dialog, the
+    // remembered format and folder); a given path is written as it is. sendTo: the
+    // send-to wording of the recompute question, nothing remembered.
+    void saveResultImage(QString path = QString(), bool sendTo = false);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToArvello();

@@ -148,11 +148,6 @@ void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
 
 // ---- Result output and exchange -----------------------------------------------------------
 
-void HDRMainWindow::saveResultImage()
-{
-    // Saves the result picture (output work).
-}
-
 void HDRMainWindow::printResultImage()
 {
     // Prints the result picture (output work).

@@ -1,6 +1,7 @@
 #include "gui/cropwindow.h"
 
 #include "gui/placeholdercalls.h"
+#include "model/cropcaption.h"
 
 CCropWindow::CCropWindow(QWidget* parent, EMode mode) : GUI::CDialog(parent), m_eMode(mode)
 {
@@ -12,4 +13,11 @@ CCropWindow::CCropWindow(QWidget* parent, EMode mode) : GUI::CDialog(parent), m_
 void CCropWindow::CreateShortcuts(CShortcutHelper* /*helper*/)
 {
     RecordPlaceholderCall(QStringLiteral("CCropWindow::CreateShortcuts mode %1").arg(static_cast<int>(m_eMode)));
+}
+
+SCropData CCropWindow::s_Cropata;
+
+void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const
+{
+    DrawCropCaptionOverDevice(painter, data);
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
+#include "model/croprecord.h"
 
 class CShortcutHelper;
+class QPainter;
 
 class CCropWindow : public GUI::CDialog
 {
@@ -27,6 +29,13 @@ public:
     // Binds the window's keys of the "CropWindow" group of the shortcuts file. For now only
     // records the call; the keys arrive with the window's controls.
     void CreateShortcuts(CShortcutHelper* helper);
+
+    // Draws the record's caption over the painter's whole device, without the background
+    // box (model/cropcaption.h); the image writer burns captions in with the same routine.
+    void DrawText(QPainter& painter, const SCropData& data) const;
+
+    // The crop record both crop windows edit.
+    static SCropData s_Cropata;
 
 private:
     EMode m_eMode;

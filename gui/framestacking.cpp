@@ -1,6 +1,8 @@
 // Frame stacking: the command flow, the default dialogs and the master-file writer.
 #include "gui/framestacking.h"
 
+#include "model/imagefileoutput.h"
+
 #include <FreeImage.h>
 
 #include <QCoreApplication>
@@ -155,46 +157,11 @@ QString CFrameStacking::SaveSelectedFilter()
 // Master-file writer
 // ---------------------------------------------------------------------------------------
 
-bool CFrameStacking::SaveRGB48(const QString& path, const unsigned short* picture, int width,
-                               int height)
+bool IFrameStackingHost::SaveImageFile(const QString& path, const unsigned short* picture,
+                                       int width, int height, const QString& metadataSource)
 {
-    if (!picture || width <= 0 || height <= 0 || path.isEmpty())
-        return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool eightBit = suffix == QLatin1String("tif") || suffix == QLatin1String("jpg") ||
-                          suffix == QLatin1String("jpeg");
-    FREE_IMAGE_FORMAT format = FIF_TIFF;
-    int flags = TIFF_DEFAULT;
-    if (suffix == QLatin1String("png")) {
-        format = FIF_PNG;
-        flags = PNG_DEFAULT;
-    } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
-        format = FIF_JPEG;
-        flags = 100;  // quality
-    }
-
-    FIBITMAP* bitmap = eightBit ? FreeImage_Allocate(width, height, 24)
-                                : FreeImage_AllocateT(FIT_RGB16, width, height);
-    if (!bitmap)
-        return false;
-    // FreeImage keeps the bottom row first.
-    for (int y = 0; y < height; ++y) {
-        const unsigned short* row = picture + static_cast<size_t>(y) * width * 3;
-        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-        if (eightBit) {
-            for (int x = 0; x < width; ++x) {
-                line[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(row[x * 3] >> 8);
-                line[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(row[x * 3 + 1] >> 8);
-                line[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(row[x * 3 + 2] >> 8);
-            }
-        } else {
-            std::memcpy(line, row, static_cast<size_t>(width) * 6);
-        }
-    }
-    const QByteArray file = QFile::encodeName(path);
-    const bool ok = FreeImage_Save(format, bitmap, file.constData(), flags) != 0;
-    FreeImage_Unload(bitmap);
-    return ok;
+    return ::SaveImageFile(path, picture, 100, false, width, height, metadataSource, nullptr,
+                           SImageWriteSettings());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -304,7 +271,7 @@ void CFrameStacking::CalcLoadAndStackImages()
         if (!chosen.isEmpty()) {
             if (settings.resultsFolder.isEmpty())
                 m_pHost->StoreLastDialogPath(QFileInfo(chosen).absolutePath());
-            if (SaveRGB48(chosen, result.get(), run.W, run.H))
+            if (m_pHost->SaveImageFile(chosen, result.get(), run.W, run.H, run.firstPath))
                 m_Result.savedPath = chosen;
             else
                 m_Result.saveFailed = true;

@@ -73,6 +73,12 @@ public:
     virtual void StoreLastDialogPath(const QString& folder) {}
     // Shows the engine's luminance coefficients in the options window's sliders.
     virtual void ShowLuminanceCoefficients(float r, float g, float b) {}
+    // Writes the stacked master through the program's image writer (format and depth by
+    // the path's extension, JPEG quality of the options, the metadata of metadataSource);
+    // false when nothing was written. Without a main window: the writer's default
+    // settings.
+    virtual bool SaveImageFile(const QString& path, const unsigned short* picture, int width,
+                               int height, const QString& metadataSource);
 
     // ---- questions ---------------------------------------------------------------------
     // The mode box: STACK_DARK, STACK_FLAT, STACK_LIGHT or STACK_CANCEL.
@@ -146,11 +152,6 @@ public:
     // The save dialog's filter and its preselected entry.
     static QString SaveFilter();
     static QString SaveSelectedFilter();
-    // Writes a W x H RGB16 picture in the format chosen by the path's extension (".tif"
-    // 8-bit TIFF, ".tiff" 16-bit TIFF, ".png" 16-bit PNG, ".jpg"/".jpeg" JPEG quality 100;
-    // any other extension: 16-bit TIFF). False when the bitmap cannot be made or written.
-    static bool SaveRGB48(const QString& path, const unsigned short* picture, int width,
-                          int height);
 
 private:
     struct SRun;

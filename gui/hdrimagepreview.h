@@ -94,6 +94,10 @@ public:
     // ---- Display modes ----
     void SetInitialButtonState();
     void SetPreviewButtonVisible(bool visible);
+    // The preview-mode and depth-map buttons, for the commands that switch them (saving
+    // toggles the preview mode around a full-size save).
+    QPushButton* PreviewModeButton() const { return m_pPreviewModeButton; }
+    QPushButton* DepthMapButton() const { return m_pShowHeatmapButton; }
     void EnableShowLimits();
     void DisableShowLimits();
     void EnableShowHeatmap();

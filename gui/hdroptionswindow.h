@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include "gui/kit/hdrdialogs.h"
+#include "model/imagefileoutput.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -116,7 +117,12 @@ public:
     int GetJpegQuality(int requested) const;  // requested when 1..99, else the slider's
     int GetJpegSaveFlags() const;         // FreeImage JPEG flags of the two check boxes
     int GetTiffSaveFlags() const;         // FreeImage TIFF compression flag
-    int GetPngSaveFlags() const;          // FreeImage PNG flags (fixed while previews generate)
+    // FreeImage PNG flags; with previewOverride, fixed to no compression while previews
+    // generate.
+    int GetPngSaveFlags(bool previewOverride = true) const;
+    // The image writer's snapshot of the file-format page (quality, flags, the preview
+    // generation switch); the caller adds the series' values. GUI thread.
+    SImageWriteSettings GetImageWriteSettings() const;
 
 public slots:
     void defaultClicked();

@@ -157,10 +157,10 @@ int HDROptionsWindow::GetTiffSaveFlags() const
     }
 }
 
-int HDROptionsWindow::GetPngSaveFlags() const
+int HDROptionsWindow::GetPngSaveFlags(bool previewOverride) const
 {
     // While previews are generated the files are written fast, whatever the page says.
-    if (RZ_UI_GetShowPreviewGenerationMode())
+    if (previewOverride && RZ_UI_GetShowPreviewGenerationMode())
         return PNG_Z_NO_COMPRESSION;
     int flags = PNG_Z_DEFAULT_COMPRESSION;
     switch (m_pFFpngCompressionComboBox->currentIndex()) {
@@ -179,4 +179,15 @@ int HDROptionsWindow::GetPngSaveFlags() const
     if (m_pFFpngInterlaceCheckBox->isChecked())
         flags |= PNG_INTERLACED;
     return flags;
+}
+
+SImageWriteSettings HDROptionsWindow::GetImageWriteSettings() const
+{
+    SImageWriteSettings settings;
+    settings.iJpegQuality = GetJpegQuality(0);
+    settings.iJpegFlags = GetJpegSaveFlags();
+    settings.iTiffFlags = GetTiffSaveFlags();
+    settings.iPngFlags = GetPngSaveFlags(false);
+    settings.bPreviewGeneration = RZ_UI_GetShowPreviewGenerationMode() != 0;
+    return settings;
 }

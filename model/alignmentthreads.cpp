@@ -11,6 +11,7 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imagefileinput.h"
+#include "model/imagefileoutput.h"
 
 #include <QFile>
 
@@ -39,7 +40,8 @@ int ProjectSaveModeForBuffers()
 // Writes an 8-bit JPEG from a width x height RGB16 picture (rows top first): each byte is
 // the high byte of its 16-bit value; `flags` go to the JPEG encoder unchanged (a number
 // 1..100 is the quality). Only paths whose lower-cased name ends in ".jpg" are written.
-// No metadata, no messages. It does not release the engine's scratch buffer: other jobs
+// No metadata, no messages; written through RZ_FreeImage_Save, so a failed write leaves
+// no partial file. It does not release the engine's scratch buffer: other jobs
 // of the same wave may be using it. False when nothing was written.
 bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, int flags,
                             int width, int height)
@@ -59,8 +61,7 @@ bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, in
             line[x * 3 + FI_RGBA_BLUE] = (BYTE)(row[x * 3 + 2] >> 8);
         }
     }
-    const bool ok =
-        FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), flags) != 0;
+    const bool ok = RZ_FreeImage_Save(FIF_JPEG, bitmap, path, flags) != 0;
     FreeImage_Unload(bitmap);
     return ok;
 }

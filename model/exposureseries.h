@@ -340,6 +340,12 @@ public:
     // Contrast equalisation of every exposure's full-size picture (no caller in the
     // application).
     void OptimizeBWPoint();
+    // Fills the record's participant slots with the active exposures in series order
+    // (pictures and maps at the preview or full size, flags, weights, luminances) and its
+    // master: the active master exposure, else the last active one darker than 0.5
+    // average luminance, else the one at index count / 2. Returns the count, or -1 when an
+    // active exposure lacks a picture or map of that size.
+    int FillFusionParticipants(RZ_HDR_DATA& record, bool preview) const;
     // Grey depth map of the record's final weight maps into the series' depth buffer
     // (grown as needed); points the record at it. False without buffer.
     bool CreateDepthMap(RZ_HDR_DATA* record);

@@ -569,37 +569,12 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         record.height = height;
         record.previewscale = preview ? RZ_UI_GetPreviewScalingFactor() : 1.0f;
         record.sigmoid = run.settings.fSigmoid;
-        int n = 0;
-        int masterIndex = -1;
-        for (CExposure* e : m_vecExposures) {
-            if (!e->m_bActive || n >= RZ_HDR_MAX_EXPOSURES)
-                continue;
-            record.exposure[n] = preview ? e->m_pPreviewBuffer : e->m_pBuffer;
-            record.weightmap[n] = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
-            record.manualweightmap[n] =
-                preview ? e->m_pPreviewManualWeightMap : e->m_pManualWeightMap;
-            record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
-            record.globalweight[n] = e->m_fGlobalWeight;
-            record.averageluminance[n] = e->m_fAverageLuminance;
-            if (!record.exposure[n] || !record.weightmap[n] || !record.manualweightmap[n]) {
-                failure = StepFailure("HDR", -2);
-                failed = true;
-                break;
-            }
-            if (e->m_bMaster)
-                masterIndex = n;
-            ++n;
-        }
-        if (failed)
+        const int n = FillFusionParticipants(record, preview);
+        if (n < 0) {
+            failure = StepFailure("HDR", -2);
+            failed = true;
             break;
-        if (masterIndex < 0) {
-            for (int j = 0; j < n; ++j)
-                if (record.averageluminance[j] < 0.5f)
-                    masterIndex = j;
         }
-        if (masterIndex < 0 && n > 0)
-            masterIndex = n / 2;
-        record.master = masterIndex >= 0 ? record.exposure[masterIndex] : nullptr;
 
         // Pass step 7: the working result picture. The series' own picture is replaced
         // only when the pass has completed.
@@ -1003,6 +978,38 @@ void CExposureSeries::OptimizeBWPoint()
 }
 
 // ---- Depth map --------------------------------------------------------------------------
+
+int CExposureSeries::FillFusionParticipants(RZ_HDR_DATA& record, bool preview) const
+{
+    int n = 0;
+    int masterIndex = -1;
+    for (CExposure* e : m_vecExposures) {
+        if (!e->m_bActive || n >= RZ_HDR_MAX_EXPOSURES)
+            continue;
+        record.exposure[n] = preview ? e->m_pPreviewBuffer : e->m_pBuffer;
+        record.weightmap[n] = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+        record.manualweightmap[n] = preview ? e->m_pPreviewManualWeightMap : e->m_pManualWeightMap;
+        record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
+        record.globalweight[n] = e->m_fGlobalWeight;
+        record.averageluminance[n] = e->m_fAverageLuminance;
+        if (!record.exposure[n] || !record.weightmap[n] || !record.manualweightmap[n])
+            return -1;
+        if (e->m_bMaster)
+            masterIndex = n;
+        ++n;
+    }
+    // Without a master among the active exposures: the last darker than middle grey, else
+    // the middle one.
+    if (masterIndex < 0) {
+        for (int j = 0; j < n; ++j)
+            if (record.averageluminance[j] < 0.5f)
+                masterIndex = j;
+    }
+    if (masterIndex < 0 && n > 0)
+        masterIndex = n / 2;
+    record.master = masterIndex >= 0 ? record.exposure[masterIndex] : nullptr;
+    return n;
+}
 
 bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
 {

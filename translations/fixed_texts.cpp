@@ -7,6 +7,10 @@
 static const char* const kProgramTexts[] = {
     QT_TRANSLATE_NOOP("Program", "Nevko"),
     QT_TRANSLATE_NOOP("Program", "Arvello"),
+    // The IPTC tags of written images: program name, edition and version.
+    QT_TRANSLATE_NOOP("Program", "VERSION_NAME Nevko"),
+    QT_TRANSLATE_NOOP("Program", "Nevko VERSION_PRO"),
+    QT_TRANSLATE_NOOP("Program", "R4.42.02821"),
 };
 
 // Labels of the usage statistics report (model/hdrstatistic.cpp).

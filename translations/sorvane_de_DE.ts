@@ -52,12 +52,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="7"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Bildsequenz zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="9"/>
         <source>Crop Window Title</source>
         <translation>Ergebnisbild zuschneiden</translation>
     </message>
@@ -66,7 +66,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="379"/>
+        <location filename="../model/exposureseries_add.cpp" line="383"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
@@ -106,107 +106,107 @@
         <translation>Trotzdem laden?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="320"/>
+        <location filename="../model/exposureseries_add.cpp" line="324"/>
         <source>Bild wird vorbereitet</source>
         <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="391"/>
+        <location filename="../model/exposureseries_add.cpp" line="395"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="367"/>
+        <location filename="../model/exposureseries_align.cpp" line="373"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="403"/>
+        <location filename="../model/exposureseries_align.cpp" line="409"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="446"/>
+        <location filename="../model/exposureseries_align.cpp" line="452"/>
         <source>wird temporär umbelichtet</source>
         <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="530"/>
+        <location filename="../model/exposureseries_align.cpp" line="538"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="536"/>
+        <location filename="../model/exposureseries_align.cpp" line="544"/>
         <source>erreichte keine Verbesserung</source>
         <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="539"/>
+        <location filename="../model/exposureseries_align.cpp" line="547"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="542"/>
+        <location filename="../model/exposureseries_align.cpp" line="550"/>
         <source>enthält zu wenig Information</source>
         <translation>enthält zu wenig Information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="545"/>
+        <location filename="../model/exposureseries_align.cpp" line="553"/>
         <source>enthält einen Leerzeiger</source>
         <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="548"/>
+        <location filename="../model/exposureseries_align.cpp" line="556"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="575"/>
+        <location filename="../model/exposureseries_align.cpp" line="583"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="624"/>
+        <location filename="../model/exposureseries_align.cpp" line="632"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="627"/>
+        <location filename="../model/exposureseries_align.cpp" line="635"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="809"/>
+        <location filename="../model/exposureseries_align.cpp" line="817"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="811"/>
+        <location filename="../model/exposureseries_align.cpp" line="819"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="866"/>
+        <location filename="../model/exposureseries_align.cpp" line="874"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <location filename="../model/exposureseries_align.cpp" line="888"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <location filename="../model/exposureseries_align.cpp" line="956"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="116"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>Die Fusion wurde abgebrochen: %1 (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="232"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unbekannter Fusions-Kernel: %1</translation>
     </message>
@@ -309,37 +309,37 @@
         <translation>Projekt geladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="614"/>
+        <location filename="../gui/framestacking.cpp" line="581"/>
         <source>Bildsequenz stapeln</source>
         <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="615"/>
+        <location filename="../gui/framestacking.cpp" line="582"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="616"/>
+        <location filename="../gui/framestacking.cpp" line="583"/>
         <source>Darkframes</source>
         <translation>Darkframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="617"/>
+        <location filename="../gui/framestacking.cpp" line="584"/>
         <source>Flatframes</source>
         <translation>Flatframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="618"/>
+        <location filename="../gui/framestacking.cpp" line="585"/>
         <source>Lightframes</source>
         <translation>Lightframes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="619"/>
+        <location filename="../gui/framestacking.cpp" line="586"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="363"/>
+        <location filename="../model/exposureseries_add.cpp" line="367"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</translation>
     </message>
@@ -1102,79 +1102,80 @@
         <translation>Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="122"/>
+        <location filename="../gui/framestacking.cpp" line="124"/>
         <source>Masterdark</source>
         <translation>Masterdark</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="123"/>
+        <location filename="../gui/framestacking.cpp" line="125"/>
         <source>Masterflat</source>
         <translation>Masterflat</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="124"/>
+        <location filename="../gui/framestacking.cpp" line="126"/>
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="139"/>
+        <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="302"/>
-        <location filename="../gui/framestacking.cpp" line="325"/>
+        <location filename="../gui/framestacking.cpp" line="269"/>
+        <location filename="../gui/framestacking.cpp" line="292"/>
         <source>gestapeltes Bild speichern</source>
         <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="322"/>
+        <location filename="../gui/framestacking.cpp" line="289"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>Das gestapelte Bild konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="421"/>
+        <location filename="../gui/framestacking.cpp" line="388"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="429"/>
+        <location filename="../gui/framestacking.cpp" line="396"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="440"/>
+        <location filename="../gui/framestacking.cpp" line="407"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="651"/>
+        <location filename="../gui/framestacking.cpp" line="618"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Gestapeltes Bild einladen</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="652"/>
+        <location filename="../gui/framestacking.cpp" line="619"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="663"/>
+        <location filename="../gui/framestacking.cpp" line="630"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1374,6 +1375,124 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>Dateiformat wird nicht unterstützt:</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
 </context>
 <context>
@@ -2157,242 +2276,242 @@
 <context>
     <name>HDROperators.xml</name>
     <message>
-        <location filename="fixed_texts.cpp" line="86"/>
+        <location filename="fixed_texts.cpp" line="90"/>
         <source>Durchschnitt</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="87"/>
+        <location filename="fixed_texts.cpp" line="91"/>
         <source>tooltip RZ_calcPixelHDRaverage</source>
         <translation>Mittelt alle Bilder gleich gewichtet.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="88"/>
+        <location filename="fixed_texts.cpp" line="92"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="89"/>
+        <location filename="fixed_texts.cpp" line="93"/>
         <source>niedrig</source>
         <translation>niedrig</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="90"/>
+        <location filename="fixed_texts.cpp" line="94"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="91"/>
+        <location filename="fixed_texts.cpp" line="95"/>
         <source>tooltip Focus Radius</source>
         <translation>Größe des Bereichs, in dem die Schärfe jedes Bildes gemessen wird.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="92"/>
+        <location filename="fixed_texts.cpp" line="96"/>
         <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
         <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="93"/>
+        <location filename="fixed_texts.cpp" line="97"/>
         <source>Halo-Anpassung</source>
         <translation>Halo-Anpassung</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="94"/>
+        <location filename="fixed_texts.cpp" line="98"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="95"/>
+        <location filename="fixed_texts.cpp" line="99"/>
         <source>tooltip Halo Anpassung</source>
         <translation>Anpassung der Säume an Kontrastkanten.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="96"/>
+        <location filename="fixed_texts.cpp" line="100"/>
         <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="97"/>
+        <location filename="fixed_texts.cpp" line="101"/>
         <source>Entrauschung</source>
         <translation>Entrauschung</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="98"/>
+        <location filename="fixed_texts.cpp" line="102"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="99"/>
+        <location filename="fixed_texts.cpp" line="103"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="100"/>
+        <location filename="fixed_texts.cpp" line="104"/>
         <source>tooltip Entrauschung</source>
         <translation>Entrauschen der Gewichtungskarten.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="101"/>
+        <location filename="fixed_texts.cpp" line="105"/>
         <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="102"/>
+        <location filename="fixed_texts.cpp" line="106"/>
         <source>Kontrastgrenze</source>
         <translation>Kontrastgrenze</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="103"/>
+        <location filename="fixed_texts.cpp" line="107"/>
         <source>tooltip Focus Kontrastgrenze</source>
         <translation>Unterhalb dieser Kontrastgrenze werden Bildbereiche gleich gewichtet.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="104"/>
+        <location filename="fixed_texts.cpp" line="108"/>
         <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
         <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="105"/>
+        <location filename="fixed_texts.cpp" line="109"/>
         <source>Focus Glättung</source>
         <translation>Focus Glättung</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="106"/>
+        <location filename="fixed_texts.cpp" line="110"/>
         <source>hart</source>
         <translation>hart</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="107"/>
+        <location filename="fixed_texts.cpp" line="111"/>
         <source>tooltip Focus Glättung</source>
         <translation>Glättet die Übergänge zwischen den Schärfebereichen der Bilder.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="108"/>
+        <location filename="fixed_texts.cpp" line="112"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="109"/>
+        <location filename="fixed_texts.cpp" line="113"/>
         <source>Focus Stacking MCE</source>
         <translation>Focus Stacking MCE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="110"/>
+        <location filename="fixed_texts.cpp" line="114"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
         <translation>Schärfe aus dem mittleren Kontrast der Umgebung.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="111"/>
+        <location filename="fixed_texts.cpp" line="115"/>
         <source>Halo-Ausgleich</source>
         <translation>Halo-Ausgleich</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="112"/>
+        <location filename="fixed_texts.cpp" line="116"/>
         <source>fein</source>
         <translation>fein</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="113"/>
+        <location filename="fixed_texts.cpp" line="117"/>
         <source>grob</source>
         <translation>grob</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="114"/>
+        <location filename="fixed_texts.cpp" line="118"/>
         <source>tooltip Halo Ausgleich</source>
         <translation>Verringert helle und dunkle Säume an Kontrastkanten.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="115"/>
+        <location filename="fixed_texts.cpp" line="119"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="116"/>
+        <location filename="fixed_texts.cpp" line="120"/>
         <source>Focus Stacking MSE</source>
         <translation>Focus Stacking MSE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="117"/>
+        <location filename="fixed_texts.cpp" line="121"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
         <translation>Schärfe aus der mittleren quadratischen Abweichung der Umgebung.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="118"/>
+        <location filename="fixed_texts.cpp" line="122"/>
         <source>Focus Stacking RGB</source>
         <translation>Focus Stacking RGB</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="119"/>
+        <location filename="fixed_texts.cpp" line="123"/>
         <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
         <translation>Schärfe aus dem Kontrast der drei Farbkanäle.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="120"/>
+        <location filename="fixed_texts.cpp" line="124"/>
         <source>Focus Stacking Varianz</source>
         <translation>Focus Stacking Varianz</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="121"/>
+        <location filename="fixed_texts.cpp" line="125"/>
         <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
         <translation>Schärfe aus der Varianz der Umgebung.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="122"/>
+        <location filename="fixed_texts.cpp" line="126"/>
         <source>Focus Stacking Pyramid MCE</source>
         <translation>Focus Stacking Pyramid MCE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="123"/>
+        <location filename="fixed_texts.cpp" line="127"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
         <translation>Mittlerer Kontrast auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="124"/>
+        <location filename="fixed_texts.cpp" line="128"/>
         <source>Focus Stacking Pyramid MSE</source>
         <translation>Focus Stacking Pyramid MSE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="125"/>
+        <location filename="fixed_texts.cpp" line="129"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
         <translation>Mittlere quadratische Abweichung auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="126"/>
+        <location filename="fixed_texts.cpp" line="130"/>
         <source>Focus Stacking Pyramid RGB</source>
         <translation>Focus Stacking Pyramid RGB</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="127"/>
+        <location filename="fixed_texts.cpp" line="131"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
         <translation>Farbkontrast auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="128"/>
+        <location filename="fixed_texts.cpp" line="132"/>
         <source>Focus Stacking Pyramid VAR</source>
         <translation>Focus Stacking Pyramid VAR</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="129"/>
+        <location filename="fixed_texts.cpp" line="133"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
         <translation>Varianz auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="130"/>
+        <location filename="fixed_texts.cpp" line="134"/>
         <source>Focus Stacking Lin</source>
         <translation>Focus Stacking Lin</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="131"/>
+        <location filename="fixed_texts.cpp" line="135"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
         <translation>Schärfe aus linearen Helligkeitsunterschieden.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="132"/>
+        <location filename="fixed_texts.cpp" line="136"/>
         <source>Focus Stacking Lum</source>
         <translation>Focus Stacking Lum</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="133"/>
+        <location filename="fixed_texts.cpp" line="137"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
         <translation>Schärfe aus der Helligkeit allein.</translation>
     </message>
@@ -5460,14 +5579,14 @@
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="84"/>
+        <location filename="../model/exposure.cpp" line="92"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="115"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
@@ -5516,16 +5635,26 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="388"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="fixed_texts.cpp" line="13"/>
+        <source>R4.42.02821</source>
+        <translation>R4.42.02821</translation>
     </message>
 </context>
 <context>
@@ -5543,33 +5672,33 @@
         <translation>Bilder laden</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="300"/>
+        <location filename="../model/exposureseries_add.cpp" line="304"/>
         <source>Bildvorbereitung</source>
         <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="350"/>
+        <location filename="../model/exposureseries_align.cpp" line="356"/>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="805"/>
+        <location filename="../model/exposureseries_align.cpp" line="813"/>
         <source>Belichtungsoptimierung</source>
         <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="879"/>
+        <location filename="../model/exposureseries_align.cpp" line="887"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="452"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Focus-Stack Erzeugung</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="341"/>
-        <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/framestacking.cpp" line="308"/>
+        <location filename="../gui/framestacking.cpp" line="553"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Bildsequenz Stapeln</translation>
     </message>
@@ -5583,6 +5712,11 @@
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -5595,332 +5729,332 @@
 <context>
     <name>Statistic</name>
     <message>
-        <location filename="fixed_texts.cpp" line="14"/>
+        <location filename="fixed_texts.cpp" line="18"/>
         <source>Statistik</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="15"/>
+        <location filename="fixed_texts.cpp" line="19"/>
         <source>Programmstarts</source>
         <translation>Programmstarts</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="16"/>
+        <location filename="fixed_texts.cpp" line="20"/>
         <source>Laden &amp; Speichern</source>
         <translation>Laden &amp; Speichern</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="17"/>
+        <location filename="fixed_texts.cpp" line="21"/>
         <source>Belichtungsreihen eingeladen</source>
         <translation>Belichtungsreihen eingeladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="18"/>
+        <location filename="fixed_texts.cpp" line="22"/>
         <source>Ergebnisbilder gespeichert</source>
         <translation>Ergebnisbilder gespeichert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="19"/>
+        <location filename="fixed_texts.cpp" line="23"/>
         <source>Bestehende Projekte eingeladen</source>
         <translation>Bestehende Projekte eingeladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="20"/>
+        <location filename="fixed_texts.cpp" line="24"/>
         <source>Neue Projekte angelegt</source>
         <translation>Neue Projekte angelegt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="21"/>
+        <location filename="fixed_texts.cpp" line="25"/>
         <source>In Belichtungsreihen geladene Bilddateien</source>
         <translation>In Belichtungsreihen geladene Bilddateien</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="22"/>
+        <location filename="fixed_texts.cpp" line="26"/>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
         <translation>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="23"/>
+        <location filename="fixed_texts.cpp" line="27"/>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
         <translation>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="24"/>
+        <location filename="fixed_texts.cpp" line="28"/>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
         <translation>Größte geladene Bilddatei (in Megapixel)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="25"/>
+        <location filename="fixed_texts.cpp" line="29"/>
         <source>An Externe Programme übertragene Bilddateien</source>
         <translation>An Externe Programme übertragene Bilddateien</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="26"/>
+        <location filename="fixed_texts.cpp" line="30"/>
         <source>An Externe Programme übertragene Belichtungsreihen</source>
         <translation>An Externe Programme übertragene Belichtungsreihen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="27"/>
+        <location filename="fixed_texts.cpp" line="31"/>
         <source>Vom Plugin importierte Bilddateien</source>
         <translation>Vom Plugin importierte Bilddateien</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="28"/>
+        <location filename="fixed_texts.cpp" line="32"/>
         <source>Gesicherte Wiederherstellungspunkte</source>
         <translation>Gesicherte Wiederherstellungspunkte</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="29"/>
+        <location filename="fixed_texts.cpp" line="33"/>
         <source>Geladene Wiederherstellungspunkte</source>
         <translation>Geladene Wiederherstellungspunkte</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="30"/>
+        <location filename="fixed_texts.cpp" line="34"/>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
         <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="31"/>
+        <location filename="fixed_texts.cpp" line="35"/>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
         <translation>Belichtungsreihen per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="32"/>
+        <location filename="fixed_texts.cpp" line="36"/>
         <source>Projekte per Drag &amp; Drop geladen</source>
         <translation>Projekte per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="33"/>
+        <location filename="fixed_texts.cpp" line="37"/>
         <source>Ordner per Drag &amp; Drop geladen</source>
         <translation>Ordner per Drag &amp; Drop geladen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="34"/>
+        <location filename="fixed_texts.cpp" line="38"/>
         <source>Addons importiert</source>
         <translation>Addons importiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="35"/>
+        <location filename="fixed_texts.cpp" line="39"/>
         <source>Addons entfernt</source>
         <translation>Addons entfernt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="36"/>
+        <location filename="fixed_texts.cpp" line="40"/>
         <source>Post-Processing &amp; Voreinstellungen</source>
         <translation>Post-Processing &amp; Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="37"/>
+        <location filename="fixed_texts.cpp" line="41"/>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
         <translation>Aufwendigste Berechnung (in Sekunden)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="38"/>
+        <location filename="fixed_texts.cpp" line="42"/>
         <source>Echtzeit Animationsmodus</source>
         <translation>Echtzeit Animationsmodus</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="39"/>
+        <location filename="fixed_texts.cpp" line="43"/>
         <source>Voreinstellungen erzeugt</source>
         <translation>Voreinstellungen erzeugt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="40"/>
+        <location filename="fixed_texts.cpp" line="44"/>
         <source>Voreinstellungen gelöscht</source>
         <translation>Voreinstellungen gelöscht</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="41"/>
+        <location filename="fixed_texts.cpp" line="45"/>
         <source>Voreinstellungen importiert</source>
         <translation>Voreinstellungen importiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="42"/>
+        <location filename="fixed_texts.cpp" line="46"/>
         <source>Voreinstellungen exportiert</source>
         <translation>Voreinstellungen exportiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="43"/>
+        <location filename="fixed_texts.cpp" line="47"/>
         <source>Voreinstellungen umbenannt</source>
         <translation>Voreinstellungen umbenannt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="44"/>
+        <location filename="fixed_texts.cpp" line="48"/>
         <source>Preset-Combiner</source>
         <translation>Preset-Combiner</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="45"/>
+        <location filename="fixed_texts.cpp" line="49"/>
         <source>Preset-Gallery erstellt</source>
         <translation>Preset-Gallery erstellt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="46"/>
+        <location filename="fixed_texts.cpp" line="50"/>
         <source>Modulnutzung</source>
         <translation>Modulnutzung</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="47"/>
+        <location filename="fixed_texts.cpp" line="51"/>
         <source>Bilddaten-Browser geöffnet</source>
         <translation>Bilddaten-Browser geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="48"/>
+        <location filename="fixed_texts.cpp" line="52"/>
         <source>Stapelverarbeitung geöffnet</source>
         <translation>Stapelverarbeitung geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="49"/>
+        <location filename="fixed_texts.cpp" line="53"/>
         <source>HDR-Painter aktiviert</source>
         <translation>HDR-Painter aktiviert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="50"/>
+        <location filename="fixed_texts.cpp" line="54"/>
         <source>Bildsequenzplayer geöffnet</source>
         <translation>Bildsequenzplayer geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="51"/>
+        <location filename="fixed_texts.cpp" line="55"/>
         <source>EXIF-Informationen geöffnet</source>
         <translation>EXIF-Informationen geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="52"/>
+        <location filename="fixed_texts.cpp" line="56"/>
         <source>Histogramm geöffnet</source>
         <translation>Histogramm geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="53"/>
+        <location filename="fixed_texts.cpp" line="57"/>
         <source>Vergleichsfenster geöffnet</source>
         <translation>Vergleichsfenster geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="54"/>
+        <location filename="fixed_texts.cpp" line="58"/>
         <source>RAW-Entwicklung geöffnet</source>
         <translation>RAW-Entwicklung geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="55"/>
+        <location filename="fixed_texts.cpp" line="59"/>
         <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
         <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="56"/>
+        <location filename="fixed_texts.cpp" line="60"/>
         <source>lokale Anpassungen geöffnet</source>
         <translation>lokale Anpassungen geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="57"/>
+        <location filename="fixed_texts.cpp" line="61"/>
         <source>Verlaufs-Browser geöffnet</source>
         <translation>Verlaufs-Browser geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="58"/>
+        <location filename="fixed_texts.cpp" line="62"/>
         <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
         <translation>HDR Dynamik Automatik &apos;Hochkontrast&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="59"/>
+        <location filename="fixed_texts.cpp" line="63"/>
         <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
         <translation>HDR Dynamik Automatik &apos;Optimal&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="60"/>
+        <location filename="fixed_texts.cpp" line="64"/>
         <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
         <translation>HDR Dynamik Automatik &apos;Komprimiert&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="61"/>
+        <location filename="fixed_texts.cpp" line="65"/>
         <source>Grenzpixelanzeige angesehen</source>
         <translation>Grenzpixelanzeige angesehen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="62"/>
+        <location filename="fixed_texts.cpp" line="66"/>
         <source>Tiefekarte angesehen</source>
         <translation>Tiefekarte angesehen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="63"/>
+        <location filename="fixed_texts.cpp" line="67"/>
         <source>Web-Präsentationen erzeugt</source>
         <translation>Web-Präsentationen erzeugt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="64"/>
+        <location filename="fixed_texts.cpp" line="68"/>
         <source>Videos erzeugt</source>
         <translation>Videos erzeugt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="65"/>
+        <location filename="fixed_texts.cpp" line="69"/>
         <source>3D-Objekte nach VRML exportiert</source>
         <translation>3D-Objekte nach VRML exportiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="66"/>
+        <location filename="fixed_texts.cpp" line="70"/>
         <source>Einstellungen geöffnet</source>
         <translation>Einstellungen geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="67"/>
+        <location filename="fixed_texts.cpp" line="71"/>
         <source>Hilfe geöffnet</source>
         <translation>Hilfe geöffnet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="68"/>
+        <location filename="fixed_texts.cpp" line="72"/>
         <source>Homepage aufgerufen</source>
         <translation>Homepage aufgerufen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="69"/>
+        <location filename="fixed_texts.cpp" line="73"/>
         <source>About Fenster angezeigt</source>
         <translation>About Fenster angezeigt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="70"/>
+        <location filename="fixed_texts.cpp" line="74"/>
         <source>Fenster zurückgesetzt</source>
         <translation>Fenster zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="71"/>
+        <location filename="fixed_texts.cpp" line="75"/>
         <source>Zusatzfunktionen</source>
         <translation>Zusatzfunktionen</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="72"/>
+        <location filename="fixed_texts.cpp" line="76"/>
         <source>Eingangsbilddaten zugeschnitten</source>
         <translation>Eingangsbilddaten zugeschnitten</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="73"/>
+        <location filename="fixed_texts.cpp" line="77"/>
         <source>Belichtungsreihe horizontal gespiegelt</source>
         <translation>Belichtungsreihe horizontal gespiegelt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="74"/>
+        <location filename="fixed_texts.cpp" line="78"/>
         <source>Belichtungsreihe vertikal gespiegelt</source>
         <translation>Belichtungsreihe vertikal gespiegelt</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="75"/>
+        <location filename="fixed_texts.cpp" line="79"/>
         <source>Belichtungsreihe nach links rotiert</source>
         <translation>Belichtungsreihe nach links rotiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="76"/>
+        <location filename="fixed_texts.cpp" line="80"/>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="77"/>
+        <location filename="fixed_texts.cpp" line="81"/>
         <source>Verschiebungen nachträglich ausgerichtet</source>
         <translation>Verschiebungen nachträglich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="78"/>
+        <location filename="fixed_texts.cpp" line="82"/>
         <source>Rotation nachträglich ausgerichtet</source>
         <translation>Rotation nachträglich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="79"/>
+        <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
     </message>

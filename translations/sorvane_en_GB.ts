@@ -52,12 +52,12 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="7"/>
+        <location filename="../gui/cropwindow.cpp" line="8"/>
         <source>Crop Window Exposure Series Title</source>
         <translation>Crop image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="9"/>
         <source>Crop Window Title</source>
         <translation>Crop result image</translation>
     </message>
@@ -66,7 +66,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="288"/>
-        <location filename="../model/exposureseries_add.cpp" line="379"/>
+        <location filename="../model/exposureseries_add.cpp" line="383"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
@@ -106,107 +106,107 @@
         <translation>Load anyway?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="320"/>
+        <location filename="../model/exposureseries_add.cpp" line="324"/>
         <source>Bild wird vorbereitet</source>
         <translation>Preparing image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="391"/>
+        <location filename="../model/exposureseries_add.cpp" line="395"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="367"/>
+        <location filename="../model/exposureseries_align.cpp" line="373"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="403"/>
+        <location filename="../model/exposureseries_align.cpp" line="409"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="446"/>
+        <location filename="../model/exposureseries_align.cpp" line="452"/>
         <source>wird temporär umbelichtet</source>
         <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="530"/>
+        <location filename="../model/exposureseries_align.cpp" line="538"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="536"/>
+        <location filename="../model/exposureseries_align.cpp" line="544"/>
         <source>erreichte keine Verbesserung</source>
         <translation>achieved no improvement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="539"/>
+        <location filename="../model/exposureseries_align.cpp" line="547"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>needs no alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="542"/>
+        <location filename="../model/exposureseries_align.cpp" line="550"/>
         <source>enthält zu wenig Information</source>
         <translation>contains too little information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="545"/>
+        <location filename="../model/exposureseries_align.cpp" line="553"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contains a null pointer</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="548"/>
+        <location filename="../model/exposureseries_align.cpp" line="556"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="575"/>
+        <location filename="../model/exposureseries_align.cpp" line="583"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Removing unneeded borders</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="624"/>
+        <location filename="../model/exposureseries_align.cpp" line="632"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restoring the master image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="627"/>
+        <location filename="../model/exposureseries_align.cpp" line="635"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the series preview</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="809"/>
+        <location filename="../model/exposureseries_align.cpp" line="817"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calculating the exposure series optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="811"/>
+        <location filename="../model/exposureseries_align.cpp" line="819"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Determining the exposures</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="866"/>
+        <location filename="../model/exposureseries_align.cpp" line="874"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <location filename="../model/exposureseries_align.cpp" line="888"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Detecting ghosts</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <location filename="../model/exposureseries_align.cpp" line="956"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="109"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="116"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>The fusion was stopped: %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="225"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="232"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unknown fusion kernel: %1</translation>
     </message>
@@ -309,37 +309,37 @@
         <translation>Project loaded</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="614"/>
+        <location filename="../gui/framestacking.cpp" line="581"/>
         <source>Bildsequenz stapeln</source>
         <translation>Stack image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="615"/>
+        <location filename="../gui/framestacking.cpp" line="582"/>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Which kind of images do you want to stack?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="616"/>
+        <location filename="../gui/framestacking.cpp" line="583"/>
         <source>Darkframes</source>
         <translation>Dark frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="617"/>
+        <location filename="../gui/framestacking.cpp" line="584"/>
         <source>Flatframes</source>
         <translation>Flat frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="618"/>
+        <location filename="../gui/framestacking.cpp" line="585"/>
         <source>Lightframes</source>
         <translation>Light frames</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="619"/>
+        <location filename="../gui/framestacking.cpp" line="586"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="363"/>
+        <location filename="../model/exposureseries_add.cpp" line="367"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Picture too narrow for the smallest size of 250 pixels (%1 x %2 pixels): %3</translation>
     </message>
@@ -1102,79 +1102,80 @@
         <translation>Load image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="122"/>
+        <location filename="../gui/framestacking.cpp" line="124"/>
         <source>Masterdark</source>
         <translation>Master dark</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="123"/>
+        <location filename="../gui/framestacking.cpp" line="125"/>
         <source>Masterflat</source>
         <translation>Master flat</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="124"/>
+        <location filename="../gui/framestacking.cpp" line="126"/>
         <source>Masterlight</source>
         <translation>Master light</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="139"/>
+        <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="302"/>
-        <location filename="../gui/framestacking.cpp" line="325"/>
+        <location filename="../gui/framestacking.cpp" line="269"/>
+        <location filename="../gui/framestacking.cpp" line="292"/>
         <source>gestapeltes Bild speichern</source>
         <translation>save stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="322"/>
+        <location filename="../gui/framestacking.cpp" line="289"/>
         <source>Das gestapelte Bild konnte nicht gespeichert werden:</source>
         <translation>The stacked image could not be saved:</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="421"/>
+        <location filename="../gui/framestacking.cpp" line="388"/>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
         <translation>Not enough memory for the stacked result image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="429"/>
+        <location filename="../gui/framestacking.cpp" line="396"/>
         <source>Bild mit abweichender Größe übersprungen (%1 x %2 statt %3 x %4): %5</source>
         <translation>Image of a different size skipped (%1 x %2 instead of %3 x %4): %5</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="440"/>
+        <location filename="../gui/framestacking.cpp" line="407"/>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
         <translation>Not enough memory to combine the images</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="651"/>
+        <location filename="../gui/framestacking.cpp" line="618"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="89"/>
         <source>Gestapeltes Bild einladen</source>
         <translation>Load stacked image</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="652"/>
+        <location filename="../gui/framestacking.cpp" line="619"/>
         <location filename="../app/hdrmainwindow_framestacking.cpp" line="90"/>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
         <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="653"/>
+        <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="663"/>
+        <location filename="../gui/framestacking.cpp" line="630"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1374,6 +1375,124 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Load curve file</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="105"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="106"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation>File format not supported:</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate at full size before sending?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate at full size?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
     </message>
 </context>
 <context>
@@ -2157,242 +2276,242 @@
 <context>
     <name>HDROperators.xml</name>
     <message>
-        <location filename="fixed_texts.cpp" line="86"/>
+        <location filename="fixed_texts.cpp" line="90"/>
         <source>Durchschnitt</source>
         <translation>Average</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="87"/>
+        <location filename="fixed_texts.cpp" line="91"/>
         <source>tooltip RZ_calcPixelHDRaverage</source>
         <translation>Averages all pictures with equal weight.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="88"/>
+        <location filename="fixed_texts.cpp" line="92"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="89"/>
+        <location filename="fixed_texts.cpp" line="93"/>
         <source>niedrig</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="90"/>
+        <location filename="fixed_texts.cpp" line="94"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="91"/>
+        <location filename="fixed_texts.cpp" line="95"/>
         <source>tooltip Focus Radius</source>
         <translation>Size of the area in which the sharpness of each picture is measured.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="92"/>
+        <location filename="fixed_texts.cpp" line="96"/>
         <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
         <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="93"/>
+        <location filename="fixed_texts.cpp" line="97"/>
         <source>Halo-Anpassung</source>
         <translation>Halo adjustment</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="94"/>
+        <location filename="fixed_texts.cpp" line="98"/>
         <source>gering</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="95"/>
+        <location filename="fixed_texts.cpp" line="99"/>
         <source>tooltip Halo Anpassung</source>
         <translation>Adjustment of the fringes at contrast edges.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="96"/>
+        <location filename="fixed_texts.cpp" line="100"/>
         <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="97"/>
+        <location filename="fixed_texts.cpp" line="101"/>
         <source>Entrauschung</source>
         <translation>Noise reduction</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="98"/>
+        <location filename="fixed_texts.cpp" line="102"/>
         <source>scharf</source>
         <translation>sharp</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="99"/>
+        <location filename="fixed_texts.cpp" line="103"/>
         <source>weich</source>
         <translation>soft</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="100"/>
+        <location filename="fixed_texts.cpp" line="104"/>
         <source>tooltip Entrauschung</source>
         <translation>Noise reduction of the weight maps.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="101"/>
+        <location filename="fixed_texts.cpp" line="105"/>
         <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="102"/>
+        <location filename="fixed_texts.cpp" line="106"/>
         <source>Kontrastgrenze</source>
         <translation>Contrast threshold</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="103"/>
+        <location filename="fixed_texts.cpp" line="107"/>
         <source>tooltip Focus Kontrastgrenze</source>
         <translation>Below this contrast threshold picture areas are weighted equally.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="104"/>
+        <location filename="fixed_texts.cpp" line="108"/>
         <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
         <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="105"/>
+        <location filename="fixed_texts.cpp" line="109"/>
         <source>Focus Glättung</source>
         <translation>Focus smoothing</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="106"/>
+        <location filename="fixed_texts.cpp" line="110"/>
         <source>hart</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="107"/>
+        <location filename="fixed_texts.cpp" line="111"/>
         <source>tooltip Focus Glättung</source>
         <translation>Smooths the transitions between the sharp areas of the pictures.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="108"/>
+        <location filename="fixed_texts.cpp" line="112"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="109"/>
+        <location filename="fixed_texts.cpp" line="113"/>
         <source>Focus Stacking MCE</source>
         <translation>Focus stacking MCE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="110"/>
+        <location filename="fixed_texts.cpp" line="114"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
         <translation>Sharpness from the mean contrast of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="111"/>
+        <location filename="fixed_texts.cpp" line="115"/>
         <source>Halo-Ausgleich</source>
         <translation>Halo compensation</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="112"/>
+        <location filename="fixed_texts.cpp" line="116"/>
         <source>fein</source>
         <translation>fine</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="113"/>
+        <location filename="fixed_texts.cpp" line="117"/>
         <source>grob</source>
         <translation>coarse</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="114"/>
+        <location filename="fixed_texts.cpp" line="118"/>
         <source>tooltip Halo Ausgleich</source>
         <translation>Reduces bright and dark fringes at contrast edges.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="115"/>
+        <location filename="fixed_texts.cpp" line="119"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="116"/>
+        <location filename="fixed_texts.cpp" line="120"/>
         <source>Focus Stacking MSE</source>
         <translation>Focus stacking MSE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="117"/>
+        <location filename="fixed_texts.cpp" line="121"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
         <translation>Sharpness from the mean squared deviation of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="118"/>
+        <location filename="fixed_texts.cpp" line="122"/>
         <source>Focus Stacking RGB</source>
         <translation>Focus stacking RGB</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="119"/>
+        <location filename="fixed_texts.cpp" line="123"/>
         <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
         <translation>Sharpness from the contrast of the three colour channels.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="120"/>
+        <location filename="fixed_texts.cpp" line="124"/>
         <source>Focus Stacking Varianz</source>
         <translation>Focus stacking variance</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="121"/>
+        <location filename="fixed_texts.cpp" line="125"/>
         <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
         <translation>Sharpness from the variance of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="122"/>
+        <location filename="fixed_texts.cpp" line="126"/>
         <source>Focus Stacking Pyramid MCE</source>
         <translation>Focus stacking pyramid MCE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="123"/>
+        <location filename="fixed_texts.cpp" line="127"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
         <translation>Mean contrast at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="124"/>
+        <location filename="fixed_texts.cpp" line="128"/>
         <source>Focus Stacking Pyramid MSE</source>
         <translation>Focus stacking pyramid MSE</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="125"/>
+        <location filename="fixed_texts.cpp" line="129"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
         <translation>Mean squared deviation at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="126"/>
+        <location filename="fixed_texts.cpp" line="130"/>
         <source>Focus Stacking Pyramid RGB</source>
         <translation>Focus stacking pyramid RGB</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="127"/>
+        <location filename="fixed_texts.cpp" line="131"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
         <translation>Colour contrast at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="128"/>
+        <location filename="fixed_texts.cpp" line="132"/>
         <source>Focus Stacking Pyramid VAR</source>
         <translation>Focus stacking pyramid variance</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="129"/>
+        <location filename="fixed_texts.cpp" line="133"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
         <translation>Variance at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="130"/>
+        <location filename="fixed_texts.cpp" line="134"/>
         <source>Focus Stacking Lin</source>
         <translation>Focus stacking Lin</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="131"/>
+        <location filename="fixed_texts.cpp" line="135"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
         <translation>Sharpness from linear brightness differences.</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="132"/>
+        <location filename="fixed_texts.cpp" line="136"/>
         <source>Focus Stacking Lum</source>
         <translation>Focus stacking Lum</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="133"/>
+        <location filename="fixed_texts.cpp" line="137"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
         <translation>Sharpness from the luminance alone.</translation>
     </message>
@@ -5460,14 +5579,14 @@
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="84"/>
+        <location filename="../model/exposure.cpp" line="92"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="108"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="115"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
@@ -5516,16 +5635,26 @@
         <translation>Arvello</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="388"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
+        <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
+        <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="fixed_texts.cpp" line="13"/>
+        <source>R4.42.02821</source>
+        <translation>R4.42.02821</translation>
     </message>
 </context>
 <context>
@@ -5543,33 +5672,33 @@
         <translation>Loading images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="300"/>
+        <location filename="../model/exposureseries_add.cpp" line="304"/>
         <source>Bildvorbereitung</source>
         <translation>Image preparation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="350"/>
+        <location filename="../model/exposureseries_align.cpp" line="356"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="805"/>
+        <location filename="../model/exposureseries_align.cpp" line="813"/>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="879"/>
+        <location filename="../model/exposureseries_align.cpp" line="887"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="445"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="452"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
     <message>
-        <location filename="../gui/framestacking.cpp" line="341"/>
-        <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/framestacking.cpp" line="308"/>
+        <location filename="../gui/framestacking.cpp" line="553"/>
         <source>Bildsequenz Stapeln</source>
         <translation>Stack image sequence</translation>
     </message>
@@ -5583,6 +5712,11 @@
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -5595,332 +5729,332 @@
 <context>
     <name>Statistic</name>
     <message>
-        <location filename="fixed_texts.cpp" line="14"/>
+        <location filename="fixed_texts.cpp" line="18"/>
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="15"/>
+        <location filename="fixed_texts.cpp" line="19"/>
         <source>Programmstarts</source>
         <translation>Program starts</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="16"/>
+        <location filename="fixed_texts.cpp" line="20"/>
         <source>Laden &amp; Speichern</source>
         <translation>Loading &amp; saving</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="17"/>
+        <location filename="fixed_texts.cpp" line="21"/>
         <source>Belichtungsreihen eingeladen</source>
         <translation>Exposure series loaded</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="18"/>
+        <location filename="fixed_texts.cpp" line="22"/>
         <source>Ergebnisbilder gespeichert</source>
         <translation>Result images saved</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="19"/>
+        <location filename="fixed_texts.cpp" line="23"/>
         <source>Bestehende Projekte eingeladen</source>
         <translation>Existing projects loaded</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="20"/>
+        <location filename="fixed_texts.cpp" line="24"/>
         <source>Neue Projekte angelegt</source>
         <translation>New projects created</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="21"/>
+        <location filename="fixed_texts.cpp" line="25"/>
         <source>In Belichtungsreihen geladene Bilddateien</source>
         <translation>Image files loaded into exposure series</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="22"/>
+        <location filename="fixed_texts.cpp" line="26"/>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
         <translation>Average number of image files per exposure series</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="23"/>
+        <location filename="fixed_texts.cpp" line="27"/>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
         <translation>Largest number of image files in one exposure series</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="24"/>
+        <location filename="fixed_texts.cpp" line="28"/>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
         <translation>Largest image file loaded (in megapixels)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="25"/>
+        <location filename="fixed_texts.cpp" line="29"/>
         <source>An Externe Programme übertragene Bilddateien</source>
         <translation>Image files sent to external programs</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="26"/>
+        <location filename="fixed_texts.cpp" line="30"/>
         <source>An Externe Programme übertragene Belichtungsreihen</source>
         <translation>Exposure series sent to external programs</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="27"/>
+        <location filename="fixed_texts.cpp" line="31"/>
         <source>Vom Plugin importierte Bilddateien</source>
         <translation>Image files imported by the plug-in</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="28"/>
+        <location filename="fixed_texts.cpp" line="32"/>
         <source>Gesicherte Wiederherstellungspunkte</source>
         <translation>Restore points saved</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="29"/>
+        <location filename="fixed_texts.cpp" line="33"/>
         <source>Geladene Wiederherstellungspunkte</source>
         <translation>Restore points loaded</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="30"/>
+        <location filename="fixed_texts.cpp" line="34"/>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
         <translation>Single images loaded by drag and drop</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="31"/>
+        <location filename="fixed_texts.cpp" line="35"/>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
         <translation>Exposure series loaded by drag and drop</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="32"/>
+        <location filename="fixed_texts.cpp" line="36"/>
         <source>Projekte per Drag &amp; Drop geladen</source>
         <translation>Projects loaded by drag and drop</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="33"/>
+        <location filename="fixed_texts.cpp" line="37"/>
         <source>Ordner per Drag &amp; Drop geladen</source>
         <translation>Folders loaded by drag and drop</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="34"/>
+        <location filename="fixed_texts.cpp" line="38"/>
         <source>Addons importiert</source>
         <translation>Add-ons imported</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="35"/>
+        <location filename="fixed_texts.cpp" line="39"/>
         <source>Addons entfernt</source>
         <translation>Add-ons removed</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="36"/>
+        <location filename="fixed_texts.cpp" line="40"/>
         <source>Post-Processing &amp; Voreinstellungen</source>
         <translation>Post-processing &amp; presets</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="37"/>
+        <location filename="fixed_texts.cpp" line="41"/>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
         <translation>Longest calculation (in seconds)</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="38"/>
+        <location filename="fixed_texts.cpp" line="42"/>
         <source>Echtzeit Animationsmodus</source>
         <translation>Real-time animation mode</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="39"/>
+        <location filename="fixed_texts.cpp" line="43"/>
         <source>Voreinstellungen erzeugt</source>
         <translation>Presets created</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="40"/>
+        <location filename="fixed_texts.cpp" line="44"/>
         <source>Voreinstellungen gelöscht</source>
         <translation>Presets deleted</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="41"/>
+        <location filename="fixed_texts.cpp" line="45"/>
         <source>Voreinstellungen importiert</source>
         <translation>Presets imported</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="42"/>
+        <location filename="fixed_texts.cpp" line="46"/>
         <source>Voreinstellungen exportiert</source>
         <translation>Presets exported</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="43"/>
+        <location filename="fixed_texts.cpp" line="47"/>
         <source>Voreinstellungen umbenannt</source>
         <translation>Presets renamed</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="44"/>
+        <location filename="fixed_texts.cpp" line="48"/>
         <source>Preset-Combiner</source>
         <translation>Preset combiner</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="45"/>
+        <location filename="fixed_texts.cpp" line="49"/>
         <source>Preset-Gallery erstellt</source>
         <translation>Preset galleries created</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="46"/>
+        <location filename="fixed_texts.cpp" line="50"/>
         <source>Modulnutzung</source>
         <translation>Module usage</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="47"/>
+        <location filename="fixed_texts.cpp" line="51"/>
         <source>Bilddaten-Browser geöffnet</source>
         <translation>Image browser opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="48"/>
+        <location filename="fixed_texts.cpp" line="52"/>
         <source>Stapelverarbeitung geöffnet</source>
         <translation>Batch processing opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="49"/>
+        <location filename="fixed_texts.cpp" line="53"/>
         <source>HDR-Painter aktiviert</source>
         <translation>HDR painter activated</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="50"/>
+        <location filename="fixed_texts.cpp" line="54"/>
         <source>Bildsequenzplayer geöffnet</source>
         <translation>Image sequence player opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="51"/>
+        <location filename="fixed_texts.cpp" line="55"/>
         <source>EXIF-Informationen geöffnet</source>
         <translation>EXIF information opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="52"/>
+        <location filename="fixed_texts.cpp" line="56"/>
         <source>Histogramm geöffnet</source>
         <translation>Histogram opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="53"/>
+        <location filename="fixed_texts.cpp" line="57"/>
         <source>Vergleichsfenster geöffnet</source>
         <translation>Comparison window opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="54"/>
+        <location filename="fixed_texts.cpp" line="58"/>
         <source>RAW-Entwicklung geöffnet</source>
         <translation>RAW development opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="55"/>
+        <location filename="fixed_texts.cpp" line="59"/>
         <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
         <translation>Scratch &amp; sensor defect correction opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="56"/>
+        <location filename="fixed_texts.cpp" line="60"/>
         <source>lokale Anpassungen geöffnet</source>
         <translation>Local adjustments opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="57"/>
+        <location filename="fixed_texts.cpp" line="61"/>
         <source>Verlaufs-Browser geöffnet</source>
         <translation>History browser opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="58"/>
+        <location filename="fixed_texts.cpp" line="62"/>
         <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
         <translation>HDR dynamics automatic &apos;High contrast&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="59"/>
+        <location filename="fixed_texts.cpp" line="63"/>
         <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
         <translation>HDR dynamics automatic &apos;Optimal&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="60"/>
+        <location filename="fixed_texts.cpp" line="64"/>
         <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
         <translation>HDR dynamics automatic &apos;Compressed&apos;</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="61"/>
+        <location filename="fixed_texts.cpp" line="65"/>
         <source>Grenzpixelanzeige angesehen</source>
         <translation>Clipped-pixel display viewed</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="62"/>
+        <location filename="fixed_texts.cpp" line="66"/>
         <source>Tiefekarte angesehen</source>
         <translation>Depth map viewed</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="63"/>
+        <location filename="fixed_texts.cpp" line="67"/>
         <source>Web-Präsentationen erzeugt</source>
         <translation>Web presentations created</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="64"/>
+        <location filename="fixed_texts.cpp" line="68"/>
         <source>Videos erzeugt</source>
         <translation>Videos created</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="65"/>
+        <location filename="fixed_texts.cpp" line="69"/>
         <source>3D-Objekte nach VRML exportiert</source>
         <translation>3D objects exported to VRML</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="66"/>
+        <location filename="fixed_texts.cpp" line="70"/>
         <source>Einstellungen geöffnet</source>
         <translation>Settings opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="67"/>
+        <location filename="fixed_texts.cpp" line="71"/>
         <source>Hilfe geöffnet</source>
         <translation>Help opened</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="68"/>
+        <location filename="fixed_texts.cpp" line="72"/>
         <source>Homepage aufgerufen</source>
         <translation>Home page visited</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="69"/>
+        <location filename="fixed_texts.cpp" line="73"/>
         <source>About Fenster angezeigt</source>
         <translation>About window shown</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="70"/>
+        <location filename="fixed_texts.cpp" line="74"/>
         <source>Fenster zurückgesetzt</source>
         <translation>Windows reset</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="71"/>
+        <location filename="fixed_texts.cpp" line="75"/>
         <source>Zusatzfunktionen</source>
         <translation>Additional functions</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="72"/>
+        <location filename="fixed_texts.cpp" line="76"/>
         <source>Eingangsbilddaten zugeschnitten</source>
         <translation>Input images cropped</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="73"/>
+        <location filename="fixed_texts.cpp" line="77"/>
         <source>Belichtungsreihe horizontal gespiegelt</source>
         <translation>Exposure series mirrored horizontally</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="74"/>
+        <location filename="fixed_texts.cpp" line="78"/>
         <source>Belichtungsreihe vertikal gespiegelt</source>
         <translation>Exposure series mirrored vertically</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="75"/>
+        <location filename="fixed_texts.cpp" line="79"/>
         <source>Belichtungsreihe nach links rotiert</source>
         <translation>Exposure series rotated left</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="76"/>
+        <location filename="fixed_texts.cpp" line="80"/>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Exposure series rotated right</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="77"/>
+        <location filename="fixed_texts.cpp" line="81"/>
         <source>Verschiebungen nachträglich ausgerichtet</source>
         <translation>Shifts aligned afterwards</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="78"/>
+        <location filename="fixed_texts.cpp" line="82"/>
         <source>Rotation nachträglich ausgerichtet</source>
         <translation>Rotation aligned afterwards</translation>
     </message>
     <message>
-        <location filename="fixed_texts.cpp" line="79"/>
+        <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
     </message>

@@ -311,10 +311,48 @@ static void RZ_taskown_FreeImage_torgbf(TaskFuncParams tp)
     }
 }
 
+// Scan lines y of the band from engine row height - 1 - y, high bytes blue, green, red.
+static void RZ_taskown_FreeImage_tobitmap(TaskFuncParams tp)
+{
+    const BlockJob* job = static_cast<const BlockJob*>(tp.pdata1);
+    const int w = job->width;
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const unsigned short* s = job->picture + (size_t)(job->height - 1 - y) * w * 3;
+        unsigned char* d = job->scanLines + (size_t)y * job->pitch;
+        for (int x = 0; x < w; ++x, s += 3, d += 3) {
+            d[0] = (unsigned char)(s[2] >> 8);
+            d[1] = (unsigned char)(s[1] >> 8);
+            d[2] = (unsigned char)(s[0] >> 8);
+        }
+    }
+}
+
+static void RZ_taskown_FreeImage_torgb16(TaskFuncParams tp)
+{
+    const BlockJob* job = static_cast<const BlockJob*>(tp.pdata1);
+    const size_t bytes = (size_t)job->width * 6;
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        std::memcpy(job->scanLines + (size_t)y * job->pitch,
+                    job->picture + (size_t)(job->height - 1 - y) * job->width * 3, bytes);
+}
+
 static bool RZ_convBlockOk(int width, int height, const void* a, const void* b, size_t pitch,
                            size_t bytesPerPixel)
 {
     return a && b && width > 0 && height > 0 && pitch >= (size_t)width * bytesPerPixel;
+}
+
+// The block job of a conversion between engine rows and bottom-up scan lines.
+static BlockJob RZ_convBlockJob(int width, int height, const void* scanLines, size_t pitch,
+                                const unsigned short* picture)
+{
+    BlockJob job{};
+    job.width = width;
+    job.height = height;
+    job.pitch = pitch;
+    job.scanLines = static_cast<unsigned char*>(const_cast<void*>(scanLines));
+    job.picture = const_cast<unsigned short*>(picture);
+    return job;
 }
 
 void RZ_MT_ConvertBottomUpBGR8toRGB48(int width, int height, const unsigned char* scanLines,
@@ -339,12 +377,7 @@ void RZ_MT_ConvertBottomUpRGB48toRGB48(int width, int height, const unsigned cha
 {
     if (!RZ_convBlockOk(width, height, scanLines, destination, pitch, 6))
         return;
-    BlockJob job{};
-    job.width = width;
-    job.height = height;
-    job.pitch = pitch;
-    job.scanLines = const_cast<unsigned char*>(scanLines);
-    job.picture = destination;
+    BlockJob job = RZ_convBlockJob(width, height, scanLines, pitch, destination);
     RZ_convRunBands(RZ_taskown_FreeImage_fromrgb16, &job, 0, height, bands);
 }
 
@@ -395,14 +428,27 @@ void RZ_MT_ConvertRGB48toBottomUpRGBF(int width, int height, const unsigned shor
 {
     if (!RZ_convBlockOk(width, height, scanLines, source, pitch, 12))
         return;
-    BlockJob job{};
-    job.width = width;
-    job.height = height;
-    job.pitch = pitch;
-    job.scanLines = scanLines;
-    job.picture = const_cast<unsigned short*>(source);
+    BlockJob job = RZ_convBlockJob(width, height, scanLines, pitch, source);
     job.gamma = gamma;
     RZ_convRunBands(RZ_taskown_FreeImage_torgbf, &job, 0, height, bands);
+}
+
+void RZ_MT_ConvertRGB48toBottomUpBGR8(int width, int height, const unsigned short* source,
+                                      unsigned char* scanLines, size_t pitch, int bands)
+{
+    if (!RZ_convBlockOk(width, height, scanLines, source, pitch, 3))
+        return;
+    BlockJob job = RZ_convBlockJob(width, height, scanLines, pitch, source);
+    RZ_convRunBands(RZ_taskown_FreeImage_tobitmap, &job, 0, height, bands);
+}
+
+void RZ_MT_ConvertRGB48toBottomUpRGB48(int width, int height, const unsigned short* source,
+                                       unsigned char* scanLines, size_t pitch, int bands)
+{
+    if (!RZ_convBlockOk(width, height, scanLines, source, pitch, 6))
+        return;
+    BlockJob job = RZ_convBlockJob(width, height, scanLines, pitch, source);
+    RZ_convRunBands(RZ_taskown_FreeImage_torgb16, &job, 0, height, bands);
 }
 
 // ---------------------------------------------------------------------------

@@ -90,6 +90,17 @@ void RZ_MT_ConvertRGB48toBottomUpRGBF(int width, int height, const unsigned shor
                                       float gamma, unsigned char* scanLines, size_t pitch,
                                       int bands);
 
+// 8-bit writer: scan line y receives the high bytes of engine row height - 1 - y, stored
+// blue, green, red (3 bytes per pixel, FreeImage's order on little-endian machines). Same
+// checks (pitch at least width x 3) and bands.
+void RZ_MT_ConvertRGB48toBottomUpBGR8(int width, int height, const unsigned short* source,
+                                      unsigned char* scanLines, size_t pitch, int bands);
+
+// 16-bit writer: engine row height - 1 - y copied unchanged into scan line y. Same checks
+// (pitch at least width x 6) and bands.
+void RZ_MT_ConvertRGB48toBottomUpRGB48(int width, int height, const unsigned short* source,
+                                       unsigned char* scanLines, size_t pitch, int bands);
+
 // ---------------------------------------------------------------------------
 // FreeImage bitmaps (engine/convert/RZ_freeimage.cpp; needs the FreeImage library)
 //

@@ -121,6 +121,14 @@ public:
         return loadAnswer;
     }
     void ShowError(const QString&, const QString& text) override { errors << text; }
+    // Records the metadata source and writes through the default writer.
+    QString metadataSource;
+    bool SaveImageFile(const QString& path, const unsigned short* picture, int width, int height,
+                       const QString& source) override
+    {
+        metadataSource = source;
+        return IFrameStackingHost::SaveImageFile(path, picture, width, height, source);
+    }
 };
 
 int NoProgressDisplay()
@@ -176,6 +184,7 @@ private slots:
         QCOMPARE(host.saveName, QStringLiteral("avg_0_plus_2_Masterdark"));
         QCOMPARE(host.saveSelected, QStringLiteral("TIFF 16-Bit (*.tiff)"));
         QCOMPARE(r.savedPath, host.saveAs);
+        QCOMPARE(host.metadataSource, files[0]);  // the first frame's metadata
         QCOMPARE(host.loadAsked, 1);
         QVERIFY(host.loaded.isEmpty());
 
@@ -431,17 +440,18 @@ private slots:
         QCOMPARE(CFrameStacking::DefaultResultName(first, added, mode), expected);
     }
 
-    // The writer's formats: 16-bit files keep the values, 8-bit files the high bytes.
+    // The master goes through the program's writer: 16-bit files keep the values, 8-bit
+    // files the high bytes, a JPEG carries the first frame's camera data.
     void saveFormats()
     {
+        FakeHost host;
         const unsigned short picture[2 * 1 * 3] = {0x1234, 0xabcd, 65535, 0, 0x0100, 0x8000};
         const QString tiff16 = Path(QStringLiteral("w16.tiff"));
         const QString png16 = Path(QStringLiteral("w16.png"));
         const QString tif8 = Path(QStringLiteral("w8.tif"));
-        QVERIFY(CFrameStacking::SaveRGB48(tiff16, picture, 2, 1));
-        QVERIFY(CFrameStacking::SaveRGB48(png16, picture, 2, 1));
-        QVERIFY(CFrameStacking::SaveRGB48(tif8, picture, 2, 1));
-        QVERIFY(CFrameStacking::SaveRGB48(Path(QStringLiteral("w8.jpg")), picture, 2, 1));
+        QVERIFY(host.SaveImageFile(tiff16, picture, 2, 1, QString()));
+        QVERIFY(host.SaveImageFile(png16, picture, 2, 1, QString()));
+        QVERIFY(host.SaveImageFile(tif8, picture, 2, 1, QString()));
         for (const QString& path : {tiff16, png16}) {
             int w = 0, h = 0;
             const std::vector<unsigned short> out = ReadFrame(path, &w, &h);
@@ -455,7 +465,16 @@ private slots:
         QCOMPARE(int(line[FI_RGBA_GREEN]), 0xab);
         QCOMPARE(int(line[3 + FI_RGBA_BLUE]), 0x80);
         FreeImage_Unload(bitmap);
-        QVERIFY(!CFrameStacking::SaveRGB48(Path(QStringLiteral("x.tiff")), nullptr, 2, 1));
+        QVERIFY(!host.SaveImageFile(Path(QStringLiteral("x.tiff")), nullptr, 2, 1, QString()));
+
+        const QString room = QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/stack_room_exp_0.jpg");
+        const QString jpg = Path(QStringLiteral("w8.jpg"));
+        QVERIFY(host.SaveImageFile(jpg, picture, 2, 1, room));
+        bitmap = FreeImage_Load(FIF_JPEG, QFile::encodeName(jpg).constData());
+        QVERIFY(bitmap);
+        FITAG* make = nullptr;
+        QVERIFY(FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make);
+        FreeImage_Unload(bitmap);
     }
 };
 

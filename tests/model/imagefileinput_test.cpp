@@ -225,14 +225,7 @@ QByteArray JpegWithOrientation(const QByteArray& jpeg, int orientation)
                                   0x12, 0x01, 3, 0, 1, 0, 0, 0,                      // Orientation SHORT x1
                                   static_cast<unsigned char>(orientation), 0, 0, 0,  // value
                                   0, 0, 0, 0};                                       // no next IFD
-    QByteArray payload("Exif\0\0", 6);
-    payload.append(reinterpret_cast<const char*>(tiff), sizeof(tiff));
-    QByteArray segment;
-    segment.append(char(0xFF)).append(char(0xE1));
-    const int length = payload.size() + 2;
-    segment.append(char(length >> 8)).append(char(length & 0xFF));
-    segment.append(payload);
-    return jpeg.left(2) + segment + jpeg.mid(2);
+    return modeltest::JpegWithExif(jpeg, tiff, sizeof(tiff));
 }
 
 // Picture 64 x 32 (wide), red block in the top left corner, blue elsewhere.

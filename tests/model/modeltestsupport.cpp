@@ -34,6 +34,18 @@ bool EnsureQApplication()
     return true;
 }
 
+QByteArray JpegWithExif(const QByteArray& jpeg, const unsigned char* tiff, size_t tiffSize)
+{
+    QByteArray payload("Exif\0\0", 6);
+    payload.append(reinterpret_cast<const char*>(tiff), static_cast<qsizetype>(tiffSize));
+    QByteArray segment;
+    segment.append(char(0xFF)).append(char(0xE1));
+    const int length = payload.size() + 2;
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    segment.append(payload);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 void EnsureApplication()
 {
     if (EnsureQApplication())

@@ -2,6 +2,7 @@
 // scope that records the messages it accepts.
 #pragma once
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 
@@ -24,6 +25,10 @@ inline const QString kFocusDir = QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-d
 // that every suite of this program that needs widgets can share it. Returns true when
 // this call created it.
 bool EnsureQApplication();
+
+// The JPEG with an EXIF APP1 segment ("Exif\0\0" and the given TIFF structure) put
+// behind its start-of-image marker.
+QByteArray JpegWithExif(const QByteArray& jpeg, const unsigned char* tiff, size_t tiffSize);
 
 // EnsureQApplication, and when it created the application also initialises the engine
 // UI layer with the ideal thread count.

@@ -1,0 +1,655 @@
+#include "model/imagefileoutput.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "engine/RZ_calc.h"
+#include "engine/core/RZ_convert.h"
+#include "engine/fusion/RZ_fusion_outputs.h"
+#include "engine/fusion/RZ_hdrdata.h"
+#include "engine/preview/RZ_cropview.h"
+#include "model/cropcaption.h"
+#include "model/croparithmetic.h"
+#include "model/croprecord.h"
+#include "model/exposureseries.h"
+#include "model/imagefileinput.h"
+#include "model/tiffiptc.h"
+#include "runtime/hdrprogresswindow.h"
+#include "runtime/openclmanager.h"
+#include "runtime/translate.h"
+
+namespace {
+
+constexpr uint32_t kCategory = 4;  // progress category of saving
+
+// ---- test seam ----------------------------------------------------------------------
+
+QMutex s_HookMutex;
+ImageWriteFailureHook s_FailureHook;
+
+bool WriteShouldFail(const QString& path)
+{
+    QMutexLocker lock(&s_HookMutex);
+    return s_FailureHook && s_FailureHook(path);
+}
+
+// ---- formats ------------------------------------------------------------------------
+
+struct SFormatRow {
+    const char* suffix;
+    FREE_IMAGE_TYPE type;
+    FREE_IMAGE_FORMAT format;
+    bool thumbnail;
+    const char* message;  // translated in the main window's context
+};
+
+const SFormatRow kFormats[eWRITE_FORMAT_COUNT] = {
+    {".tif", FIT_BITMAP, FIF_TIFF, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", FIT_BITMAP, FIF_PNG, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", FIT_BITMAP, FIF_JPEG, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", FIT_RGB16, FIF_TIFF, true, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", FIT_RGB16, FIF_PNG, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", FIT_RGB16, FIF_JP2, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", FIT_RGB16, FIF_PPMRAW, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", FIT_RGBF, FIF_HDR, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", FIT_RGBF, FIF_EXR, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", FIT_RGBF, FIF_TIFF, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", FIT_RGBF, FIF_PFM, false, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+};
+
+int SaveFlags(int format, int jpegQuality, const SImageWriteSettings& settings)
+{
+    switch (format) {
+    case eWRITE_TIF8:
+    case eWRITE_TIFF16:
+    case eWRITE_TIF32:
+        return settings.iTiffFlags;
+    case eWRITE_PNG8:
+        return settings.bPreviewGeneration ? PNG_Z_NO_COMPRESSION : settings.iPngFlags;
+    case eWRITE_PNG16:
+        return settings.iPngFlags;
+    case eWRITE_JPG: {
+        const int quality = (jpegQuality >= 1 && jpegQuality <= 99)
+                                ? jpegQuality
+                                : std::clamp(settings.iJpegQuality, 1, 100);
+        return quality | settings.iJpegFlags;
+    }
+    case eWRITE_EXR:
+        return EXR_NONE;
+    default:
+        return 0;
+    }
+}
+
+bool Cancelled()
+{
+    return RZ_UI_GetIsCalculatingCancelRequest() != 0;
+}
+
+void PostError(const QString& text)
+{
+    HDRProgressThread::AddMessage(kCategory, text, 2);
+}
+
+QString FileErrorText(const QString& path)
+{
+    return Tr("HDRMainWindow", "Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
+           Tr("HDRMainWindow", "konnte nicht erstellt werden");
+}
+
+// ---- pixels -------------------------------------------------------------------------
+
+int Bands()
+{
+    return std::max(1, RZ_UI_GetIdealThreadCount());
+}
+
+// 8- or 16-bit rows into the bitmap in about twenty slices, each spread over the task
+// pool, with the progress value row / height x 0.5 after each. False on a cancel request.
+bool FillIntegerBitmap(FIBITMAP* bitmap, bool eightBit, const unsigned short* picture,
+                       int width, int height)
+{
+    unsigned char* bits = FreeImage_GetBits(bitmap);
+    const size_t pitch = FreeImage_GetPitch(bitmap);
+    const int step = height / 20 + 1;
+    for (int y0 = 0; y0 < height; y0 += step) {
+        if (Cancelled())
+            return false;
+        HDRProgressThread::AddMessage(kCategory, static_cast<float>(y0) / height * 0.5f);
+        const int y1 = std::min(height, y0 + step);
+        // Engine rows y0..y1-1 are scan lines height-y1 .. height-1-y0.
+        const unsigned short* source = picture + static_cast<size_t>(y0) * width * 3;
+        unsigned char* lines = bits + static_cast<size_t>(height - y1) * pitch;
+        if (eightBit)
+            RZ_MT_ConvertRGB48toBottomUpBGR8(width, y1 - y0, source, lines, pitch, Bands());
+        else
+            RZ_MT_ConvertRGB48toBottomUpRGB48(width, y1 - y0, source, lines, pitch, Bands());
+    }
+    return !Cancelled();
+}
+
+// The float picture fused anew from the series' exposures at its working size.
+bool RebuildFloat(FIBITMAP* bitmap, const SImageWriteSettings& settings, int width, int height)
+{
+    std::unique_ptr<RZ_HDR_DATA> record(new (std::nothrow) RZ_HDR_DATA());
+    if (!record)
+        return false;
+    std::memset(record.get(), 0, sizeof(RZ_HDR_DATA));
+    const bool preview = settings.bPreviewMode;
+    const CExposureSeries& series = *settings.pSeries;
+    record->width = static_cast<int>(preview ? series.m_uiPreviewWidth : series.m_uiWidth);
+    record->height = static_cast<int>(preview ? series.m_uiPreviewHeight : series.m_uiHeight);
+    if (record->width != width || record->height != height)
+        return false;
+    if (series.FillFusionParticipants(*record, preview) < 0)
+        return false;
+    record->sigmoid = settings.fSigmoid;
+    record->floatoutput = bitmap;
+    OpenCLManager::ScopedLaunchLock lock;
+    return RZ_UI_calcHDRfusionIntegralf32toFiBitmap(record.get(), 0, height, kCategory) == 0 &&
+           !Cancelled();
+}
+
+// ---- metadata -----------------------------------------------------------------------
+
+bool SkipsMetadata(int format)
+{
+    return format == eWRITE_PPM || format == eWRITE_PFM || format == eWRITE_EXR ||
+           format == eWRITE_HDR;
+}
+
+FIBITMAP* LoadMetadataSource(const QString& source)
+{
+    if (source.isEmpty())
+        return nullptr;
+    int format = RZ_FreeImage_GetFileType(source, 0);
+    if (format < 0)
+        format = RZ_FreeImage_GetFIFFromFilename(source);
+    if (format < 0 || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
+        return nullptr;
+    // Only the metadata are needed: the header read carries every tag.
+    FIBITMAP* bitmap = RZ_FreeImage_Load(format, source, FIF_LOAD_NOPIXELS |
+                                                        (format == FIF_RAW ? RAW_PREVIEW : 0));
+    if (bitmap && RZ_UI_GetShowExecuteKernelOutput()) {
+        std::printf("Load Master to CloneMetaData: %s\n", source.toUtf8().constData());
+        FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+        if (icc && icc->size > 0)
+            std::printf("ICC Profile in %s -> Size: %u\n", source.toUtf8().constData(),
+                        static_cast<unsigned>(icc->size));
+    }
+    return bitmap;
+}
+
+// Byte-order aware access to a TIFF structure in memory.
+struct STiffView {
+    unsigned char* data;
+    size_t size;
+    bool big;
+    unsigned Get16(size_t at) const
+    {
+        return big ? (data[at] << 8) | data[at + 1] : data[at] | (data[at + 1] << 8);
+    }
+    uint32_t Get32(size_t at) const
+    {
+        return big ? (uint32_t(Get16(at)) << 16) | Get16(at + 2)
+                   : Get16(at) | (uint32_t(Get16(at + 2)) << 16);
+    }
+    void Put16(size_t at, unsigned v)
+    {
+        data[at + (big ? 0 : 1)] = static_cast<unsigned char>(v >> 8);
+        data[at + (big ? 1 : 0)] = static_cast<unsigned char>(v);
+    }
+    void Put32(size_t at, uint32_t v)
+    {
+        Put16(at + (big ? 0 : 2), v >> 16);
+        Put16(at + (big ? 2 : 0), v & 0xffff);
+    }
+};
+
+// Sets the value of a one-value SHORT or LONG entry `tag` of the IFD at ifd; returns the
+// LONG value of the entry (for pointers) when value is negative.
+uint32_t PatchIfdEntry(STiffView& tiff, size_t ifd, unsigned tag, int64_t value)
+{
+    if (ifd + 2 > tiff.size)
+        return 0;
+    const unsigned count = tiff.Get16(ifd);
+    for (unsigned i = 0; i < count; ++i) {
+        const size_t entry = ifd + 2 + static_cast<size_t>(i) * 12;
+        if (entry + 12 > tiff.size)
+            return 0;
+        if (tiff.Get16(entry) != tag || tiff.Get32(entry + 4) != 1)
+            continue;
+        const unsigned type = tiff.Get16(entry + 2);
+        if (value < 0)
+            return type == 4 || type == 13 ? tiff.Get32(entry + 8) : 0;
+        if (type == 3)
+            tiff.Put16(entry + 8, static_cast<unsigned>(value));
+        else if (type == 4)
+            tiff.Put32(entry + 8, static_cast<uint32_t>(value));
+        return 0;
+    }
+    return 0;
+}
+
+// The copied camera EXIF describes the source file; FreeImage writes the raw block as it
+// is. The picture is upright and of its own size, so the block says so: Orientation 1
+// and the written pixel dimensions.
+void PatchRawExif(FIBITMAP* bitmap, int width, int height)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) || !tag)
+        return;
+    const size_t size = FreeImage_GetTagLength(tag);
+    const unsigned char* value = static_cast<const unsigned char*>(FreeImage_GetTagValue(tag));
+    if (!value || size < 6 + 8 || std::memcmp(value, "Exif\0\0", 6) != 0)
+        return;
+    std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[size]);
+    if (!copy)
+        return;
+    std::memcpy(copy.get(), value, size);
+    STiffView tiff{copy.get() + 6, size - 6, copy[6] == 'M'};
+    const size_t ifd0 = tiff.Get32(4);
+    PatchIfdEntry(tiff, ifd0, 0x0112, 1);  // Orientation: top, left side
+    PatchIfdEntry(tiff, ifd0, 0x0100, width);
+    PatchIfdEntry(tiff, ifd0, 0x0101, height);
+    const size_t exif = PatchIfdEntry(tiff, ifd0, 0x8769, -1);
+    if (exif) {
+        PatchIfdEntry(tiff, exif, 0xA002, width);   // PixelXDimension
+        PatchIfdEntry(tiff, exif, 0xA003, height);  // PixelYDimension
+    }
+    FITAG* patched = FreeImage_CloneTag(tag);
+    if (!patched)
+        return;
+    FreeImage_SetTagValue(patched, copy.get());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", patched);
+    FreeImage_DeleteTag(patched);
+}
+
+void CopyMetadata(FIBITMAP* bitmap, FIBITMAP* source, const SImageWriteSettings& settings,
+                  int width, int height)
+{
+    FreeImage_CloneMetadata(bitmap, source);
+    PatchRawExif(bitmap, width, height);
+    SetFreeImageDpi(bitmap, 300);
+    if (settings.iMasterDpi > 0)
+        SetFreeImageDpi(bitmap, settings.iMasterDpi);
+    add_tags(bitmap);
+}
+
+void AttachThumbnail(FIBITMAP* bitmap)
+{
+    FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE);
+    if (!thumbnail)
+        return;
+    FreeImage_SetThumbnail(bitmap, thumbnail);
+    FreeImage_Unload(thumbnail);
+}
+
+struct SBitmapOwner {
+    FIBITMAP* bitmap = nullptr;
+    ~SBitmapOwner()
+    {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// shared members
+// ---------------------------------------------------------------------------------------
+
+void SetImageWriteFailureHook(ImageWriteFailureHook hook)
+{
+    QMutexLocker lock(&s_HookMutex);
+    s_FailureHook = std::move(hook);
+}
+
+int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
+                      int flags)
+{
+    if (!bitmap || path.isEmpty())
+        return 0;
+    // FreeImage reports success on a full disk for several formats, so it writes into
+    // memory and the file is written here with checked writes and an atomic rename.
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (!memory)
+        return 0;
+    BYTE* bytes = nullptr;
+    DWORD size = 0;
+    bool ok = FreeImage_SaveToMemory(format, bitmap, memory, flags) &&
+              FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
+    QByteArray patched;
+    if (ok && format == FIF_TIFF) {
+        // libtiff keeps only part of FreeImage's IPTC block; put the whole block back.
+        patched = RestoreTiffIptc(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes),
+                                                          static_cast<int>(size)),
+                                  bitmap);
+        if (!patched.isEmpty()) {
+            bytes = reinterpret_cast<BYTE*>(patched.data());
+            size = static_cast<DWORD>(patched.size());
+        }
+    }
+    if (ok) {
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            qint64 toWrite = size;
+            if (WriteShouldFail(path))
+                toWrite = size / 2;
+            ok = file.write(reinterpret_cast<const char*>(bytes), toWrite) == toWrite &&
+                 toWrite == static_cast<qint64>(size);
+            if (ok)
+                ok = file.commit();
+            else
+                file.cancelWriting();
+        }
+    }
+    FreeImage_CloseMemory(memory);
+    return ok ? 1 : 0;
+}
+
+void SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
+{
+    if (!bitmap)
+        return;
+    const unsigned perMetre = static_cast<unsigned>(static_cast<float>(dpi) / 0.0254f);
+    FreeImage_SetDotsPerMeterX(bitmap, perMetre);
+    FreeImage_SetDotsPerMeterY(bitmap, perMetre);
+}
+
+void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value)
+{
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const DWORD length = static_cast<DWORD>(std::strlen(value) + 1);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(model, bitmap, FreeImage_GetTagKey(tag), tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void add_tags(FIBITMAP* bitmap)
+{
+    const QByteArray program = QStringLiteral("%1").arg(Tr("Program", "VERSION_NAME Nevko")).toUtf8();
+    const QByteArray version = QStringLiteral("%1 %2")
+                                   .arg(Tr("Program", "Nevko VERSION_PRO"), Tr("Program", "R4.42.02821"))
+                                   .toUtf8();
+    add_tag(FIMD_IPTC, bitmap, "OriginatingProgram", program.constData());
+    add_tag(FIMD_IPTC, bitmap, "ProgramVersion", version.constData());
+}
+
+// ---------------------------------------------------------------------------------------
+// formats
+// ---------------------------------------------------------------------------------------
+
+int ImageWriteFormatFromPath(const QString& path)
+{
+    const QString lower = path.toLower();
+    for (int row = 0; row < eWRITE_FORMAT_COUNT; ++row)
+        if (lower.endsWith(QLatin1String(kFormats[row].suffix)))
+            return row;
+    return -1;
+}
+
+QString ImageWriteTargetPath(const QString& path)
+{
+    switch (ImageWriteFormatFromPath(path)) {
+    case eWRITE_PNG8:
+        return path.left(path.size() - 4) + QStringLiteral(".png");
+    case eWRITE_TIF32:
+        return path.left(path.size() - 6) + QStringLiteral(".tif");
+    default:
+        return path;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// crop and caption
+// ---------------------------------------------------------------------------------------
+
+void CaptionRasterSize(int cropWidth, int cropHeight, int* scale, int* rasterWidth,
+                       int* rasterHeight)
+{
+    int s = 1, w = cropWidth, h = cropHeight;
+    while (w > 16383 || h > 16383) {
+        s *= 2;
+        w /= 2;
+        h /= 2;
+    }
+    *scale = s;
+    *rasterWidth = std::max(w, 1);
+    *rasterHeight = std::max(h, 1);
+}
+
+std::unique_ptr<unsigned short[]> CropAndBurnCaption(const unsigned short* picture, int width,
+                                                     int height, const SCropData& crop,
+                                                     int* cropWidth, int* cropHeight,
+                                                     bool* outOfMemory)
+{
+    *outOfMemory = false;
+    int L = 0, R = 0, T = 0, B = 0, W = 0, H = 0;
+    CreateCropLRTBvaluesFromData(&crop, width, height, &L, &R, &T, &B, &W, &H);
+    if (W < 1 || H < 1)
+        return nullptr;
+    const size_t samples = static_cast<size_t>(W) * H * 3;
+    // The output doubles as the caption mask until the final copy; the working copy holds
+    // the crop's pixels, into which shadows and box are painted.
+    std::unique_ptr<unsigned short[]> output(new (std::nothrow) unsigned short[samples]());
+    std::unique_ptr<unsigned short[]> work(new (std::nothrow) unsigned short[samples]);
+    if (!output || !work) {
+        *outOfMemory = true;
+        return nullptr;
+    }
+    for (int y = 0; y < H; ++y)
+        std::memcpy(work.get() + static_cast<size_t>(y) * W * 3,
+                    picture + (static_cast<size_t>(T + y) * width + L) * 3,
+                    static_cast<size_t>(W) * 6);
+
+    const bool caption = !crop.strText.isEmpty();
+    double start = RZ_UI_GetActualTime();
+    if (caption) {
+        int s = 1, rw = 1, rh = 1;
+        CaptionRasterSize(W, H, &s, &rw, &rh);
+        std::printf("QImage scaling Faktor: %d - %d,%d\n", s, rw, rh);
+        QImage raster(rw, rh, QImage::Format_RGB32);
+        if (!raster.isNull()) {
+            raster.fill(Qt::black);
+            {
+                QPainter painter(&raster);
+                DrawCropCaptionOverDevice(painter, crop);
+            }
+            const float fx = static_cast<float>(rw) / W, fy = static_cast<float>(rh) / H;
+            for (int i = 0; i < H; ++i) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(
+                    raster.constScanLine(s == 1 ? i : static_cast<int>(i * fy)));
+                unsigned short* o = output.get() + static_cast<size_t>(i) * W * 3;
+                for (int j = 0; j < W; ++j) {
+                    const QRgb pixel = line[s == 1 ? j : static_cast<int>(j * fx)];
+                    if (pixel & 0xffffff)
+                        o[j * 3] = o[j * 3 + 1] = o[j * 3 + 2] = 0xFFFF;
+                }
+            }
+            std::printf("CropData.strText=%s\n", crop.strText.toUtf8().constData());
+        }
+        std::printf("%d ms - Paint subtitle to QImage\n",
+                    static_cast<int>(RZ_UI_CalcTimeDifference(start)));
+    }
+    std::printf("Crop Dimension: %d,%d to %d,%d\n", width, height, W, H);
+
+    if (caption) {
+        // Text rectangle in crop coordinates; an empty mask leaves it inverted.
+        start = RZ_UI_GetActualTime();
+        int minCol = W, maxCol = 0, minRow = H, maxRow = 0;
+        for (int i = 0; i < H; ++i) {
+            const unsigned short* o = output.get() + static_cast<size_t>(i) * W * 3;
+            for (int j = 0; j < W; ++j) {
+                if (o[j * 3]) {
+                    minCol = std::min(minCol, j);
+                    maxCol = std::max(maxCol, j);
+                    minRow = std::min(minRow, i);
+                    maxRow = std::max(maxRow, i);
+                }
+            }
+        }
+        std::printf("%d ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n",
+                    static_cast<int>(RZ_UI_CalcTimeDifference(start)), minCol + L,
+                    minRow + T, maxCol + L, maxRow + T);
+        start = RZ_UI_GetActualTime();
+        {
+            OpenCLManager::ScopedLaunchLock lock;
+            RZ_UI_calcCropViewShadowedText(work.get(), output.get(), W, W, H, minCol, maxCol,
+                                           minRow, maxRow, 0, W, 0, H);
+        }
+        std::printf("%d ms - Paint Text Shadows\n", static_cast<int>(RZ_UI_CalcTimeDifference(start)));
+        if (crop.bHasBackground && minCol <= maxCol) {
+            start = RZ_UI_GetActualTime();
+            int m = static_cast<int>(RZ_pow(static_cast<float>(maxRow - minRow) / 6.0f, 0.8f)) + 1;
+            if (m <= 1)
+                m = 2;
+            int x0 = minCol - m, x1 = maxCol + m, y0 = minRow - m, y1 = maxRow + m;
+            for (int pass = 0; pass < 4; ++pass) {
+                x0 = std::max(x0, 0);
+                y0 = std::max(y0, 0);
+                x1 = std::min(x1, W - 1);
+                y1 = std::min(y1, H - 1);
+                for (int y = y0; y < y1; ++y) {
+                    unsigned short* p = work.get() + (static_cast<size_t>(y) * W + x0) * 3;
+                    for (int x = x0; x < x1; ++x, p += 3)
+                        for (int c = 0; c < 3; ++c)
+                            p[c] = static_cast<unsigned short>((p[c] * 240) >> 8);
+                }
+                --x0;
+                --y0;
+                ++x1;
+                ++y1;
+            }
+            std::printf("%d ms - Paint Text Background\n",
+                        static_cast<int>(RZ_UI_CalcTimeDifference(start)));
+        }
+    }
+
+    start = RZ_UI_GetActualTime();
+    for (size_t i = 0; i < samples; i += 3) {
+        unsigned short* o = output.get() + i;
+        const unsigned short* c = work.get() + i;
+        if (o[0]) {
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<unsigned short>((o[k] * 180 + c[k] * 76) >> 8);
+        } else {
+            o[0] = c[0];
+            o[1] = c[1];
+            o[2] = c[2];
+        }
+    }
+    std::printf("%d ms - Copy Text to Image\n", static_cast<int>(RZ_UI_CalcTimeDifference(start)));
+    std::fflush(stdout);
+    *cropWidth = W;
+    *cropHeight = H;
+    return output;
+}
+
+// ---------------------------------------------------------------------------------------
+// the writer
+// ---------------------------------------------------------------------------------------
+
+bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQuality,
+                   bool fusionResult, int width, int height, const QString& metadataSource,
+                   const SCropData* crop, const SImageWriteSettings& settings)
+{
+    {
+        OpenCLManager::ScopedLaunchLock lock;
+        RZ_ClearBuffer();
+    }
+    const int format = ImageWriteFormatFromPath(path);
+    if (format < 0) {
+        PostError(Tr("HDRMainWindow", "Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path);
+        return false;
+    }
+    if (!picture || width < 1 || height < 1) {
+        PostError(FileErrorText(path));
+        return false;
+    }
+
+    // Crop and caption on copies.
+    std::unique_ptr<unsigned short[]> cropped;
+    if (crop) {
+        bool outOfMemory = false;
+        int W = 0, H = 0;
+        cropped = CropAndBurnCaption(picture, width, height, *crop, &W, &H, &outOfMemory);
+        if (outOfMemory)
+            HDRProgressThread::AddMessage(
+                kCategory, Tr("HDRMainWindow", "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
+        if (cropped) {
+            picture = cropped.get();
+            width = W;
+            height = H;
+        }
+    } else if (RZ_UI_GetShowExecuteKernelOutput()) {
+        std::printf("CropData=NULL\n");
+    }
+
+    SBitmapOwner source;
+    if (!SkipsMetadata(format))
+        source.bitmap = LoadMetadataSource(metadataSource);
+
+    const SFormatRow& row = kFormats[format];
+    SBitmapOwner bitmap;
+    bitmap.bitmap = row.type == FIT_BITMAP ? FreeImage_Allocate(width, height, 24)
+                                           : FreeImage_AllocateT(row.type, width, height);
+    if (!bitmap.bitmap) {
+        HDRProgressThread::AddMessage(
+            kCategory, Tr("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return false;
+    }
+
+    bool filled = false;
+    if (row.type == FIT_RGBF) {
+        if (fusionResult && !crop && settings.pSeries) {
+            filled = RebuildFloat(bitmap.bitmap, settings, width, height);
+        } else {
+            OpenCLManager::ScopedLaunchLock lock;
+            RZ_own_FreeImage_torgbf(width, height, bitmap.bitmap, picture);
+            filled = !Cancelled();
+        }
+    } else {
+        filled = FillIntegerBitmap(bitmap.bitmap, row.type == FIT_BITMAP, picture, width, height);
+    }
+    if (!filled) {
+        PostError(FileErrorText(path));
+        return false;
+    }
+    HDRProgressThread::AddMessage(
+        kCategory, path + QLatin1Char(' ') + Tr("HDRMainWindow", row.message), 0, 0.5f);
+
+    if (source.bitmap)
+        CopyMetadata(bitmap.bitmap, source.bitmap, settings, width, height);
+    if (row.thumbnail)
+        AttachThumbnail(bitmap.bitmap);
+
+    const int flags = SaveFlags(format, jpegQuality, settings);
+    const bool written =
+        RZ_FreeImage_Save(row.format, bitmap.bitmap, ImageWriteTargetPath(path), flags) != 0;
+    FreeImage_Unload(bitmap.bitmap);
+    bitmap.bitmap = nullptr;
+    if (!written) {
+        PostError(FileErrorText(path));
+        return false;
+    }
+    HDRProgressThread::AddMessage(kCategory, Tr("HDRMainWindow", "Speichern erfolgreich"), 0, 1.0f);
+    return true;
+}

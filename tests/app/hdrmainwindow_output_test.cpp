@@ -1,0 +1,288 @@
+// Saving the result through the main window's command: the remembered format and folder,
+// the suffix of the selected filter, send-to saves, the full-size recompute around a save
+// in preview mode, which picture is written, the crop window's answer, failed writes, and
+// a fused series saved in all eleven forms.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <FreeImage.h>
+
+#include <vector>
+
+#include "app/hdrmainwindow.h"
+#include "engine/RZ_calc.h"
+#include "gui/hdroptionswindow.h"
+#include "model/croprecord.h"
+#include "model/exposureseries.h"
+#include "model/imagefileoutput.h"
+#include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
+#include "shellwindowsupport.h"
+#include "test_registry.h"
+
+namespace {
+
+// Answers of the parts that arrive with later work: the crop window's result, the
+// preview-mode switch (switching COptions' flag as its handler would after recomputing)
+// and the post-processing output.
+class FakeSaveServices : public IResultSaveServices
+{
+public:
+    SCropResult crop;
+    int cropShown = 0;
+    int toggles = 0;
+    std::vector<unsigned short> processed;  // empty: no chain
+
+    FakeSaveServices() { crop.bRejected = false; }
+    SCropResult ShowResultCropWindow() override
+    {
+        ++cropShown;
+        return crop;
+    }
+    void TogglePreviewMode() override
+    {
+        ++toggles;
+        COptions::getInstance()->m_bPreviewMode = !COptions::getInstance()->m_bPreviewMode;
+    }
+    unsigned short* PostProcessingBuffer() override { return processed.empty() ? nullptr : processed.data(); }
+};
+
+// Progress windows stay closed (an error line would wait for "Fortfahren").
+int NoProgressDisplay()
+{
+    return 0;
+}
+
+QSize ImageSize(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(file.constData(), 0), file.constData(), 0);
+    if (!b)
+        return QSize();
+    const QSize size(static_cast<int>(FreeImage_GetWidth(b)), static_cast<int>(FreeImage_GetHeight(b)));
+    FreeImage_Unload(b);
+    return size;
+}
+
+}  // namespace
+
+class HDRMainWindowSaveResultTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    std::unique_ptr<QTemporaryDir> m_pOut;
+    std::unique_ptr<CExposureSeries> m_pSeries;
+    shelltest::FakeDialogs* m_pDialogs = nullptr;
+    FakeSaveServices* m_pServices = nullptr;
+    bool m_bSavedPreview = true;
+    // Presses "Fortfahren" of a progress scope that waits after an error line.
+    QTimer m_Continue;
+
+    HDRMainWindow* w() const { return m_pWindow->get(); }
+    QString Out(const QString& name) const { return m_pOut->filePath(name); }
+    QString FormatFile() const { return m_pWindow->User() + QStringLiteral("lastsaveformat.ini"); }
+    QVariant Stored(const char* key) const
+    {
+        QSettings settings(FormatFile(), QSettings::IniFormat);
+        return settings.value(QLatin1String(key));
+    }
+    void Remember(unsigned index) const
+    {
+        QSettings settings(FormatFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("lastSavedFormat"), index);
+    }
+    // Saves interactively with the dialog answering name.
+    void SaveAs(const QString& name)
+    {
+        m_pDialogs->fileAnswer = name;
+        w()->saveResultImage();
+    }
+
+private slots:
+    void init()
+    {
+        shelltest::EnsureEngine();
+        HDRProgressThread::SetDisplayChoiceSource(&NoProgressDisplay);
+        m_Continue.setInterval(10);
+        connect(&m_Continue, &QTimer::timeout, this, [] {
+            if (HDRProgressThread* scope = HDRProgressThread::GetInstance())
+                scope->continueClicked();
+        });
+        m_Continue.start();
+        m_bSavedPreview = COptions::getInstance()->m_bPreviewMode;
+        COptions::getInstance()->m_bPreviewMode = false;
+        m_pWindow = std::make_unique<shelltest::ShellWindow>();
+        m_pOut = std::make_unique<QTemporaryDir>();
+        m_pDialogs = shelltest::InstallFakeDialogs(w());
+        auto services = std::make_unique<FakeSaveServices>();
+        m_pServices = services.get();
+        w()->SetResultSaveServices(std::move(services));
+        m_pSeries = shelltest::MainSeries(3, true);
+        QVERIFY(m_pSeries->HDR(true, true));
+        w()->updateDockWidgets(HDRMainWindow::eExposureSeries);
+    }
+    void cleanup()
+    {
+        SetImageWriteFailureHook(nullptr);
+        m_pSeries.reset();
+        m_pWindow.reset();
+        COptions::getInstance()->m_bPreviewMode = m_bSavedPreview;
+        HDRProgressThread::SetDisplayChoiceSource(nullptr);
+        m_Continue.stop();
+        m_Continue.disconnect();
+    }
+
+    void rememberedFormatAndFolder()
+    {
+        // The first save preselects JPEG and starts at the merged name.
+        SaveAs(Out(QStringLiteral("a.tiff")));
+        QCOMPARE(m_pDialogs->lastSelectedFilter, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+        QCOMPARE(m_pServices->cropShown, 1);
+        QVERIFY(m_pDialogs->lastDir.endsWith(m_pSeries->GetMergedFilename(30, true)));
+        QCOMPARE(ImageSize(Out(QStringLiteral("a.tiff"))), QSize(256, 256));
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 2u);
+        QCOMPARE(Stored("lastDialogPath").toString(), m_pOut->path());
+
+        SaveAs(Out(QStringLiteral("b.TIF")));
+        QCOMPARE(m_pDialogs->lastSelectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 0u);
+        QVERIFY(m_pDialogs->lastDir.startsWith(m_pOut->path() + QLatin1Char('/')));
+
+        // "TIFF 32-Bit" selected: a ".tif" name is written as float.
+        Remember(5);
+        SaveAs(Out(QStringLiteral("c.tif")));
+        QCOMPARE(m_pDialogs->lastSelectedFilter, QStringLiteral("TIFF 32-Bit (*.tif32 *.tif)"));
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(Out(QStringLiteral("c.tif"))).constData(), 0);
+        QVERIFY(b);
+        QCOMPARE(FreeImage_GetImageType(b), FIT_RGBF);
+        FreeImage_Unload(b);
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 5u);
+
+        // A name without suffix gets the selected filter's.
+        Remember(1);
+        SaveAs(Out(QStringLiteral("plain")));
+        QVERIFY(QFileInfo::exists(Out(QStringLiteral("plain.jpg"))));
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 1u);
+
+        // Cancelled dialog and rejected crop window: nothing written or remembered.
+        const QStringList before = QDir(m_pOut->path()).entryList(QDir::Files);
+        SaveAs(QString());
+        m_pServices->crop.bRejected = true;
+        const int dialogs = m_pDialogs->lastCaption.isEmpty() ? 0 : 1;
+        m_pDialogs->lastCaption.clear();
+        SaveAs(Out(QStringLiteral("never.tiff")));
+        QVERIFY(m_pDialogs->lastCaption.isEmpty());
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(QDir(m_pOut->path()).entryList(QDir::Files), before);
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 1u);
+    }
+
+    void failedOrSendToSavesRememberNothing()
+    {
+        Remember(7);
+        SetImageWriteFailureHook([](const QString&) { return true; });
+        SaveAs(Out(QStringLiteral("full.tiff")));
+        SetImageWriteFailureHook(nullptr);
+        QVERIFY(!QFileInfo::exists(Out(QStringLiteral("full.tiff"))));
+        QCOMPARE(Stored("lastSavedFormat").toUInt(), 7u);
+
+        QFile::remove(FormatFile());
+        w()->saveResultImage(Out(QStringLiteral("sent.jpg")), true);
+        QVERIFY(QFileInfo::exists(Out(QStringLiteral("sent.jpg"))));
+        QCOMPARE(m_pServices->cropShown, 1);  // only the interactive save showed it
+        QVERIFY(!Stored("lastSavedFormat").isValid());
+        QVERIFY(!Stored("lastDialogPath").isValid());
+    }
+
+    void previewModeSavesTheFullSizeAndReturns()
+    {
+        // A series whose preview is smaller than its full size.
+        const float previewSize = RZ_UI_GetPreviewSize();
+        RZ_UI_SetPreviewSize(0.1f);
+        m_pSeries.reset();
+        auto series = std::make_unique<CExposureSeries>(true);
+        series->AddExposure(shelltest::GreyExposure(QStringLiteral("/p/a.jpg"), 640, 480, 9000));
+        series->AddExposure(shelltest::GreyExposure(QStringLiteral("/p/b.jpg"), 640, 480, 30000));
+        series->SetMaster(series->m_vecExposures.first());
+        QVERIFY(series->HDR(true, false));
+        const QSize full(640, 480);
+        const QSize preview(static_cast<int>(series->m_uiPreviewWidth), static_cast<int>(series->m_uiPreviewHeight));
+        QVERIFY(preview.width() < full.width());
+        RZ_UI_SetPreviewScalingFactor(static_cast<float>(preview.width()) / full.width());
+        COptions::getInstance()->m_bPreviewMode = true;
+
+        // Automatic (the default): recomputed at full size, back in preview mode after.
+        SaveAs(Out(QStringLiteral("auto.tiff")));
+        QCOMPARE(ImageSize(Out(QStringLiteral("auto.tiff"))), full);
+        QCOMPARE(m_pServices->toggles, 2);
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        QCOMPARE(m_pDialogs->questions, 0);
+
+        // Asked, "Nein": the preview-size picture.
+        g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
+        m_pDialogs->yesAnswer = false;
+        SaveAs(Out(QStringLiteral("asked.tiff")));
+        QCOMPARE(m_pDialogs->questions, 1);
+        QCOMPARE(m_pDialogs->lastQuestion, QStringLiteral("Preview-Modus! Neu berechnen?"));
+        QVERIFY(m_pDialogs->lastYesIsDefault);
+        QCOMPARE(ImageSize(Out(QStringLiteral("asked.tiff"))), preview);
+        QCOMPARE(m_pServices->toggles, 2);
+        w()->saveResultImage(Out(QStringLiteral("sent.tiff")), true);
+        QCOMPARE(m_pDialogs->lastQuestion, QStringLiteral("Preview-Modus! Neu berechnen für SendTo?"));
+        g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+        RZ_UI_SetPreviewSize(previewSize);
+    }
+
+    void writesWhatIsShownAndTheCropWindowsRecord()
+    {
+        const size_t values = size_t(256) * 256 * 3;
+        m_pServices->processed.assign(values, 1234);
+        // The exposure list is shown: the fused picture, even with a chain.
+        SaveAs(Out(QStringLiteral("fused.tiff")));
+        std::vector<unsigned short> fused(m_pSeries->m_pBuffer, m_pSeries->m_pBuffer + values);
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(Out(QStringLiteral("fused.tiff"))).constData(), 0);
+        QVERIFY(b);
+        const unsigned short* line = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(b, 255));
+        QCOMPARE(line[0], fused[0]);
+        QVERIFY(line[0] != 1234);
+        FreeImage_Unload(b);
+        // The post-processing dock shown: the chain's output.
+        w()->updateDockWidgets(HDRMainWindow::ePostProcessing);
+        SaveAs(Out(QStringLiteral("processed.tiff")));
+        b = FreeImage_Load(FIF_TIFF, QFile::encodeName(Out(QStringLiteral("processed.tiff"))).constData(), 0);
+        QVERIFY(b);
+        QCOMPARE(reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(b, 0))[0], 1234);
+        FreeImage_Unload(b);
+
+        // A crop record from the crop window crops the written picture.
+        m_pServices->crop.sCropData.bIsCropUsed = true;
+        m_pServices->crop.sCropData.rRectCropRel.Set(0.f, 0.f, 0.5f, 0.25f);
+        SaveAs(Out(QStringLiteral("cropped.png")));
+        QCOMPARE(ImageSize(Out(QStringLiteral("cropped.png"))), QSize(128, 64));
+    }
+
+    void fusedSeriesInAllElevenForms()
+    {
+        const char* names[] = {"r.tif", "r.pn8", "r.jpg", "r.tiff", "r.png", "r.jp2",
+                               "r.ppm", "r.hdr", "r.exr", "r.tif32", "r.pfm"};
+        const char* files[] = {"r.tif", "r.png", "r.jpg", "r.tiff", "r.png", "r.jp2",
+                               "r.ppm", "r.hdr", "r.exr", "r.tif", "r.pfm"};
+        for (int i = 0; i < 11; ++i) {
+            QDir(m_pOut->path()).removeRecursively();
+            QDir().mkpath(m_pOut->path());
+            w()->saveResultImage(Out(QLatin1String(names[i])), false);
+            QVERIFY2(ImageSize(Out(QLatin1String(files[i]))) == QSize(256, 256), names[i]);
+        }
+    }
+};
+
+NEVKO_REGISTER_QTEST(HDRMainWindowSaveResultTest)
+#include "hdrmainwindow_output_test.moc"

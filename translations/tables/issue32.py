@@ -1,0 +1,53 @@
+# -*- coding: utf-8 -*-
+# Saving the result: the image writer's progress lines, the series crop warning and the
+# version text of the IPTC tags.
+M = "HDRMainWindow"
+C("Program", "R4.42.02821", "R4.42.02821", "R4.42.02821", "R4.42.02821")
+C(M, "wird als 8-Bit .tif gespeichert.", "wird als 8-Bit .tif gespeichert.", "is saved as 8-bit .tif.",
+  "est enregistré en .tif 8 bits.")
+C(M, "wird als 8-Bit .png gespeichert.", "wird als 8-Bit .png gespeichert.", "is saved as 8-bit .png.",
+  "est enregistré en .png 8 bits.")
+C(M, "wird als 8-Bit .jpg gespeichert.", "wird als 8-Bit .jpg gespeichert.", "is saved as 8-bit .jpg.",
+  "est enregistré en .jpg 8 bits.")
+C(M, "wird als 16-Bit .tiff gespeichert.", "wird als 16-Bit .tiff gespeichert.", "is saved as 16-bit .tiff.",
+  "est enregistré en .tiff 16 bits.")
+C(M, "wird als 16-Bit .png gespeichert.", "wird als 16-Bit .png gespeichert.", "is saved as 16-bit .png.",
+  "est enregistré en .png 16 bits.")
+C(M, "wird als 16-Bit .jp2 gespeichert.", "wird als 16-Bit .jp2 gespeichert.", "is saved as 16-bit .jp2.",
+  "est enregistré en .jp2 16 bits.")
+C(M, "wird als 16-Bit .ppm gespeichert.", "wird als 16-Bit .ppm gespeichert.", "is saved as 16-bit .ppm.",
+  "est enregistré en .ppm 16 bits.")
+C(M, "wird als HDR .hdr gespeichert.", "wird als HDR .hdr gespeichert.", "is saved as HDR .hdr.",
+  "est enregistré en HDR .hdr.")
+C(M, "wird als OpenEXR .exr gespeichert.", "wird als OpenEXR .exr gespeichert.", "is saved as OpenEXR .exr.",
+  "est enregistré en OpenEXR .exr.")
+C(M, "wird als 32-Bit .tif32 gespeichert.", "wird als 32-Bit .tif32 gespeichert.",
+  "is saved as 32-bit .tif32.", "est enregistré en .tif32 32 bits.")
+C(M, "wird als 32-Bit .pfm gespeichert.", "wird als 32-Bit .pfm gespeichert.", "is saved as 32-bit .pfm.",
+  "est enregistré en .pfm 32 bits.")
+C(M, "Speichern erfolgreich", "Speichern erfolgreich", "Saved successfully", "Enregistrement réussi")
+C(M, "Dateifehler:", "Dateifehler:", "File error:", "Erreur de fichier :")
+C(M, "konnte nicht erstellt werden", "konnte nicht erstellt werden", "could not be created",
+  "n'a pas pu être créé")
+C(M, "Dateiformat wird nicht unterstützt:", "Dateiformat wird nicht unterstützt:",
+  "File format not supported:", "Format de fichier non pris en charge :")
+C(M, "Nicht genug Arbeitsspeicher zum Speichern verfügbar.",
+  "Nicht genug Arbeitsspeicher zum Speichern verfügbar.", "Not enough memory available for saving.",
+  "Mémoire insuffisante pour l'enregistrement.")
+C(M, "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.",
+  "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.",
+  "Not enough memory available for cropping; the picture is saved uncropped.",
+  "Mémoire insuffisante pour le recadrage ; l'image est enregistrée sans recadrage.")
+C(M, "Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst",
+  "Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.",
+  "The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.",
+  "Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.")
+C(M, "Ergebnisbild speichern", "Ergebnisbild speichern", "Save result image", "Enregistrer l'image finale")
+C(M, "Speichern wird vorbereitet.", "Speichern wird vorbereitet.", "Preparing to save.",
+  "Préparation de l'enregistrement.")
+C("ProgressWindowTitle", "Bild speichern", "Bild speichern", "Save image", "Enregistrer l'image")
+C(M, "Preview-Modus! Neu berechnen?", "Vorschaumodus! In voller Größe neu berechnen?",
+  "Preview mode! Recalculate at full size?", "Mode aperçu ! Recalculer en taille réelle ?")
+C(M, "Preview-Modus! Neu berechnen für SendTo?", "Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?",
+  "Preview mode! Recalculate at full size before sending?",
+  "Mode aperçu ! Recalculer en taille réelle avant l'envoi ?")
