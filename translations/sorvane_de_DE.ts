@@ -2311,6 +2311,299 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="77"/>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ebenenmodi mit Vorschau durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts über dem Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Wirkungsbereich mit Formen festlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Formen kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Formen einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Verlaufsvorlage wählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Formen löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Regler in Echtzeit durchlaufen lassen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
@@ -4093,7 +4386,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
@@ -4123,7 +4416,7 @@
         <translation>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
     </message>

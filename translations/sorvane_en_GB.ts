@@ -2311,6 +2311,299 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <source>Blendmode Überblenden</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greyscale dominates</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="77"/>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Browse the blend modes with previews</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect over the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw the shapes where the effect applies</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a gradient preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Sweep the slider in real time</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
@@ -4093,7 +4386,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -4123,7 +4416,7 @@
         <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
     </message>
