@@ -4422,6 +4422,369 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="85"/>
+        <source>Tonemapping Fattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="86"/>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="87"/>
+        <source>Maske - Details</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="88"/>
+        <source>Maske - Luminanz</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="89"/>
+        <source>Maske - Sättigung</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="90"/>
+        <source>Maske - Farbton</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="91"/>
+        <source>Maske - Lichter</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="92"/>
+        <source>Maske - Schatten</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="93"/>
+        <source>Maske - MinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="94"/>
+        <source>Maske - Gradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="95"/>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="96"/>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="97"/>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="98"/>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="99"/>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="100"/>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="101"/>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="102"/>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="103"/>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="104"/>
+        <source>Motiv verkleinern</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="105"/>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="106"/>
+        <source>Normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="107"/>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="108"/>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="109"/>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="110"/>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="111"/>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="112"/>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="113"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="114"/>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="115"/>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="116"/>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="117"/>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="118"/>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="119"/>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="120"/>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="121"/>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="122"/>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="123"/>
+        <source>Veiling Glare</source>
+        <translation>Veiling Glare</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="124"/>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="125"/>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="126"/>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalisieren (RGB)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="127"/>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="128"/>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="129"/>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="130"/>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="131"/>
+        <source>Farbton hinzumischen</source>
+        <translation>Farbton hinzumischen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="132"/>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="133"/>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="134"/>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="135"/>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="136"/>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="137"/>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="138"/>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="139"/>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="140"/>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="141"/>
+        <source>Color Contrast</source>
+        <translation>Color Contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="142"/>
+        <source>Neon Leuchten</source>
+        <translation>Neon Leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="143"/>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="144"/>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="145"/>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gauss-Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="146"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="147"/>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="148"/>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="149"/>
+        <source>Intensives Leuchten</source>
+        <translation>Intensives Leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="150"/>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="151"/>
+        <source>3D-Anaglyph</source>
+        <translation>3D-Anaglyph</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="152"/>
+        <source>3D-Brennweite/Drehung</source>
+        <translation>3D-Brennweite/Drehung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="153"/>
+        <source>3D-Licht</source>
+        <translation>3D-Licht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="154"/>
+        <source>3D-Tiefennebel</source>
+        <translation>3D-Tiefennebel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="155"/>
+        <source>3D-Rotation</source>
+        <translation>3D-Rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="156"/>
+        <source>3D-DepthOfField</source>
+        <translation>3D-DepthOfField</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="fixed_texts.cpp" line="8"/>

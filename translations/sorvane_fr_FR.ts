@@ -4422,6 +4422,369 @@
     </message>
 </context>
 <context>
+    <name>PPOperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="85"/>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappage de tons Fattal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="86"/>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="87"/>
+        <source>Maske - Details</source>
+        <translation>Masque - détails</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="88"/>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="89"/>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="90"/>
+        <source>Maske - Farbton</source>
+        <translation>Masque - teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="91"/>
+        <source>Maske - Lichter</source>
+        <translation>Masque - hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="92"/>
+        <source>Maske - Schatten</source>
+        <translation>Masque - ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="93"/>
+        <source>Maske - MinMax</source>
+        <translation>Masque - min/max</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="94"/>
+        <source>Maske - Gradation</source>
+        <translation>Masque - gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="95"/>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Réduire le bruit des nuages de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="96"/>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduire le bruit (bandes)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="97"/>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="98"/>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="99"/>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté de la luminance (HD)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="100"/>
+        <source>Himmel entrauschen</source>
+        <translation>Réduire le bruit du ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="101"/>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Réduire le bruit (min-max)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="102"/>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="103"/>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="104"/>
+        <source>Motiv verkleinern</source>
+        <translation>Réduire le sujet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="105"/>
+        <source>Linsenkorrektur</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="106"/>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="107"/>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="108"/>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="109"/>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="110"/>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="111"/>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="112"/>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="113"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="114"/>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="115"/>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="116"/>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="117"/>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumières/ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="118"/>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="119"/>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="120"/>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="121"/>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="122"/>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="123"/>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="124"/>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="125"/>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="126"/>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normaliser (RVB)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="127"/>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="128"/>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="129"/>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="130"/>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="131"/>
+        <source>Farbton hinzumischen</source>
+        <translation>Ajouter une teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="132"/>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="133"/>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="134"/>
+        <source>Licht/Schatten färben</source>
+        <translation>Teinter lumières/ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="135"/>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="136"/>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="137"/>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="138"/>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="139"/>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="140"/>
+        <source>Farbverlauf</source>
+        <translation>Dégradé de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="141"/>
+        <source>Color Contrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="142"/>
+        <source>Neon Leuchten</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="143"/>
+        <source>Bildleuchten</source>
+        <translation>Lueur de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="144"/>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Lissage préservant les contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="145"/>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="146"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="147"/>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Lissage des teintes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="148"/>
+        <source>Warp</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="149"/>
+        <source>Intensives Leuchten</source>
+        <translation>Lueur intense</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="150"/>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="151"/>
+        <source>3D-Anaglyph</source>
+        <translation>Anaglyphe 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="152"/>
+        <source>3D-Brennweite/Drehung</source>
+        <translation>Focale/rotation 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="153"/>
+        <source>3D-Licht</source>
+        <translation>Lumière 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="154"/>
+        <source>3D-Tiefennebel</source>
+        <translation>Brouillard de profondeur 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="155"/>
+        <source>3D-Rotation</source>
+        <translation>Rotation 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="156"/>
+        <source>3D-DepthOfField</source>
+        <translation>Profondeur de champ 3D</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <location filename="fixed_texts.cpp" line="8"/>
