@@ -58,6 +58,14 @@ const struct
     {"SRCompare_Zoom", 1},
     {"SRCompare_ZoomMode1", 1},
     {"SRCompare_ZoomMode2", 1},
+    {"HDRBrowser", 1},
+    {"TextureSelect", 1},
+    {"Play", 1},
+    {"GeometryEdit", 1},
+    {"GeometryCopy", 1},
+    {"GeometryPaste", 1},
+    {"GeometryPreset", 1},
+    {"GeometryDelete", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
