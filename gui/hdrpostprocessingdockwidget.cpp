@@ -1,11 +1,16 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 
+#include <QStackedWidget>
+
 HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // The operator pages; the dock frame around them arrives with the dock's own work.
+    m_pStackedWidget = new QStackedWidget(this);
+    m_vParameterSets.reserve(256);
     g_pHDRPostProcessingDockWidget = this;
 }
 

@@ -7,10 +7,50 @@
 
 #include "gui/kit/hdrdockwidget.h"
 
+#include <QVarLengthArray>
+
+#include <vector>
+
+class HDRPositionPicker;
+class HDRSlider;
+class QGroupBox;
+class QPushButton;
+class QStackedWidget;
+struct SPPOperatorDefinition;
+struct SPPReadTimes;
+
+namespace GUI
+{
+class CComboBox;
+class CDoubleSpinBox;
+}  // namespace GUI
+
 class HDRPostProcessingDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
+    // The controls of one operator page, by kind, each list in document order; hidden
+    // controls are listed too, so an index never depends on visibility. The widgets belong
+    // to their page.
+    template <typename T>
+    using TControls = QVarLengthArray<T*, 256>;
+    struct SParameterSet {
+        TControls<GUI::CComboBox> combos;           // blend-mode combos ("combo")
+        TControls<GUI::CDoubleSpinBox> opacities;   // opacity spin boxes ("combo")
+        TControls<HDRSlider> sliders;               // "slider"
+        TControls<QPushButton> sliderButtons;       // texture or real-time button per slider
+        TControls<HDRPositionPicker> positions;     // "position"
+        TControls<HDRPositionPicker> lines;         // "line"
+        TControls<HDRPositionPicker> colors;        // "color"
+        TControls<HDRPositionPicker> splines;       // "spline"
+        TControls<HDRPositionPicker> geometries;    // "geometry"
+        TControls<QPushButton> geometryEdit;
+        TControls<QPushButton> geometryCopy;
+        TControls<QPushButton> geometryPaste;
+        TControls<QPushButton> geometryDelete;
+        TControls<QPushButton> geometryGradient;
+    };
+
     // Sets g_pHDRPostProcessingDockWidget to the new dock; the destructor clears it.
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
                                 Qt::WindowFlags flags = Qt::WindowFlags());
@@ -39,6 +79,24 @@ public:
     void OptimizeReset() { ++m_iOptimizeResets; }
     int OptimizeResets() const { return m_iOptimizeResets; }
 
+    // Appends the 48 layer blend modes in 11 groups (59 rows, separators between the groups)
+    // after whatever the combo holds; each mode entry carries its blend id 0..47 as
+    // user-role data, so a mode is found by its id, never by its row. Selects nothing and
+    // connects nothing; a null combo is left alone. Also used by the selective painter.
+    static void FillLayerEffectComboBox(GUI::CComboBox* combo);
+
+    // Builds the control page of one operator definition, appends it to the page stack
+    // and its control record to the parameter sets (same index). Times each control kind
+    // into `times` when given (the reader has counted the controls).
+    void AddOperatorPage(const SPPOperatorDefinition& op, SPPReadTimes* times = nullptr);
+    QStackedWidget* PageStack() const { return m_pStackedWidget; }
+    const std::vector<SParameterSet>& ParameterSets() const { return m_vParameterSets; }
+    // Every radius slider of the pages, for a range update after the calculation quality
+    // changed.
+    QList<HDRSlider*> RadiusSliders() const;
+    // Applies the current calculation quality to every radius slider.
+    void UpdateRadiusRange();
+
 signals:
     // Asks the main window to run the current chain again.
     void updateCurrentPostProcessing();
@@ -47,7 +105,17 @@ public slots:
     // Locks or unlocks the radar magnifier.
     void OnRadarLock();
 
+    // Control slots of the operator pages.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void geometryButtonPressed();
+    void sliderButtonPressed();
+    void textureButtonPressed();
+    void layermodeTypBrowserButtonClicked();
+
 private:
+    QStackedWidget* m_pStackedWidget = nullptr;
+    std::vector<SParameterSet> m_vParameterSets;
     int m_iOptimizeResets = 0;
     QString m_sUserPath;
     QString m_sRadarTooltipKeys;

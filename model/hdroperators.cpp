@@ -1,58 +1,23 @@
 #include "model/hdroperators.h"
 
-#include <QCoreApplication>
+#include "model/operatordefinitions.h"
+
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 #include <QFile>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-
-// The resource lives in the static model library; registering it here also makes the
-// linker keep it whenever the reader is used.
-static void initOperatorResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(operators);
-        return true;
-    }();
-    (void)registered;
-}
 
 const char* const CHDROperatorDefinitions::RESOURCE_PATH = ":/operators/HDROperators.xml";
 const char* const CHDROperatorDefinitions::TRANSLATION_CONTEXT = "HDROperators.xml";
 
+using namespace OperatorDefinitions;
+
 namespace {
 
 const QString kSlider = QStringLiteral("slider");
-const QString kVisible = QStringLiteral("1");
-
-// Decimal integer; text that is not an integer reads as 0.
-int attributeInt(const QDomElement& e, const char* name)
-{
-    bool ok = false;
-    const int v = e.attribute(QString::fromLatin1(name)).trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
-
-float attributeFloat(const QDomElement& e, const char* name)
-{
-    bool ok = false;
-    const float v = e.attribute(QString::fromLatin1(name)).trimmed().toFloat(&ok);
-    return ok ? v : 0.0f;
-}
-
-void printLine(const QString& text)
-{
-    const QByteArray line = text.toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 }  // namespace
 
@@ -63,7 +28,7 @@ bool SHDROperatorParameter::IsSlider() const
 
 CHDROperatorDefinitions::EResult CHDROperatorDefinitions::Load(const QString& path)
 {
-    initOperatorResources();
+    InitResources();
     m_vOperators.clear();
     m_sError.clear();
     m_iErrorLine = 0;
@@ -91,39 +56,21 @@ CHDROperatorDefinitions::EResult CHDROperatorDefinitions::LoadFromData(const QBy
 CHDROperatorDefinitions::EResult CHDROperatorDefinitions::Parse(const QByteArray& xml)
 {
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(xml, &message, &line, &column)) {
-        m_sError = message;
-        m_iErrorLine = line;
-        m_iErrorColumn = column;
-        printLine(QStringLiteral("ERROR in HDROperators.xml: %1 at line %2 column %3")
-                      .arg(message)
-                      .arg(line)
-                      .arg(column));
+    if (!ParseDocument(xml, QString::fromLatin1(TRANSLATION_CONTEXT), document, &m_sError,
+                       &m_iErrorLine, &m_iErrorColumn))
         return ePARSE_ERROR;
-    }
 
-    // All <operator> elements below the document element, in document order.
-    const QDomNodeList operatorNodes =
-        document.documentElement().elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < operatorNodes.count(); ++i) {
-        const QDomElement e = operatorNodes.at(i).toElement();
-        if (e.isNull())
+    // Hidden operators and those of a later format version leave no trace.
+    for (const QDomElement& e : OperatorElements(document)) {
+        if (!IsAccepted(e, HDR_OPERATOR_MAX_VERSION))
             continue;
-        // Hidden operators and those of a later format version leave no trace.
-        if (e.attribute(QStringLiteral("visible")) != kVisible)
-            continue;
-        const int version = attributeInt(e, "version");
-        if (version > HDR_OPERATOR_MAX_VERSION)
-            continue;
+        const int version = AttributeInt(e, "version");
 
         SHDROperator op;
         op.iVersion = version;
         op.sName = e.attribute(QStringLiteral("name"));
         op.sKernel = e.attribute(QStringLiteral("kernel"));
-        op.iWhiteOpacity = qBound(0, attributeInt(e, "whiteopacity"), 255);
+        op.iWhiteOpacity = qBound(0, AttributeInt(e, "whiteopacity"), 255);
 
         const QDomNodeList parameterNodes = e.elementsByTagName(QStringLiteral("parameter"));
         for (int j = 0; j < parameterNodes.count(); ++j) {
@@ -131,16 +78,12 @@ CHDROperatorDefinitions::EResult CHDROperatorDefinitions::Parse(const QByteArray
             if (p.isNull())
                 continue;
             // The parameter block has 11 rows: further parameters have no slot.
-            if (op.parameters.size() >= HDR_OPERATOR_MAX_SLOTS) {
-                printLine(QStringLiteral("WARNING in HDROperators.xml: operator %1 has more "
-                                         "than %2 parameters, the rest are ignored")
-                              .arg(op.sKernel)
-                              .arg(HDR_OPERATOR_MAX_SLOTS));
+            if (!HasSlotFor(op.parameters.size(), QString::fromLatin1(TRANSLATION_CONTEXT),
+                            op.sKernel))
                 break;
-            }
             SHDROperatorParameter parameter;
-            parameter.bVisible = p.attribute(QStringLiteral("visible")) == kVisible;
-            parameter.iOrder = attributeInt(p, "order");
+            parameter.bVisible = AttributeFlag(p, "visible");
+            parameter.iOrder = AttributeInt(p, "order");
             parameter.sType = p.attribute(QStringLiteral("type"));
             parameter.sStyle = p.attribute(QStringLiteral("style"));
             parameter.sTooltip = p.attribute(QStringLiteral("tooltip"));
@@ -148,10 +91,10 @@ CHDROperatorDefinitions::EResult CHDROperatorDefinitions::Parse(const QByteArray
             parameter.sLow = p.attribute(QStringLiteral("low"));
             parameter.sHigh = p.attribute(QStringLiteral("high"));
             parameter.sUnit = p.attribute(QStringLiteral("unit"));
-            parameter.iMin = attributeInt(p, "min");
-            parameter.iMax = attributeInt(p, "max");
-            parameter.fDefault = attributeFloat(p, "default");
-            parameter.iGrating = attributeInt(p, "grating");
+            parameter.iMin = AttributeInt(p, "min");
+            parameter.iMax = AttributeInt(p, "max");
+            parameter.fDefault = AttributeFloat(p, "default");
+            parameter.iGrating = AttributeInt(p, "grating");
             op.parameters.append(parameter);
         }
         m_vOperators.append(op);
@@ -228,8 +171,7 @@ void CHDROperatorDefinitions::ToOperator(const SHDROperator& op, SOperator& out)
 
 QString CHDROperatorDefinitions::Translate(const QString& sourceText)
 {
-    const QByteArray source = sourceText.toUtf8();
-    return QCoreApplication::translate(TRANSLATION_CONTEXT, source.constData());
+    return OperatorDefinitions::Translate(TRANSLATION_CONTEXT, sourceText);
 }
 
 QString CHDROperatorDefinitions::KernelTooltipKey(const QString& kernel)

@@ -10,6 +10,7 @@
 // The reader keeps the texts untranslated (they are translation source texts in the
 // context "HDROperators.xml"); Translate() looks them up.
 
+#include "engine/core/RZ_types.h"
 #include "engine/fusion/RZ_hdrdata.h"
 #include "model/operatortypes.h"
 
@@ -49,6 +50,7 @@ struct SHDROperator {
 
 // Rows of the fusion parameter block: an operator has at most this many parameter slots.
 constexpr int HDR_OPERATOR_MAX_SLOTS = RZ_FUSION_PARAMETER_ROWS;
+static_assert(HDR_OPERATOR_MAX_SLOTS == RZ_MAX_PARAMETER, "one parameter slot per kernel row");
 // Operators with a version above this are left out (made for a later program version).
 constexpr int HDR_OPERATOR_MAX_VERSION = 300;
 

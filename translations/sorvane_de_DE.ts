@@ -3711,6 +3711,299 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="77"/>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ebenenmodi mit Vorschau durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts über dem Bild</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Wirkungsbereich mit Formen festlegen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Formen kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Formen einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Verlaufsvorlage wählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Formen löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Regler in Echtzeit durchlaufen lassen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
@@ -5620,6 +5913,369 @@
         <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="143"/>
+        <source>Tonemapping Fattal</source>
+        <translation>Tonemapping Fattal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="144"/>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="145"/>
+        <source>Maske - Details</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="146"/>
+        <source>Maske - Luminanz</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="147"/>
+        <source>Maske - Sättigung</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="148"/>
+        <source>Maske - Farbton</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="149"/>
+        <source>Maske - Lichter</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="150"/>
+        <source>Maske - Schatten</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="151"/>
+        <source>Maske - MinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="152"/>
+        <source>Maske - Gradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="153"/>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="154"/>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="155"/>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="156"/>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="157"/>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="158"/>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="159"/>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="160"/>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="161"/>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="162"/>
+        <source>Motiv verkleinern</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="163"/>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="164"/>
+        <source>Normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="165"/>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="166"/>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="167"/>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="168"/>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="169"/>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="170"/>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="171"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="172"/>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="173"/>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="174"/>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="175"/>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="176"/>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="177"/>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="178"/>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="179"/>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="180"/>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="181"/>
+        <source>Veiling Glare</source>
+        <translation>Veiling Glare</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="182"/>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="183"/>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="184"/>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalisieren (RGB)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="185"/>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="186"/>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="187"/>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="188"/>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="189"/>
+        <source>Farbton hinzumischen</source>
+        <translation>Farbton hinzumischen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="190"/>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="191"/>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="192"/>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="193"/>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="194"/>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="195"/>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="196"/>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="197"/>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="198"/>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="199"/>
+        <source>Color Contrast</source>
+        <translation>Color Contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="200"/>
+        <source>Neon Leuchten</source>
+        <translation>Neon Leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="201"/>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="202"/>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="203"/>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gauss-Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="204"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="205"/>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="206"/>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="207"/>
+        <source>Intensives Leuchten</source>
+        <translation>Intensives Leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="208"/>
+        <source>Rahmen</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="209"/>
+        <source>3D-Anaglyph</source>
+        <translation>3D-Anaglyph</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="210"/>
+        <source>3D-Brennweite/Drehung</source>
+        <translation>3D-Brennweite/Drehung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="211"/>
+        <source>3D-Licht</source>
+        <translation>3D-Licht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="212"/>
+        <source>3D-Tiefennebel</source>
+        <translation>3D-Tiefennebel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="213"/>
+        <source>3D-Rotation</source>
+        <translation>3D-Rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="214"/>
+        <source>3D-DepthOfField</source>
+        <translation>3D-DepthOfField</translation>
     </message>
 </context>
 <context>

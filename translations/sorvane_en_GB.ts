@@ -3711,6 +3711,299 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <source>Blendmode Überblenden</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greyscale dominates</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="77"/>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Browse the blend modes with previews</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect over the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw the shapes where the effect applies</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a gradient preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Sweep the slider in real time</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
@@ -5620,6 +5913,369 @@
         <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="143"/>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="144"/>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="145"/>
+        <source>Maske - Details</source>
+        <translation>Mask - details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="146"/>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="147"/>
+        <source>Maske - Sättigung</source>
+        <translation>Mask - saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="148"/>
+        <source>Maske - Farbton</source>
+        <translation>Mask - hue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="149"/>
+        <source>Maske - Lichter</source>
+        <translation>Mask - highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="150"/>
+        <source>Maske - Schatten</source>
+        <translation>Mask - shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="151"/>
+        <source>Maske - MinMax</source>
+        <translation>Mask - min/max</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="152"/>
+        <source>Maske - Gradation</source>
+        <translation>Mask - gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="153"/>
+        <source>Entrauschen Farbwolken</source>
+        <translation>De-noise colour clouds</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="154"/>
+        <source>Entrauschen (Banding)</source>
+        <translation>De-noise (banding)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="155"/>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="156"/>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="157"/>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="158"/>
+        <source>Himmel entrauschen</source>
+        <translation>De-noise sky</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="159"/>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>De-noise (min-max)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="160"/>
+        <source>Horizont ausrichten</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="161"/>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="162"/>
+        <source>Motiv verkleinern</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="163"/>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="164"/>
+        <source>Normalisieren</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="165"/>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="166"/>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="167"/>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="168"/>
+        <source>Helligkeitsverlauf</source>
+        <translation>Brightness gradient</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="169"/>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="170"/>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="171"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="172"/>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="173"/>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="174"/>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="175"/>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust highlights/shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="176"/>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Manual black/white point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="177"/>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="178"/>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="179"/>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="180"/>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="181"/>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="182"/>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="183"/>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="184"/>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalise (RGB)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="185"/>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="186"/>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="187"/>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Correct chromatic aberrations</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="188"/>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour luminosity</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="189"/>
+        <source>Farbton hinzumischen</source>
+        <translation>Mix in a hue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="190"/>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="191"/>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="192"/>
+        <source>Licht/Schatten färben</source>
+        <translation>Tint highlights/shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="193"/>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="194"/>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="195"/>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="196"/>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="197"/>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="198"/>
+        <source>Farbverlauf</source>
+        <translation>Colour gradient</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="199"/>
+        <source>Color Contrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="200"/>
+        <source>Neon Leuchten</source>
+        <translation>Neon glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="201"/>
+        <source>Bildleuchten</source>
+        <translation>Image glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="202"/>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Edge-preserving smoothing</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="203"/>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="204"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="205"/>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue smoothing</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="206"/>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="207"/>
+        <source>Intensives Leuchten</source>
+        <translation>Intense glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="208"/>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="209"/>
+        <source>3D-Anaglyph</source>
+        <translation>3D anaglyph</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="210"/>
+        <source>3D-Brennweite/Drehung</source>
+        <translation>3D focal length/rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="211"/>
+        <source>3D-Licht</source>
+        <translation>3D light</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="212"/>
+        <source>3D-Tiefennebel</source>
+        <translation>3D depth fog</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="213"/>
+        <source>3D-Rotation</source>
+        <translation>3D rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="214"/>
+        <source>3D-DepthOfField</source>
+        <translation>3D depth of field</translation>
     </message>
 </context>
 <context>

@@ -3711,6 +3711,299 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="22"/>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="23"/>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="24"/>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="26"/>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="27"/>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="28"/>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="30"/>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="31"/>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="32"/>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Force double</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="33"/>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="34"/>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="35"/>
+        <source>Blendmode Überblenden</source>
+        <translation>Incrustation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="37"/>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="38"/>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="39"/>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="40"/>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="42"/>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="43"/>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière douce</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="44"/>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="45"/>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="46"/>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="47"/>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="49"/>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="50"/>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="51"/>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="52"/>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="54"/>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="55"/>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="56"/>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Étendre la couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="57"/>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compresser la couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="58"/>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="60"/>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="61"/>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="62"/>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="64"/>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="65"/>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="66"/>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="67"/>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="68"/>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="70"/>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Niveaux de gris dominants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="71"/>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="73"/>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="74"/>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="75"/>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="77"/>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="78"/>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="79"/>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="77"/>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Parcourir les modes de fusion avec aperçu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l&apos;effet sur l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Dessiner les formes où l&apos;effet s&apos;applique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les formes copiées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir une texture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Parcourir le curseur en temps réel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
@@ -5620,6 +5913,369 @@
         <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Erreur critique</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <location filename="fixed_texts.cpp" line="143"/>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappage de tons Fattal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="144"/>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="145"/>
+        <source>Maske - Details</source>
+        <translation>Masque - détails</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="146"/>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="147"/>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="148"/>
+        <source>Maske - Farbton</source>
+        <translation>Masque - teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="149"/>
+        <source>Maske - Lichter</source>
+        <translation>Masque - hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="150"/>
+        <source>Maske - Schatten</source>
+        <translation>Masque - ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="151"/>
+        <source>Maske - MinMax</source>
+        <translation>Masque - min/max</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="152"/>
+        <source>Maske - Gradation</source>
+        <translation>Masque - gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="153"/>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Réduire le bruit des nuages de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="154"/>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduire le bruit (bandes)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="155"/>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="156"/>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="157"/>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté de la luminance (HD)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="158"/>
+        <source>Himmel entrauschen</source>
+        <translation>Réduire le bruit du ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="159"/>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Réduire le bruit (min-max)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="160"/>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="161"/>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="162"/>
+        <source>Motiv verkleinern</source>
+        <translation>Réduire le sujet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="163"/>
+        <source>Linsenkorrektur</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="164"/>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="165"/>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="166"/>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="167"/>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="168"/>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="169"/>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="170"/>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="171"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="172"/>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="173"/>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="174"/>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="175"/>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumières/ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="176"/>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="177"/>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="178"/>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="179"/>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="180"/>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="181"/>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="182"/>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="183"/>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="184"/>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normaliser (RVB)</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="185"/>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="186"/>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="187"/>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corriger les aberrations chromatiques</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="188"/>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="189"/>
+        <source>Farbton hinzumischen</source>
+        <translation>Ajouter une teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="190"/>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="191"/>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="192"/>
+        <source>Licht/Schatten färben</source>
+        <translation>Teinter lumières/ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="193"/>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="194"/>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="195"/>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="196"/>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="197"/>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="198"/>
+        <source>Farbverlauf</source>
+        <translation>Dégradé de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="199"/>
+        <source>Color Contrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="200"/>
+        <source>Neon Leuchten</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="201"/>
+        <source>Bildleuchten</source>
+        <translation>Lueur de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="202"/>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Lissage préservant les contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="203"/>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="204"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="205"/>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Lissage des teintes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="206"/>
+        <source>Warp</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="207"/>
+        <source>Intensives Leuchten</source>
+        <translation>Lueur intense</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="208"/>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="209"/>
+        <source>3D-Anaglyph</source>
+        <translation>Anaglyphe 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="210"/>
+        <source>3D-Brennweite/Drehung</source>
+        <translation>Focale/rotation 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="211"/>
+        <source>3D-Licht</source>
+        <translation>Lumière 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="212"/>
+        <source>3D-Tiefennebel</source>
+        <translation>Brouillard de profondeur 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="213"/>
+        <source>3D-Rotation</source>
+        <translation>Rotation 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="214"/>
+        <source>3D-DepthOfField</source>
+        <translation>Profondeur de champ 3D</translation>
     </message>
 </context>
 <context>

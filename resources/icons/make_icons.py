@@ -751,6 +751,83 @@ TIMELINE_ICONS = {
 }
 
 
+# ---- Post-processing dock: operator pages ----------------------------------------------
+
+PP_BLUE = (85, 150, 215, 255)
+PP_GREY = (200, 200, 205, 255)
+PP_RED = (205, 70, 60, 255)
+
+
+def pp_browser_icon(u, v):
+    # Four small picture tiles in a grid (browse with previews).
+    tiles = [(0.10, 0.10), (0.53, 0.10), (0.10, 0.53), (0.53, 0.53)]
+    shades = [PP_BLUE, PP_GREY, PP_GREY, PP_BLUE]
+    return paint(u, v, [(sd_round_box(u, v, x, y, x + 0.37, y + 0.37, 0.06), c, OUTLINE)
+                        for (x, y), c in zip(tiles, shades)])
+
+
+def pp_texture_icon(u, v):
+    # A tile of a checker texture.
+    def shade_at(u, v):
+        return (150, 120, 90, 255) if (int(u * 5) + int(v * 5)) % 2 else (215, 190, 150, 255)
+    return tile(u, v, shade_at(u, v), [])
+
+
+def pp_play_icon(u, v):
+    # Triangle pointing to the right.
+    return paint(u, v, [(sd_polygon(u, v, [(0.22, 0.12), (0.86, 0.5), (0.22, 0.88)]),
+                         (90, 170, 95, 255), OUTLINE)])
+
+
+def pp_shape_distance(u, v, cx, cy, rx, ry):
+    # Approximate distance to an ellipse.
+    return (math.hypot((u - cx) / rx, (v - cy) / ry) - 1.0) * min(rx, ry)
+
+
+def pp_geometry_edit_icon(u, v):
+    # A soft shape with a pencil over it.
+    pencil = sd_polyline(u, v, [(0.88, 0.14), (0.42, 0.62)], 0.09)
+    tip = sd_polygon(u, v, [(0.42, 0.62), (0.33, 0.72), (0.37, 0.57), (0.47, 0.67)])
+    return paint(u, v, [
+        (pp_shape_distance(u, v, 0.42, 0.55, 0.34, 0.26), PP_BLUE, OUTLINE),
+        (pencil, (235, 190, 70, 255), OUTLINE),
+        (tip, (60, 60, 60, 255)),
+    ])
+
+
+def pp_geometry_copy_icon(u, v):
+    # Two overlapping shapes.
+    return paint(u, v, [
+        (pp_shape_distance(u, v, 0.38, 0.40, 0.26, 0.22), PP_GREY, OUTLINE),
+        (pp_shape_distance(u, v, 0.62, 0.62, 0.26, 0.22), PP_BLUE, OUTLINE),
+    ])
+
+
+def pp_geometry_paste_icon(u, v):
+    # A clipboard with a shape on it.
+    return paint(u, v, [
+        (sd_round_box(u, v, 0.18, 0.14, 0.82, 0.92, 0.06), (175, 140, 95, 255), OUTLINE),
+        (sd_box(u, v, 0.36, 0.08, 0.64, 0.22), PP_GREY, OUTLINE),
+        (pp_shape_distance(u, v, 0.5, 0.58, 0.22, 0.18), PP_BLUE, OUTLINE),
+    ])
+
+
+def pp_geometry_preset_icon(u, v):
+    # A tile with a linear gradient from dark to light.
+    g = int(40 + 200 * max(0.0, min(1.0, u)))
+    return tile(u, v, (g, g, g, 255), [])
+
+
+def pp_geometry_delete_icon(u, v):
+    # A shape crossed out in red.
+    cross = min(sd_segment(u, v, 0.22, 0.22, 0.78, 0.78, 0.10),
+                sd_segment(u, v, 0.78, 0.22, 0.22, 0.78, 0.10))
+    return paint(u, v, [
+        (pp_shape_distance(u, v, 0.5, 0.5, 0.36, 0.28), PP_GREY, OUTLINE),
+        (cross, PP_RED, OUTLINE),
+    ])
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -777,6 +854,14 @@ ICONS = {
     "SRCompare_Zoom": sr_zoom,
     "SRCompare_ZoomMode1": sr_zoom_mode_1,
     "SRCompare_ZoomMode2": sr_zoom_mode_2,
+    "HDRBrowser": pp_browser_icon,
+    "TextureSelect": pp_texture_icon,
+    "Play": pp_play_icon,
+    "GeometryEdit": pp_geometry_edit_icon,
+    "GeometryCopy": pp_geometry_copy_icon,
+    "GeometryPaste": pp_geometry_paste_icon,
+    "GeometryPreset": pp_geometry_preset_icon,
+    "GeometryDelete": pp_geometry_delete_icon,
 }
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)

@@ -78,6 +78,14 @@ const struct
     {"TimelineLoad", 1},
     {"TimelineEdit", 1},
     {"TimelineDelete", 1},
+    {"HDRBrowser", 1},
+    {"TextureSelect", 1},
+    {"Play", 1},
+    {"GeometryEdit", 1},
+    {"GeometryCopy", 1},
+    {"GeometryPaste", 1},
+    {"GeometryPreset", 1},
+    {"GeometryDelete", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.
