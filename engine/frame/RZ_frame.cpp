@@ -467,3 +467,8 @@ void RZ_FrameFailAllocation(int n)
 {
     s_failNth.store(n > 0 ? n : 0);
 }
+
+int RZ_FrameFailAllocationPending()
+{
+    return s_failNth.load();
+}

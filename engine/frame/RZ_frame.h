@@ -509,3 +509,6 @@ void* RZ_FrameScratch(int width, int height, int pixelBytes);
 // of a driver in turn with it.
 void RZ_FrameFailNextAllocations(int n);
 void RZ_FrameFailAllocation(int n);
+// Requests still to pass before the RZ_FrameFailAllocation failure (0: it happened or none
+// is set).
+int RZ_FrameFailAllocationPending();
