@@ -8,6 +8,7 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_kernelshape.h"
 #include "frame/RZ_queries.h"
+#include "frame/RZ_subkernels.h"
 #include "tests/shared/photoload.h"
 
 
@@ -196,6 +197,44 @@ int FailEachAllocation(const std::function<int()>& run, const std::function<void
             return n - 1;
         check(n, rc);
     }
+}
+
+namespace {
+SubKernelSpy* g_spy = nullptr;
+
+template <int I>
+int SpyDriver(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned sb,
+              unsigned db, RZ_Params* p)
+{
+    SubKernelSpy* spy = g_spy;
+    SubKernelSpy::Call call{spy->names[I], (int)w, (int)h, *p};
+    spy->calls.push_back(call);
+    if (!spy->forward)
+        return spy->result;
+    const RZ_KernelDriver real = reinterpret_cast<RZ_KernelDriver>(spy->real[I]);
+    return real ? real(w, h, src, dst, sb, db, p) : RZ_ERR_NOBUFFER;
+}
+
+const RZ_KernelDriver kSpyDrivers[8] = {SpyDriver<0>, SpyDriver<1>, SpyDriver<2>, SpyDriver<3>,
+                                        SpyDriver<4>, SpyDriver<5>, SpyDriver<6>, SpyDriver<7>};
+}  // namespace
+
+SubKernelSpy::SubKernelSpy(const std::vector<std::string>& n, bool fwd, int res)
+    : forward(fwd), result(res), names(n)
+{
+    EXPECT_LE(names.size(), 8u);
+    g_spy = this;
+    for (size_t i = 0; i < names.size() && i < 8; ++i) {
+        real.push_back(reinterpret_cast<void*>(RZ_SubKernel(names[i].c_str())));
+        RZ_SetSubKernel(names[i].c_str(), kSpyDrivers[i]);
+    }
+}
+
+SubKernelSpy::~SubKernelSpy()
+{
+    for (const std::string& n : names)
+        RZ_SetSubKernel(n.c_str(), nullptr);
+    g_spy = nullptr;
 }
 
 Picture16 CheckerPicture(int w, int h, int base, int a)

@@ -96,6 +96,28 @@ public:
 // was not reached (that run succeeded). Returns the number of requests that were failed.
 int FailEachAllocation(const std::function<int()>& run, const std::function<void(int, int)>& check);
 
+// Spy on the sub-kernels of composite drivers (RZ_subkernels.h): while it lives, each of
+// up to eight named sub-kernels runs through a spy that records the call (name, size and
+// a copy of the record as the composite passed it) and then, with `forward`, runs the real
+// driver (its result is returned); without it returns `result` and writes nothing.
+class SubKernelSpy {
+public:
+    struct Call {
+        std::string name;
+        int width, height;
+        RZ_Params params;
+    };
+    SubKernelSpy(const std::vector<std::string>& names, bool forward = true, int result = 0);
+    ~SubKernelSpy();
+    SubKernelSpy(const SubKernelSpy&) = delete;
+    SubKernelSpy& operator=(const SubKernelSpy&) = delete;
+    std::vector<Call> calls;
+    bool forward;
+    int result;
+    std::vector<std::string> names;
+    std::vector<void*> real;  // the table's drivers (RZ_KernelDriver) of names
+};
+
 // A zeroed fusion record of w x h with the neutral sigmoid 0.5.
 std::unique_ptr<RZ_HDR_DATA> NewFusionRecord(int w, int h);
 
