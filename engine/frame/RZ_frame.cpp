@@ -29,14 +29,11 @@ namespace {
 std::atomic<int> s_failAllocations{0};
 // The request number (1 = the next) that fails, 0 for none; set by RZ_FrameFailAllocation.
 std::atomic<int> s_failNth{0};
-// True on a thread once the pool refused one of its run's bands (see RZ_FrameCancelled).
-thread_local bool t_refused = false;
-
-// Queues one band of a frame pass; a refused band marks the run as cancelled.
-void Queue(RZ_TaskFunc task, const TaskFuncParams& tp)
+// Queues one band of a frame pass; a refused band marks the pass as incomplete.
+void Queue(RZ_TaskFunc task, const TaskFuncParams& tp, bool* refused)
 {
     if (!RZ_TryAddTask(task, tp))
-        t_refused = true;
+        *refused = true;
 }
 
 // Start of a pass: the guard check of debug builds and the cancel query. False when the
@@ -101,7 +98,6 @@ bool RZ_FrameInitRecord(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsi
     tp->pdata2 = nullptr;
     tp->params = params;
     tp->pv = v;
-    t_refused = false;
     return true;
 }
 
@@ -139,27 +135,36 @@ int RZ_FrameMultiplier()
     return RZ_idealThreadMultiplier < 1 ? 1 : RZ_idealThreadMultiplier;
 }
 
-bool RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries)
+namespace {
+
+// Bands of a table or row pass: `extent` entries (or rows) over n bands, band k ending at
+// RZ_BandEnd(k, n, extent); empty bands are not queued. Then the wait.
+bool BandPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int n)
 {
     if (!BeginPass())
         return false;
-    const int T = RZ_FrameThreads();
+    bool refused = false;
     int start = 0;
-    for (int j = 1; j <= T; ++j) {
-        int end = j == T ? entries : (int)((double)j * (double)entries / (double)T);
-        if (end > entries)
-            end = entries;
+    for (int k = 1; k <= n; ++k) {
+        const int end = RZ_BandEnd(k, n, extent);
         if (end <= start)
             continue;
         tp->yfrom = start;
         tp->yto = end;
-        tp->taskidx = j - 1;
-        tp->taskcount = T;
-        Queue(task, *tp);
+        tp->taskidx = k - 1;
+        tp->taskcount = n;
+        Queue(task, *tp, &refused);
         start = end;
     }
     C_WaitTasks();
-    return !RZ_FrameCancelled();
+    return !refused && !RZ_FrameCancelled();
+}
+
+}  // namespace
+
+bool RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries)
+{
+    return BandPass(task, tp, entries, RZ_FrameThreads());
 }
 
 bool RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
@@ -169,23 +174,7 @@ bool RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
 
 bool RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
 {
-    if (!BeginPass())
-        return false;
-    const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = RZ_BandEnd(k, n, height);
-        if (end <= start)
-            continue;
-        tp->yfrom = start;
-        tp->yto = end;
-        tp->taskidx = k - 1;
-        tp->taskcount = n;
-        Queue(task, *tp);
-        start = end;
-    }
-    C_WaitTasks();
-    return !RZ_FrameCancelled();
+    return BandPass(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier());
 }
 
 bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
@@ -195,6 +184,7 @@ bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
     if (!BeginPass())
         return false;
     const int T = RZ_FrameThreads();
+    bool refused = false;
     int first = -radius;  // first offset of the next band
     for (int j = 1; j <= T; ++j) {
         int end = (int)((float)j * (float)(2 * radius + 1) / (float)T) - radius;
@@ -206,11 +196,11 @@ bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
         tp->yto = end + 1;
         tp->taskidx = j - 1;
         tp->taskcount = T;
-        Queue(task, *tp);
+        Queue(task, *tp, &refused);
         first = end + 1;
     }
     C_WaitTasks();
-    return !RZ_FrameCancelled();
+    return !refused && !RZ_FrameCancelled();
 }
 
 void RZ_TaskPre3_calcPixelFrameGauss(TaskFuncParams tp)
@@ -265,6 +255,7 @@ bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, b
     progressMode &= ~RZ_FRAME_FINISH_BEGUN;
     const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
     const int B = RZ_FrameBatchCount(height);
+    bool refused = false;
     int start = 0;
     for (int j = 0; j < B; ++j) {
         int last = start;
@@ -288,12 +279,12 @@ bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, b
                 if (!RZ_TryAddTask(task, *tp))
                     task(*tp);
             } else {
-                Queue(task, *tp);
+                Queue(task, *tp, &refused);
             }
             start = end;
         }
         C_WaitTasks();
-        if (!finishBegun && RZ_FrameCancelled())
+        if (!finishBegun && (refused || RZ_FrameCancelled()))
             return false;
         const bool report = progressMode == RZ_FRAME_PROGRESS_EVERY_BATCH ||
                             (progressMode == RZ_FRAME_PROGRESS_EVERY_8TH && (j % 8) == 0) ||
@@ -319,12 +310,12 @@ bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int hei
 
 bool RZ_FrameCancelled()
 {
-    return t_refused || RZ_UI_GetIsCalculatingCancelRequest() != 0;
+    return RZ_UI_GetIsCalculatingCancelRequest() != 0;
 }
 
-bool RZ_FrameFinish(void* destination, const void* scratch, size_t bytes)
+bool RZ_FrameFinish(bool complete, void* destination, const void* scratch, size_t bytes)
 {
-    if (RZ_FrameCancelled() || destination == nullptr || scratch == nullptr)
+    if (!complete || RZ_FrameCancelled() || destination == nullptr || scratch == nullptr)
         return false;
     if (destination != scratch)
         std::memcpy(destination, scratch, bytes);

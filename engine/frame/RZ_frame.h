@@ -269,17 +269,17 @@ bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int hei
 // Cancel
 // ---------------------------------------------------------------------------------------
 
-// True when the running driver must stop: the engine cancel request is set, or the task
-// pool refused a band of this thread's run since RZ_FrameInitRecord (a cancel request
-// that came and went). A driver asks after each wait (the passes above do), queues
-// nothing more once it is true, frees its buffers, skips its final copy and returns 0:
-// the destination ends as it was or complete, never partly written.
+// True while the engine cancel request is set: the running driver must stop. A driver
+// asks after each wait (the passes above do, and return false when a band was refused or
+// the request is set), queues nothing more once the run is cancelled, frees its buffers,
+// skips its final copy and returns 0: the destination ends as it was or complete, never
+// partly written.
 bool RZ_FrameCancelled();
 
 // Finish step of a driver that assembled its result in scratch: copies bytes from scratch
-// to destination unless the run was cancelled (RZ_FrameCancelled). Returns true when it
-// copied.
-bool RZ_FrameFinish(void* destination, const void* scratch, size_t bytes);
+// to destination when every pass of the run completed (complete: the conjunction of the
+// passes' results) and no cancel request is set. Returns true when it copied.
+bool RZ_FrameFinish(bool complete, void* destination, const void* scratch, size_t bytes);
 
 // ---------------------------------------------------------------------------------------
 // Layer, opacity and geometry of the main pass

@@ -102,9 +102,10 @@ int RZ_FrameWindowMean(unsigned width, unsigned height, const unsigned short* so
     else if (form == RZ_FRAMEWINDOW_BLEND || (form == RZ_FRAMEWINDOW_AUTO && RZ_FrameUseFullTask(&s_v)))
         task = RZ_Task_calcPixelFrameWindowMean;
 
-    if (RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius))
+    const bool complete =
+        RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius) &&
         RZ_FrameMainPass(task, &TaskParams, s_v.height, RZ_FRAME_PROGRESS_EVERY_BATCH);
-    RZ_FrameFinish(destination, scratch, (size_t)s_v.width * (size_t)s_v.height * 6);
+    RZ_FrameFinish(complete, destination, scratch, (size_t)s_v.width * (size_t)s_v.height * 6);
     RZ_FrameReleaseWindow(&s_v);
     return RZ_OK;
 }

@@ -234,7 +234,8 @@ int RZ_calcPixelCombinedPrePass(unsigned width, unsigned height, unsigned short*
 
     // Under a cancel request the scratch picture is incomplete: the destination keeps its
     // content and the result is still 0, as for every cancelled driver.
-    RZ_FrameMainPass(RZ_Task_calcPixelCombinedPrePass, &TaskParams, s_v.height, RZ_FRAME_PROGRESS_NONE);
-    RZ_FrameFinish(destination, scratch, bytes);
+    const bool complete = RZ_FrameMainPass(RZ_Task_calcPixelCombinedPrePass, &TaskParams,
+                                           s_v.height, RZ_FRAME_PROGRESS_NONE);
+    RZ_FrameFinish(complete, destination, scratch, bytes);
     return RZ_OK;
 }

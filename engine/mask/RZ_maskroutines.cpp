@@ -40,25 +40,11 @@ MaskV s_v;
 
 void InitRecord(int width, int height, uint16_t* mask)
 {
-    s_v.width = width;
-    s_v.height = height;
-    s_v.source = mask;
-    s_v.destination = mask;
-    s_v.sourcechannels = 1;
-    s_v.destinationchannels = 1;
-    s_v.blendmode = 0;
-    s_v.opacity = 1.0f;
-    s_v.geometryrow = -1;
-    s_v.radius = 0;
-    s_v.step = 1;
-    s_v.localexpk = 0.0f;
-    s_v.params = nullptr;
+    static RZ_Params none;  // the mask tasks read no record field
+    RZ_FrameInitRecord(&s_v, &TaskParams, (unsigned)width, (unsigned)height, mask, mask, 2, 2, &none);
     s_v.mask = mask;
     s_v.luminance = nullptr;
     s_v.panorama = RZ_UI_GetPanoramaMode() != 0;
-    std::memset(&TaskParams, 0, sizeof(TaskParams));
-    TaskParams.xto = width;
-    TaskParams.pv = &s_v;
 }
 
 // Row bands whose result is always whole (a refused band runs here).

@@ -385,3 +385,38 @@ TEST_F(FrameWindow, OneAndAllThreadsGiveTheSameBytes)
         }
     }
 }
+
+TEST_F(FrameWindow, BlendingRowUsesTheChosenBasePicture)
+{
+    const int w = 6, h = 2;
+    const Picture16 source = testsupport::FlatPicture(w, h, 60000, 60000, 60000);
+    const Picture16 base = testsupport::RampPicture(w, h);
+    Picture16 dst(source.size(), 7);
+    RZ_Params p = testsupport::KernelRecord(w, h, {{0.0f}, {0.0f, 50.0f}});
+    static TaskParamsV v;
+    TaskFuncParams tp;
+    RZ_FrameInitRecord(&v, &tp, w, h, source.data(), dst.data(), 6, 6, &p);
+    RZ_LaunchGuard guard;
+    ASSERT_EQ(RZ_FramePrepareLayer(&v, 1, -1), RZ_OK);
+    const RZ_float3 effect{0.25f, 0.5f, 0.75f};
+    for (int y = 0; y < h; ++y)
+        RZ_FrameBlendRow(v, base.data(), 3, y, [&](RZ_float3, int, int) { return effect; });
+    for (size_t i = 0; i < (size_t)w * h; ++i) {
+        const RZ_float3 b = RZ_FrameReadPixel(&base[i * 3]);
+        const RZ_float3 r = RZ_calcLayerMethodOpacity(0, b, effect, 0.5f);
+        EXPECT_EQ(dst[i * 3], (uint16_t)(int)(65535.0f * r.x)) << i;
+        EXPECT_EQ(dst[i * 3 + 2], (uint16_t)(int)(65535.0f * r.z)) << i;
+    }
+    // A subtractive geometry set over the whole picture: g = 0, the base is written back
+    // through the float conversion, the effect is never asked for.
+    RZ_Params q = testsupport::KernelRecord(w, h, {{0.0f}, {0.0f, 100.0f}, {2, 4, 4, 1, 2, 1, 0.5f, 0.5f}});
+    q.geometry_needed = 1;
+    RZ_FrameInitRecord(&v, &tp, w, h, source.data(), dst.data(), 6, 6, &q);
+    ASSERT_EQ(RZ_FramePrepareLayer(&v, 1, 2), RZ_OK);
+    int asked = 0;
+    for (int y = 0; y < h; ++y)
+        RZ_FrameBlendRow(v, base.data(), 3, y, [&](RZ_float3, int, int) { ++asked; return effect; });
+    EXPECT_EQ(asked, 0);
+    for (size_t i = 0; i < base.size(); ++i)
+        EXPECT_EQ(dst[i], (uint16_t)(int)(65535.0f * (base[i] * RZ_FRAME_TOFLOAT))) << i;
+}
