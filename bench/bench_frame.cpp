@@ -4,8 +4,26 @@
 //   BM_Frame_InvertReduced: the reduced task (integer row maths).
 //   BM_Frame_InvertFull:    the full task (opacity 50 %: per-pixel float blend).
 //   Arg 0: one thread; Arg 1: all threads.
+// Windowed parts and mask routines on the same 24-megapixel picture (a photograph
+// enlarged; Arg 1: one thread, Arg 0: all threads; counters speedup and cores on the
+// all-thread row):
+//   BM_Frame_WindowSplit:  the frame's reference windowed effect (Gaussian window mean) at
+//                          radius 50 with the launcher's sampling step (split task).
+//   BM_Frame_Pre3:         the spatial weights at radius 500 (out to half-width 501).
+//   BM_Frame_DetailMask:   the detail mask of the picture's luminance (table rebuilt).
+//   BM_Frame_Normalize:    normalising that mask.
+//   BM_Frame_MaskBlur:     RZ_Mask_Blur of that mask at radius 10 (two box passes of 5).
+// Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
+// OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
+//   BM_Frame_MaskBlurOpenCV:    cv::blur twice with an 11 x 11 box on the 16-bit mask.
+//   BM_Frame_WindowSplitOpenCV: cv::GaussianBlur, 101 x 101, sigma 50, on the RGB16 picture.
+#include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_framewindow.h"
+#include "frame/RZ_kernelshape.h"
+#include "mask/RZ_maskroutines.h"
+#include "bench_rows.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +33,13 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
+
+#ifdef NEVKO_WITH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -94,3 +118,202 @@ void BM_Frame_InvertFull(benchmark::State& state) { Run(state, 50.0f); }
 
 BENCHMARK(BM_Frame_InvertReduced)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_InvertFull)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+namespace {
+
+using benchrows::Measure;
+using benchrows::MedianOf;
+using benchrows::SpeedUp;
+
+constexpr int kWindowRadius = 50;
+constexpr int kMaskBlurRadius = 10;
+
+struct WindowBuffers {
+    bool ok = false;
+    std::vector<uint16_t> picture;    // 6000 x 4000 RGB16
+    std::vector<uint16_t> out;        // same size
+    std::vector<uint16_t> luminance;  // 6000 x 4000
+    std::vector<uint16_t> mask;       // detail mask of the luminance
+    std::vector<uint16_t> work;       // mask copy for in-place routines
+};
+
+WindowBuffers& Buffers()
+{
+    static WindowBuffers b = [] {
+        WindowBuffers w;
+        w.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
+        if (w.picture.empty())
+            return w;
+        w.out.assign(w.picture.size(), 1);
+        w.luminance.assign((size_t)kWidth * kHeight, 0);
+        w.mask.assign((size_t)kWidth * kHeight, 0);
+        w.work.assign((size_t)kWidth * kHeight, 0);
+        RZ_Params p{};
+        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        RZ_LaunchGuard guard;
+        RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), kWidth, kHeight, &p);
+        RZ_Mask_CalcDetailMask(1, 8, kWidth, kHeight, w.luminance.data(), w.mask.data(), 0.5f, 0.0f, 1.0f, &p);
+        w.ok = true;
+        return w;
+    }();
+    return b;
+}
+
+#define FRAME_REQUIRE_PICTURE(state)                                                      \
+    if (!Buffers().ok) {                                                                  \
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped"); \
+        return;                                                                           \
+    }
+
+// The record of the windowed rows: radius slider for radius 50 at factor 500, the
+// launcher's loop-step multiplier 17.5 (step 1 + 50 / 17 = 3, radius 48), outline for 50.
+RZ_Params WindowRecord()
+{
+    RZ_Params p{};
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.kernel_exponent = 2.0f;
+    p.p[0][0] = (kWindowRadius + 0.5f) / 500.0f;
+    p.p[1][1] = 100.0f;
+    RZ_setKernelSuperquadricTable(kWindowRadius, &p);
+    return p;
+}
+
+// One row: body timed under `name`/threads with the engine's thread count of the row.
+template <class Body>
+void Row(benchmark::State& state, const std::string& name, Body body)
+{
+    const int threadsArg = (int)state.range(0);
+    benchrows::RunThreads threads(state, 0);
+    const int saved = category;
+    category = -1;
+    RZ_LaunchGuard guard;
+    const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
+    category = saved;
+    SpeedUp(state, name, threadsArg, ms);
+}
+
+void BM_Frame_WindowSplit(benchmark::State& state)
+{
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    Row(state, "window", [&] {
+        RZ_Params p = WindowRecord();
+        RZ_FrameWindowMean(kWidth, kHeight, b.picture.data(), b.out.data(), &p, 500.0f,
+                           RZ_FRAMEWINDOW_SPLIT, nullptr);
+    });
+}
+
+void BM_Frame_Pre3(benchmark::State& state)
+{
+    static TaskFuncParams tp;
+    static TaskParamsV v;
+    static RZ_Params p{};
+    static const uint16_t px[3] = {0, 0, 0};
+    RZ_setKernelSuperquadricTable(500, &p);
+    Row(state, "pre3", [&] {
+        RZ_FrameInitRecord(&v, &tp, 1, 1, px, const_cast<uint16_t*>(px), 6, 6, &p);
+        v.radius = 500;
+        v.localexpk = 65535.0f / (float)(500 * 1000);
+        RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &tp, 500);
+    });
+}
+
+void BM_Frame_DetailMask(benchmark::State& state)
+{
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    Row(state, "detail", [&] {
+        RZ_Mask_CalcDetailMask(1, RZ_FrameThreads() * RZ_FrameMultiplier(), kWidth, kHeight,
+                               b.luminance.data(), b.work.data(), 0.5f, 0.0f, 1.0f, nullptr);
+    });
+}
+
+void BM_Frame_Normalize(benchmark::State& state)
+{
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    Row(state, "normalize", [&] {
+        std::memcpy(b.work.data(), b.mask.data(), b.mask.size() * 2);
+        RZ_Mask_Normalize(b.work.data(), kWidth, kHeight, nullptr);
+    });
+}
+
+void BM_Frame_MaskBlur(benchmark::State& state)
+{
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    Row(state, "maskblur", [&] {
+        std::memcpy(b.work.data(), b.mask.data(), b.mask.size() * 2);
+        RZ_Mask_Blur(b.work.data(), kWidth, kHeight, (float)kMaskBlurRadius);
+    });
+}
+
+void BM_Frame_MaskBlurOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    cv::Mat work(kHeight, kWidth, CV_16UC1, b.work.data());
+    const cv::Mat mask(kHeight, kWidth, CV_16UC1, b.mask.data());
+    const int k = 2 * (kMaskBlurRadius / 2) + 1;
+    const double ms = Measure(state, "maskblur_cv/" + std::to_string(threadsArg), [&] {
+        cv::blur(mask, work, cv::Size(k, k), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        cv::blur(work, work, cv::Size(k, k), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    });
+    cv::setNumThreads(saved);
+    const double ours = MedianOf("maskblur/" + std::to_string(threadsArg));
+    if (ours > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = ours / ms;
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void BM_Frame_WindowSplitOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    FRAME_REQUIRE_PICTURE(state);
+    WindowBuffers& b = Buffers();
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    const cv::Mat source(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC3, b.out.data());
+    const double ms = Measure(state, "window_cv/" + std::to_string(threadsArg), [&] {
+        cv::GaussianBlur(source, target, cv::Size(2 * kWindowRadius + 1, 2 * kWindowRadius + 1),
+                         (double)kWindowRadius, (double)kWindowRadius, cv::BORDER_REPLICATE);
+    });
+    cv::setNumThreads(saved);
+    const double ours = MedianOf("window/" + std::to_string(threadsArg));
+    if (ours > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = ours / ms;
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void FastRow(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame_WindowSplit)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Frame_WindowSplitOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Frame_Pre3)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Frame_DetailMask)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Frame_Normalize)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Frame_MaskBlur)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Frame_MaskBlurOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);

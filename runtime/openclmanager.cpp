@@ -21,15 +21,11 @@ constexpr size_t kMaxKernelName = 255;
 // Largest picture (pixels) for which the OpenCL slots are offered at all.
 constexpr double kMaxOpenCLPixels = 715827881.0;
 
-// Serialises every launch in the process; see openclmanager.h.
-std::mutex g_launchMutex;
-// True on a thread while it runs a launch (holds g_launchMutex).
-thread_local bool t_inLaunch = false;
 // Guards creation and deletion of the instance.
 std::mutex g_instanceMutex;
-// Names already reported as unknown; only touched with g_launchMutex held.
+// Names already reported as unknown; only touched with the launch guard held.
 std::set<std::string> g_unknownReported;
-// Observer of the kernels that run, and its context; only touched with g_launchMutex held.
+// Observer of the kernels that run, and its context; only touched with the launch guard held.
 OpenCLManager::LaunchObserver g_launchObserver = nullptr;
 void* g_launchObserverContext = nullptr;
 
@@ -165,23 +161,6 @@ bool IsParameterRow(int row)
 
 }  // namespace
 
-OpenCLManager::ScopedLaunchLock::ScopedLaunchLock()
-{
-    if (t_inLaunch)
-        return;
-    g_launchMutex.lock();
-    t_inLaunch = true;
-    m_acquired = true;
-}
-
-OpenCLManager::ScopedLaunchLock::~ScopedLaunchLock()
-{
-    if (!m_acquired)
-        return;
-    t_inLaunch = false;
-    g_launchMutex.unlock();
-}
-
 OpenCLManager* OpenCLManager::getInstance()
 {
     OpenCLManager* instance = m_pInstance.load();
@@ -222,10 +201,8 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
     static char localkernelname[kMaxKernelName + 1];
 
     LaunchLock launch;
-    if (!launch.acquired()) {
-        PrintLine("refused nested launch of", name);
-        return RZ_ERR_NOBUFFER;
-    }
+    if (!launch.acquired())
+        return RZ_LaunchGuardRefuse("OpenCLManager", name);
     if (RZ_UI_GetIsCalculatingCancelRequest() == 1)
         return 0;
     // The engine stopwatch is restarted as other timing code expects; the timing line
@@ -330,10 +307,8 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width,
                                      bool uploadSource, bool readBack)
 {
     LaunchLock launch;
-    if (!launch.acquired()) {
-        PrintLine("refused nested launch of", name);
-        return RZ_ERR_NOBUFFER;
-    }
+    if (!launch.acquired())
+        return RZ_LaunchGuardRefuse("OpenCLManager", name);
     if (params == nullptr) {
         PrintLine("refused launch without parameter record:", name);
         return RZ_ERR_NOBUFFER;

@@ -42,6 +42,7 @@
 
 #include <atomic>
 
+#include "core/RZ_launchguard.h"
 #include "core/RZ_types.h"
 
 class OpenCLManager
@@ -111,24 +112,14 @@ public:
     typedef void (*LaunchObserver)(const char* name, const RZ_Params* params, void* context);
     static void SetLaunchObserver(LaunchObserver observer, void* context);
 
-    // Holds the process-wide launch lock for its lifetime and marks the thread as
-    // launching, for code that touches the kernels' shared engine state outside a launch
-    // (the geometry painter view prepares the process-wide geometry tables): launches from
-    // other threads wait meanwhile, and a launch from this thread is refused as nested. On
-    // a thread already inside a launch it takes nothing (acquired() is false): that thread
-    // holds the lock already.
-    class ScopedLaunchLock
-    {
-    public:
-        ScopedLaunchLock();
-        ~ScopedLaunchLock();
-        ScopedLaunchLock(const ScopedLaunchLock&) = delete;
-        ScopedLaunchLock& operator=(const ScopedLaunchLock&) = delete;
-        bool acquired() const { return m_acquired; }
-
-    private:
-        bool m_acquired = false;
-    };
+    // The engine's launch guard (core/RZ_launchguard.h) under the launcher's name: holds
+    // the process-wide launch lock for its lifetime, for code that touches the kernels'
+    // shared engine state outside a launch (the geometry painter view prepares the
+    // process-wide geometry tables, the result writer runs kernels directly): launches
+    // from other threads wait meanwhile, and a launch from this thread is refused as
+    // nested. On a thread already inside a launch it takes nothing (acquired() is false):
+    // that thread holds the lock already.
+    using ScopedLaunchLock = RZ_LaunchGuard;
 
 private:
     OpenCLManager() = default;

@@ -8,6 +8,7 @@
 #include "core/RZ_tasks.h"
 
 int32_t RZ_itemp_table[RZ_ITEMP_TABLE_SIZE];
+int32_t RZ_itemp2_table[RZ_ITEMP2_TABLE_SIZE];
 uint16_t RZ_SP_BrushEdgeTable[RZ_SP_BRUSHEDGE_TABLE_SIZE];
 
 namespace {

@@ -22,6 +22,12 @@
 #define RZ_ITEMP_TABLE_SIZE 131072
 extern int32_t RZ_itemp_table[RZ_ITEMP_TABLE_SIZE];
 
+// Second shared integer table, 65536 entries (a 16-bit level to a value), for kernels that
+// need two integer tables at once (the exposure-fusion kernels keep the powered luminance
+// here beside their signed-difference table in RZ_itemp_table).
+#define RZ_ITEMP2_TABLE_SIZE 65536
+extern int32_t RZ_itemp2_table[RZ_ITEMP2_TABLE_SIZE];
+
 // Edge penalty per luminance step of the selective-painting brush (65536 entries).
 #define RZ_SP_BRUSHEDGE_TABLE_SIZE 65536
 extern uint16_t RZ_SP_BrushEdgeTable[RZ_SP_BRUSHEDGE_TABLE_SIZE];

@@ -12,6 +12,7 @@
 #include "core/RZ_zoom.h"
 #include "estimates/RZ_estimatecommon.h"
 #include "frame/RZ_frame.h"
+#include "mask/RZ_maskroutines.h"
 
 #include <atomic>
 #include <cmath>
@@ -100,64 +101,6 @@ void LogValue(const char* format, double start, float value)
 {
     if (RZ_EstimateLogEnabled())
         printf(format, RZ_UI_CalcTimeDifference(start), (double)value);
-}
-
-// ---------------------------------------------------------------------------------------
-// Mask services of the quality de-noise and sharpen values.
-//
-// PLACEHOLDER: the luminance map, the detail mask and its normalisation belong to the
-// mask kernel family (RZ_Mask_LuminanceMap, RZ_Mask_CalcDetailMask, RZ_Mask_Normalize),
-// which the engine does not have yet. These stand-ins keep the quality values working:
-// the luminance map is exact, the detail mask is the local 3x3 luminance range (high where
-// the picture has local structure) scaled by the gain; threshold, softness and the table
-// rebuild are not modelled. Replace the three calls when the mask family is built.
-// ---------------------------------------------------------------------------------------
-
-void LuminanceMapStandIn(const uint16_t* source, uint16_t* luminance, int width, int height,
-                         const RZ_Params* record)
-{
-    const size_t pixels = (size_t)width * (size_t)height;
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint16_t* p = source + 3 * i;
-        const float l = record->lumr * p[0] + record->lumg * p[1] + record->lumb * p[2];
-        luminance[i] = (uint16_t)(l >= 65535.0f ? 65535 : (l > 0.0f ? (int)l : 0));
-    }
-}
-
-void DetailMaskStandIn(int width, int height, const uint16_t* luminance, uint16_t* mask,
-                       float gain)
-{
-    for (int y = 0; y < height; ++y) {
-        const int y0 = y > 0 ? y - 1 : 0, y1 = y < height - 1 ? y + 1 : height - 1;
-        for (int x = 0; x < width; ++x) {
-            const int x0 = x > 0 ? x - 1 : 0, x1 = x < width - 1 ? x + 1 : width - 1;
-            int lo = 65535, hi = 0;
-            for (int yy = y0; yy <= y1; ++yy) {
-                const uint16_t* row = luminance + (size_t)yy * width;
-                for (int xx = x0; xx <= x1; ++xx) {
-                    lo = row[xx] < lo ? row[xx] : lo;
-                    hi = row[xx] > hi ? row[xx] : hi;
-                }
-            }
-            const float d = (float)(hi - lo) * gain;
-            mask[(size_t)y * width + x] = (uint16_t)(d >= 65535.0f ? 65535 : (d > 0.0f ? (int)d : 0));
-        }
-    }
-}
-
-void NormalizeStandIn(uint16_t* mask, int width, int height)
-{
-    const size_t count = (size_t)width * (size_t)height;
-    int lo = 65535, hi = 0;
-    for (size_t i = 0; i < count; ++i) {
-        lo = mask[i] < lo ? mask[i] : lo;
-        hi = mask[i] > hi ? mask[i] : hi;
-    }
-    if (hi <= lo)
-        return;
-    const int64_t range = hi - lo;
-    for (size_t i = 0; i < count; ++i)
-        mask[i] = (uint16_t)(((int64_t)mask[i] - lo) * 65535 / range);
 }
 
 // Weighted |L3| over the Laplacian windows of a band of the luminance map: sharpen = false
@@ -545,9 +488,15 @@ void RZ_UI_CalcQualityDenoiseSharpenValue(int width, int height, const unsigned 
         record.previewscalingfactor = 1.0f;
         record.kernel_exponent = 2.0f;
         RZ_UI_GetLuminanzConvRGB(&record.lumr, &record.lumg, &record.lumb);
-        LuminanceMapStandIn(picture, luminance, width, height, &record);
-        DetailMaskStandIn(width, height, luminance, detail, 1.0f);
-        NormalizeStandIn(detail, width, height);
+        // The detail mask as every detail-limited kernel makes it: luminance picture,
+        // detail mask at slider 0.5 (the table rebuilt when the caller asks), normalised.
+        int tasks = RZ_FrameThreads() * RZ_FrameMultiplier();
+        tasks = tasks < 32 ? tasks : 32;
+        RZ_Mask_LuminanceMap(const_cast<unsigned short*>(picture), nullptr, luminance, width,
+                             height, &record);
+        RZ_Mask_CalcDetailMask(rebuild, tasks, width, height, luminance, detail, 0.5f, 0.0f,
+                               1.0f, &record);
+        RZ_Mask_Normalize(detail, width, height, &record);
 
         QualityV v;
         InitRecord(&v, width, height, luminance, step < 1 ? 1 : step);

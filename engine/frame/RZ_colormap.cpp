@@ -7,20 +7,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "frame/RZ_frame.h"
-
-// Services of the mask kernel family used by the detail-limited blur. They are referenced
-// weakly: where the mask family is not linked in, the detail branch is skipped like a
-// missing work buffer and the map stays unblurred.
-void RZ_Mask_LuminanceMap(unsigned short* source, unsigned short* colourmap,
-                          unsigned short* luminance, int width, int height,
-                          RZ_Params* params) __attribute__((weak));
-void RZ_Mask_CalcDetailMask(int rebuild, int tasks, int width, int height,
-                            unsigned short* luminance, unsigned short* mask, float threshold,
-                            float softness, float gain, RZ_Params* params) __attribute__((weak));
-void RZ_Mask_Normalize(unsigned short* mask, int width, int height,
-                       RZ_Params* params) __attribute__((weak));
-void RZ_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned short* scratch,
-                         float radius) __attribute__((weak));
+#include "mask/RZ_maskroutines.h"
 
 uint16_t* st_lumpic = nullptr;
 uint16_t* st_detpic = nullptr;
@@ -359,9 +346,6 @@ int RZ_calcTMcalcColmap(const unsigned short* source, unsigned short* colourmap,
     }
 
     if (!st_lumpic || !st_detpic || !st_colmap2 || !st_colmapb)
-        return RZ_OK;
-    if (!RZ_Mask_LuminanceMap || !RZ_Mask_CalcDetailMask || !RZ_Mask_Normalize ||
-        !RZ_Mask_BlurNoAlloc)
         return RZ_OK;
 
     const float D = (float)side * m.detailFraction;

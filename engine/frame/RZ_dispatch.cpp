@@ -174,6 +174,13 @@ const char* RZ_KernelTableName(int index)
     return s_kernels[index].name;
 }
 
+RZ_KernelDriver RZ_KernelTableDriver(int index)
+{
+    if (index < 0 || index >= RZ_KERNEL_COUNT)
+        return nullptr;
+    return s_kernels[index].driver;
+}
+
 int RZ_KernelTableIsBound(int index)
 {
     if (index < 0 || index >= RZ_KERNEL_COUNT)

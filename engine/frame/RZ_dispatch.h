@@ -71,4 +71,6 @@ bool RZ_KernelNameMatches(const char* name, size_t n, const char* entry);
 // entries have a built driver. Pure; any thread.
 const char* RZ_KernelTableName(int index);
 int RZ_KernelTableIsBound(int index);
+// The driver of entry `index`, null while it is not built or outside the table.
+RZ_KernelDriver RZ_KernelTableDriver(int index);
 int RZ_KernelTableBoundCount();

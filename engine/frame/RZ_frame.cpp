@@ -5,17 +5,20 @@
 #include <atomic>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/RZ_memory.h"
 #include "core/RZ_progress.h"
+#include "core/RZ_settings.h"
 #include "core/RZ_system.h"
+#include "core/RZ_tasks.h"
 
 float RZ_temp_table[2 * RZ_FRAME_TABLE_SIZE];
 float RZ_temp4_table[2 * RZ_FRAME_TABLE_SIZE];
 float RZ_temp2_table[RZ_FRAME_TABLE_SIZE];
 float RZ_temp3_table[RZ_FRAME_TABLE_SIZE];
 float RZ_temp5_table[RZ_FRAME_TABLE_SIZE];
-float localexp[RZ_LOCALEXP_SIDE * RZ_LOCALEXP_SIDE];
+float localexp[RZ_LOCALEXP_ROWS * RZ_LOCALEXP_COLS];
 
 int category = -1;
 float progressstart = 0.0f;
@@ -24,10 +27,34 @@ float progressdelta = 0.0f;
 namespace {
 
 std::atomic<int> s_failAllocations{0};
+// The request number (1 = the next) that fails, 0 for none; set by RZ_FrameFailAllocation.
+std::atomic<int> s_failNth{0};
+// Queues one band of a frame pass; a refused band marks the pass as incomplete.
+void Queue(RZ_TaskFunc task, const TaskFuncParams& tp, bool* refused)
+{
+    if (!RZ_TryAddTask(task, tp))
+        *refused = true;
+}
+
+// Start of a pass: the guard check of debug builds and the cancel query. False when the
+// run is cancelled and the pass must queue nothing.
+bool BeginPass()
+{
+    RZ_LaunchGuardCheck();
+    return !RZ_FrameCancelled();
+}
 
 // Consumes one pending forced failure; true when the request must fail.
 bool TakeForcedFailure()
 {
+    int nth = s_failNth.load();
+    while (nth > 0) {
+        if (s_failNth.compare_exchange_weak(nth, nth - 1)) {
+            if (nth == 1)
+                return true;
+            break;
+        }
+    }
     int n = s_failAllocations.load();
     while (n > 0) {
         if (s_failAllocations.compare_exchange_weak(n, n - 1))
@@ -81,15 +108,20 @@ int RZ_calcLoopstep(int loopstep, int kernelsize, const RZ_Params* params)
     return s < 1 ? 1 : s;
 }
 
-int RZ_FrameKernelRadius(float slider, const RZ_Params* params, int* step)
+int RZ_FrameKernelRadius(float slider, float factor, const RZ_Params* params, int* step,
+                         float* normaliser)
 {
-    int r = (int)(((500.0f * slider) * params->previewscalingfactor) * params->unit_kernel_multiplier);
+    int r = (int)(((factor * slider) * params->previewscalingfactor) * params->unit_kernel_multiplier);
     const int s = RZ_calcLoopstep(params->loopstep, r, params);
     r = r - (r % s);
     if (r <= 0)
         r = 1;
+    if (r > RZ_MAX_KERNEL_HEIGHT)
+        r = RZ_MAX_KERNEL_HEIGHT;
     if (step != nullptr)
         *step = s;
+    if (normaliser != nullptr)
+        *normaliser = 65535.0f / (float)(r * (r + r));
     return r;
 }
 
@@ -103,41 +135,56 @@ int RZ_FrameMultiplier()
     return RZ_idealThreadMultiplier < 1 ? 1 : RZ_idealThreadMultiplier;
 }
 
-void RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries)
+namespace {
+
+// Bands of a table or row pass: `extent` entries (or rows) over n bands, band k ending at
+// RZ_BandEnd(k, n, extent); empty bands are not queued. Then the wait.
+bool BandPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int n)
 {
-    const int T = RZ_FrameThreads();
+    if (!BeginPass())
+        return false;
+    bool refused = false;
     int start = 0;
-    for (int j = 1; j <= T; ++j) {
-        int end = j == T ? entries : (int)((double)j * (double)entries / (double)T);
-        if (end > entries)
-            end = entries;
+    for (int k = 1; k <= n; ++k) {
+        const int end = RZ_BandEnd(k, n, extent);
         if (end <= start)
             continue;
         tp->yfrom = start;
         tp->yto = end;
-        tp->taskidx = j - 1;
-        tp->taskcount = T;
-        C_AddTask(task, *tp);
+        tp->taskidx = k - 1;
+        tp->taskcount = n;
+        Queue(task, *tp, &refused);
         start = end;
     }
     C_WaitTasks();
+    return !refused && !RZ_FrameCancelled();
 }
 
-void RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
+}  // namespace
+
+bool RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries)
 {
-    RZ_FrameTablePass(task, tp, RZ_FRAME_TABLE_SIZE);
+    return BandPass(task, tp, entries, RZ_FrameThreads());
 }
 
-void RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
+bool RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
 {
-    RZ_RunBands(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier());
+    return RZ_FrameTablePass(task, tp, RZ_FRAME_TABLE_SIZE);
 }
 
-void RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
+bool RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
+{
+    return BandPass(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier());
+}
+
+bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
 {
     if (radius < 0)
-        return;
+        return true;
+    if (!BeginPass())
+        return false;
     const int T = RZ_FrameThreads();
+    bool refused = false;
     int first = -radius;  // first offset of the next band
     for (int j = 1; j <= T; ++j) {
         int end = (int)((float)j * (float)(2 * radius + 1) / (float)T) - radius;
@@ -149,22 +196,28 @@ void RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)
         tp->yto = end + 1;
         tp->taskidx = j - 1;
         tp->taskcount = T;
-        C_AddTask(task, *tp);
+        Queue(task, *tp, &refused);
         first = end + 1;
     }
     C_WaitTasks();
+    return !refused && !RZ_FrameCancelled();
 }
 
 void RZ_TaskPre3_calcPixelFrameGauss(TaskFuncParams tp)
 {
     const TaskParamsV& v = *tp.pv;
     const int r = v.radius < RZ_MAX_KERNEL_HEIGHT ? v.radius : RZ_MAX_KERNEL_HEIGHT;
+    int L = r;
+    if (v.params != nullptr && v.params->lx_max > L)
+        L = v.params->lx_max;
+    if (L > RZ_LOCALEXP_HALFWIDTH)
+        L = RZ_LOCALEXP_HALFWIDTH;
     const float k = v.localexpk;
     for (int dy = tp.yfrom; dy < tp.yto; ++dy) {
         if (dy < -r || dy > r)
             continue;
-        float* row = localexp + (size_t)(dy + RZ_MAX_KERNEL_HEIGHT) * RZ_LOCALEXP_SIDE + RZ_MAX_KERNEL_HEIGHT;
-        for (int dx = -r; dx <= r; ++dx) {
+        float* row = localexp + RZ_LocalExpIndex(0, dy);
+        for (int dx = -L; dx <= L; ++dx) {
             const int i = (int)((float)(dx * dx + dy * dy) * k);
             row[dx] = RZ_exp_table[i < 65535 ? (i < 0 ? 0 : i) : 65535];
         }
@@ -187,31 +240,86 @@ int RZ_FrameMainBandEnd(int k, int j, int batches, int height)
     return end < height ? end : height;
 }
 
-void RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode)
+namespace {
+
+// Batches of T x M bands over `extent` rows or columns; rows (columns false) give the
+// bands in yfrom..yto, columns in xfrom..xto with all rows. See RZ_FrameMainPass.
+bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, bool columns,
+                 int progressMode)
 {
-    if (height <= 0)
-        return;
+    if (extent <= 0 || height <= 0)
+        return true;
+    if (!BeginPass())
+        return false;
+    const bool finishBegun = (progressMode & RZ_FRAME_FINISH_BEGUN) != 0;
+    progressMode &= ~RZ_FRAME_FINISH_BEGUN;
     const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
     const int B = RZ_FrameBatchCount(height);
+    bool refused = false;
     int start = 0;
     for (int j = 0; j < B; ++j) {
+        int last = start;
         for (int k = 1; k <= n; ++k) {
-            const int end = RZ_FrameMainBandEnd(k, j, B, height);
+            const int end = RZ_FrameMainBandEnd(k, j, B, extent);
+            last = end;
             if (end <= start)
                 continue;
-            tp->yfrom = start;
-            tp->yto = end;
+            if (columns) {
+                tp->xfrom = start;
+                tp->xto = end;
+                tp->yfrom = 0;
+                tp->yto = height;
+            } else {
+                tp->yfrom = start;
+                tp->yto = end;
+            }
             tp->taskidx = k - 1;
             tp->taskcount = n;
-            C_AddTask(task, *tp);
+            if (finishBegun) {
+                if (!RZ_TryAddTask(task, *tp))
+                    task(*tp);
+            } else {
+                Queue(task, *tp, &refused);
+            }
             start = end;
         }
         C_WaitTasks();
+        if (!finishBegun && (refused || RZ_FrameCancelled()))
+            return false;
         const bool report = progressMode == RZ_FRAME_PROGRESS_EVERY_BATCH ||
-                            (progressMode == RZ_FRAME_PROGRESS_EVERY_8TH && (j % 8) == 0);
+                            (progressMode == RZ_FRAME_PROGRESS_EVERY_8TH && (j % 8) == 0) ||
+                            (progressMode == RZ_FRAME_PROGRESS_EVERY_4TH && (j % 4) == 0);
         if (report)
-            C_AddMessage(category, (float)start / (float)height * progressdelta + progressstart);
+            C_AddMessage(category, (float)last / (float)extent * progressdelta + progressstart);
     }
+    return !finishBegun || !RZ_FrameCancelled();
+}
+
+}  // namespace
+
+bool RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode)
+{
+    return BatchedPass(task, tp, height, height, false, progressMode);
+}
+
+bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int height,
+                        int progressMode)
+{
+    return BatchedPass(task, tp, width, height, true, progressMode);
+}
+
+bool RZ_FrameCancelled()
+{
+    return RZ_UI_GetIsCalculatingCancelRequest() != 0;
+}
+
+bool RZ_FrameFinish(bool complete, void* destination, const void* scratch, size_t bytes)
+{
+    if (!complete || RZ_FrameCancelled() || destination == nullptr || scratch == nullptr)
+        return false;
+    if (destination != scratch)
+        std::memcpy(destination, scratch, bytes);
+    return true;
 }
 
 int RZ_FramePrepareLayer(TaskParamsV* v, int layerRow, int geometryRow)
@@ -242,11 +350,11 @@ bool RZ_FrameUseFullTask(const TaskParamsV* v)
     return v->geometryrow >= 0 && v->params != nullptr && v->params->geometry_needed != 0;
 }
 
-void RZ_FrameMainPassAuto(TaskFuncParams* tp, RZ_TaskFunc fullTask, RZ_TaskFunc reducedTask,
+bool RZ_FrameMainPassAuto(TaskFuncParams* tp, RZ_TaskFunc fullTask, RZ_TaskFunc reducedTask,
                           int progressMode)
 {
     const TaskParamsV* v = tp->pv;
-    RZ_FrameMainPass(RZ_FrameUseFullTask(v) ? fullTask : reducedTask, tp, v->height, progressMode);
+    return RZ_FrameMainPass(RZ_FrameUseFullTask(v) ? fullTask : reducedTask, tp, v->height, progressMode);
 }
 
 void RZ_FrameSplitRow(int width, int lxMax, int* leftEnd, int* innerEnd)
@@ -297,6 +405,28 @@ int* RZ_FrameAllocWrapTable(int width)
     return t;
 }
 
+int RZ_FramePrepareWindow(RZ_FrameWindowV* v)
+{
+    const RZ_Params* p = v->params;
+    v->lx = p->lx;
+    int L = p->lx_max;
+    v->lxmax = L < 0 ? 0 : (L > RZ_LOCALEXP_HALFWIDTH ? RZ_LOCALEXP_HALFWIDTH : L);
+    v->panorama = RZ_UI_GetPanoramaMode() != 0;
+    v->wrap = nullptr;
+    if (v->panorama && v->width > 0) {
+        v->wrap = RZ_FrameAllocWrapTable(v->width);
+        if (v->wrap == nullptr)
+            return RZ_ERR_NOMEMORY;
+    }
+    return RZ_OK;
+}
+
+void RZ_FrameReleaseWindow(RZ_FrameWindowV* v)
+{
+    RZ_FrameFree(const_cast<int*>(v->wrap));
+    v->wrap = nullptr;
+}
+
 void* RZ_FrameAlloc(size_t bytes)
 {
     if (bytes == 0 || TakeForcedFailure())
@@ -321,4 +451,15 @@ void* RZ_FrameScratch(int width, int height, int pixelBytes)
 void RZ_FrameFailNextAllocations(int n)
 {
     s_failAllocations.store(n > 0 ? n : 0);
+    s_failNth.store(0);
+}
+
+void RZ_FrameFailAllocation(int n)
+{
+    s_failNth.store(n > 0 ? n : 0);
+}
+
+int RZ_FrameFailAllocationPending()
+{
+    return s_failNth.load();
 }

@@ -50,6 +50,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/RZ_launchguard.h"
 #include "core/RZ_math.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
@@ -94,10 +95,34 @@ extern float RZ_temp2_table[RZ_FRAME_TABLE_SIZE];
 extern float RZ_temp3_table[RZ_FRAME_TABLE_SIZE];
 extern float RZ_temp5_table[RZ_FRAME_TABLE_SIZE];
 
-// Spatial weights of windowed kernels: offset (dx, dy), both -500..500, at
-// (dy + 500) x 1001 + (dx + 500). Static storage.
-#define RZ_LOCALEXP_SIDE (2 * RZ_MAX_KERNEL_HEIGHT + 1)
-extern float localexp[RZ_LOCALEXP_SIDE * RZ_LOCALEXP_SIDE];
+// Spatial weights of windowed kernels: 1001 rows for the row offsets dy = -500..500 and
+// 1003 columns for the column offsets dx = -501..501, so that every offset a window visits
+// (half-widths of the window outline reach 501 at radius 500) has its own entry. Static
+// storage. Every user reads and writes it through RZ_LocalExpIndex.
+#define RZ_LOCALEXP_ROWS (2 * RZ_MAX_KERNEL_HEIGHT + 1)
+#define RZ_LOCALEXP_HALFWIDTH (RZ_MAX_KERNEL_HEIGHT + 1)
+#define RZ_LOCALEXP_COLS (2 * RZ_LOCALEXP_HALFWIDTH + 1)
+extern float localexp[RZ_LOCALEXP_ROWS * RZ_LOCALEXP_COLS];
+
+// Index of the weight of offset (dx, dy) in localexp; dx in -501..501, dy in -500..500.
+inline size_t RZ_LocalExpIndex(int dx, int dy)
+{
+    return (size_t)(dy + RZ_MAX_KERNEL_HEIGHT) * RZ_LOCALEXP_COLS + (size_t)(dx + RZ_LOCALEXP_HALFWIDTH);
+}
+
+// Mirrored signed-difference table of 131072 entries: for k in [from, to) (0..65535)
+// entries 65536 + k and 65535 - k both get f(k, x) with x = k x RZ_FRAME_TOFLOAT (k / 65535
+// in single precision). Read at 65536 + (a - b) for two 16-bit values, a difference d >= 0
+// reads f(d) and d < 0 reads f(-d - 1). For the Pre1 tasks of the windowed kernels.
+template <class F>
+inline void RZ_FrameFillSignedTable(float* table, int from, int to, F&& f)
+{
+    for (int k = from; k < to; ++k) {
+        const float v = f(k, (float)k * RZ_FRAME_TOFLOAT);
+        table[65536 + k] = v;
+        table[65535 - k] = v;
+    }
+}
 
 // Progress span of the running driver, set by the dispatcher before it calls the driver:
 // the category (-1 reports nothing), the start and the width of the span. A driver reports
@@ -150,15 +175,28 @@ bool RZ_FrameInitRecord(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsi
 // 1, so the result is always usable as a divisor. Pure; any thread.
 int RZ_calcLoopstep(int loopstep, int kernelsize, const RZ_Params* params);
 
-// Radius of a windowed kernel from its radius slider (0..1):
-// r = (int)(((500 x slider) x previewscalingfactor) x unit_kernel_multiplier) in single
-// precision, s = RZ_calcLoopstep(loopstep, r, params), r = r - r mod s, and r = 1 when that
-// is 0 or less. Returns r and stores s through step (when not null). Pure.
-int RZ_FrameKernelRadius(float slider, const RZ_Params* params, int* step);
+// Radius factors of the windowed families: most kernels 500, the de-noise families 50,
+// colour noise 50 / 3.
+#define RZ_FRAME_RADIUS_WIDE 500.0f
+#define RZ_FRAME_RADIUS_DENOISE 50.0f
+#define RZ_FRAME_RADIUS_COLORNOISE (50.0f / 3.0f)
+
+// Radius of a windowed kernel from its radius slider (0..1) and its family's factor F:
+// r = (int)(((F x slider) x previewscalingfactor) x unit_kernel_multiplier) in single
+// precision, s = RZ_calcLoopstep(loopstep, r, params), r = r - r mod s, r = 1 when that is
+// 0 or less, and r at most 500 (the reach of localexp). Returns r, stores s through step
+// and the distance normaliser N = 65535 / (r x (r + r)) (single precision, 32767.5 at
+// r = 1; N x (dx^2 + dy^2) indexes RZ_exp_table) through normaliser (each when not null).
+// Pure.
+int RZ_FrameKernelRadius(float slider, float factor, const RZ_Params* params, int* step,
+                         float* normaliser);
 
 // ---------------------------------------------------------------------------------------
 // Passes (each queues its bands with C_AddTask and waits with C_WaitTasks)
 // ---------------------------------------------------------------------------------------
+// Every pass queues nothing once the run is cancelled (RZ_FrameCancelled) and returns
+// true when all its bands ran. In builds without NDEBUG the passes check that the calling
+// thread holds the launch guard (RZ_LaunchGuardCheck).
 
 // Thread count T (RZ_idealThreadCount) and band multiplier M (RZ_idealThreadMultiplier),
 // each at least 1.
@@ -167,32 +205,40 @@ int RZ_FrameMultiplier();
 
 // Pre1: the 65536 table entries over T tasks; band j (1..T) ends at
 // min(65536, (int)(j x 65536.0 / T)). Each task gets its range in yfrom..yto.
-void RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp);
+bool RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp);
 
 // Same split for a table of `entries` entries (band j ends at (int)(j x entries / T)).
-void RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries);
+bool RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries);
 
 // Pre2 (and every plain row pass without batches): the rows over T x M tasks, band k ends
 // at min(height, (int)(k x height / (T x M))) (RZ_BandEnd). Empty bands are not queued.
-void RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height);
+bool RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height);
 
 // Pre3: row offsets -radius..radius over T tasks; band j ends at
 // min(radius, (int)(j x (2 radius + 1) / T) - radius) in single precision; the first band
 // starts at -radius, each later one just after the previous end. Each task gets its
 // offsets as yfrom..yto with yto EXCLUSIVE (last offset + 1). Empty bands are not queued.
-void RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius);
+bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius);
 
-// Ready-made Pre3 task for the common Gaussian weights: for its offsets dy and dx in
-// -radius..radius, localexp[(dy + 500) x 1001 + dx + 500] =
-// RZ_exp_table[min(65535, (int)((dx^2 + dy^2) x k))], with radius and k from the
-// record's head (radius, localexpk). Radius is limited to 500.
+// Ready-made Pre3 task for the common Gaussian weights: for its offsets dy (within
+// -radius..radius) and every dx in -L..L, localexp[RZ_LocalExpIndex(dx, dy)] =
+// RZ_exp_table[min(65535, (int)((dx^2 + dy^2) x k))], with radius and k from the record's
+// head (radius, localexpk) and L = max(radius, params->lx_max) limited to 501: the window
+// outline's half-widths can pass the radius by a few columns, and every column a window
+// visits gets its weight from this run. Radius is limited to 500.
 void RZ_TaskPre3_calcPixelFrameGauss(TaskFuncParams tp);
 
 // How the main pass reports progress.
 enum {
     RZ_FRAME_PROGRESS_NONE = 0,        // no report
     RZ_FRAME_PROGRESS_EVERY_BATCH = 1, // after every batch
-    RZ_FRAME_PROGRESS_EVERY_8TH = 2    // after batches 0, 8, 16, ...
+    RZ_FRAME_PROGRESS_EVERY_8TH = 2,   // after batches 0, 8, 16, ...
+    RZ_FRAME_PROGRESS_EVERY_4TH = 3,   // after batches 0, 4, 8, ...
+    // Flag added to the mode of a main pass that writes the destination directly: once
+    // begun, the pass is finished under a cancel request (refused bands run on the calling
+    // thread), so the destination is never left half written. It still returns false
+    // when the run was cancelled, so the driver skips what follows.
+    RZ_FRAME_FINISH_BEGUN = 0x100
 };
 
 // Number of batches of the main pass: (int)(height / (T x 64)) in single precision, at
@@ -207,8 +253,33 @@ int RZ_FrameMainBandEnd(int k, int j, int batches, int height);
 // Main pass in batches: batch after batch, T x M tasks each (a task whose end is not
 // beyond its start is not queued; each task starts where the previous one ended), a wait
 // after each batch, then, by progressMode, C_AddMessage(category,
-// end row / height x progressdelta + progressstart).
-void RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode);
+// end row / height x progressdelta + progressstart). After each wait it reads the cancel
+// state (RZ_FrameCancelled) and queues nothing more once it is set. Returns true when
+// every band ran, false when the run was cancelled.
+bool RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode);
+
+// Column bands: the same batches (counted from the height) and bands, but the bands cut
+// the columns 0..width-1 (band ends by RZ_FrameMainBandEnd over the width); each task gets
+// its columns in xfrom..xto-1 and all rows (yfrom 0, yto height). Progress by
+// progressMode with the end column / width. Same cancel rule and result as the main pass.
+bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int height,
+                        int progressMode);
+
+// ---------------------------------------------------------------------------------------
+// Cancel
+// ---------------------------------------------------------------------------------------
+
+// True while the engine cancel request is set: the running driver must stop. A driver
+// asks after each wait (the passes above do, and return false when a band was refused or
+// the request is set), queues nothing more once the run is cancelled, frees its buffers,
+// skips its final copy and returns 0: the destination ends as it was or complete, never
+// partly written.
+bool RZ_FrameCancelled();
+
+// Finish step of a driver that assembled its result in scratch: copies bytes from scratch
+// to destination when every pass of the run completed (complete: the conjunction of the
+// passes' results) and no cancel request is set. Returns true when it copied.
+bool RZ_FrameFinish(bool complete, void* destination, const void* scratch, size_t bytes);
 
 // ---------------------------------------------------------------------------------------
 // Layer, opacity and geometry of the main pass
@@ -229,7 +300,7 @@ bool RZ_FrameUseFullTask(const TaskParamsV* v);
 
 // RZ_FrameMainPass with the full task when RZ_FrameUseFullTask says so, else the reduced
 // one. tp->pv must point at the record the decision is read from.
-void RZ_FrameMainPassAuto(TaskFuncParams* tp, RZ_TaskFunc fullTask, RZ_TaskFunc reducedTask,
+bool RZ_FrameMainPassAuto(TaskFuncParams* tp, RZ_TaskFunc fullTask, RZ_TaskFunc reducedTask,
                           int progressMode);
 
 // Geometry opacity of pixel (x, y): 1 without geometry row or active set, else
@@ -241,16 +312,20 @@ inline float RZ_FrameGeometryOpacity(const TaskParamsV& v, int x, int y)
     return RZ_calcGeometryMethodOpacity(x, y, v.width, v.height, v.geometryrow, v.params);
 }
 
-// One row of a full task. effect(base, x, y) returns the effect colour of a pixel. Per
-// pixel: base from the source; geometry opacity g; g not above 0 writes the base back;
-// else RZ_calcLayerMethodOpacity(blend mode, base, effect, opacity), mixed with the base
-// by g when g is below 1, written truncated.
+// One row of the blending task over a base picture (the source, or another picture a
+// family names, `basechannels` 16-bit values per pixel, same size). effect(base, x, y)
+// returns the effect colour of a pixel. Per pixel: base colour from the base picture;
+// geometry opacity g; g not above 0 writes the base back (as (int)(65535 x value), which
+// lowers 512 of the 65536 values by one) and computes nothing else; otherwise
+// RZ_calcLayerMethodOpacity(blend mode, base, effect, opacity), mixed with the base by g
+// when g is below 1, written truncated into the destination row.
 template <class EffectFn>
-inline void RZ_FrameFullRow(const TaskParamsV& v, int y, EffectFn&& effect)
+inline void RZ_FrameBlendRow(const TaskParamsV& v, const uint16_t* basePicture, int basechannels,
+                             int y, EffectFn&& effect)
 {
-    const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
+    const uint16_t* s = basePicture + (size_t)y * (size_t)v.width * (size_t)basechannels;
     uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
-    for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
+    for (int x = 0; x < v.width; ++x, s += basechannels, d += v.destinationchannels) {
         const RZ_float3 base = RZ_FrameReadPixel(s);
         const float g = RZ_FrameGeometryOpacity(v, x, y);
         if (!(g > 0.0f)) {
@@ -262,6 +337,13 @@ inline void RZ_FrameFullRow(const TaskParamsV& v, int y, EffectFn&& effect)
             r = RZ_calcGeometryMethodBlend(base, r, g);
         RZ_FrameWritePixel(d, r);
     }
+}
+
+// One row of a full task: the blending row over the source.
+template <class EffectFn>
+inline void RZ_FrameFullRow(const TaskParamsV& v, int y, EffectFn&& effect)
+{
+    RZ_FrameBlendRow(v, v.source, v.sourcechannels, y, effect);
 }
 
 // Full task of kernel K (K::V the file's record type, K::Effect(base, x, y, v) its colour)
@@ -306,6 +388,108 @@ void RZ_FrameWindowRows(int y, int r, int s, int height, int panorama, int* dyFi
 // RZ_FrameFree. Any thread (tasks build their own).
 int* RZ_FrameAllocWrapTable(int width);
 
+// Record slots of a windowed kernel, beside the head's radius, step and localexpk.
+struct RZ_FrameWindowV : TaskParamsV {
+    const int16_t* lx = nullptr;   // half-width of row offset dy at 500 + dy (the record's lx)
+    int lxmax = 0;                 // largest half-width: the width of the split's border runs
+    int panorama = 0;              // columns wrap around (left and right edges meet)
+    const int* wrap = nullptr;     // wrap table of the run (RZ_FrameAllocWrapTable), panorama only
+};
+
+// Fills the window slots of v from its record (lx, lx_max limited to 501, the panorama
+// setting) and, with panorama on, allocates the run's wrap table. Call after the radius
+// and step are stored. Returns RZ_OK, or RZ_ERR_NOMEMORY when the wrap table cannot be had
+// (the driver then frees its buffers and returns -1 before any pass). Release the table
+// with RZ_FrameReleaseWindow.
+int RZ_FramePrepareWindow(RZ_FrameWindowV* v);
+void RZ_FrameReleaseWindow(RZ_FrameWindowV* v);
+
+// Column of x + dx in a wrapped row: through the run's table while x + dx lies in
+// -width..2 width-1, by the modulo beyond (windows wider than the picture).
+inline int RZ_FrameWrapColumn(const RZ_FrameWindowV& v, int c)
+{
+    if (c >= -v.width && c < 2 * v.width)
+        return v.wrap[c + v.width];
+    const int m = c % v.width;
+    return m < 0 ? m + v.width : m;
+}
+
+// Window walk of pixel (x, y): calls f(dx, dy, column) for every sample, rows dyFirst..
+// dyLast in steps of the record's step (RZ_FrameWindowRows), in each row the offsets of
+// half-width K = lx[500 + dy] on the step grid anchored at -K. Border form (Inner false):
+// without panorama the offsets start at the first grid value inside the picture and end
+// at min(K, width - 1 - x); with panorama they run -K..K and the column wraps. Inner form
+// (Inner true): -K..K without any test, for columns whose whole window lies inside.
+template <bool Inner, class F>
+inline void RZ_FrameWindowWalk(const RZ_FrameWindowV& v, int x, int dyFirst, int dyLast, F&& f)
+{
+    const int s = v.step;
+    for (int dy = dyFirst; dy <= dyLast; dy += s) {
+        const int K = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
+        if (Inner) {
+            for (int dx = -K; dx <= K; dx += s)
+                f(dx, dy, x + dx);
+        } else if (v.panorama) {
+            for (int dx = -K; dx <= K; dx += s)
+                f(dx, dy, RZ_FrameWrapColumn(v, x + dx));
+        } else {
+            int a = -K;
+            if (x + a < 0)
+                a += ((-(x + a) + s - 1) / s) * s;
+            const int b = K < v.width - 1 - x ? K : v.width - 1 - x;
+            for (int dx = a; dx <= b; dx += s)
+                f(dx, dy, x + dx);
+        }
+    }
+}
+
+// One row of the split task of kernel K: K::Pixel<Inner>(v, x, y, dyFirst, dyLast) for the
+// left border run (border form), the inner run (inner form) and the right border run
+// (border form), clamped to the row (RZ_FrameSplitRow), so a row narrower than
+// 2 x lx_max + 1 columns is worked on by the border runs alone.
+template <class K>
+inline void RZ_FrameSplitRowRun(const typename K::V& v, int y)
+{
+    int dyFirst, dyLast;
+    RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
+    int leftEnd, innerEnd;
+    RZ_FrameSplitRow(v.width, v.lxmax, &leftEnd, &innerEnd);
+    for (int x = 0; x < leftEnd; ++x)
+        K::template Pixel<false>(v, x, y, dyFirst, dyLast);
+    for (int x = leftEnd; x < innerEnd; ++x)
+        K::template Pixel<true>(v, x, y, dyFirst, dyLast);
+    for (int x = innerEnd < leftEnd ? leftEnd : innerEnd; x < v.width; ++x)
+        K::template Pixel<false>(v, x, y, dyFirst, dyLast);
+}
+
+// One row of the plain walk of kernel K: the border form at every column (the reference
+// the split task must equal).
+template <class K>
+inline void RZ_FramePlainRowRun(const typename K::V& v, int y)
+{
+    int dyFirst, dyLast;
+    RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
+    for (int x = 0; x < v.width; ++x)
+        K::template Pixel<false>(v, x, y, dyFirst, dyLast);
+}
+
+// The Reduced_split and plain Reduced tasks of a windowed kernel K over the task's rows.
+template <class K>
+void RZ_FrameTaskReducedSplit(TaskFuncParams tp)
+{
+    const auto& v = *static_cast<const typename K::V*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        RZ_FrameSplitRowRun<K>(v, y);
+}
+
+template <class K>
+void RZ_FrameTaskReducedPlain(TaskFuncParams tp)
+{
+    const auto& v = *static_cast<const typename K::V*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        RZ_FramePlainRowRun<K>(v, y);
+}
+
 // ---------------------------------------------------------------------------------------
 // Buffers
 // ---------------------------------------------------------------------------------------
@@ -319,5 +503,12 @@ void RZ_FrameFree(void* block);
 // RZ_UpdateBuffer; null when it cannot be obtained (or a forced failure is pending).
 void* RZ_FrameScratch(int width, int height, int pixelBytes);
 
-// Test hook: the next n buffer requests of RZ_FrameAlloc / RZ_FrameScratch fail. 0 clears.
+// Test hooks. RZ_FrameFailNextAllocations: the next n buffer requests of RZ_FrameAlloc /
+// RZ_FrameScratch fail (0 clears both hooks). RZ_FrameFailAllocation: only the n-th request
+// from now fails (1 = the next), the others succeed; 0 clears it. Tests fail each request
+// of a driver in turn with it.
 void RZ_FrameFailNextAllocations(int n);
+void RZ_FrameFailAllocation(int n);
+// Requests still to pass before the RZ_FrameFailAllocation failure (0: it happened or none
+// is set).
+int RZ_FrameFailAllocationPending();

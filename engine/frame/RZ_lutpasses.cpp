@@ -232,8 +232,10 @@ int RZ_calcPixelCombinedPrePass(unsigned width, unsigned height, unsigned short*
     std::memcpy(s_v.m2, p[4], sizeof s_v.m2);
     s_v.panorama = RZ_UI_GetPanoramaMode() != 0;
 
-    RZ_FrameMainPass(RZ_Task_calcPixelCombinedPrePass, &TaskParams, s_v.height, RZ_FRAME_PROGRESS_NONE);
-
-    std::memcpy(destination, scratch, bytes);
+    // Under a cancel request the scratch picture is incomplete: the destination keeps its
+    // content and the result is still 0, as for every cancelled driver.
+    const bool complete = RZ_FrameMainPass(RZ_Task_calcPixelCombinedPrePass, &TaskParams,
+                                           s_v.height, RZ_FRAME_PROGRESS_NONE);
+    RZ_FrameFinish(complete, destination, scratch, bytes);
     return RZ_OK;
 }

@@ -46,9 +46,6 @@ struct ExpRecord : TaskParamsV {
 TaskFuncParams TaskParams;
 ExpRecord s_v;
 
-// Powered luminance P(k) of linear (65536 entries), beside RZ_itemp_table.
-int32_t s_itemp2_table[65536];
-
 // Outline used when the record's window is too tall for its table.
 RZ_Params s_lxParams;
 
@@ -111,7 +108,7 @@ inline float Similarity(int d)
 
 inline float Spatial(int kx, int ky)
 {
-    return localexp[(size_t)(ky + RZ_MAX_KERNEL_HEIGHT) * RZ_LOCALEXP_SIDE + kx + RZ_MAX_KERNEL_HEIGHT];
+    return localexp[RZ_LocalExpIndex(kx, ky)];
 }
 
 inline const uint16_t* Pixel(const ExpRecord& v, int x, int y)
@@ -254,7 +251,7 @@ void RZ_TaskPre1_calcPixelHDRlinear(TaskFuncParams tp)
         RZ_itemp_table[kSD + k] = e;
         RZ_itemp_table[kSD - k] = e;
         const int p = Powered(k, v.globalev);
-        s_itemp2_table[k] = p;
+        RZ_itemp2_table[k] = p;
         RZ_temp2_table[k] = DayNight(v.daynight, (float)p * kInv65535) * v.gain;
     }
 }
@@ -274,11 +271,11 @@ void RZ_Task_calcPixelHDRlinear(TaskFuncParams tp)
         uint16_t* out = MapRow(v, y);
         for (int x = 0; x < v.width; ++x) {
             const int yc = v.map16[Index(v, x, y)];
-            const int p0 = s_itemp2_table[yc];
+            const int p0 = RZ_itemp2_table[yc];
             int64_t sum = 0;
             int64_t count = 0;
             ForWindow(v, x, y, v.step, [&](int kx, int ky) {
-                sum += RZ_itemp_table[kSD + s_itemp2_table[v.map16[Index(v, x + kx, y + ky)]] - p0];
+                sum += RZ_itemp_table[kSD + RZ_itemp2_table[v.map16[Index(v, x + kx, y + ky)]] - p0];
                 ++count;
             });
             const float m = count > 0 ? ((float)sum * kInv65535) / (float)count : 0.0f;
@@ -296,10 +293,10 @@ void RZ_Task_calcPixelHDRlinear_size1(TaskFuncParams tp)
         for (int x = 0; x < v.width; ++x) {
             Neighbours(v, x, y, n);
             const int yc = v.map16[Index(v, x, y)];
-            const int pc = s_itemp2_table[yc];
+            const int pc = RZ_itemp2_table[yc];
             int sum = 0;
             for (int i = 0; i < 4; ++i)
-                sum += RZ_itemp_table[kSD + s_itemp2_table[v.map16[n[i]]] - pc];
+                sum += RZ_itemp_table[kSD + RZ_itemp2_table[v.map16[n[i]]] - pc];
             out[x] = RZ_HDRWeightFromMeasure((float)sum * kInv16383 * RZ_temp2_table[yc]);
         }
     }
@@ -1366,7 +1363,7 @@ int RZ_calcPixelHDRdistance(unsigned width, unsigned height, unsigned short* sou
     FloatLuminanceMap(v);
     // Spatial table on the calling thread.
     for (int ky = -v.radius; ky <= v.radius; ++ky) {
-        float* row = localexp + (size_t)(ky + RZ_MAX_KERNEL_HEIGHT) * RZ_LOCALEXP_SIDE + RZ_MAX_KERNEL_HEIGHT;
+        float* row = localexp + RZ_LocalExpIndex(0, ky);
         for (int kx = -v.radius; kx <= v.radius; ++kx) {
             const int i = (int)((float)(kx * kx + ky * ky) * v.localexpk);
             row[kx] = RZ_exp_table[i < 65535 ? i : 65535];

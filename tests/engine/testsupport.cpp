@@ -1,7 +1,14 @@
 #include "testsupport.h"
 
 #include "core/RZ_convert.h"
+#include "core/RZ_launchguard.h"
+#include "core/RZ_progress.h"
 #include "core/RZ_settings.h"
+#include "frame/RZ_dispatch.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_queries.h"
+#include "frame/RZ_subkernels.h"
 #include "tests/shared/photoload.h"
 
 
@@ -11,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <random>
 
 namespace testsupport {
@@ -52,6 +60,181 @@ Picture16 FlatPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
         p[i + 2] = b;
     }
     return p;
+}
+
+Picture16 RampPicture(int w, int h)
+{
+    Picture16 p((size_t)w * h * 3);
+    const int diag = (w - 1) + (h - 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* q = &p[((size_t)y * w + x) * 3];
+            q[0] = (uint16_t)(w > 1 ? (int64_t)x * 65535 / (w - 1) : 0);
+            q[1] = (uint16_t)(h > 1 ? (int64_t)y * 65535 / (h - 1) : 0);
+            q[2] = (uint16_t)(diag > 0 ? (int64_t)(x + y) * 65535 / diag : 0);
+        }
+    return p;
+}
+
+Picture16 ColourChartPicture(int w, int h)
+{
+    static const uint16_t kPatches[24][3] = {
+        {4000, 4000, 4000},    {13000, 13000, 13000}, {26000, 26000, 26000},
+        {39000, 39000, 39000}, {52000, 52000, 52000}, {63000, 63000, 63000},
+        {52000, 6000, 6000},   {6000, 46000, 8000},   {7000, 9000, 50000},
+        {8000, 45000, 47000},  {48000, 9000, 44000},  {55000, 52000, 7000},
+        {46000, 33000, 26000}, {30000, 20000, 15000}, {24000, 32000, 46000},
+        {22000, 28000, 12000}, {34000, 36000, 52000}, {28000, 48000, 42000},
+        {58000, 32000, 8000},  {18000, 20000, 40000}, {50000, 22000, 26000},
+        {20000, 10000, 24000}, {40000, 50000, 16000}, {60000, 40000, 12000}};
+    Picture16 p((size_t)w * h * 3);
+    const int pw = w / 6 > 0 ? w / 6 : 1, ph = h / 4 > 0 ? h / 4 : 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int px = std::min(5, x / pw), py = std::min(3, y / ph);
+            std::memcpy(&p[((size_t)y * w + x) * 3], kPatches[py * 6 + px], 6);
+        }
+    return p;
+}
+
+RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows, int radius)
+{
+    RZ_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.gpu_loopstep_mulitplier = 17.5f;
+    p.kernel_exponent = 2.0f;
+    p.width = w;
+    p.height = h;
+    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    for (size_t i = 0; i < rows.size() && i < (size_t)RZ_MAX_PARAMETER; ++i)
+        for (size_t j = 0; j < rows[i].size() && j < (size_t)RZ_MAX_PARAMETERSETS; ++j)
+            p.p[i][j] = rows[i][j];
+    RZ_setKernelSuperquadricTable(radius < 1 ? 1 : radius, &p);
+    return p;
+}
+
+int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
+                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params)
+{
+    RZ_LaunchGuard guard;
+    if (!guard.acquired())
+        return RZ_LaunchGuardRefuse("RunKernelByName", name);
+    params->width = w;
+    params->height = h;
+    const float loopstep = RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
+    params->cpu_loopstep_mulitplier = loopstep;
+    params->gpu_loopstep_mulitplier = loopstep;
+    int size = RZ_UI_getKernelSize(name, params);
+    if (size <= 0)
+        size = 1;
+    const int radius = std::max(1, (int)((float)size * params->unit_kernel_multiplier));
+    RZ_setKernelSuperquadricTable(radius, params);
+    return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, const_cast<uint16_t*>(source),
+                               destination, (unsigned)sourcePixelBytes,
+                               (unsigned)destinationPixelBytes, params, -1, 0.0f, 0.0f);
+}
+
+namespace {
+std::mutex g_recorderMutex;
+ProgressRecorder* g_recorder = nullptr;
+RZ_MessageSink g_recorderPrevious = nullptr;
+std::vector<std::pair<int, float>> g_recorded;
+
+void RecorderSink(int category, float progress)
+{
+    std::function<void(int, float)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_recorderMutex);
+        g_recorded.emplace_back(category, progress);
+        if (g_recorder)
+            hook = g_recorder->onReport;
+    }
+    if (hook)
+        hook(category, progress);
+}
+}  // namespace
+
+ProgressRecorder::ProgressRecorder()
+{
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    g_recorder = this;
+    g_recorded.clear();
+    g_recorderPrevious = RZ_SetMessageSink(RecorderSink);
+}
+
+ProgressRecorder::~ProgressRecorder()
+{
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    RZ_SetMessageSink(g_recorderPrevious);
+    g_recorder = nullptr;
+}
+
+std::vector<std::pair<int, float>> ProgressRecorder::Reports() const
+{
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    return g_recorded;
+}
+
+void ProgressRecorder::Clear()
+{
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    g_recorded.clear();
+}
+
+int FailEachAllocation(const std::function<int()>& run, const std::function<void(int, int)>& check)
+{
+    int n = 1;
+    for (;; ++n) {
+        RZ_FrameFailAllocation(n);
+        const int rc = run();
+        const bool reached = RZ_FrameFailAllocationPending() == 0;
+        RZ_FrameFailAllocation(0);
+        if (!reached)
+            return n - 1;
+        check(n, rc);
+    }
+}
+
+namespace {
+SubKernelSpy* g_spy = nullptr;
+
+template <int I>
+int SpyDriver(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned sb,
+              unsigned db, RZ_Params* p)
+{
+    SubKernelSpy* spy = g_spy;
+    SubKernelSpy::Call call{spy->names[I], (int)w, (int)h, *p};
+    spy->calls.push_back(call);
+    if (!spy->forward)
+        return spy->result;
+    const RZ_KernelDriver real = reinterpret_cast<RZ_KernelDriver>(spy->real[I]);
+    return real ? real(w, h, src, dst, sb, db, p) : RZ_ERR_NOBUFFER;
+}
+
+const RZ_KernelDriver kSpyDrivers[8] = {SpyDriver<0>, SpyDriver<1>, SpyDriver<2>, SpyDriver<3>,
+                                        SpyDriver<4>, SpyDriver<5>, SpyDriver<6>, SpyDriver<7>};
+}  // namespace
+
+SubKernelSpy::SubKernelSpy(const std::vector<std::string>& n, bool fwd, int res)
+    : forward(fwd), result(res), names(n)
+{
+    EXPECT_LE(names.size(), 8u);
+    g_spy = this;
+    for (size_t i = 0; i < names.size() && i < 8; ++i) {
+        real.push_back(reinterpret_cast<void*>(RZ_SubKernel(names[i].c_str())));
+        RZ_SetSubKernel(names[i].c_str(), kSpyDrivers[i]);
+    }
+}
+
+SubKernelSpy::~SubKernelSpy()
+{
+    for (const std::string& n : names)
+        RZ_SetSubKernel(n.c_str(), nullptr);
+    g_spy = nullptr;
 }
 
 Picture16 CheckerPicture(int w, int h, int base, int a)

@@ -2,6 +2,7 @@
 // shared test data loaded as RGB16, and the engine thread count during a test.
 #pragma once
 
+#include "core/RZ_types.h"
 #include "fusion/RZ_hdrdata.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -50,6 +52,71 @@ Picture16 FlatPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b);
 
 // RGB16 checker board: every channel base + a where x + y is even, base - a where it is odd.
 Picture16 CheckerPicture(int w, int h, int base, int a);
+
+// RGB16 ramps: red rises along the row (0 at column 0 to 65535 at the last), green down
+// the column, blue along the diagonal ((x + y) over (w - 1 + h - 1)); a side of one pixel
+// keeps its channel at 0.
+Picture16 RampPicture(int w, int h);
+
+// RGB16 colour chart: 6 x 4 patches of fixed colours (greys, primaries, secondaries,
+// skin, sky and foliage tones), each patch w / 6 x h / 4 pixels (the last column and row
+// of patches take the rest). Sharp patch edges and flat insides for windowed kernels.
+Picture16 ColourChartPicture(int w, int h);
+
+// A kernel record as the launcher completes it for a picture of w x h at full size and
+// quality multiplier 1: loopstep 1, previewscalingfactor 1, unit_kernel_multiplier 1,
+// loopstep multiplier 17.5, kernel exponent 2, the engine's luminance weights, width and
+// height; then the operator's rows: rows[i] goes to p[i][0..]. The window outline
+// lx / lx_max is set for `radius` (RZ_setKernelSuperquadricTable, at least 1).
+RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows, int radius = 1);
+
+// Runs kernel `name` by name through the dispatcher like the launcher's CPU route: holds
+// the engine launch guard, completes the record's launcher fields (multipliers, window
+// outline for the kernel's size), category -1. Returns the dispatcher's result, -2 for a
+// nested run.
+int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
+                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params);
+
+// Records the engine's progress reports (C_AddMessage) for its lifetime and restores the
+// previous sink at the end. onReport, when set, runs on each report after it is recorded
+// (on the reporting thread), e.g. to set the cancel request or to launch again.
+class ProgressRecorder {
+public:
+    ProgressRecorder();
+    ~ProgressRecorder();
+    ProgressRecorder(const ProgressRecorder&) = delete;
+    ProgressRecorder& operator=(const ProgressRecorder&) = delete;
+    std::vector<std::pair<int, float>> Reports() const;
+    void Clear();
+    std::function<void(int, float)> onReport;
+};
+
+// Fails each buffer request of run() in turn (RZ_FrameFailAllocation(1), (2), ...) and
+// calls check(n, result) after run n; stops after the first run in which the n-th request
+// was not reached (that run succeeded). Returns the number of requests that were failed.
+int FailEachAllocation(const std::function<int()>& run, const std::function<void(int, int)>& check);
+
+// Spy on the sub-kernels of composite drivers (RZ_subkernels.h): while it lives, each of
+// up to eight named sub-kernels runs through a spy that records the call (name, size and
+// a copy of the record as the composite passed it) and then, with `forward`, runs the real
+// driver (its result is returned); without it returns `result` and writes nothing.
+class SubKernelSpy {
+public:
+    struct Call {
+        std::string name;
+        int width, height;
+        RZ_Params params;
+    };
+    SubKernelSpy(const std::vector<std::string>& names, bool forward = true, int result = 0);
+    ~SubKernelSpy();
+    SubKernelSpy(const SubKernelSpy&) = delete;
+    SubKernelSpy& operator=(const SubKernelSpy&) = delete;
+    std::vector<Call> calls;
+    bool forward;
+    int result;
+    std::vector<std::string> names;
+    std::vector<void*> real;  // the table's drivers (RZ_KernelDriver) of names
+};
 
 // A zeroed fusion record of w x h with the neutral sigmoid 0.5.
 std::unique_ptr<RZ_HDR_DATA> NewFusionRecord(int w, int h);

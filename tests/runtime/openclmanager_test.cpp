@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "RZ_calccl.h"
+#include "core/RZ_launchguard.h"
+#include "core/RZ_progress.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_framewindow.h"
+#include "frame/RZ_kernelshape.h"
 #include "runtime/openclmanager.h"
 #include "test_registry.h"
 #include "../shared/stdoutcapture.h"
@@ -542,6 +547,58 @@ private slots:
         other.join();
         QVERIFY(otherDone.load());
         QCOMPARE(launch(), 0);
+    }
+
+    // A progress sink that launches again while a kernel runs (here an entry point that
+    // holds the engine's launch guard and runs a windowed driver that reports every batch)
+    // gets -2 and the refusal line; the running kernel is not disturbed.
+    void progressSinkLaunchingAgainIsRefused()
+    {
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        static std::vector<int> results;
+        results.clear();
+        RZ_MessageSink previous = RZ_SetMessageSink([](int, float) {
+            std::vector<uint16_t> src = MakePicture(4, 4, 2), dst(src.size());
+            RZ_Params params{};
+            results.push_back(OpenCLManager::getInstance()->executeKernel(
+                kConversion, 4, 4, F(src), F(dst), 6, 6, &params, -1, 0.0f, 1.0f, true, true));
+        });
+        const int w = 12, h = 140;
+        std::vector<uint16_t> source = MakePicture(w, h, 5), out(source.size()), reference(source.size());
+        RZ_Params params{};
+        params.loopstep = 1;
+        params.previewscalingfactor = 1.0f;
+        params.unit_kernel_multiplier = 1.0f;
+        params.kernel_exponent = 2.0f;
+        params.p[0][0] = 0.004f;  // radius 2
+        params.p[1][1] = 100.0f;
+        RZ_setKernelSuperquadricTable(2, &params);
+        StdoutCapture capture;
+        int rc = -9;
+        {
+            RZ_LaunchGuard guard;
+            QVERIFY(guard.acquired());
+            category = 1;
+            progressstart = 0.0f;
+            progressdelta = 1.0f;
+            RZ_Params copy = params;
+            rc = RZ_FrameWindowMean(w, h, source.data(), out.data(), &copy, 500.0f, RZ_FRAMEWINDOW_AUTO, nullptr);
+            category = -1;
+        }
+        const QString output = capture.text();
+        RZ_SetMessageSink(previous);
+        QCOMPARE(rc, 0);
+        QVERIFY(!results.empty());
+        QVERIFY(std::all_of(results.begin(), results.end(), [](int r) { return r == -2; }));
+        QCOMPARE(output.count(QStringLiteral("OpenCLManager: refused nested launch of RZ_calcPixelColorSpaceConversion")),
+                 (qsizetype)results.size());
+        // Without the sink the same run gives the same picture.
+        {
+            RZ_LaunchGuard guard;
+            RZ_Params copy = params;
+            QCOMPARE(RZ_FrameWindowMean(w, h, source.data(), reference.data(), &copy, 500.0f, RZ_FRAMEWINDOW_AUTO, nullptr), 0);
+        }
+        QVERIFY(out == reference);
     }
 };
 

@@ -218,7 +218,8 @@ TEST_F(Quality, DetailsOverScales)
     const Picture noisy = LoudNoise(128, 128, 2);
     const float details = RZ_UI_CalcQualityDetailsValue(128, 128, noisy.data());
     EXPECT_GT(details, 0.0f);
-    // The largest sharpen value of the reductions by 4 (32 x 32) and 8 (16 x 16).
+    // The largest sharpen value of the reductions by 4 (32 x 32) and 8 (16 x 16); the detail
+    // table is rebuilt for the first reduction only, as the estimate does.
     Picture copy((size_t)32 * 32 * 3);
     float best = 0.0f;
     for (int div : {4, 8}) {
@@ -226,7 +227,8 @@ TEST_F(Quality, DetailsOverScales)
         RZ_MT_zoomPreviewPicture(noisy.data(), copy.data(), (float)w, (float)w, (float)w, 128.0f,
                                  128.0f, 0.0f, 0.0f, 128.0f, 128.0f);
         float s = 0;
-        RZ_UI_CalcQualityDenoiseSharpenValue(w, w, copy.data(), nullptr, 1, 0, nullptr, &s, 0);
+        RZ_UI_CalcQualityDenoiseSharpenValue(w, w, copy.data(), nullptr, 1, div == 4 ? 1 : 0,
+                                             nullptr, &s, 0);
         best = std::max(best, s);
     }
     EXPECT_FLOAT_EQ(details, best);

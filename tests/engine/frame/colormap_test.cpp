@@ -4,6 +4,7 @@
 #include "core/RZ_settings.h"
 #include "frame/RZ_colormap.h"
 #include "frame/RZ_frame.h"
+#include "mask/RZ_maskroutines.h"
 #include "../testsupport.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,52 @@ TEST_F(ColorMapPass, BlurredMapMatchesMapPassPlusReferenceBlur)
         EXPECT_EQ(Map(pic, w, h, c.mode, c.amount, 1), ref);
         EXPECT_EQ(Map(pic, w, h, c.mode, c.amount, 13), ref);
     }
+}
+
+// Detail radius bits (0x10000 ...): the blurred map is mixed back toward the sharp map where
+// the detail mask of the picture (luminance through the sharp map, detail at 0.5,
+// normalised, blurred by the detail radius, normalised) is high.
+TEST_F(ColorMapPass, DetailLimitedBlurKeepsTheMapSharpWhereThePictureHasDetail)
+{
+    const int w = 48, h = 40;
+    // Left half flat grey-blue, right half noisy: detail only on the right.
+    Pic pic = RandomPicture(w, h, 77);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w / 2; ++x) {
+            uint16_t* q = &pic[((size_t)y * w + x) * 3];
+            q[0] = 20000;
+            q[1] = 24000;
+            q[2] = 40000;
+        }
+    const int mode = 0x22221;  // power 1, two passes, blur 0.05, detail 0.05
+    const RZ_ColmapMode m = RZ_ColmapDecodeMode(mode);
+    const Pic sharp = Map(pic, w, h, 0x201, 1.0f, 1);
+    const int R = RZ_ColmapBlurRadius(m, 1.0f, w, h);
+    const Pic blurred = RefBlur(sharp, w, h, R, m.passes);
+
+    RZ_UI_SetAdaptiveLumPerPixelMode(mode);
+    RZ_Params rec{};
+    RZ_UI_GetLuminanzConvRGB(&rec.lumr, &rec.lumg, &rec.lumb);
+    Pic lum((size_t)w * h), detail((size_t)w * h), temp((size_t)w * h * 3);
+    RZ_Mask_LuminanceMap(const_cast<uint16_t*>(pic.data()), const_cast<uint16_t*>(sharp.data()), lum.data(), w, h, &rec);
+    RZ_Mask_CalcDetailMask(1, 4, w, h, lum.data(), detail.data(), 0.5f, 0.0f, 1.0f, &rec);
+    RZ_Mask_Normalize(detail.data(), w, h, &rec);
+    RZ_Mask_BlurNoAlloc(detail.data(), w, h, temp.data(), (float)std::min(w, h) * m.detailFraction);
+    RZ_Mask_Normalize(detail.data(), w, h, &rec);
+    Pic expected(pic.size());
+    for (size_t i = 0; i < detail.size(); ++i) {
+        const int d = detail[i] >> 1;
+        for (int c = 0; c < 3; ++c)
+            expected[i * 3 + c] = (uint16_t)(((int)blurred[i * 3 + c] * (32767 - d) + (int)sharp[i * 3 + c] * d) >> 15);
+    }
+    for (int t : {1, 5}) {
+        const Pic got = Map(pic, w, h, mode, 1.0f, t);
+        EXPECT_EQ(got, expected) << t;
+        EXPECT_NE(got, blurred);
+    }
+    // The mask is high in the noisy half and low in the flat one.
+    EXPECT_GT(detail[(size_t)20 * w + 40], 30000);
+    EXPECT_LT(detail[(size_t)20 * w + 4], 1000);
 }
 
 TEST_F(ColorMapPass, OneAndAllThreadsGiveTheSameMap)

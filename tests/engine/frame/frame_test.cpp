@@ -167,15 +167,15 @@ TEST_F(FrameTest, LoopstepAndRadiusRule)
     // Radius 10 with step 3 becomes 9.
     p->cpu_loopstep_mulitplier = 5.0f;
     int s = 0;
-    EXPECT_EQ(RZ_FrameKernelRadius(0.02f, p.get(), &s), 9);
+    EXPECT_EQ(RZ_FrameKernelRadius(0.02f, 500.0f, p.get(), &s, nullptr), 9);
     EXPECT_EQ(s, 3);
     // A radius slider at 0 gives radius 1.
-    EXPECT_EQ(RZ_FrameKernelRadius(0.0f, p.get(), &s), 1);
+    EXPECT_EQ(RZ_FrameKernelRadius(0.0f, 500.0f, p.get(), &s, nullptr), 1);
     // Preview scaling and the unit multiplier scale the radius before truncation.
     p->previewscalingfactor = 0.5f;
     p->unit_kernel_multiplier = 2.0f;
     p->cpu_loopstep_mulitplier = 1000.0f;
-    EXPECT_EQ(RZ_FrameKernelRadius(0.1f, p.get(), &s), 50);
+    EXPECT_EQ(RZ_FrameKernelRadius(0.1f, 500.0f, p.get(), &s, nullptr), 50);
     EXPECT_EQ(s, 1);
 }
 
@@ -477,9 +477,9 @@ TEST_F(FrameTest, GaussPre3FillsLocalexp)
     for (int dy = -7; dy <= 7; dy += 7)
         for (int dx : {-7, -3, 0, 5, 7}) {
             const int i = std::min(65535, (int)((float)(dx * dx + dy * dy) * 1000.0f));
-            EXPECT_EQ(localexp[(dy + 500) * 1001 + dx + 500], RZ_exp_table[i]) << dx << "," << dy;
+            EXPECT_EQ(localexp[RZ_LocalExpIndex(dx, dy)], RZ_exp_table[i]) << dx << "," << dy;
         }
-    EXPECT_FLOAT_EQ(localexp[500 * 1001 + 500], 1.0f);
+    EXPECT_FLOAT_EQ(localexp[RZ_LocalExpIndex(0, 0)], 1.0f);
 }
 
 // ---- window helpers ---------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -483,6 +484,66 @@ TEST_F(ExpKernels, RealBracketFavoursTheMidExposures)
         EXPECT_GT(mean[best], mean[0]);
         EXPECT_GT(mean[best], mean[n - 1]);
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Committed output fingerprints: the weight maps of all nineteen kernels on one textured
+// picture at the size-1 pass and at radii 5 and 25, as the kernels produced them when these
+// values were recorded. A change of the shared tables (spatial weights, powered luminance)
+// or of the compile flags that moves any weight fails here.
+// ---------------------------------------------------------------------------------------
+
+uint64_t Fnv1a(const Map& m)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : m) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+TEST_F(ExpKernels, OutputsMatchTheRecordedFingerprints)
+{
+    const int w = 61, h = 47;
+    const Picture src = Textured(w, h, 77);
+    const float sliders[3] = {0.0f, 0.1f, 0.5f};
+    const std::vector<const char*> names = AllNames();
+    static const uint64_t kExpected[19][3] = {
+        {7390078968202460875ull, 7390078968202460875ull, 7390078968202460875ull},
+        {2043168685326100866ull, 1125648892670227718ull, 3686730346591002872ull},
+        {15182790750814665816ull, 11816238718717867672ull, 6387325671610388629ull},
+        {14957233496974951970ull, 11373004493954446269ull, 11267444900449455741ull},
+        {9536289536627857406ull, 11977398070408293831ull, 15754467636636113086ull},
+        {10269184861020750064ull, 14142653143133064706ull, 16304473497164195454ull},
+        {12371979325025040177ull, 5250593774266157864ull, 16997826813996339496ull},
+        {11330321076638641270ull, 14970483696909623229ull, 5855355612876075395ull},
+        {16203733109098361739ull, 7647189838243566166ull, 13479598853895114004ull},
+        {11617514394492119593ull, 11617514394492119593ull, 11617514394492119593ull},
+        {16973304601881788785ull, 16973304601881788785ull, 16973304601881788785ull},
+        {10518948810200826035ull, 10518948810200826035ull, 10518948810200826035ull},
+        {3705925892238364976ull, 3705925892238364976ull, 3705925892238364976ull},
+        {6155155628232424109ull, 6155155628232424109ull, 6155155628232424109ull},
+        {7139038122779743321ull, 7139038122779743321ull, 7139038122779743321ull},
+        {15095367500912179258ull, 15471159263254251031ull, 12720606680247247224ull},
+        {2435873486307332976ull, 16677713532727326338ull, 11909932385544624348ull},
+        {5403934381953677830ull, 4834869103174644164ull, 1469428531398091667ull},
+        {7579025109316917077ull, 376527375904771804ull, 1742556485304381230ull},
+    };
+    std::string actual;
+    for (size_t k = 0; k < names.size(); ++k) {
+        actual += "        {";
+        for (int i = 0; i < 3; ++i) {
+            Picture pic = src;
+            Map map((size_t)w * h, 0);
+            ASSERT_EQ(RunKernel(names[k], w, h, pic, map, MakeParams(sliders[i], 0.6f, 0.4f, 0.5f, 1.0f)), 0);
+            const uint64_t f = Fnv1a(map);
+            EXPECT_EQ(f, kExpected[k][i]) << names[k] << " slider " << sliders[i];
+            actual += std::to_string(f) + "ull" + (i < 2 ? ", " : "},\n");
+        }
+    }
+    if (HasFailure())
+        std::printf("%s", actual.c_str());
 }
 
 }  // namespace
