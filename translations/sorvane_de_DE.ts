@@ -65,18 +65,18 @@
 <context>
     <name>CExposureSeries</name>
     <message>
-        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries.cpp" line="289"/>
         <location filename="../model/exposureseries_add.cpp" line="379"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="311"/>
+        <location filename="../model/exposureseries.cpp" line="312"/>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
         <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="330"/>
+        <location filename="../model/exposureseries.cpp" line="331"/>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
         <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
@@ -919,57 +919,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="271"/>
+        <location filename="../app/hdrmainwindow.cpp" line="276"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow.cpp" line="284"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="285"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow.cpp" line="295"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="300"/>
+        <location filename="../app/hdrmainwindow.cpp" line="305"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow.cpp" line="311"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="468"/>
+        <location filename="../app/hdrmainwindow.cpp" line="473"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="507"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="536"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1114,6 +1114,36 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
     </message>
 </context>
 <context>
@@ -4093,7 +4123,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
@@ -4123,7 +4153,7 @@
         <translation>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Kritischer Fehler</translation>
     </message>
@@ -4207,6 +4237,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
     </message>
 </context>
 <context>

@@ -65,18 +65,18 @@
 <context>
     <name>CExposureSeries</name>
     <message>
-        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries.cpp" line="289"/>
         <location filename="../model/exposureseries_add.cpp" line="379"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="311"/>
+        <location filename="../model/exposureseries.cpp" line="312"/>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
         <translation>The loaded image file has too low a resolution.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="330"/>
+        <location filename="../model/exposureseries.cpp" line="331"/>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
         <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
@@ -919,57 +919,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="271"/>
+        <location filename="../app/hdrmainwindow.cpp" line="276"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow.cpp" line="284"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="285"/>
+        <location filename="../app/hdrmainwindow.cpp" line="290"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow.cpp" line="295"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="300"/>
+        <location filename="../app/hdrmainwindow.cpp" line="305"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow.cpp" line="311"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="330"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="468"/>
+        <location filename="../app/hdrmainwindow.cpp" line="473"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="502"/>
+        <location filename="../app/hdrmainwindow.cpp" line="507"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="536"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1114,6 +1114,36 @@
         <location filename="../app/hdrmainwindow_memory.cpp" line="112"/>
         <source>Kurvendatei einladen</source>
         <translation>Load curve file</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
 </context>
 <context>
@@ -4093,7 +4123,7 @@
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="277"/>
         <location filename="../model/exposureseries_fusion.cpp" line="108"/>
-        <location filename="../model/postprocessing.cpp" line="137"/>
+        <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
@@ -4123,7 +4153,7 @@
         <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
     </message>
     <message>
-        <location filename="../model/postprocessing.cpp" line="136"/>
+        <location filename="../model/postprocessing.cpp" line="145"/>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
     </message>
@@ -4207,6 +4237,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
 </context>
 <context>
