@@ -60,6 +60,7 @@
 #include "gui/srcomparewindow.h"
 #include "gui/stencilpainter.h"
 #include "gui/textureselector.h"
+#include "kit/imagebuffer.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
@@ -121,6 +122,9 @@ void InstallKitHooks()
         if (g_pInfoDockWidget)
             g_pInfoDockWidget->UpdateText(html);
     });
+    // Buffer lists write and read their files on the window's job scheduler.
+    Helper::CImageBufferIOBase::SetBulkCalls(&HDRMainWindow::MT_SaveDataBuffer,
+                                             &HDRMainWindow::MT_LoadDataBuffer);
 }
 
 }  // namespace
@@ -129,6 +133,7 @@ void HDRMainWindow::RemoveKitHooks()
 {
     HDRInfoDialog::SetHost(HDRInfoDialog::SHost());
     HDRDockWidget::SetInfoTextReceiver(nullptr);
+    Helper::CImageBufferIOBase::SetBulkCalls(nullptr, nullptr);
 }
 
 void HDRMainWindow::LogStep(double stepStart, const char* label)

@@ -22,6 +22,7 @@
 //                                  (IFrameStackingHost)
 //   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
 //                                  the crop arithmetic of the series, the series crop
+//   hdrmainwindow_project.cpp      project files: the bulk raw buffer calls, saving
 //   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
 //                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
@@ -164,6 +165,38 @@ public:
     void AddonLoadAllInformation();
     // Takes back what the constructor installed in the widget kit (dialog host, info text).
     static void RemoveKitHooks();
+
+    // ---- Projects (hdrmainwindow_project.cpp) --------------------------------------------
+    // Bulk raw buffer files for the widget kit's buffer lists (installed as its bulk calls):
+    // entry i writes (reads) paths[i] with widths[i] x heights[i] x bytesPerPixel[i] bytes of
+    // data[i], one job of the job scheduler per non-null buffer, up to 32 at once while the
+    // engine's multithreading mode is on. The call returns when every job finished. Result
+    // -2 when an array pointer is null, else the number of files that failed (0 on success;
+    // a failed read leaves its buffer as it was).
+    static int MT_SaveDataBuffer(int count, QString* paths, unsigned char** data, int* widths,
+                                 int* heights, int* bytesPerPixel);
+    static int MT_LoadDataBuffer(int count, QString* paths, unsigned char** data, int* widths,
+                                 int* heights, int* bytesPerPixel);
+    // The data folder of a project file: its folder + "/" + the file name up to its last "."
+    // + ".nevkodata" ("my.holiday.nevkoProject" uses "my.holiday.nevkodata").
+    static QString ProjectDataFolder(const QString& projectPath);
+    // Copies the folder tree source into destination (links copied as links; overwrite
+    // replaces existing files). False when source is missing, destination lies inside
+    // source, or any entry failed (the others are still copied).
+    static bool copyDir(const QString& source, const QString& destination, bool overwrite);
+    // Deletes a folder tree without following links (a link is removed, never its target).
+    // True when the folder is gone or never existed.
+    static bool removeDir(const QString& folder);
+    // Writes the project at m_sCurrentProjectPath: the window's keys, every participant
+    // and the undo copies go into temporary siblings of the project file and its data
+    // folder, which replace the old ones only when everything was written (files of the
+    // old data folder no participant writes are carried over). On failure the error line
+    // is posted once in category 9, the old project stays as it was, the save action stays
+    // enabled and the result is false.
+    bool saveProjectFile();
+    // The project file of the open example, empty when none is open; saving refuses
+    // only this very file.
+    QString m_sExampleProjectFile;
 
     // ---- Shortcuts (hdrmainwindow_shortcuts.cpp) -----------------------------------------
     // Reads "shortcuts.ini" of the program settings folder once: the menu and paint tool bar

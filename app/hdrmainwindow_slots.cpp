@@ -37,16 +37,6 @@ void HDRMainWindow::exampleProject()
     // Opens example project 1, 2 or 3 by the sender (project work).
 }
 
-void HDRMainWindow::saveProject()
-{
-    // Saves the project in place or asks for a name (project work).
-}
-
-void HDRMainWindow::saveProjectAs()
-{
-    // Asks for a project file name and saves there (project work).
-}
-
 void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool newProject)
 {
     Q_UNUSED(files);  // opens an image series, asking for the files without a list

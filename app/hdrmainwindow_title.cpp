@@ -163,19 +163,6 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
 
 // ---- Workflow services used by closing and the crash guard -------------------------------
 
-bool HDRMainWindow::SaveProjectFromFilePath(QString path)
-{
-    // Nothing to save without a series (the save-as action is enabled only with one).
-    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || !g_pExposureSeries)
-        return false;
-    // Writing a project file (header keys, every participant, undo copies, progress) comes
-    // with the project work of the workflow; until then nothing is written and the caller
-    // learns that no project was saved.
-    std::cout << "HDRMainWindow::SaveProjectFromFilePath() -> not saved: "
-              << path.toLocal8Bit().constData() << std::endl;
-    return false;
-}
-
 void HDRMainWindow::endPaintMode()
 {
     // Weight painting ends by triggering its checked action.

@@ -47,3 +47,11 @@ void CMainWindowDialogs::ShowError(QWidget* parent, const QString& title, const 
 {
     CFrameStackingDialogs(parent).ShowError(title, text);
 }
+
+void CMainWindowDialogs::ShowInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(),
+                      QStringLiteral("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
+}

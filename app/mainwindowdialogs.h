@@ -29,6 +29,8 @@ public:
     virtual int AskStackMode(QWidget* parent) = 0;
     // An error message with one button.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // An information message with the one button "Ok".
+    virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 class CMainWindowDialogs : public IMainWindowDialogs
@@ -44,4 +46,5 @@ public:
                   bool yesIsDefault) override;
     int AskStackMode(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -111,6 +111,9 @@ void CImageBufferIOBase::AppendIOEntry(const QString& path, unsigned char* data,
 
 namespace
 {
+CImageBufferIOBase::BulkCall g_BulkSave = nullptr;
+CImageBufferIOBase::BulkCall g_BulkLoad = nullptr;
+
 bool IsRequestValid(qsizetype paths, qsizetype data, qsizetype widths, qsizetype heights,
                     qsizetype bytesPerPixel)
 {
@@ -119,13 +122,30 @@ bool IsRequestValid(qsizetype paths, qsizetype data, qsizetype widths, qsizetype
 }
 }  // namespace
 
+void CImageBufferIOBase::SetBulkCalls(BulkCall save, BulkCall load)
+{
+    g_BulkSave = save;
+    g_BulkLoad = load;
+}
+
+CImageBufferIOBase::BulkCall CImageBufferIOBase::InstalledBulkSave()
+{
+    return g_BulkSave;
+}
+
+CImageBufferIOBase::BulkCall CImageBufferIOBase::InstalledBulkLoad()
+{
+    return g_BulkLoad;
+}
+
 int CImageBufferIOBase::tSaveIOBuffer()
 {
     if (!IsRequestValid(m_ioPaths.size(), m_ioData.size(), m_ioWidths.size(), m_ioHeights.size(),
                         m_ioBytesPerPixel.size()))
         throw CExceptionIOFailure();
-    if (MT_SaveDataBuffer(static_cast<int>(m_ioPaths.size()), m_ioPaths.data(), m_ioData.data(),
-                          m_ioWidths.data(), m_ioHeights.data(), m_ioBytesPerPixel.data()) != 0)
+    const BulkCall save = g_BulkSave ? g_BulkSave : &MT_SaveDataBuffer;
+    if (save(static_cast<int>(m_ioPaths.size()), m_ioPaths.data(), m_ioData.data(),
+             m_ioWidths.data(), m_ioHeights.data(), m_ioBytesPerPixel.data()) != 0)
         throw CExceptionIOFailure();
     return 0;
 }
@@ -135,8 +155,9 @@ int CImageBufferIOBase::tLoadIOBuffer()
     if (!IsRequestValid(m_ioPaths.size(), m_ioData.size(), m_ioWidths.size(), m_ioHeights.size(),
                         m_ioBytesPerPixel.size()))
         throw CExceptionIOFailure();
-    if (MT_LoadDataBuffer(static_cast<int>(m_ioPaths.size()), m_ioPaths.data(), m_ioData.data(),
-                          m_ioWidths.data(), m_ioHeights.data(), m_ioBytesPerPixel.data()) != 0)
+    const BulkCall load = g_BulkLoad ? g_BulkLoad : &MT_LoadDataBuffer;
+    if (load(static_cast<int>(m_ioPaths.size()), m_ioPaths.data(), m_ioData.data(),
+             m_ioWidths.data(), m_ioHeights.data(), m_ioBytesPerPixel.data()) != 0)
         throw CExceptionIOFailure();
     return 0;
 }

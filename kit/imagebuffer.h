@@ -207,6 +207,17 @@ class CImageBufferIOBase
 public:
     CImageBufferIOBase() = default;
 
+    // A bulk writer or reader with the arguments and result of MT_SaveDataBuffer.
+    using BulkCall = int (*)(int count, QString* paths, unsigned char** data, int* widths,
+                             int* heights, int* bytesPerPixel);
+    // The application installs the bulk calls its job scheduler runs; null (the default)
+    // restores the kit's own MT_SaveDataBuffer / MT_LoadDataBuffer. Set on the GUI thread
+    // while no list is being written or read.
+    static void SetBulkCalls(BulkCall save, BulkCall load);
+    // The installed calls (null: the kit's own).
+    static BulkCall InstalledBulkSave();
+    static BulkCall InstalledBulkLoad();
+
     // Empties the five lists (their capacity stays).
     void ClrIOBuffer();
     // Writes every listed buffer to its file (MT_SaveDataBuffer). Throws

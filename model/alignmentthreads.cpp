@@ -503,9 +503,12 @@ void CAlignmentThread::run()
                                     m_sFile3);
         break;
     case eJobLoadRaw:
-        if (m_pData)
-            LoadBufferFile(m_pData, PictureBytes(m_iWidth, m_iHeight, m_iBytesPerPixel),
-                           m_sFile3);
+        // A missing, short or damaged file leaves the buffer as it was and is reported, so a
+        // project never opens with pictures it did not read.
+        if (m_pData &&
+            !LoadBufferFile(m_pData, PictureBytes(m_iWidth, m_iHeight, m_iBytesPerPixel),
+                            m_sFile3))
+            m_iResult |= 1;
         break;
     case eJobSaveJpeg:
         SaveJpgImageFileSimple(m_sFile1, m_pBuffer1, 90, m_iWidth, m_iHeight);

@@ -115,7 +115,8 @@ bool CExposureSeries::HasStateChanged(bool clear)
 // ---- Lifecycle ------------------------------------------------------------------------
 
 CExposureSeries::CExposureSeries(bool mainSeries)
-    : m_pMaster(nullptr),
+    : IProject(mainSeries ? IProject::eMainSeriesSlot : IProject::eUnregistered),
+      m_pMaster(nullptr),
       m_pDummyBuffer(nullptr),
       m_iDummyCount(0),
       m_fDynamicRange(1.0f),

@@ -86,9 +86,9 @@ public:
         FusionParameterBlock m_FusionParameters;
     };
 
-    // Registers the series as a project participant. The main window's series
-    // (mainSeries true) becomes g_pExposureSeries; a batch window's series leaves the
-    // global pointer alone.
+    // The main window's series (mainSeries true) takes the series' participant slot and
+    // becomes g_pExposureSeries; any other series (batch window, browser) is no project
+    // participant and leaves the global pointer alone.
     explicit CExposureSeries(bool mainSeries = true);
     // Deletes every exposure and the depth map; clears g_pExposureSeries only when it
     // points to this series.
@@ -179,6 +179,10 @@ public:
     // (the text posted last at error level; empty after success).
     bool LastProjectError() const { return m_bProjectError; }
     QString LastProjectErrorText() const { return m_strProjectError; }
+    // The participant's failure query: the series posts its failures itself.
+    bool ProjectFailed() const override { return LastProjectError(); }
+    QString ProjectFailureText() const override { return LastProjectErrorText(); }
+    bool ProjectFailurePosted() const override { return true; }
 
     // The main window's project save mode: the flag word of the buffer transform used for
     // colour buffer files while buffer compression is on (its "SaveMode" project key).

@@ -65,18 +65,18 @@
 <context>
     <name>CExposureSeries</name>
     <message>
-        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries.cpp" line="289"/>
         <location filename="../model/exposureseries_add.cpp" line="383"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="311"/>
+        <location filename="../model/exposureseries.cpp" line="312"/>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
         <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="330"/>
+        <location filename="../model/exposureseries.cpp" line="331"/>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
         <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
@@ -1180,57 +1180,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="296"/>
+        <location filename="../app/hdrmainwindow.cpp" line="301"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow.cpp" line="309"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="322"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow.cpp" line="332"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow.cpp" line="357"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="402"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow.cpp" line="500"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="534"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="558"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1434,12 +1434,14 @@
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>
@@ -1462,6 +1464,26 @@
         <location filename="../model/imagefileoutput.cpp" line="653"/>
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
@@ -6367,6 +6389,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>

@@ -65,18 +65,18 @@
 <context>
     <name>CExposureSeries</name>
     <message>
-        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries.cpp" line="289"/>
         <location filename="../model/exposureseries_add.cpp" line="383"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="311"/>
+        <location filename="../model/exposureseries.cpp" line="312"/>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
         <translation>The loaded image file has too low a resolution.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="330"/>
+        <location filename="../model/exposureseries.cpp" line="331"/>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
         <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
@@ -1180,57 +1180,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="296"/>
+        <location filename="../app/hdrmainwindow.cpp" line="301"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow.cpp" line="309"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="322"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow.cpp" line="332"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow.cpp" line="357"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="402"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow.cpp" line="500"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="534"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="558"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1434,12 +1434,14 @@
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
@@ -1462,6 +1464,26 @@
         <location filename="../model/imagefileoutput.cpp" line="653"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
@@ -6367,6 +6389,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>

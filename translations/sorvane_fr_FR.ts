@@ -65,18 +65,18 @@
 <context>
     <name>CExposureSeries</name>
     <message>
-        <location filename="../model/exposureseries.cpp" line="288"/>
+        <location filename="../model/exposureseries.cpp" line="289"/>
         <location filename="../model/exposureseries_add.cpp" line="383"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="311"/>
+        <location filename="../model/exposureseries.cpp" line="312"/>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
         <translation>Le fichier image chargé a une résolution trop faible.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries.cpp" line="330"/>
+        <location filename="../model/exposureseries.cpp" line="331"/>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
         <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
@@ -1180,57 +1180,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="296"/>
+        <location filename="../app/hdrmainwindow.cpp" line="301"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow.cpp" line="309"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow.cpp" line="317"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="322"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow.cpp" line="332"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow.cpp" line="357"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow.cpp" line="402"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow.cpp" line="500"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="534"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="558"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1434,12 +1434,14 @@
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
@@ -1462,6 +1464,26 @@
         <location filename="../model/imagefileoutput.cpp" line="653"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d&apos;écraser le projet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
@@ -6367,6 +6389,11 @@
         <location filename="../app/hdrmainwindow_launchers.cpp" line="283"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>

@@ -140,6 +140,7 @@ public:
     bool lastYesIsDefault = false;
     int questions = 0;
     QStringList errors;
+    QStringList informations;
 
     QString GetOpenFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
     {
@@ -170,6 +171,10 @@ public:
         return stackModeAnswer;
     }
     void ShowError(QWidget*, const QString&, const QString& text) override { errors << text; }
+    void ShowInformation(QWidget*, const QString&, const QString& text) override
+    {
+        informations << text;
+    }
 
 private:
     QString Record(const QString& caption, const QString& dir, const QString& filter)

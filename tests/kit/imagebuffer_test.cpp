@@ -204,3 +204,37 @@ TEST(ImageBuffer, InvalidIORequestsThrowWithoutWriting)
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.find("MT_SaveDataBuffer"), std::string::npos);  // the writer never ran
 }
+
+namespace
+{
+int g_iBulkSaves = 0;
+int g_iBulkLoads = 0;
+int CountingSave(int count, QString*, unsigned char**, int*, int*, int*)
+{
+    g_iBulkSaves += count;
+    return 0;
+}
+int FailingLoad(int count, QString*, unsigned char**, int*, int*, int*)
+{
+    g_iBulkLoads += count;
+    return 1;
+}
+}  // namespace
+
+TEST(ImageBuffer, InstalledBulkCallsServeTheListsUntilRemoved)
+{
+    unsigned char data[2] = {};
+    CTestIO io;
+    io.AddEntry(QStringLiteral("/nonexistent-nevko-dir/0.dat"), data);
+    CImageBufferIOBase::SetBulkCalls(&CountingSave, &FailingLoad);
+    EXPECT_EQ(io.tSaveIOBuffer(), 0);  // the kit's writer would fail on the missing folder
+    EXPECT_THROW(io.tLoadIOBuffer(), CExceptionIOFailure);
+    EXPECT_EQ(g_iBulkSaves, 1);
+    EXPECT_EQ(g_iBulkLoads, 1);
+
+    CImageBufferIOBase::SetBulkCalls(nullptr, nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(io.tSaveIOBuffer(), CExceptionIOFailure);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_iBulkSaves, 1);
+}

@@ -128,24 +128,6 @@ TEST_F(ExposureSeries, NewSeriesHasDefaultsAndRegistersAsParticipant)
     EXPECT_EQ(g_pExposureSeries, &series);
 }
 
-TEST_F(ExposureSeries, ProjectSlotsAreLimitedAndFreedAgain)
-{
-    int freeSlots = 0;
-    for (int i = 0; i < IProject::kMaxParticipants; ++i)
-        freeSlots += IProject::GetParticipant(i) ? 0 : 1;
-    std::vector<CExposureSeries*> all;
-    for (int i = 0; i < freeSlots + 1; ++i)
-        all.push_back(new CExposureSeries(false));
-    for (int i = 0; i < freeSlots; ++i)
-        EXPECT_TRUE(all[i]->IsRegistered()) << i;
-    EXPECT_FALSE(all.back()->IsRegistered());
-    delete all.front();
-    CExposureSeries late(false);
-    EXPECT_TRUE(late.IsRegistered());
-    for (size_t i = 1; i < all.size(); ++i)
-        delete all[i];
-}
-
 TEST_F(ExposureSeries, GlobalPointerBelongsToTheMainSeries)
 {
     auto* main = new CExposureSeries();
