@@ -280,6 +280,17 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pHDROperatorDock->setVisible(false);
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
+    // Direct: each change of the dock is fused before the dock goes on.
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated,
+            Qt::DirectConnection);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
+            &HDRMainWindow::operatorUpdatedForced, Qt::DirectConnection);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::DeGhostHDROnly, this, &HDRMainWindow::DeGhostHDROnly,
+            Qt::DirectConnection);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::DeGhostFull, this, &HDRMainWindow::DeGhostFull,
+            Qt::DirectConnection);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::DeGhostErase, this, &HDRMainWindow::DeGhostErase,
+            Qt::DirectConnection);
 
     m_pExifDock = CreateOwned<HDRExifDockwidget>("m_pExifDock", "createExifDock",
                                                  tr("Exif-Informationen"), this);
@@ -364,6 +375,7 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pCompareDock = CreateOwned<CCompareDockWidget>("compare_window", "createCompareDock", this,
                                                      Qt::WindowFlags());
     m_pCompareDock->setVisible(false);
+    m_pCompareDock->SetHost(this);
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this,
             &HDRMainWindow::OnCompareWindowClosed);
     m_pTimelineDock = CreateOwned<HDRTimelineDockWidget>("timeline_window", "createTimelineDock",
@@ -430,6 +442,7 @@ void HDRMainWindow::ConnectImagePreview()
     connect(view, &HDRImagePreview::brushOpacitySliderUpdated, this,
             &HDRMainWindow::brushOpacitySliderUpdated);
     connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    connect(view, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
 }
