@@ -181,7 +181,10 @@ private slots:
         QCOMPARE(w()->GetActualHDRBuffer(&width, &height), series->m_pPreviewBuffer);
         QCOMPARE(QSize(width, height), QSize(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight)));
         QCOMPARE(w()->GetActualMasterBuffer(&width, &height), series->m_pMaster->m_pPreviewBuffer);
+        // Without the preview mode the fusion makes the full-size picture too.
         COptions::getInstance()->m_bPreviewMode = false;
+        IExposure::sm_Options.bPreviewMode = false;
+        QVERIFY(series->HDR(true, false));
         QCOMPARE(w()->GetActualHDRBuffer(&width, &height), series->m_pBuffer);
         QCOMPARE(QSize(width, height), QSize(256, 256));
         QCOMPARE(w()->GetActualMasterBuffer(&width, &height), series->m_pMaster->m_pBuffer);
@@ -376,6 +379,7 @@ private slots:
     {
         SetSeries(MainSeries(3, true));
         CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(w()->prepareExposureSeries());  // the dock's operator as the series' own
         QVERIFY(series->HDR(true, false));
         series->HasStateChanged(true);
         w()->saveProjectAct->setEnabled(false);
