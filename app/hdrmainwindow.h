@@ -445,6 +445,9 @@ public:
     void RenewFusionSnapshots();
     // Shows a failed fusion's message; true when there was one.
     bool ReportFusionError();
+    // The two operator slots: the dock's operator into the series, then a fusion when
+    // forced or changed, and the fusion dock shown.
+    void FuseAfterOperatorChange(bool forced);
 
     // ---- State ---------------------------------------------------------------------------
     QString m_sUserFolder;

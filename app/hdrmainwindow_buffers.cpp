@@ -123,7 +123,8 @@ const unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height) 
 
 bool HDRMainWindow::IsFusionStage() const
 {
-    return m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible();
+    // Visible within the window, whether or not the window itself is on screen yet.
+    return m_pExposureSeriesDock && m_pExposureSeriesDock->isVisibleTo(this);
 }
 
 bool HDRMainWindow::IsPostProcessingStep() const

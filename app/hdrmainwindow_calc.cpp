@@ -71,16 +71,18 @@ void HDRMainWindow::UpdateHDRForced(bool redraw)
     }
 }
 
-void HDRMainWindow::operatorUpdated()
+void HDRMainWindow::FuseAfterOperatorChange(bool forced)
 {
+    // The series takes the fusion dock's operator and settings, then fuses when forced or
+    // when its state changed; the fusion dock is shown in every case.
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         prepareExposureSeries();
-        if (m_pExposureSeries->HasStateChanged(false)) {
+        if (forced || m_pExposureSeries->HasStateChanged(false)) {
             bool fused = false;
             {
                 HDRProgressThread scope(1, getProgressThreadDelay());
-                fused = m_pExposureSeries->HDR(false, true);
+                fused = m_pExposureSeries->HDR(forced, true);
             }
             if (!ReportFusionError() && fused)
                 updateExposureDisplay(!m_bDisplayedColour, true, true);
@@ -89,20 +91,14 @@ void HDRMainWindow::operatorUpdated()
     updateDockWidgets(eHDROperator);
 }
 
+void HDRMainWindow::operatorUpdated()
+{
+    FuseAfterOperatorChange(false);
+}
+
 void HDRMainWindow::operatorUpdatedForced()
 {
-    if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        prepareExposureSeries();
-        bool fused = false;
-        {
-            HDRProgressThread scope(1, getProgressThreadDelay());
-            fused = m_pExposureSeries->HDR(true, true);
-        }
-        if (!ReportFusionError() && fused)
-            updateExposureDisplay(!m_bDisplayedColour, true, true);
-    }
-    updateDockWidgets(eHDROperator);
+    FuseAfterOperatorChange(true);
 }
 
 void HDRMainWindow::DeGhostHDROnly()
