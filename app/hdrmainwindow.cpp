@@ -312,6 +312,8 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pHDROperatorDock->setVisible(false);
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
+    // The dock connects its calculation requests to this window's slots of the same names
+    // itself (direct: each change is fused before the dock goes on).
 
     m_pExifDock = CreateOwned<HDRExifDockwidget>("m_pExifDock", "createExifDock",
                                                  tr("Exif-Informationen"), this);
@@ -396,6 +398,7 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pCompareDock = CreateOwned<CCompareDockWidget>("compare_window", "createCompareDock", this,
                                                      Qt::WindowFlags());
     m_pCompareDock->setVisible(false);
+    m_pCompareDock->SetHost(this);
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this,
             &HDRMainWindow::OnCompareWindowClosed);
     m_pTimelineDock = CreateOwned<HDRTimelineDockWidget>("timeline_window", "createTimelineDock",
@@ -462,6 +465,7 @@ void HDRMainWindow::ConnectImagePreview()
     connect(view, &HDRImagePreview::brushOpacitySliderUpdated, this,
             &HDRMainWindow::brushOpacitySliderUpdated);
     connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    connect(view, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
 }

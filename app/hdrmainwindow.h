@@ -40,8 +40,10 @@
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
+#include "gui/comparedockwidget.h"
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/srcomparewindow.h"
 #include "model/serieshost.h"
 
 class QAction;
@@ -60,6 +62,8 @@ class HDRPixmapService;
 class HDRStatistic;
 class FileDownloader;
 class CExposureSeries;
+class CExposure;
+class IExposure;
 
 class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
@@ -107,15 +111,64 @@ namespace GUI {
 class CComboBox;
 }
 
-class HDRMainWindow : public QMainWindow, public ISeriesHost, public IFrameStackingHost, public IImagePreviewHost
+class HDRMainWindow : public QMainWindow,
+                      public ISeriesHost,
+                      public IFrameStackingHost,
+                      public IImagePreviewHost,
+                      public ICompareDockHost,
+                      public ISRCompareHost
 {
     Q_OBJECT
 
 public:
-    // ---- The central view's services (IImagePreviewHost) ----
-    // No source or result picture exists before the workflow renders one: both null.
-    QPixmap GetSourceImage() override { return QPixmap(); }
-    QPixmap GetResultImage() override { return QPixmap(); }
+    // ---- Work buffers and display (hdrmainwindow_buffers.cpp) ----------------------------
+    // Each getter gives a read-only 16-bit RGB buffer owned by the series (or the chain
+    // runner) with its size, or null and 0 x 0; preview or full size by the options'
+    // preview mode. GUI thread only; never allocates.
+    const unsigned short* GetActualMasterBuffer(int* width, int* height) const override;
+    const unsigned short* GetActualHDRBuffer(int* width, int* height) const override;
+    // The fused buffer in the fusion stage, else the post-processing output; the size is
+    // always that of the fused buffer.
+    const unsigned short* GetActualResultBuffer(int* width, int* height) const;
+    // Null in the fusion stage or without a current preset.
+    const unsigned short* GetActualPPBuffer(int* width, int* height) const override;
+    const unsigned short* GetActualHDRBuffer(int* width, int* height) override
+    {
+        return static_cast<const HDRMainWindow*>(this)->GetActualHDRBuffer(width, height);
+    }
+    const unsigned short* GetActualPPBuffer(int* width, int* height) override
+    {
+        return static_cast<const HDRMainWindow*>(this)->GetActualPPBuffer(width, height);
+    }
+    bool IsPostProcessingStep() const override;
+    // Renders buffer at width x height into pixmap; a null buffer or a side below 1 leaves
+    // pixmap unchanged.
+    void CreatePixmap(QPixmap& pixmap, const unsigned short* buffer, int width, int height) const;
+    QPixmap GetSourceImage() override;
+    QPixmap GetResultImage() override;
+    // The fusion stage's redraw of the central view, the exposure list and the image
+    // actions; without images it empties the view and disables them.
+    void updateExposureDisplay(bool showSelected, bool redraw, bool fullRows);
+    void showResultImage();
+    void displayExposureColour(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
+    // Renders the histogram of source (or of the post-processing output) at width x height
+    // into the dock or the central view, and its 32 x 28 copy into the histogram action's
+    // icon.
+    void updateHistogramDisplay(IExposure* source, bool fromPostProcessing, int width, int height,
+                                bool targetDock);
+    // Fits the central view once per series (not in batch mode).
+    void FitToScreenOnFirstCalculation();
+    void ClearAllSelectedExposureDockStates();
+    // The exposure shown instead of the fused picture (null: the fused picture) and
+    // whether its colour picture (true) or its weight map is shown.
+    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
+    bool DisplayedExposureColour() const { return m_bDisplayedColour; }
+    // Whether the fusion stage is shown (the exposure list dock is visible).
+    bool IsFusionStage() const;
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    HDRImagePreview* ImagePreview() const { return m_pImagePreview; }
+    HDROperatorDockWidget* OperatorDock() const { return m_pHDROperatorDock; }
     // Enables saveProjectAct and counts the change in m_iChangeCounter.
     int CountProjectChange() override;
     void UpdateWindowTitle() override { updateWindowTitle(); }
@@ -395,16 +448,20 @@ public:
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
     // Resets the work: records the call and answers as the log says (true by default);
-    // with true deletes the series and renews the title.
+    // with true deletes the series (with its host-application name) and resets the view,
+    // the image actions, the change counter and the title.
     bool newProject();
-    // Opens files or chosen records as a new series; opens one image file.
+    // Enters the shown result in the history of results.
+    void HistoryCreateEntry(bool fromProject);
+    // ---- Opening (hdrmainwindow_open.cpp) ----
+    // Opens files (the series dialog for none) as a series: capped at 1000, sorted,
+    // checked, then added; forceNewProject starts from an empty project.
     void loadExposureLatitude(QStringList files, bool forceNewProject);
     void loadExposureLatitudeVecSExp(const QVector<SExposure>& records, bool forceNewProject);
+    // Opens one image file (the single-image dialog for none) as a series of one.
     void loadImage(QString path, bool forceNewProject);
     // Trims the undo timeline to the limits of the options (ask: may ask first).
     void AutoDeleteTimeline(bool ask);
-    // Redraws the central view and the exposure list for the fusion stage.
-    void updateExposureDisplay(bool keepSelection, bool redraw, bool updateDock);
     // The notice of a command refused in filter plug-in mode.
     void ShowFilterPluginModeInformation(int notice) override;
     // The forced flag of the current post-processing preset.
@@ -413,9 +470,27 @@ public:
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
     // hdrmainwindow_title.cpp.)
-    // Opens what text names (workflow); true when it was opened. For now: keeps and logs
-    // the text and reports true when every line of it names an existing file.
+    // ---- File hand-over (hdrmainwindow_handover.cpp) ----
+    // Opens what handed-over text names (a project, "-rawdevelopment " before a path, a
+    // hand-over file, one or several image paths); true when something was opened.
+    // atStartup: a filter plug-in hand-over is accepted only then. The engine switches it
+    // changes have their old values when it returns.
     bool InterpretReceivedMessage(QString text, bool atStartup);
+    // The start-up paths of the command line: one is interpreted as handed-over text,
+    // several open as one series with a new project.
+    void OpenHandedOverPaths(const QStringList& paths);
+    // What a drop of these local paths opens.
+    void DropPaths(const QStringList& paths);
+    // Refuses a hand-over during batch work, a calculation or the filter plug-in state
+    // (with its box); true when refused.
+    bool RefuseHandOver();
+    // The hand-over state of an accepted hand-over file.
+    const QString& HandOverSourceFolder() const { return m_sHandOverSourceFolder; }
+    const QString& HandOverApplication() const { return m_sHandOverApplication; }
+    const QString& HandOverExportImage() const { return m_sHandOverExportImage; }
+    const QString& HandOverImportFolder() const { return m_sHandOverImportFolder; }
+    const QString& HandOverExportFolder() const { return m_sHandOverExportFolder; }
+    const QString& PluginType() const { return m_sPluginType; }
     bool SaveProjectFromFilePath(QString path);
     void endPaintMode();
     void clearUndo();
@@ -424,6 +499,39 @@ public:
     void OnlineStatisticCallCounter(QString event) {}
     void SetPaintPanoramaActionByMode() {}
     void SetPaintPanoramaButtonState(bool panorama) {}
+
+    // ---- Opening a series (hdrmainwindow_open.cpp) ---------------------------------------
+    // Makes the series on first use and gives it the fusion dock's operator, the load
+    // options and the fusion settings; false when the user cancelled the load-options
+    // dialog.
+    bool prepareExposureSeries();
+    // The first view of a loaded series (fusion or post-processing stage).
+    void postLoad(bool fromProject, bool projectPostProcessing, bool unused = false);
+    void loadImageFromAction(QString path = QString(), bool forceNewProject = true);
+    // The list the last opening checked (capped and sorted), for the log and the tests.
+    const QStringList& LastRequestedFiles() const { return m_LastRequestedFiles; }
+    // The image file filter list of every image open dialog.
+    const QString& OpenImageFilter() const { return m_sOpenImageFilter; }
+    // Significance test: exposures whose weight is below the threshold are offered for
+    // removal.
+    void RemoveUnusedImagesFromExposureSeries();
+    // Mean of a 16-bit weight map (0 .. 65535) of w x h values; 0 for none.
+    static float GetAverageWeightFromExposure(const unsigned short* weights, int width, int height);
+    // Mean of the weight times the local contrast of the image, 0 .. 65535.
+    static float GetAverageWeightSharpenessFromExposure(const unsigned short* image,
+                                                        const unsigned short* weights, int width,
+                                                        int height);
+    // The threshold of the significance test for n usable exposures.
+    static float SignificanceThreshold(int usable);
+
+    // ---- Calculation slots (hdrmainwindow_calc.cpp) ---------------------------------------
+    // Renews the option snapshots and gives the series the fusion dock's settings.
+    void RenewFusionSnapshots();
+    // Shows a failed fusion's message; true when there was one.
+    bool ReportFusionError();
+    // The two operator slots: the dock's operator into the series, then a fusion when
+    // forced or changed, and the fusion dock shown.
+    void FuseAfterOperatorChange(bool forced);
 
     // ---- State ---------------------------------------------------------------------------
     QString m_sUserFolder;
@@ -447,6 +555,12 @@ public:
     QString m_sCaptionSuffix;      // "" or " - " + the link file's "captiontext"
     QString m_sHomepageAddress;    // the link file's homepage address
     QString m_sPluginType;         // plug-in hand-over type ("FILTER"), empty without one
+    // The rest of the hand-over state (see HandOverSourceFolder and the others).
+    QString m_sHandOverSourceFolder;
+    QString m_sHandOverApplication;
+    QString m_sHandOverExportImage;
+    QString m_sHandOverImportFolder;
+    QString m_sHandOverExportFolder;
     QStringList m_ArvelloSiblings; // display names of the registered sibling programs
     QStringList m_AddonNames;
     QStringList m_AddonTitles;
@@ -569,6 +683,11 @@ public:
     QWidgetAction* m_pArvelloComboAction = nullptr;
     // The post-processing preset shown (null when none is); hideAllSubWindows forgets it.
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    // Display state of the fusion stage: the exposure shown instead of the fused picture
+    // and whether its colour picture or its weight map is shown.
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedColour = false;
+    QStringList m_LastRequestedFiles;
 
     // ---- Actions (created once by createActions) -----------------------------------------
     QAction* newProjectAct = nullptr;
@@ -696,6 +815,15 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
 
+    // Calculation slots (hdrmainwindow_calc.cpp).
+    void UpdateHDRForced(bool redraw);
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void DeGhostHDROnly();
+    void DeGhostErase(bool fuseAgain);
+    void DeGhostFull(bool fuseAgain);
+    void previewModeToggled(bool on);
+
     // Slots of the actions and docks: the tool-window launchers and toggles
     // (hdrmainwindow_launchers.cpp) and the slots of later work, connected now and empty
     // until their behaviour is built (hdrmainwindow_slots.cpp).
@@ -776,6 +904,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 
@@ -793,6 +923,24 @@ public:
     // Scopes alive.
     static unsigned m_uiRefCnt;
 };
+
+// What a plug-in hand-over file (".lif") holds, as read and checked: image paths in file
+// order (only plain file names under the import folder), the export target (both empty
+// unless a plain image name and an existing folder), the source folder with "/" ("NA":
+// empty).
+struct SHandOverFile
+{
+    QString sourceApplication;
+    QString importPath;
+    QString exportPath;
+    QString pluginType;
+    QString exportImage;
+    QString sourcePath;
+    QStringList images;
+};
+// Reads a hand-over file as UTF-8 XML; a missing or broken file gives what was read
+// before the fault.
+SHandOverFile ReadHandOverFile(const QString& path);
 
 // Key of the folder shared by the file dialogs in "lastsaveformat.ini".
 inline constexpr char pcLAST_DIALOG_PATH_ID[] = "lastDialogPath";

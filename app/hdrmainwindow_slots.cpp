@@ -8,6 +8,7 @@
 #include <QAction>
 
 #include "gui/hdrhistogramdockwidget.h"
+#include "engine/core/RZ_settings.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
 
@@ -29,7 +30,10 @@ void HDRMainWindow::newProjectFromAction()
 
 void HDRMainWindow::openProjectFromAction(QString path)
 {
-    Q_UNUSED(path);  // opens a project file, asking for one without a path (project work)
+    // Opens a project file, asking for one without a path (project work). The record
+    // carries the RAW-development-on-load switch the opening would see.
+    RecordPlaceholderCall(
+        QStringLiteral("HDRMainWindow::openProject %1 raw %2").arg(path).arg(RZ_UI_GetRawDevOnLoadMode()));
 }
 
 void HDRMainWindow::exampleProject()
@@ -37,14 +41,12 @@ void HDRMainWindow::exampleProject()
     // Opens example project 1, 2 or 3 by the sender (project work).
 }
 
-void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool newProject)
-{
-    Q_UNUSED(files);  // opens an image series, asking for the files without a list
-    Q_UNUSED(newProject);
-}
-
 void HDRMainWindow::historyShow()
 {
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(3);
+        return;
+    }
     // Runs the history browser and loads the chosen entry (history work).
 }
 
@@ -59,75 +61,47 @@ void HDRMainWindow::getUndo()
     // Restores the project of the current undo level (undo work).
 }
 
-void HDRMainWindow::editExposureLatitude()
-{
-    // Shows the exposure series in the central view (workflow).
-}
-
 void HDRMainWindow::editWeightMapsAction(bool checked)
 {
     Q_UNUSED(checked);  // enters or leaves weight-map painting (weight painting)
-}
-
-void HDRMainWindow::postProcessing()
-{
-    // Runs the effect chain and shows its result (workflow).
 }
 
 // ---- Workflow steps the launchers call -----------------------------------------------------
 
 bool HDRMainWindow::newProject()
 {
-    // Asks to save a modified project and resets the whole work (project work).
+    // Asks to save a modified project and resets the whole work (project work). For now:
+    // records the call, answers as the log says (true by default) and with true deletes
+    // the series and resets the view, the image actions and the title.
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::newProject"));
     if (PlaceholderAnswer(QStringLiteral("HDRMainWindow::newProject"), 1) == 0)
         return false;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+    m_pDisplayedExposure = nullptr;
+    m_bFirstCalculation = true;
+    m_iChangeCounter = 0;
+    m_sHandOverSourceFolder.clear();
+    m_sHandOverApplication.clear();
+    m_sHandOverExportImage.clear();
+    m_sHandOverImportFolder.clear();
+    m_sHandOverExportFolder.clear();
+    updateExposureDisplay(false, true, false);
     updateWindowTitle();
     return true;
 }
 
-void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject)
+void HDRMainWindow::HistoryCreateEntry(bool fromProject)
 {
-    // Opens the files as a new series (opening a series).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadExposureLatitude %1 %2")
-                              .arg(files.join(QLatin1Char(';')), Flag(forceNewProject)));
-}
-
-void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& records, bool forceNewProject)
-{
-    // Opens the chosen records as a new series (opening a series).
-    QStringList files;
-    for (const SExposure& record : records)
-        files << record.m_strFilePath;
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadExposureLatitudeVecSExp %1 %2")
-                              .arg(files.join(QLatin1Char(';')), Flag(forceNewProject)));
-}
-
-void HDRMainWindow::loadImage(QString path, bool forceNewProject)
-{
-    // Opens one image file as a single-image project (image file input).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::loadImage %1 %2").arg(path, Flag(forceNewProject)));
+    // Enters the result in the history of results (history work).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::HistoryCreateEntry %1").arg(Flag(fromProject)));
 }
 
 void HDRMainWindow::AutoDeleteTimeline(bool ask)
 {
     // Deletes the oldest undo points beyond the options' limits (undo work).
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::AutoDeleteTimeline %1").arg(Flag(ask)));
-}
-
-void HDRMainWindow::updateExposureDisplay(bool keepSelection, bool redraw, bool updateDock)
-{
-    // Redraws the central view and the exposure list (work buffers and display).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::updateExposureDisplay %1 %2 %3")
-                              .arg(Flag(keepSelection), Flag(redraw), Flag(updateDock)));
-}
-
-void HDRMainWindow::ShowFilterPluginModeInformation(int notice)
-{
-    // Shows the notice of a command refused in filter plug-in mode (file hand-over).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::ShowFilterPluginModeInformation %1").arg(notice));
 }
 
 void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
@@ -255,38 +229,13 @@ void HDRMainWindow::showHistogramClicked()
 void HDRMainWindow::weightColorSelected()
 {
     // Takes the paint colour chosen in the exposure list (weight painting).
-}
-
-void HDRMainWindow::updateHistogram()
-{
-    // Redraws the histogram of the shown picture (histogram work).
-}
-
-void HDRMainWindow::showHistogram()
-{
-    // Shows the histogram of the shown picture (histogram work).
+    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::weightColorSelected"));
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()
 {
     // Runs the current preset's chain again (workflow).
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::updateCurrentPostProcessing"));
-}
-
-void HDRMainWindow::showLimitsClicked()
-{
-    // Shows the clipped pixels of the picture (workflow).
-}
-
-void HDRMainWindow::showHeatmapClicked()
-{
-    // Shows the depth map of the fusion (workflow).
-}
-
-void HDRMainWindow::geometryClicked()
-{
-    // Renders the picture again after a geometry change (workflow).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::geometryClicked"));
 }
 
 void HDRMainWindow::alignScrollClicked()

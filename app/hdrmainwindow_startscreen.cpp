@@ -129,7 +129,14 @@ void HDRMainWindow::runStartupChecks()
     }
 
     // 2. The hand-over, also when empty; with the recovery project it loads that.
-    const bool opened = InterpretReceivedMessage(m_sHandOver, true);
+    // Several command-line paths arrive one per line and open as one series.
+    bool opened = false;
+    if (m_sHandOver.contains(QLatin1Char('\n'))) {
+        OpenHandedOverPaths(m_sHandOver.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+        opened = m_pExposureSeries != nullptr;
+    } else {
+        opened = InterpretReceivedMessage(m_sHandOver, true);
+    }
 
     // 3. Delayed hook.
     m_pStartupTimer = new QTimer(this);
@@ -198,25 +205,3 @@ void HDRMainWindow::getDownloadedStatText()
 }
 
 // ---- Hand-over from the desktop or the command line ----------------------------------------
-
-bool HDRMainWindow::InterpretReceivedMessage(QString text, bool atStartup)
-{
-    // Opening what the text names (project, host hand-over file, images) comes with the
-    // workflow. Until then the text is kept and logged; it counts as accepted when every
-    // line of it names an existing file.
-    m_sReceivedMessage = text;
-    m_bReceivedAtStartup = atStartup;
-    ++m_iReceivedMessages;
-    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> "
-              << (atStartup ? "At start-up: '" : "Received: '") << text.toLocal8Bit().constData()
-              << "'" << std::endl;
-    if (text.isEmpty())
-        return false;
-    const QStringList paths = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (paths.isEmpty())
-        return false;
-    for (const QString& path : paths)
-        if (!QFileInfo(path).isFile())
-            return false;
-    return true;
-}

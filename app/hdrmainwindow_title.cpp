@@ -60,18 +60,6 @@ void HDRMainWindow::updateWindowTitle()
     setWindowTitle(title);
 }
 
-// ---- What the series asks of the window --------------------------------------------------
-
-void HDRMainWindow::OnFusionStarted()
-{
-    updateWindowTitle();
-}
-
-void HDRMainWindow::OnFusionFinished()
-{
-    UpdateCompareWindow();
-}
-
 // ---- Closing -------------------------------------------------------------------------------
 
 void HDRMainWindow::exit()

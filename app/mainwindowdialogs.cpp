@@ -55,3 +55,40 @@ void CMainWindowDialogs::ShowInformation(QWidget* parent, const QString& title, 
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
     box.exec();
 }
+
+QStringList CMainWindowDialogs::GetOpenImageFiles(QWidget* parent, const QString& caption, const QString& dir,
+                                                  const QString& filter, QString* selectedFilter,
+                                                  bool multiple)
+{
+    if (multiple)
+        return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
+    const QString file = QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+void CMainWindowDialogs::ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                                    const QString& closeText, const QString& styleSheet)
+{
+    HDRMessageBox box(parent, static_cast<QMessageBox::Icon>(icon), title, text, QString(), closeText);
+    box.setStyleSheet(styleSheet);
+    box.exec();
+}
+
+int CMainWindowDialogs::AskChoice(QWidget* parent, const QString& text, const QString& informative,
+                                  const QStringList& actions, const QString& cancelText,
+                                  const QString& styleSheet)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(informative);
+    QList<QAbstractButton*> buttons;
+    for (const QString& action : actions)
+        buttons << box.addButton(action, QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(cancelText, QMessageBox::RejectRole);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SetButtonStyleCancel(cancel);
+    box.setStyleSheet(styleSheet);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}

@@ -31,6 +31,20 @@ public:
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
     // An information message with the one button "Ok".
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The image open dialog: several files (multiple) or one; *selectedFilter is the filter
+    // chosen when it opens and receives the one chosen when it closes, also on cancel.
+    // Empty when cancelled.
+    virtual QStringList GetOpenImageFiles(QWidget* parent, const QString& caption, const QString& dir,
+                                          const QString& filter, QString* selectedFilter,
+                                          bool multiple) = 0;
+    // A box with one close button (icon: QMessageBox::Icon), styled by styleSheet.
+    virtual void ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                            const QString& closeText, const QString& styleSheet) = 0;
+    // A question with action buttons and a cancel button; the index of the action chosen,
+    // -1 for cancel.
+    virtual int AskChoice(QWidget* parent, const QString& text, const QString& informative,
+                          const QStringList& actions, const QString& cancelText,
+                          const QString& styleSheet) = 0;
 };
 
 class CMainWindowDialogs : public IMainWindowDialogs
@@ -47,4 +61,11 @@ public:
     int AskStackMode(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
+    QStringList GetOpenImageFiles(QWidget* parent, const QString& caption, const QString& dir,
+                                  const QString& filter, QString* selectedFilter, bool multiple) override;
+    void ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                    const QString& closeText, const QString& styleSheet) override;
+    int AskChoice(QWidget* parent, const QString& text, const QString& informative,
+                  const QStringList& actions, const QString& cancelText,
+                  const QString& styleSheet) override;
 };

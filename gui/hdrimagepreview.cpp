@@ -360,6 +360,11 @@ void HDRImagePreview::SetPixmap(const QPixmap& pixmap)
     m_bIsHistogram = false;
 }
 
+QPixmap HDRImagePreview::ShownPixmap() const
+{
+    return m_pPreviewLabel->pixmap();
+}
+
 void HDRImagePreview::Clear()
 {
     m_pPreviewLabel->clear();

@@ -76,6 +76,8 @@ public:
     void SetPixmap(const QPixmap& pixmap);
     // Removes the picture and returns zoom, weight slider, fit and status to the start.
     void Clear();
+    // The picture last handed to SetPixmap (null after Clear).
+    QPixmap ShownPixmap() const;
     void SetIsHistogram(bool histogram);
     void SetDisplayText(const QString& text) { m_strDisplayText = text; }
     void SetRadiusText(const QString& text) { m_strRadiusText = text; }

@@ -326,6 +326,9 @@ public:
         int iViewHeight = 0;
     };
     void SetFusionSettings(const SFusionSettings& settings) { m_FusionSettings = settings; }
+    // Zeroes the manual weight maps (full and preview size) of every exposure: the painted
+    // and de-ghosting weights are gone, the automatic maps stay.
+    void ClearManualWeightmaps();
     const SFusionSettings& GetFusionSettings() const { return m_FusionSettings; }
     // Translated message of the last fusion that stopped on an error; empty after a
     // fusion that completed or skipped.

@@ -1085,3 +1085,16 @@ int CExposureSeries::PrepareDepthMap(float blur)
     RZ_UI_SetKernelExponent(savedExponent);
     return code;
 }
+
+void CExposureSeries::ClearManualWeightmaps()
+{
+    for (CExposure* exposure : m_vecExposures) {
+        if (exposure->m_pManualWeightMap && exposure->m_uiWidth != ~0u)
+            std::memset(exposure->m_pManualWeightMap, 0,
+                        static_cast<size_t>(exposure->m_uiWidth) * exposure->m_uiHeight * sizeof(short));
+        if (exposure->m_pPreviewManualWeightMap && exposure->m_uiPreviewWidth != ~0u)
+            std::memset(exposure->m_pPreviewManualWeightMap, 0,
+                        static_cast<size_t>(exposure->m_uiPreviewWidth) * exposure->m_uiPreviewHeight *
+                            sizeof(short));
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "app/hdrapplication.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "runtime/hdrprogresswindow.h"
 #include "test_registry.h"
 
 int main(int argc, char** argv)
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     qputenv("NEVKO_USER_DIR", userFolder.path().toLocal8Bit());
     HDRCollapsible::SetUserFolder(userFolder.path());
     HDRApplication app(argc, argv, QStringLiteral("NEVKO_TEST"));
+    // No progress window in a headless run: a scope that reported an unreadable file then
+    // waits for nobody's "Fortfahren".
+    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
     int failures = 0;
     for (const QTestFactory& factory : RegisteredQTests()) {
         std::unique_ptr<QObject> test = factory();

@@ -31,6 +31,7 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
+#include "runtime/hdrprogresswindow.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 #include "../shared/modalresponder.h"
@@ -152,7 +153,10 @@ private slots:
         shelltest::EnsureEngine();
         m_pWindow = std::make_unique<ShellWindow>();
     }
-    void cleanupTestCase() { m_pWindow.reset(); }
+    void cleanupTestCase()
+    {
+        m_pWindow.reset();
+    }
 
     void init()
     {
@@ -278,7 +282,7 @@ private slots:
         // Showing the exposure list dock is the fusion stage: post-processing is off there.
         QTest::newRow("series, applied, fusion stage")
             << true << true << true
-            << QStringList{"HDRMainWindow::AutoDeleteTimeline 0", "HDRMainWindow::updateExposureDisplay 1 1 0"};
+            << QStringList{"HDRMainWindow::AutoDeleteTimeline 0"};
     }
 
     void propertiesRecomputesOnlyAfterApplyWithASeries()
@@ -378,10 +382,9 @@ private slots:
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QString>("opened");
         QTest::newRow("nothing") << QStringList() << QStringList() << kNewProject;
-        QTest::newRow("files") << QStringList{"/a/1.jpg", "/a/2.jpg"} << QStringList()
-                               << "HDRMainWindow::loadExposureLatitude /a/1.jpg;/a/2.jpg 1";
-        QTest::newRow("series") << QStringList{"/a/1.jpg"} << QStringList{"/b/1.tif", "/b/2.tif"}
-                                << "HDRMainWindow::loadExposureLatitudeVecSExp /b/1.tif;/b/2.tif 1";
+        // Files go through the check pass (these do not exist: nothing opens).
+        QTest::newRow("files") << QStringList{"/a/1.jpg", "/a/2.jpg"} << QStringList() << QString();
+        QTest::newRow("series") << QStringList{"/a/1.jpg"} << QStringList{"/b/1.tif", "/b/2.tif"} << QString();
     }
 
     void browserOpensWhatWasChosen()
@@ -397,14 +400,19 @@ private slots:
             record.m_strFilePath = path;
             w()->m_pBatchWindow->m_vecSelectedSeries.append(record);
         }
+        w()->m_LastRequestedFiles.clear();
         w()->exposureSeriesBrowse();
 
-        QCOMPARE(TakePlaceholderCalls(),
-                 (QStringList{kNewProject, "HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0",
-                              "HDRBatchWindow::exec", opened}));
+        QStringList expected = {kNewProject, "HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0",
+                                "HDRBatchWindow::exec"};
+        if (!opened.isEmpty())
+            expected << opened;
+        QCOMPARE(TakePlaceholderCalls(), expected);
+        QCOMPARE(w()->LastRequestedFiles(), records.isEmpty() ? files : QStringList());
         QVERIFY(!w()->m_pExposureSeries);  // the first new project emptied the work
         // Closed without a choice: an empty project that offers nothing to save.
-        QCOMPARE(w()->saveProjectAct->isEnabled(), opened != kNewProject);
+        if (opened == kNewProject)
+            QVERIFY(!w()->saveProjectAct->isEnabled());
     }
 
     void cancelledNewProjectEndsBrowserAndBatch_data()
@@ -451,8 +459,8 @@ private slots:
         FakeDialogs* dialogs = InstallFakeDialogs(w());
         DialogCloser closer;
         QVERIFY(QMetaObject::invokeMethod(w(), slot.toLatin1().constData()));
-        QCOMPARE(TakePlaceholderCalls(),
-                 QStringList{QStringLiteral("HDRMainWindow::ShowFilterPluginModeInformation %1").arg(notice)});
+        QCOMPARE(dialogs->notices.size(), 1);
+        QVERIFY(dialogs->notices.first().startsWith(W::tr("Info") + "|"));
         QCOMPARE(closer.Closed(), QString());
         QCOMPARE(dialogs->questions, 0);
         QVERIFY(w()->m_pExposureSeries);
@@ -484,8 +492,9 @@ private slots:
         w()->UpdateRAWAdjust(record);
         QCOMPARE(TakePlaceholderCalls(), QStringList());
         SetSeries(true);
+        const int changes = w()->m_iChangeCounter;
         w()->UpdateRAWAdjust(record);
-        QCOMPARE(TakePlaceholderCalls(), QStringList{"HDRMainWindow::geometryClicked"});
+        QCOMPARE(w()->m_iChangeCounter, changes + 1);  // the re-render fused the series again
     }
 
     // ---- Frame stacking through the window's slot ---------------------------------------------
@@ -546,6 +555,7 @@ private slots:
         dialogs->filesAnswer = files;
         dialogs->fileAnswer = save ? master : QString();
         dialogs->yesAnswer = loadAnswer;
+        w()->m_LastRequestedFiles.clear();
         w()->loadAndStackImages();
 
         QCOMPARE(w()->m_pFrameStacking->LastResult().added, 2);
@@ -556,10 +566,9 @@ private slots:
         QCOMPARE(w()->pathfromFolderSettings(QStringLiteral("lastDialogPath")),
                  save ? output.path() : frames.path());
         QCOMPARE(QFileInfo::exists(master), save);
-        QStringList expected = {kNewProject};
-        if (save && loadAnswer)
-            expected << QStringLiteral("HDRMainWindow::loadImage %1 1").arg(master);
-        QCOMPARE(TakePlaceholderCalls(), expected);
+        QCOMPARE(TakePlaceholderCalls().first(), kNewProject);
+        // The stacked result opened as a series of one.
+        QCOMPARE(w()->LastRequestedFiles() == QStringList{master}, save && loadAnswer);
         QCOMPARE(dialogs->lastQuestion == W::tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), save);
         if (save)
             QVERIFY(dialogs->lastYesIsDefault);

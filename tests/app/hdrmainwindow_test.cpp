@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -603,8 +604,10 @@ private slots:
         }
         const QString handedOver = environment.User() + QStringLiteral("picture.jpg");
         if (handOver) {
-            QFile file(handedOver);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            // A real picture: the hand-over opens it as a series of one.
+            QImage picture(300, 300, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QVERIFY(picture.save(handedOver, "JPG"));
         }
 
         QString title, text, sheet;

@@ -22,6 +22,7 @@
 #include "gui/kit/hdrcollapsible.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "runtime/hdrprogresswindow.h"
 
 namespace shelltest {
 
@@ -97,6 +98,9 @@ public:
                 file.write(shortcuts);
         }
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test OS"));
+        // The options window installed its progress choice: headless, no progress window
+        // is shown, so a scope that reported an unreadable file waits for nobody.
+        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
     }
     ~ShellWindow()
     {
@@ -174,6 +178,40 @@ public:
     void ShowInformation(QWidget*, const QString&, const QString& text) override
     {
         informations << text;
+    }
+
+    // The image open dialog: the answer, the filter it reports as chosen.
+    QString selectedFilterAnswer;
+    QString selectedFilterGiven;
+    bool lastMultiple = false;
+    int imageDialogs = 0;
+    QStringList GetOpenImageFiles(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                                  QString* selectedFilter, bool multiple) override
+    {
+        ++imageDialogs;
+        lastMultiple = multiple;
+        Record(caption, dir, filter);
+        if (selectedFilter) {
+            selectedFilterGiven = *selectedFilter;
+            *selectedFilter = selectedFilterAnswer;
+        }
+        return filesAnswer;
+    }
+    // Notices shown as "title|text"; choices answered from choiceAnswers in turn (-1 when
+    // they run out), their texts in choiceTexts.
+    QStringList notices;
+    QList<int> choiceAnswers;
+    QStringList choiceTexts;
+    void ShowNotice(QWidget*, int, const QString& title, const QString& text, const QString&,
+                    const QString&) override
+    {
+        notices << title + QLatin1Char('|') + text;
+    }
+    int AskChoice(QWidget*, const QString& text, const QString&, const QStringList&, const QString&,
+                  const QString&) override
+    {
+        choiceTexts << text;
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
     }
 
 private:

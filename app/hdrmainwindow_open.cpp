@@ -1,0 +1,434 @@
+// Opening a series: choosing the files, capping, sorting and checking them, making the
+// series with the fusion dock's operator, adding the pictures inside a progress scope, the
+// first view, the single-image road, the switch back to the series view and the
+// significance test that removes unused pictures. GUI thread only.
+#include "app/hdrmainwindow.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/RZ_settings.h"
+#include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrinfodockwidget.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrtimelinedockwidget.h"
+#include "gui/kit/GUI_combobox.h"
+#include "model/hdrstatistic.h"
+#include "gui/hdroperatordockwidget.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/hdrexifdockwidget.h"
+#include "gui/hdrhistogramdockwidget.h"
+#include "gui/placeholdercalls.h"
+#include "model/exposureseries.h"
+#include "model/imageloader.h"
+#include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
+#include "runtime/translate.h"
+
+namespace {
+
+constexpr int kMaxSeriesFiles = 1000;
+const char kNoticeStyle[] = "QPushButton{min-width:50px; min-height: 20px}";
+
+// The start folder of an image dialog: the remembered folder, replaced by the options'
+// folder of the kind when set, else the pictures folder.
+QString StartFolder(const QString& remembered, const QString& optionsFolder)
+{
+    QString folder = remembered;
+    if (!optionsFolder.isEmpty())
+        folder = optionsFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+}  // namespace
+
+// ---- The file lists ----------------------------------------------------------------------------
+
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool forceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadExposureLatitude(files, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject)
+{
+    if (forceNewProject && m_pExposureSeries && !newProject())
+        return;
+
+    if (files.isEmpty()) {
+        const QString seriesFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePathSeries)
+                                                      : QString();
+        const QString start = StartFolder(pathfromFolderSettings(QString::fromLatin1(pcLAST_DIALOG_PATH_ID)),
+                                          seriesFolder);
+        QString filter = fileFilterFromSettings();
+        files = Dialogs().GetOpenImageFiles(this, tr("Bildsequenz laden"), start, m_sOpenImageFilter, &filter,
+                                            true);
+        fileFilterToSettings(filter);
+        if (files.isEmpty())
+            return;
+        if (seriesFolder.isEmpty())
+            pathToFolderSettings(files.first(), QString::fromLatin1(pcLAST_DIALOG_PATH_ID), true);
+        CountUse(QStringLiteral("m_iExposureSeriesLoaded"));
+        if (m_pHDRStatistic) {
+            m_pHDRStatistic->HandleValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), files.size());
+            m_pHDRStatistic->HandleValue(QStringLiteral("m_iSeriesHighestImageAmount"), files.size());
+        }
+    }
+
+    if (files.size() > kMaxSeriesFiles) {
+        Dialogs().ShowNotice(this, QMessageBox::Warning, tr("Hinweis"),
+                             tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxSeriesFiles), tr("Ok"),
+                             QString::fromLatin1(kNoticeStyle));
+        files = files.mid(0, kMaxSeriesFiles);
+    }
+    std::sort(files.begin(), files.end());
+    m_LastRequestedFiles = files;
+
+    // The check pass: every file must be a readable picture; the loader reports the others.
+    QVector<SExposure> records;
+    {
+        HDRProgressThread scope(1, 1000);
+        CImageLoader loader(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetLoadOptions()
+                                                    : SLoadOptions());
+        for (const QString& file : files)
+            loader.Enqueue(file, false);
+        loader.Load();
+        for (int i = 0; i < files.size() && i < loader.m_vecBitmaps.size(); ++i) {
+            if (loader.m_vecBitmaps[i] == kLoadCheckReadable) {
+                SExposure record;
+                record.m_strFilePath = files[i];
+                records.append(record);
+            }
+        }
+    }
+    if (records.isEmpty())
+        return;
+    loadExposureLatitudeVecSExp(records, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& records, bool forceNewProject)
+{
+    Q_UNUSED(forceNewProject);  // passed on by the callers, no effect here
+    if (!prepareExposureSeries()) {
+        newProject();
+        return;
+    }
+
+    const SLoadOptions& load = m_pExposureSeries->m_LoadOptions;
+    uint32_t categories = 3;
+    if (load.alignmentGroup && (load.alignmentDisplacement || load.alignmentDetail || load.alignmentMicroDetails))
+        ++categories;
+    if (load.optimizeGroup)
+        ++categories;
+    if (load.deGhostGroup)
+        ++categories;
+    {
+        HDRProgressThread scope(categories, getProgressThreadDelay());
+        m_pExposureSeries->RememberState();
+        QVector<SExposure> list = records;
+        m_pExposureSeries->AddSeries(list);
+    }
+    if (m_pExposureSeries->GetCount() == 0) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    if (m_pRAWDevelopmentWindow)
+        CountUse(QStringLiteral("m_iRawDevMotiv%1").arg(m_pRAWDevelopmentWindow->getImageTypeIndex()));
+    postLoad(false, false);
+    HistoryCreateEntry(false);
+}
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    bool confirmed = true;
+    // The snapshots of the two settings dialogs are renewed before every load and fusion.
+    TakeOptionSnapshots();
+    if (!m_pExposureSeries) {
+        if (m_pRAWDevelopmentWindow)
+            confirmed = m_pRAWDevelopmentWindow->ConfirmBeforeNewSeries();
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+        m_pExposureSeries = new CExposureSeries(true);
+        TakeOptionSnapshots();
+    }
+    if (m_pHDROperatorDock) {
+        m_pExposureSeries->m_strFusionKernel = m_pHDROperatorDock->GetKernelName();
+        m_pHDROperatorDock->GetParameterValues(&m_pExposureSeries->m_FusionParameters.p[0][0]);
+    }
+    RenewFusionSnapshots();
+    return confirmed;
+}
+
+void HDRMainWindow::postLoad(bool fromProject, bool projectPostProcessing, bool unused)
+{
+    Q_UNUSED(unused);
+    const bool firstViewPostProcessing =
+        m_pOptionsWindow && m_pOptionsWindow->m_pAutoFirstImageComboBox &&
+        m_pOptionsWindow->m_pAutoFirstImageComboBox->currentIndex() == 1;
+    const bool postProcessingView = fromProject ? projectPostProcessing : firstViewPostProcessing;
+    RZ_UI_SetDisplayGammaHDRMode(firstViewPostProcessing ? 0 : 1);
+
+    updateExposureDisplay(false, true, false);
+    // The EXIF dock shows the master's data once it has its own work (UpdateExif).
+
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->setVisible(!postProcessingView);
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->setVisible(!postProcessingView);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->setVisible(postProcessingView);
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->setVisible(postProcessingView);
+    if (m_pExifDock && showExifAct)
+        m_pExifDock->setVisible(showExifAct->isChecked());
+    if (m_pHistogramDock && showHistogramAct)
+        m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pCurrentPostProcessing = nullptr;
+    if (m_pImagePreview) {
+        m_pImagePreview->setVisible(true);
+        m_pImagePreview->SetPreviewButtonVisible(RZ_UI_GetPreviewScalingFactor() < 1.0f);
+    }
+    if (toolBarImage)
+        toolBarImage->setVisible(true);
+
+    // A freshly loaded series does not count as a change.
+    if (m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+
+    weightColorSelected();
+
+    if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->EnableFixedSize(true);
+        m_pInfoDockWidget->setVisible(showInfoAct && showInfoAct->isChecked());
+    }
+    if (showInfoAct)
+        showInfoAct->setEnabled(true);
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setVisible(false);
+
+    for (QAction* action : {saveProjectAsAct, frameColorAct, setUndoAct, timelineWindowAct})
+        if (action)
+            action->setEnabled(true);
+    if (sequencePlayerAct)
+        sequencePlayerAct->setEnabled(m_pExposureSeries->GetCount() > 1);
+    setupToolBar(true);
+
+    if (postProcessingView)
+        postProcessing();
+    else
+        updateDockWidgets(eExposureSeries);
+
+    if (m_pCompareDock && compareWindowAct)
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pTimelineDock && timelineWindowAct)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    updateWindowTitle();
+}
+
+// ---- A single image ----------------------------------------------------------------------------
+
+void HDRMainWindow::loadImageFromAction(QString path, bool forceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadImage(path, forceNewProject);
+}
+
+void HDRMainWindow::loadImage(QString path, bool forceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (forceNewProject && m_pExposureSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        const QString singleFolder = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePathSingle)
+                                                      : QString();
+        const QString start = StartFolder(pathfromFolderSettings(QString::fromLatin1(pcLAST_DIALOG_PATH_ID)),
+                                          singleFolder);
+        QString filter = fileFilterFromSettings();
+        const QStringList chosen = Dialogs().GetOpenImageFiles(this, tr("nevko arvello Einzelbild laden"), start,
+                                                               m_sOpenImageFilter, &filter, false);
+        fileFilterToSettings(filter);
+        if (chosen.isEmpty())
+            return;
+        path = chosen.first();
+        if (singleFolder.isEmpty())
+            pathToFolderSettings(path, QString::fromLatin1(pcLAST_DIALOG_PATH_ID), true);
+    }
+    CountUse(QStringLiteral("m_iSingleImagesLoaded"));
+    loadExposureLatitude(QStringList{path}, forceNewProject);
+}
+
+// ---- Back to the series view -------------------------------------------------------------------
+
+void HDRMainWindow::editExposureLatitude()
+{
+    RZ_UI_SetDisplayGammaHDRMode(1);
+    if (m_pImagePreview) {
+        m_pImagePreview->DisableShowLimits();
+        m_pImagePreview->EnableShowHeatmap();
+    }
+    updateExposureDisplay(false, true, false);
+    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
+        showResultImage();
+    m_pCurrentPostProcessing = nullptr;
+    updateDockWidgets(eExposureSeries);
+    UpdateCompareWindow();
+}
+
+// ---- Significance test -------------------------------------------------------------------------
+
+float HDRMainWindow::SignificanceThreshold(int usable)
+{
+    return 655.35f / std::max(1.0f, std::sqrt(static_cast<float>(usable)));
+}
+
+float HDRMainWindow::GetAverageWeightFromExposure(const unsigned short* weights, int width, int height)
+{
+    if (!weights || width <= 0 || height <= 0)
+        return 0.0f;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    double sum = 0.0;
+    for (size_t i = 0; i < count; ++i)
+        sum += weights[i];
+    return static_cast<float>(sum / static_cast<double>(count));
+}
+
+float HDRMainWindow::GetAverageWeightSharpenessFromExposure(const unsigned short* image,
+                                                            const unsigned short* weights, int width, int height)
+{
+    // The weight of each pixel times its local contrast (the largest difference of its
+    // green value to the right and lower neighbour, 0 .. 1), averaged.
+    if (!image || !weights || width <= 1 || height <= 1)
+        return 0.0f;
+    double sum = 0.0;
+    for (int y = 0; y < height - 1; ++y) {
+        for (int x = 0; x < width - 1; ++x) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            const int g = image[i * 3 + 1];
+            const int right = image[(i + 1) * 3 + 1];
+            const int below = image[(i + width) * 3 + 1];
+            const int contrast = std::max(std::abs(g - right), std::abs(g - below));
+            sum += static_cast<double>(weights[i]) * contrast / 65535.0;
+        }
+    }
+    return static_cast<float>(sum / (static_cast<double>(width - 1) * (height - 1)));
+}
+
+void HDRMainWindow::RemoveUnusedImagesFromExposureSeries()
+{
+    if (!m_pExposureSeries)
+        return;
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    const int w = static_cast<int>(preview ? m_pExposureSeries->m_uiPreviewWidth : m_pExposureSeries->m_uiWidth);
+    const int h = static_cast<int>(preview ? m_pExposureSeries->m_uiPreviewHeight : m_pExposureSeries->m_uiHeight);
+    const QVector<CExposure*>& exposures = m_pExposureSeries->m_vecExposures;
+    int usable = 0;
+    for (CExposure* e : exposures)
+        usable += e->m_bActive && !e->m_bSynthetic ? 1 : 0;
+    const float threshold = SignificanceThreshold(usable);
+    const QString style = ReplaceStyleSheetCodes(QString::fromLatin1(kNoticeStyle), 0);
+
+    const int method = Dialogs().AskChoice(this, tr("Methode auswählen?"),
+                                           tr("Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
+                                           {tr("Gewichtsbasiert"), tr("Inhaltsbasiert")}, tr("Abbrechen"), style);
+    if (method < 0)
+        return;
+    const bool contentBased = method == 1;
+    auto value = [&](CExposure* e) {
+        const unsigned short* image = preview ? e->m_pPreviewBuffer : e->m_pBuffer;
+        const unsigned short* map = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+        return contentBased ? GetAverageWeightSharpenessFromExposure(image, map, w, h)
+                            : GetAverageWeightFromExposure(map, w, h);
+    };
+
+    int unused = 0;
+    {
+        HDRProgressThread scope(1, getProgressThreadDelay());
+        HDRProgressThread::OpenCategory(35, false);
+        HDRProgressThread::SetTitle(tr("Signifikanz-Prüfung"));
+        int nr = 0;
+        for (CExposure* e : exposures) {
+            ++nr;
+            if (!e->m_bActive || e->m_bSynthetic)
+                continue;
+            const float v = value(e);
+            std::printf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f", nr, contentBased ? 65535.0f : v,
+                        contentBased ? v : 65535.0f, v, threshold);
+            if (v < threshold) {
+                std::printf(" (*) %s", qPrintable(e->m_strFileName));
+                ++unused;
+            }
+            std::printf(" \r");
+            HDRProgressThread::AddMessage(35, static_cast<float>(nr) / exposures.size());
+        }
+        std::fflush(stdout);
+    }
+
+    if (unused == 0) {
+        Dialogs().ShowNotice(this, QMessageBox::Information, tr("Keine ungenutzten Bilder gefunden"),
+                             tr("Es konnten keine ungenutzten Bilder gefunden werden."), tr("Ok"),
+                             QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+        return;
+    }
+    const QString text = unused == 1 ? tr("Ungenutztes Bild entfernen?") : tr("Ungenutzte Bilder entfernen?");
+    QString informative =
+        unused == 1 ? tr("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?")
+                    : tr("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?");
+    if (informative.contains(QLatin1String("%1")))
+        informative = informative.arg(unused).arg(exposures.size());
+    if (Dialogs().AskChoice(this, text, informative, {tr("Entfernen")}, tr("Abbrechen"), style) != 0)
+        return;
+
+    QStringList keep;
+    {
+        HDRProgressThread scope(1, getProgressThreadDelay());
+        HDRProgressThread::OpenCategory(36, false);
+        HDRProgressThread::SetTitle(tr("Nicht signifikante Bilder entfernen..."));
+        int removed = 0;
+        const QVector<CExposure*> walk = exposures;
+        for (int i = walk.size() - 1; i >= 0; --i) {
+            CExposure* e = walk[i];
+            if (!e->m_bActive || e->m_bSynthetic)
+                continue;
+            if (value(e) < threshold) {
+                m_pExposureSeries->RemoveNoCalcHDR(e, true, true);
+                HDRProgressThread::AddMessage(36, static_cast<float>(++removed) / unused);
+            } else {
+                keep << e->m_strFilePath;
+            }
+        }
+    }
+    UpdateHDRForced(true);
+
+    if (Dialogs().AskChoice(this, tr("Reduzierte Bildasequenz laden?"),
+                            tr("Wollen Sie die reduzierte Bildsequenz erneut einladen?"), {tr("Neu Laden")},
+                            tr("Nicht neu laden"), style) != 0)
+        return;
+    // The reload replaces the series without asking to save it first.
+    const int askForSave = RZ_UI_GetAskForSaveProjectMode();
+    RZ_UI_SetAskForSaveProjectMode(0);
+    const auto restore = qScopeGuard([askForSave] { RZ_UI_SetAskForSaveProjectMode(askForSave); });
+    loadExposureLatitude(keep, true);
+}

@@ -1,0 +1,585 @@
+// The main window's first workflow road: the work-buffer getters and the fusion stage's
+// display, opening a series (dialog, cap, sort, check pass), the calculation slots of the
+// fusion dock and the preview mode, the hand-over interpreter with its hand-over file and
+// the filter plug-in state, drops, and the command line end to end on a real focus series.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/hdrmainwindow.h"
+#include "apptestsupport.h"
+#include "engine/core/RZ_settings.h"
+#include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrimagepreview.h"
+#include "gui/hdroperatordockwidget.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrpresetsdockwidget.h"
+#include "gui/kit/GUI_combobox.h"
+#include "gui/kit/GUI_lineedit.h"
+#include "gui/placeholdercalls.h"
+#include "model/exposure.h"
+#include "model/exposureseries.h"
+#include "model/hdrstatistic.h"
+#include "model/options.h"
+#include "runtime/hdrprogresswindow.h"
+#include "shellwindowsupport.h"
+#include "test_registry.h"
+
+using shelltest::FakeDialogs;
+using shelltest::InstallFakeDialogs;
+using shelltest::MainSeries;
+using shelltest::ShellWindow;
+
+namespace {
+
+QStringList FocusRing()
+{
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i);
+    for (QString& f : files)
+        f = QFileInfo(f).absoluteFilePath();
+    return files;
+}
+
+// The pixels of two pixmaps are equal (compared as 32-bit images).
+bool SamePixels(const QPixmap& a, const QPixmap& b)
+{
+    return !a.isNull() && a.size() == b.size() &&
+           a.toImage().convertToFormat(QImage::Format_RGB32) == b.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The engine switches a hand-over changes for its duration.
+struct SSwitches
+{
+    int raw = RZ_UI_GetRawDevOnLoadMode();
+    int ask = RZ_UI_GetAskForSaveProjectMode();
+    int synthetics = RZ_UI_GetSuppressAutoSyntheticsMode();
+    bool operator==(const SSwitches& o) const
+    {
+        return raw == o.raw && ask == o.ask && synthetics == o.synthetics;
+    }
+};
+
+}  // namespace
+
+class HDRMainWindowWorkflowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellWindow> m_pWindow;
+    FakeDialogs* m_pDialogs = nullptr;
+    QTemporaryDir m_Dir;
+
+    HDRMainWindow* w() const { return m_pWindow->get(); }
+
+    void SetSeries(std::unique_ptr<CExposureSeries> series)
+    {
+        delete w()->m_pExposureSeries;
+        w()->m_pExposureSeries = series.release();
+    }
+
+    // A hand-over file with the given body in the test folder.
+    QString WriteLif(const QString& name, const QString& body)
+    {
+        const QString path = m_Dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(body.toUtf8());
+        return path;
+    }
+
+    // The open road on a real focus series: six shots, one series, the fused picture in the
+    // view, the master's path in the title.
+    void VerifyFocusRingOpened(const QStringList& files)
+    {
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series);
+        QCOMPARE(series->GetCount(), 6);
+        int width = 0, height = 0;
+        const unsigned short* fused = w()->GetActualHDRBuffer(&width, &height);
+        QVERIFY(fused);
+        QPixmap expected;
+        w()->CreatePixmap(expected, fused, width, height);
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), expected));
+        QVERIFY(w()->windowTitle().contains(series->m_pMaster->m_strFilePath));
+        QVERIFY(w()->windowTitle().contains(QStringLiteral(" (+5)")));
+        QVERIFY(w()->saveResultImageAct->isEnabled());
+        QVERIFY(w()->postProcessingAct->isEnabled());
+        QVERIFY(w()->m_pExposureSeriesDock->isVisibleTo(w()));
+        QCOMPARE(w()->LastRequestedFiles(), files);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Dir.isValid());
+        apptest::ClearPendingQuit();
+        shelltest::EnsureEngine();
+        m_pWindow = std::make_unique<ShellWindow>();
+    }
+
+    void init()
+    {
+        SetSeries(nullptr);
+        w()->m_sPluginType.clear();
+        m_pDialogs = InstallFakeDialogs(w());
+        COptions::getInstance()->m_bPreviewMode = true;
+        IExposure::sm_Options.bPreviewMode = true;
+        w()->m_pExposureSeriesDock->setVisible(true);
+        w()->postProcessingAct->setChecked(false);
+        ClearPlaceholderAnswers();
+        TakePlaceholderCalls();
+    }
+
+    void cleanupTestCase()
+    {
+        SetSeries(nullptr);
+        m_pWindow.reset();
+    }
+
+    // ---- Work buffers and display -----------------------------------------------------------
+
+    void withoutSeriesGettersAreEmptyAndImageActionsOff()
+    {
+        int width = 7, height = 7;
+        QVERIFY(!w()->GetActualMasterBuffer(&width, &height));
+        QCOMPARE(QSize(width, height), QSize(0, 0));
+        width = height = 7;
+        QVERIFY(!w()->GetActualHDRBuffer(&width, &height));
+        QCOMPARE(QSize(width, height), QSize(0, 0));
+        QVERIFY(!w()->GetActualResultBuffer(&width, &height));
+        QVERIFY(!w()->GetActualPPBuffer(&width, &height));
+        QVERIFY(w()->GetResultImage().isNull());
+        QVERIFY(w()->GetSourceImage().isNull());
+        w()->editWeightMapsAct->setEnabled(true);
+        w()->updateExposureDisplay(false, true, false);
+        for (QAction* action : {w()->rawModuleAct, w()->editExposureLatitudeAct, w()->saveResultImageAct,
+                                w()->editWeightMapsAct, w()->postProcessingAct, w()->showHistogramAct,
+                                w()->showHistogramMenuAct, w()->showFullscreenAct, w()->exportExposureSeriesAct})
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        // CreatePixmap leaves its output alone for a null buffer or an empty side.
+        QPixmap keep(3, 3);
+        w()->CreatePixmap(keep, nullptr, 10, 10);
+        QCOMPARE(keep.size(), QSize(3, 3));
+    }
+
+    void gettersFollowThePreviewModeAndTheStage()
+    {
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series->HDR(true, false));
+        int width = 0, height = 0;
+        QCOMPARE(w()->GetActualHDRBuffer(&width, &height), series->m_pPreviewBuffer);
+        QCOMPARE(QSize(width, height), QSize(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight)));
+        QCOMPARE(w()->GetActualMasterBuffer(&width, &height), series->m_pMaster->m_pPreviewBuffer);
+        // Without the preview mode the fusion makes the full-size picture too.
+        COptions::getInstance()->m_bPreviewMode = false;
+        IExposure::sm_Options.bPreviewMode = false;
+        QVERIFY(series->HDR(true, false));
+        QCOMPARE(w()->GetActualHDRBuffer(&width, &height), series->m_pBuffer);
+        QCOMPARE(QSize(width, height), QSize(256, 256));
+        QCOMPARE(w()->GetActualMasterBuffer(&width, &height), series->m_pMaster->m_pBuffer);
+        // The result is the fused picture in the fusion stage; the chain output never is.
+        QCOMPARE(w()->GetActualResultBuffer(&width, &height), series->m_pBuffer);
+        QVERIFY(!w()->GetActualPPBuffer(&width, &height));
+        QCOMPARE(QSize(width, height), QSize(0, 0));
+    }
+
+    void weightMapClickedTwiceShowsItThenTheFusedPicture()
+    {
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series->HDR(true, false));
+        w()->updateExposureDisplay(false, true, false);
+        const QPixmap fused = w()->ImagePreview()->ShownPixmap();
+        CExposure* second = series->m_vecExposures[1];
+        w()->displayExposureWeightmap(second);
+        QCOMPARE(w()->DisplayedExposure(), second);
+        QVERIFY(!w()->DisplayedExposureColour());
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), second->CreatePixmapFromWeightmap(-1, -1)));
+        // Its colour picture after its weight map shows the colour picture.
+        w()->displayExposureColour(second);
+        QVERIFY(w()->DisplayedExposureColour());
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), second->CreatePixmap(-1, -1)));
+        w()->displayExposureWeightmap(second);
+        w()->displayExposureWeightmap(second);
+        QVERIFY(!w()->DisplayedExposure());
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), fused));
+        // The histogram action's icon is the last histogram drawn, 32 x 28.
+        const QList<QSize> sizes = w()->showHistogramAct->icon().availableSizes();
+        QVERIFY(sizes.contains(QSize(32, 28)));
+    }
+
+    void firstCalculationFitsOnceOutsideBatchMode()
+    {
+        w()->m_bFirstCalculation = true;
+        RZ_UI_SetIsBatchMode(1);
+        w()->FitToScreenOnFirstCalculation();
+        QVERIFY(w()->m_bFirstCalculation);
+        RZ_UI_SetIsBatchMode(0);
+        w()->FitToScreenOnFirstCalculation();
+        QVERIFY(!w()->m_bFirstCalculation);
+    }
+
+    // ---- Significance test ------------------------------------------------------------------
+
+    void significanceTestWithoutUsableExposuresFindsNothing()
+    {
+        QCOMPARE(HDRMainWindow::SignificanceThreshold(0), 655.35f);
+        QCOMPARE(HDRMainWindow::SignificanceThreshold(4), 655.35f / 2.0f);
+        SetSeries(MainSeries(2, true));
+        for (CExposure* e : w()->m_pExposureSeries->m_vecExposures)
+            e->m_bActive = false;
+        m_pDialogs->choiceAnswers = {0};
+        w()->RemoveUnusedImagesFromExposureSeries();
+        QCOMPARE(m_pDialogs->notices, QStringList{HDRMainWindow::tr("Keine ungenutzten Bilder gefunden") + "|" +
+                                                  HDRMainWindow::tr("Es konnten keine ungenutzten Bilder gefunden werden.")});
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+    }
+
+    void significanceTestRemovesAZeroWeightExposureAndReloadsTheRest()
+    {
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series->HDR(true, false));
+        CExposure* zero = series->m_vecExposures[2];
+        std::fill_n(zero->m_pPreviewWeightMap, size_t(zero->m_uiPreviewWidth) * zero->m_uiPreviewHeight, 0);
+        for (int i = 0; i < 2; ++i) {
+            CExposure* e = series->m_vecExposures[i];
+            std::fill_n(e->m_pPreviewWeightMap, size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight, 30000);
+        }
+        const QString removedPath = zero->m_strFilePath;
+        // Weight based, remove, reload: the reload asks for the two kept files (which do not
+        // exist here, so the check pass opens nothing).
+        m_pDialogs->choiceAnswers = {0, 0, 0};
+        const SSwitches before;
+        w()->RemoveUnusedImagesFromExposureSeries();
+        QCOMPARE(m_pDialogs->choiceTexts,
+                 (QStringList{HDRMainWindow::tr("Methode auswählen?"), HDRMainWindow::tr("Ungenutztes Bild entfernen?"),
+                              HDRMainWindow::tr("Reduzierte Bildasequenz laden?")}));
+        QCOMPARE(w()->LastRequestedFiles(), (QStringList{"/pictures/shot0.jpg", "/pictures/shot1.jpg"}));
+        QVERIFY(!w()->LastRequestedFiles().contains(removedPath));
+        QVERIFY(SSwitches() == before);
+    }
+
+    // ---- Opening ------------------------------------------------------------------------------
+
+    void openingCapsAtAThousandFilesThenSorts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("1001") << 1001;
+    }
+
+    void openingCapsAtAThousandFilesThenSorts()
+    {
+        QFETCH(int, count);
+        // Given in falling order: the cap keeps the first 1000 given, the sort follows.
+        QStringList files;
+        for (int i = count; i > 0; --i)
+            files << m_Dir.filePath(QStringLiteral("missing%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        w()->loadExposureLatitude(files, true);
+        QCOMPARE(m_pDialogs->notices.size(), count > 1000 ? 1 : 0);
+        QStringList expected = files.mid(0, 1000);
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(w()->LastRequestedFiles(), expected);
+        // Only unreadable files: nothing opened, no history entry.
+        QVERIFY(!w()->m_pExposureSeries);
+        QVERIFY(!TakePlaceholderCalls().contains(QStringLiteral("HDRMainWindow::HistoryCreateEntry 0")));
+    }
+
+    void unreadableFileIsLeftOutOfTheSeries()
+    {
+        const QString bad = m_Dir.filePath(QStringLiteral("zz_not_an_image.jpg"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+        file.close();
+        const QStringList files = FocusRing().mid(0, 2) << bad;
+        w()->loadExposureLatitude(files, true);
+        QVERIFY(w()->m_pExposureSeries);
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(TakePlaceholderCalls().contains(QStringLiteral("HDRMainWindow::HistoryCreateEntry 0")));
+    }
+
+    void seriesDialogStoresTheFilterAndStartsInTheSeriesFolder()
+    {
+        w()->pathToFolderSettings(QStringLiteral("/remembered/x.jpg"), QStringLiteral("lastDialogPath"), true);
+        w()->fileFilterToSettings(QStringLiteral("PNG (*.png)"));
+        m_pDialogs->selectedFilterAnswer = QStringLiteral("TIFF (*.tif *.tiff *.tif32)");
+        w()->loadExposureLatitude(QStringList(), true);  // cancelled
+        QCOMPARE(m_pDialogs->lastCaption, HDRMainWindow::tr("Bildsequenz laden"));
+        QCOMPARE(m_pDialogs->lastDir, QStringLiteral("/remembered"));
+        QCOMPARE(m_pDialogs->selectedFilterGiven, QStringLiteral("PNG (*.png)"));
+        QCOMPARE(w()->fileFilterFromSettings(), QStringLiteral("TIFF (*.tif *.tiff *.tif32)"));
+        QVERIFY(m_pDialogs->lastMultiple);
+
+        // With the options' series folder set, the dialog starts there and the remembered
+        // folder stays.
+        HDROptionsWindow* options = w()->m_pOptionsWindow;
+        GUI::CLineEdit* seriesFolder = options->m_pPathLineEdit[HDROptionsWindow::ePathSeries];
+        const QString oldFolder = seriesFolder->text();
+        seriesFolder->setText(m_Dir.path());
+        m_pDialogs->filesAnswer = QStringList{QStringLiteral("/elsewhere/missing.jpg")};
+        w()->loadExposureLatitude(QStringList(), true);
+        seriesFolder->setText(oldFolder);
+        QCOMPARE(m_pDialogs->lastDir, m_Dir.path());
+        QCOMPARE(w()->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QStringLiteral("/remembered"));
+    }
+
+    // ---- Real series: the three roads in ------------------------------------------------------
+
+    void seriesOpensByCommandLineDialogAndDrop_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("command line") << 0;
+        QTest::newRow("series dialog") << 1;
+        QTest::newRow("drop") << 2;
+    }
+
+    void seriesOpensByCommandLineDialogAndDrop()
+    {
+        QFETCH(int, road);
+        const QStringList files = FocusRing();
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("The focus-ring photos are not on this machine");
+        // "Erste Bildanzeige" on "Focus-Stack-Bild".
+        w()->m_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(0);
+        if (road == 0) {
+            w()->OpenHandedOverPaths(files);
+        } else if (road == 1) {
+            m_pDialogs->filesAnswer = files;
+            w()->loadExposureLatitudeFromAction();
+        } else {
+            w()->DropPaths(files);
+        }
+        VerifyFocusRingOpened(files);
+        if (road == 0 && !qEnvironmentVariableIsEmpty("NEVKO_SCREENSHOT_DIR")) {
+            w()->resize(1280, 800);
+            w()->show();
+            QCoreApplication::processEvents();
+            QVERIFY(w()->grab().save(QDir(qEnvironmentVariable("NEVKO_SCREENSHOT_DIR"))
+                                         .filePath(QStringLiteral("mainwindow_focus_series.png"))));
+            w()->hide();
+        }
+    }
+
+    // ---- Calculation slots --------------------------------------------------------------------
+
+    void operatorChangeFusesOnceWithTheNewSettings()
+    {
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(w()->prepareExposureSeries());  // the dock's operator as the series' own
+        QVERIFY(series->HDR(true, false));
+        series->HasStateChanged(true);
+        w()->saveProjectAct->setEnabled(false);
+        HDROperatorDockWidget* dock = w()->OperatorDock();
+        // No state change: nothing fuses, but the fusion dock is shown.
+        const int before = w()->m_iChangeCounter;
+        emit dock->operatorUpdated();
+        QCOMPARE(w()->m_iChangeCounter, before);
+        QVERIFY(dock->isVisibleTo(w()));
+        // A new operator: one fusion with its kernel name, the change flagged.
+        QListWidget* list = dock->findChild<QListWidget*>();
+        QVERIFY(list && list->count() > 1);
+        const int row = list->currentRow() == 0 ? 1 : 0;
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(row);
+        }
+        dock->operatorSelected(row);
+        QCOMPARE(series->m_strFusionKernel, dock->GetKernelName());
+        QCOMPARE(w()->m_iChangeCounter, before + 1);
+        QVERIFY(w()->saveProjectAct->isEnabled());
+    }
+
+    void previewModeSwitchesTheFusedBufferSize()
+    {
+        w()->previewModeToggled(false);  // no images: only stores the mode
+        QVERIFY(!COptions::getInstance()->m_bPreviewMode);
+        QVERIFY(!IExposure::sm_Options.bPreviewMode);
+        SetSeries(MainSeries(3, true));
+        w()->previewModeToggled(true);
+        int width = 0, height = 0;
+        w()->GetActualHDRBuffer(&width, &height);
+        QCOMPARE(QSize(width, height), QSize(int(w()->m_pExposureSeries->m_uiPreviewWidth),
+                                             int(w()->m_pExposureSeries->m_uiPreviewHeight)));
+        w()->previewModeToggled(false);
+        QVERIFY(w()->GetActualHDRBuffer(&width, &height));
+        QCOMPARE(QSize(width, height), QSize(256, 256));
+    }
+
+    void checkedPostProcessingActionIsCheckedAgainWithoutCalculating()
+    {
+        SetSeries(MainSeries(2, true));
+        w()->postProcessingAct->setEnabled(true);
+        w()->postProcessingAct->setChecked(true);
+        const int before = w()->m_iChangeCounter;
+        w()->postProcessingAct->trigger();  // unchecks it
+        QVERIFY(w()->postProcessingAct->isChecked());
+        QCOMPARE(w()->m_iChangeCounter, before);
+        QVERIFY(!TakePlaceholderCalls().contains(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews 1")));
+    }
+
+    void heatmapOnRefusesForcedBeforePostProcessing()
+    {
+        SetSeries(MainSeries(2, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series->HDR(true, false));
+        RZ_UI_SetHeatmapMode(1);
+        const int before = w()->m_iChangeCounter;
+        w()->postProcessing();
+        QCOMPARE(RZ_UI_GetHeatmapMode(), 0);
+        QCOMPARE(w()->m_iChangeCounter, before + 1);  // the forced fusion ran
+        const QStringList calls = TakePlaceholderCalls();
+        QVERIFY(calls.contains(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews 1")));
+        QVERIFY(w()->m_pPresetsDockWidget->isVisibleTo(w()));
+    }
+
+    void deGhostEraseClearsTheManualMaps()
+    {
+        SetSeries(MainSeries(2, true));
+        CExposure* e = w()->m_pExposureSeries->m_vecExposures[1];
+        std::fill_n(e->m_pManualWeightMap, 256 * 256, short(500));
+        std::fill_n(e->m_pPreviewManualWeightMap, size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight, short(500));
+        emit w()->OperatorDock()->DeGhostErase(false);
+        QCOMPARE(e->m_pManualWeightMap[256 * 256 - 1], short(0));
+        QCOMPARE(e->m_pPreviewManualWeightMap[0], short(0));
+    }
+
+    // ---- Hand-over ----------------------------------------------------------------------------
+
+    void interpreterOpensWhatTheTextNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("opened");   // the list the opening checked
+        QTest::addColumn<QString>("project");      // the project call, or empty
+        QTest::newRow("empty") << QString() << QStringList() << QString();
+        QTest::newRow("raw prefix before a project")
+            << "-rawdevelopment /p/a.nevkoProject" << QStringList() << "HDRMainWindow::openProject /p/a.nevkoProject raw 1";
+        QTest::newRow("backslashes") << "C:\\p\\a.nevkoProject" << QStringList()
+                                     << "HDRMainWindow::openProject C:/p/a.nevkoProject raw 0";
+        QTest::newRow("project in other case") << "/p/a.NEVKOPROJECT" << QStringList() << QString();
+        QTest::newRow("upper-case jpg") << "/q/A.JPG" << QStringList{"/q/A.JPG"} << QString();
+        QTest::newRow("two of one extension") << "/q/a.jpg /q/b.jpg" << QStringList{"/q/a.jpg", "/q/b.jpg"}
+                                              << QString();
+        QTest::newRow("different extensions") << "/q/a.jpg /q/b.png" << QStringList{"/q/a.jpg /q/b.png"}
+                                              << QString();
+    }
+
+    void interpreterOpensWhatTheTextNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, project);
+        w()->m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->setChecked(false);
+        RZ_UI_SetRawDevOnLoadMode(0);
+        RZ_UI_SetAskForSaveProjectMode(1);
+        const SSwitches before;
+        w()->m_LastRequestedFiles.clear();
+        w()->InterpretReceivedMessage(text, false);
+        QVERIFY(SSwitches() == before);
+        QCOMPARE(w()->LastRequestedFiles(), opened);
+        const QStringList calls = TakePlaceholderCalls().filter(QStringLiteral("openProject"));
+        QCOMPARE(calls, project.isEmpty() ? QStringList() : QStringList{project});
+    }
+
+    void pluginImageCountsAsFromThePlugin()
+    {
+        HDRStatistic* statistic = w()->m_pHDRStatistic;
+        if (!statistic)
+            QSKIP("No statistics store in this window");
+        const int before = statistic->CounterValue(QStringLiteral("m_iImagesFromPlugin"));
+        w()->InterpretReceivedMessage(QStringLiteral("/q/a.ppm"), false);
+        QCOMPARE(statistic->CounterValue(QStringLiteral("m_iImagesFromPlugin")), before + 1);
+        w()->InterpretReceivedMessage(QStringLiteral("/q/a.jpg"), false);
+        QCOMPARE(statistic->CounterValue(QStringLiteral("m_iImagesFromPlugin")), before + 1);
+    }
+
+    void handOverFileIsReadInFileOrderAndChecked_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("exported");
+        const QString dir = m_Dir.path();
+        QTest::newRow("no count, order 2 0 1")
+            << "<x><ImportPath>/in</ImportPath><Image0002>c.tif</Image0002><Image0000>a.tif</Image0000>"
+               "<Image0001>b.tif</Image0001><SourcePath>NA</SourcePath></x>"
+            << QStringList{"/in/c.tif", "/in/a.tif", "/in/b.tif"} << QString() << false;
+        QTest::newRow("count 3 ignores Image0003")
+            << "<x><ImageCount>3</ImageCount><ImportPath>/in</ImportPath><Image0003>d.tif</Image0003>"
+               "<Image0000>a.tif</Image0000><SourcePath>/src</SourcePath></x>"
+            << QStringList{"/in/a.tif"} << "/src/" << false;
+        QTest::newRow("names with folders refused")
+            << "<x><ImportPath>/in</ImportPath><Image0000>../x.jpg</Image0000><Image0001>sub/y.jpg</Image0001>"
+               "<Image0002>ok.jpg</Image0002><ExportImage>../../.bashrc</ExportImage><ExportPath>"
+               + dir + "</ExportPath></x>"
+            << QStringList{"/in/ok.jpg"} << QString() << false;
+        QTest::newRow("plain export name in an existing folder")
+            << "<x><ImportPath>/in</ImportPath><Image0000>a&amp;b.jpg</Image0000><ExportImage>out.tif</ExportImage>"
+               "<ExportPath>" + dir + "</ExportPath></x>"
+            << QStringList{"/in/a&b.jpg"} << QString() << true;
+    }
+
+    void handOverFileIsReadInFileOrderAndChecked()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, images);
+        QFETCH(QString, source);
+        QFETCH(bool, exported);
+        const SHandOverFile file = ReadHandOverFile(WriteLif(QStringLiteral("h.lif"), body));
+        QCOMPARE(file.images, images);
+        QCOMPARE(file.sourcePath, source);
+        QCOMPARE(file.exportImage.isEmpty(), !exported);
+        QCOMPARE(file.exportPath.isEmpty(), !exported);
+    }
+
+    void filterPluginFileEntersTheStateOnlyAtStart()
+    {
+        const QString lif = WriteLif(QStringLiteral("filter.lif"),
+                                     QStringLiteral("<x><PluginType>FILTER</PluginType><ImportPath>/in</ImportPath>"
+                                                    "<Image0000>a.tif</Image0000><SourceApplication>Lightroom"
+                                                    "</SourceApplication></x>"));
+        // Later, on a program running on its own: notice 4, nothing opened.
+        w()->m_LastRequestedFiles.clear();
+        QVERIFY(!w()->InterpretReceivedMessage(lif, false));
+        QVERIFY(w()->PluginType().isEmpty());
+        QCOMPARE(m_pDialogs->notices.size(), 1);
+        QVERIFY(m_pDialogs->notices.first().endsWith(HDRMainWindow::tr(
+            "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+            "schließen Sie den Stand-Alone-Modus.")));
+        QVERIFY(w()->LastRequestedFiles().isEmpty());
+        // At start: the state begins and the image list is opened.
+        QVERIFY(w()->InterpretReceivedMessage(lif, true));
+        QCOMPARE(w()->PluginType(), QStringLiteral("FILTER"));
+        QCOMPARE(w()->HandOverApplication(), QStringLiteral("Lightroom"));
+        QCOMPARE(w()->LastRequestedFiles(), QStringList{"/in/a.tif"});
+        // Then drops, batch, history and frame stacking are refused with notices 1, 2, 3, 1.
+        m_pDialogs->notices.clear();
+        w()->DropPaths(QStringList{"/q/a.jpg"});
+        w()->batchProcessing();
+        w()->historyShow();
+        w()->loadAndStackImages();
+        const QString prefix = HDRMainWindow::tr("Info") + "|";
+        QCOMPARE(m_pDialogs->notices,
+                 (QStringList{prefix + HDRMainWindow::tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+                              prefix + HDRMainWindow::tr("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+                              prefix + HDRMainWindow::tr("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+                              prefix + HDRMainWindow::tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.")}));
+        w()->m_sPluginType.clear();
+    }
+};
+
+NEVKO_REGISTER_QTEST(HDRMainWindowWorkflowTest)
+#include "hdrmainwindow_workflow_test.moc"
