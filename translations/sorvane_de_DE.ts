@@ -1190,47 +1190,47 @@
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="319"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow.cpp" line="334"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow.cpp" line="359"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="402"/>
+        <location filename="../app/hdrmainwindow.cpp" line="405"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow.cpp" line="504"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="534"/>
+        <location filename="../app/hdrmainwindow.cpp" line="538"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1515,6 +1515,187 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="35"/>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="249"/>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="136"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="142"/>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="270"/>
+        <source>nevko arvello Einzelbild laden</source>
+        <translation>nevko arvello Einzelbild laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="353"/>
+        <source>Methode auswählen?</source>
+        <translation>Methode auswählen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="354"/>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Gewichtsbasiert</source>
+        <translation>Gewichtsbasiert</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Inhaltsbasiert</source>
+        <translation>Inhaltsbasiert</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="370"/>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Signifikanz-Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Ungenutztes Bild entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Ungenutzte Bilder entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="397"/>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Reduzierte Bildasequenz laden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Neu Laden</source>
+        <translation>Neu Laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
+        <source>Nicht neu laden</source>
+        <translation>Nicht neu laden</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6580,11 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
     </message>
 </context>
 <context>

@@ -1190,47 +1190,47 @@
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="319"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow.cpp" line="334"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow.cpp" line="359"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="402"/>
+        <location filename="../app/hdrmainwindow.cpp" line="405"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow.cpp" line="504"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="534"/>
+        <location filename="../app/hdrmainwindow.cpp" line="538"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1515,6 +1515,187 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="35"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="249"/>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="136"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="142"/>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Loading is not possible while a batch is running.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new pictures can be loaded while a calculation is running.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The picture size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <source>Bildsequenz laden</source>
+        <translation>Load picture series</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>At most %1 pictures can be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="270"/>
+        <source>nevko arvello Einzelbild laden</source>
+        <translation>nevko arvello: load single picture</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="353"/>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="354"/>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance test?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight based</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Inhaltsbasiert</source>
+        <translation>Content based</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="370"/>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance test</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused pictures found</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused pictures could be found.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused picture?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused pictures?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="397"/>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused picture found from memory?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused pictures found from memory?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant pictures...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced picture series?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced picture series again?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6580,11 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
     </message>
 </context>
 <context>

@@ -1190,47 +1190,47 @@
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow.cpp" line="319"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow.cpp" line="324"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow.cpp" line="334"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="340"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow.cpp" line="359"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="402"/>
+        <location filename="../app/hdrmainwindow.cpp" line="405"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow.cpp" line="504"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="534"/>
+        <location filename="../app/hdrmainwindow.cpp" line="538"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1515,6 +1515,187 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="35"/>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="249"/>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="136"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="142"/>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Le chargement est impossible pendant un traitement par lots.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode module de filtre.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>De nouvelles images ne peuvent pas être chargées en mode module de filtre.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module de filtre.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode module de filtre, les images ne peuvent être renvoyées qu&apos;au module de filtre.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une série d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation>Au plus %1 images peuvent être chargées.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="270"/>
+        <source>nevko arvello Einzelbild laden</source>
+        <translation>nevko arvello : charger une image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="353"/>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="354"/>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Gewichtsbasiert</source>
+        <translation>Basée sur les poids</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <source>Inhaltsbasiert</source>
+        <translation>Basée sur le contenu</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="370"/>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Test de signification</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="397"/>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Suppression des images non significatives...</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la série d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
     </message>
 </context>
 <context>
@@ -6399,6 +6580,11 @@
         <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
+        <source>Tonemapping</source>
+        <translation>Mappage de tons</translation>
     </message>
 </context>
 <context>
