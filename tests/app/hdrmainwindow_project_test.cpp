@@ -194,11 +194,14 @@ QByteArray ReadFile(const QString& path)
 
 // An outer progress scope (a scope opened inside it is inert, so it receives the save's
 // messages) that records the error-level texts; at its end it presses "Fortfahren" itself.
+// The test run keeps progress windows off, so the capture switches them on while it lives.
 class CErrorCapture
 {
 public:
-    CErrorCapture() : m_pScope(new HDRProgressThread(1, 1000000))
+    CErrorCapture()
     {
+        HDRProgressThread::SetDisplayChoiceSource([] { return 1; });
+        m_pScope = new HDRProgressThread(1, 1000000);
         HDRProgressThread::OpenCategory(9, false);
         QObject::connect(m_pScope, &HDRProgressThread::sendMessage, m_pScope,
                          [this](SMessage message, f32) {
@@ -215,6 +218,7 @@ public:
         QObject::connect(&press, &QTimer::timeout, [scope] { scope->continueClicked(); });
         press.start(10);
         delete m_pScope;
+        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
     }
     QStringList Errors()
     {
@@ -224,7 +228,7 @@ public:
     }
 
 private:
-    HDRProgressThread* m_pScope;
+    HDRProgressThread* m_pScope = nullptr;
     QMutex m_Mutex;
     QStringList m_Errors;
 };
