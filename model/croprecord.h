@@ -108,14 +108,15 @@ Q_DECLARE_METATYPE(CAspectRatio::ERatios)
 struct SCropData
 {
     // Helper-line overlay of the crop window.
-    enum EHelper
+    enum EHelper : int
     {
         eHELPER_NONE = 0,    // no helper lines
         eHELPER_LINES = 1,   // two horizontal and two vertical lines at fHelperRatio
         eHELPER_SPIRAL = 2   // spiral, mirrored by bFlipHelperX / bFlipHelperY
     };
     // Caption size: the picture's smaller side divided by 40, 30 or 20, in points.
-    enum ETextSize
+    // (A fixed underlying type: a stored record may hold any number; other values draw nothing.)
+    enum ETextSize : int
     {
         eTXT_SMALL = 0,
         eTXT_NORMAL = 1,
