@@ -20,7 +20,7 @@
 #include "../shared/exposurefixture.h"
 #include "../shared/photoload.h"
 #include "engine/RZ_calc.h"
-#include "gui/dockhost.h"
+#include "nulldockhost.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrexposuregroupbox.h"
 #include "gui/kit/GUI_combobox.h"
@@ -35,7 +35,7 @@ namespace {
 
 // The main window as the dock and its rows see it: does what the main window's slots do
 // to the series and the dock, and counts the calls.
-struct FakeHost : IDockHost {
+struct FakeHost : NullDockHost {
     HDRExposureDockWidget* dock = nullptr;
     bool weightMapEditing = false;
     int fused = 0;

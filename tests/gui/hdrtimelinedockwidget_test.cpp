@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "../shared/photoload.h"
-#include "gui/dockhost.h"
+#include "nulldockhost.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/hdrexposurelabel.h"
@@ -78,7 +78,7 @@ QStringList UndoFolders()
 
 // The main window as the timeline sees it: an undo level, a change counter, saving and
 // restoring points as the main window does, and answers for its questions.
-struct FakeHost : IDockHost {
+struct FakeHost : NullDockHost {
     HDRTimelineDockWidget* dock = nullptr;
     int undoLevel = -1;
     int changeCounter = 0;
