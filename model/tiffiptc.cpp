@@ -92,10 +92,11 @@ QByteArray RestoreTiffIptc(const QByteArray& tiff, FIBITMAP* bitmap)
             result.append('\0');  // TIFF values start on a word boundary
         const quint32 at = quint32(result.size());
         result.append(block);
-        // Type UNDEFINED, counted in bytes, pointing at the whole block.
-        result[entry + 2] = char(7);
+        // Type LONG counted in 32-bit words, as TIFF readers declare this tag (the block
+        // is padded to whole words), pointing at the whole block.
+        result[entry + 2] = char(4);
         result[entry + 3] = char(0);
-        Put32(result, entry + 4, quint32(block.size()));
+        Put32(result, entry + 4, quint32(block.size() / 4));
         Put32(result, entry + 8, at);
         return result;
     }
