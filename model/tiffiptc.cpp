@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -68,37 +69,78 @@ void Put32(QByteArray& d, qsizetype at, quint32 v)
 
 } // namespace
 
+namespace {
+
+constexpr unsigned kSubIfdsTag = 0x014a;
+
+// Offsets of every directory of a little-endian TIFF: the main chain and the
+// sub-directories (FreeImage writes the thumbnail as one) with their chains. Bounded, so
+// a looping file cannot hold us.
+std::vector<qsizetype> DirectoryOffsets(const QByteArray& tiff)
+{
+    std::vector<qsizetype> offsets;
+    std::vector<qsizetype> pending{qsizetype(Get32(tiff, 4))};
+    while (!pending.empty() && offsets.size() < 64) {
+        const qsizetype ifd = pending.back();
+        pending.pop_back();
+        if (ifd < 8 || ifd + 2 > tiff.size() ||
+            std::find(offsets.begin(), offsets.end(), ifd) != offsets.end())
+            continue;
+        const unsigned count = Get16(tiff, ifd);
+        const qsizetype end = ifd + 2 + qsizetype(count) * 12;
+        if (end + 4 > tiff.size())
+            continue;
+        offsets.push_back(ifd);
+        for (unsigned i = 0; i < count; ++i) {
+            const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
+            if (Get16(tiff, entry) != kSubIfdsTag)
+                continue;
+            const quint32 n = Get32(tiff, entry + 4);
+            const qsizetype values = n == 1 ? entry + 8 : qsizetype(Get32(tiff, entry + 8));
+            for (quint32 k = 0; k < n && k < 16 && values + 4 * (k + 1) <= tiff.size(); ++k)
+                pending.push_back(Get32(tiff, values + 4 * k));
+        }
+        pending.push_back(Get32(tiff, end));
+    }
+    return offsets;
+}
+
+} // namespace
+
 QByteArray RestoreTiffIptc(const QByteArray& tiff, FIBITMAP* bitmap)
 {
     // FreeImage writes little-endian TIFFs here; anything else is left alone.
     if (!bitmap || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) == 0 || tiff.size() < 8 ||
         tiff[0] != 'I' || tiff[1] != 'I')
         return QByteArray();
-    const qsizetype ifd = Get32(tiff, 4);
-    if (ifd + 2 > tiff.size())
+    // Every directory carrying the tag (the picture's and the thumbnail's) is pointed at
+    // the one whole block appended at the end.
+    std::vector<qsizetype> entries;
+    for (const qsizetype ifd : DirectoryOffsets(tiff)) {
+        const unsigned count = Get16(tiff, ifd);
+        for (unsigned i = 0; i < count; ++i) {
+            const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
+            if (Get16(tiff, entry) == kIptcTag)
+                entries.push_back(entry);
+        }
+    }
+    if (entries.empty())
         return QByteArray();
-    const unsigned count = Get16(tiff, ifd);
-    for (unsigned i = 0; i < count; ++i) {
-        const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
-        if (entry + 12 > tiff.size())
-            return QByteArray();
-        if (Get16(tiff, entry) != kIptcTag)
-            continue;
-        const QByteArray block = BuildIptcBlock(bitmap);
-        if (block.isEmpty() || static_cast<quint64>(tiff.size()) + block.size() + 1 > 0xffffffffu)
-            return QByteArray();
-        QByteArray result = tiff;
-        if (result.size() & 1)
-            result.append('\0');  // TIFF values start on a word boundary
-        const quint32 at = quint32(result.size());
-        result.append(block);
+    const QByteArray block = BuildIptcBlock(bitmap);
+    if (block.isEmpty() || static_cast<quint64>(tiff.size()) + block.size() + 1 > 0xffffffffu)
+        return QByteArray();
+    QByteArray result = tiff;
+    if (result.size() & 1)
+        result.append('\0');  // TIFF values start on a word boundary
+    const quint32 at = quint32(result.size());
+    result.append(block);
+    for (const qsizetype entry : entries) {
         // Type LONG counted in 32-bit words, as TIFF readers declare this tag (the block
-        // is padded to whole words), pointing at the whole block.
+        // is padded to whole words).
         result[entry + 2] = char(4);
         result[entry + 3] = char(0);
         Put32(result, entry + 4, quint32(block.size() / 4));
         Put32(result, entry + 8, at);
-        return result;
     }
-    return QByteArray();
+    return result;
 }

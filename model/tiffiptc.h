@@ -8,8 +8,8 @@
 
 #include <FreeImage.h>
 
-// The TIFF file `tiff` with the IPTC entry (tag 33723) of its first directory pointing at
-// the complete IPTC block of `bitmap` (appended at the end of the file); empty when the
-// bitmap has no IPTC tags, the file has no such entry or is not a readable TIFF (the
-// caller keeps its bytes). Pure function, any thread.
+// The TIFF file `tiff` with the IPTC entry (tag 33723) of every directory (the picture's
+// and its thumbnail's) pointing at the complete IPTC block of `bitmap` (appended at the
+// end of the file); empty when the bitmap has no IPTC tags, the file has no such entry or
+// is not a readable TIFF (the caller keeps its bytes). Pure function, any thread.
 QByteArray RestoreTiffIptc(const QByteArray& tiff, FIBITMAP* bitmap);

@@ -392,7 +392,7 @@ TEST_F(ImageFileOutput, FloatAndRawFormatsNeverOpenTheSource)
     {
         QFile f(Path("broken.jpg"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\xFF\xD8\xFF\xE0 not a picture", 22));
+        f.write(QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     }
     const std::vector<uint16_t> picture = Ramps();
     for (const char* name : {"a.exr", "a.hdr", "a.pfm", "a.ppm"})
