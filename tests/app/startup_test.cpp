@@ -95,7 +95,10 @@ private slots:
         QTest::addColumn<bool>("pluginIni");
         QTest::newRow("no argument") << QStringList() << true;
         QTest::newRow("language switch first") << QStringList{"-Lang_DE"} << false;
-        QTest::newRow("a path") << QStringList{"some/picture.tif"} << false;
+        // A readable picture: an unreadable one holds the start on the progress window's
+        // "Fortfahren", which nobody presses here.
+        QTest::newRow("a path") << QStringList{QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step0.jpg")}
+                                << false;
     }
 
     void normalStartLogsInOrderAndEndsOnTerminate()
