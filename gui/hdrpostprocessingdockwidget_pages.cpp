@@ -279,19 +279,8 @@ void HDRPostProcessingDockWidget::UpdateRadiusRange()
         slider->UpdateRadiusRange();
 }
 
-// Slots whose work arrives with the chain editor, the geometry buttons, the slider
-// animation and the side panels: for now the editing slots do nothing and the button slots
-// only name themselves on standard output.
-void HDRPostProcessingDockWidget::parameterValueChanged() {}
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::geometryButtonPressed() -> not available"));
-}
-void HDRPostProcessingDockWidget::sliderButtonPressed()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::sliderButtonPressed() -> not available"));
-}
+// Slots whose work arrives with the side panels (texture picker, blend-mode browser): for
+// now they only name themselves on standard output.
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::textureButtonPressed() -> not available"));
