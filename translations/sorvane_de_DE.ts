@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Filtertypen anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Weichzeichnen und Leuchten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Kunst und 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Nur Panorama-taugliche Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Filtertypen ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4204,6 +4257,239 @@
         <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
         <source>keine Parameter verfügbar</source>
         <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Nachbearbeitung&lt;/b&gt;&lt;br/&gt;Im Modus &lt;i&gt;Finalisieren&lt;/i&gt; stehen die Assistenten für das ganze Bild bereit, im Modus &lt;i&gt;Experte&lt;/i&gt; der Katalog der Filter und die gewählten Filter mit ihren Reglern.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Die Wiedergabe-Taste neben einem Regler lässt ihn einmal durch seinen ganzen Bereich laufen; Esc hält ihn beim erreichten Wert an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Titel Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe läuft nur im Vorschaumodus. Vorschaumodus jetzt einschalten?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren, die der Kette hinzugefügt werden können</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Alle Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Nur weitere Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Filter: Doppelklick oder Kontextmenü fügt einen Filter der Kette hinzu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Filter aller Stufen anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Filter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Nur häufig genutzte Filter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Nur Spezialfilter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Filter nach einem Teil ihres Namens suchen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Das ganze Bild mit den Assistenten fertigstellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Die Kette der Filter selbst zusammenstellen und einstellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Filter der Kette in ihrer Reihenfolge; Häkchen schalten sie ein und aus, Ziehen ändert die Reihenfolge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filter lassen das Bild an linkem und rechtem Rand ineinander übergehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius der Filter im Bild anzeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Als Original übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Das fertige Bild als Ausgangsbild für die weitere Arbeit übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6926,6 +7220,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle Filter aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>alle bis hierher aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle Filter deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
     </message>
 </context>
 <context>

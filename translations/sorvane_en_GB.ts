@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all filter types</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing and glow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artwork and 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama-capable filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all filter types</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4204,6 +4257,239 @@
         <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
         <source>keine Parameter verfügbar</source>
         <translation>no parameters available</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Post-processing&lt;/b&gt;&lt;br/&gt;The &lt;i&gt;Finish&lt;/i&gt; mode offers the whole-image assistants; the &lt;i&gt;Expert&lt;/i&gt; mode offers the filter catalogue and the chosen filters with their controls.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>The play button beside a slider sweeps it once through its whole range; Esc stops it at the value reached.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time preview</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>The real-time preview works in preview mode only. Switch preview mode on now?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping methods that can be added to the chain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Show every tone-mapping method</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Show the main tone-mapping methods only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Show the further tone-mapping methods only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All filters: a double click or the context menu adds a filter to the chain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show the filters of every level</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show the essential filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show the frequently used filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show the special filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Find filters by a part of their name</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finish the whole picture with the assistants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Build and adjust the chain of filters yourself</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The filters of the chain in their order; tick boxes switch them on and off, dragging reorders them</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Switch all chosen filters on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Switch on every filter up to the selected one</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Switch on the selected filter only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Switch all chosen filters off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filters join the picture&apos;s left and right edges</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the filters&apos; radius in the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Use as original</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Make the finished picture the source of further work</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Paste shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all shapes from the clipboard?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all shapes of this effect?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6926,6 +7220,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Switch all filters on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Switch on up to this one</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Switch on this one only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Switch all filters off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>Move to the end</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>Remove all</translation>
     </message>
 </context>
 <context>

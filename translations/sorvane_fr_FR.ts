@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les types de filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Lissage et lueur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Art et 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtres compatibles panorama uniquement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les types de filtres</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4204,6 +4257,239 @@
         <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Le mode &lt;i&gt;Finaliser&lt;/i&gt; propose les assistants pour toute l&apos;image ; le mode &lt;i&gt;Expert&lt;/i&gt; propose le catalogue des filtres et les filtres choisis avec leurs réglages.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Le bouton de lecture à côté d&apos;un curseur le fait parcourir une fois toute sa plage ; Échap l&apos;arrête à la valeur atteinte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Aperçu en temps réel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>L&apos;aperçu en temps réel ne fonctionne qu&apos;en mode aperçu. Activer le mode aperçu maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage de tons pouvant être ajoutées à la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Afficher toutes les méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Afficher uniquement les principales méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Afficher uniquement les autres méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les filtres : un double-clic ou le menu contextuel ajoute un filtre à la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de tous les niveaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher uniquement les filtres essentiels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher uniquement les filtres fréquents</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher uniquement les filtres spéciaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher des filtres par une partie de leur nom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finaliser toute l&apos;image avec les assistants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Composer et régler soi-même la chaîne de filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres de la chaîne dans leur ordre ; les cases les activent et désactivent, le glisser change l&apos;ordre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activer uniquement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les filtres raccordent les bords gauche et droit de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer le rayon des filtres dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Utiliser comme original</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Faire de l&apos;image finie la source du travail suivant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l&apos;opérateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les formes du presse-papiers ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les formes de cet effet ?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6926,6 +7220,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer jusqu&apos;à celui-ci</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement celui-ci</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>Placer en tête</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>Placer à la fin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>Tout supprimer</translation>
     </message>
 </context>
 <context>
