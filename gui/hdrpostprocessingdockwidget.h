@@ -31,6 +31,7 @@ class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRTonemappingListWidget;
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QDomDocument;
@@ -381,6 +382,8 @@ private:
     // 6. page stack, 7. parameter sets
     QStackedWidget* m_pStackedWidget = nullptr;
     std::vector<SParameterSet> m_vParameterSets;
+    // The blend-mode rows shared by the pages' combos.
+    QAbstractItemModel* m_pBlendModeModel = nullptr;
     // 8. geometry clipboard: 32 sets of 8 values
     float m_fGeometryClipboard[256] = {};
     // 9. current chain (not owned)

@@ -82,9 +82,19 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             connect(browse, &QPushButton::clicked, this,
                     &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
             auto* combo = new GUI::CComboBox(page, false);
-            FillLayerEffectComboBox(combo);
+            // Every page shows the same 59 rows: one list of blend modes serves them all.
+            if (!m_pBlendModeModel) {
+                GUI::CComboBox filled(nullptr, false);
+                FillLayerEffectComboBox(&filled);
+                m_pBlendModeModel = filled.model();
+                m_pBlendModeModel->setParent(this);
+            }
+            combo->setModel(m_pBlendModeModel);
             combo->setMaxVisibleItems(combo->count());
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+            // The longest mode name must not widen the page past the dock.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(12);
             combo->setStyleSheet(QStringLiteral("font: 10px;"));
             combo->setToolTip(tooltipOf(c));
             applyVisibility(combo, shown, false);

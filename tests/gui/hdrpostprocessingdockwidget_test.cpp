@@ -19,8 +19,10 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrcollapsible.h"
+#include "model/postprocessing.h"
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
+#include "guitestsupport.h"
 
 namespace {
 
@@ -480,6 +482,47 @@ private slots:
         QVERIFY(dock.FilterButton(4)->isChecked());
         QVERIFY(dock.FilterButton(Dock::kFilterPanorama)->isChecked());
         QCOMPARE(shownTexts(dock.PostProcessList()).size(), 71 - 20 - 16);
+    }
+
+    // The dock in expert mode with a three-entry chain (the second entry switched off, the
+    // first selected): saved as pp_dock_expert.png in NEVKO_SCREENSHOT_DIR, else in
+    // "screenshots".
+    void screenshot()
+    {
+        guitest::ScreenshotTranslator translator;
+        Dock dock(QStringLiteral("Expertenmodus"));
+        CPostProcessing preset;
+        preset.SetDisplayName(QStringLiteral("Landschaft"));
+        dock.SetCurrentPostProcessing(&preset);
+        for (const char* kernel : {"RZ_calcPixelVignette", "RZ_calcPixelSharpen", "RZ_calcPixelGradationLagrange"})
+            dock.addNewOperator(dock.FindOperatorListItem(OperatorEffectId(QLatin1String(kernel))));
+        dock.ChainList()->item(1)->setCheckState(Qt::Unchecked);
+        dock.setFloating(true);
+        dock.resize(Dock::kDockWidth, 1000);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        dock.ExpertModeButton()->click();
+        dock.selectOperator(0);
+        QVERIFY(dock.ExpertModeButton()->isChecked());
+        QVERIFY(!dock.FinishModeButton()->isChecked());
+        QVERIFY(dock.PostProcessGroup()->isVisible());
+        QVERIFY(dock.ChainGroup()->isVisible());
+        QVERIFY(dock.PageStack()->isVisible());
+        QVERIFY(!dock.TonemappingGroup()->isVisible());
+        QVERIFY(dock.ChainGroup()->title().endsWith(QStringLiteral(" (2/3)")));
+        QCOMPARE(dock.ChainList()->height(), 85);
+        // Every page fits the dock's content.
+        QVERIFY(dock.PageStack()->width() <= Dock::kDockWidth - Dock::kContentMargin);
+        QCOMPARE(dock.PageStack()->currentIndex(),
+                 dock.FindOperatorListItemIdx(OperatorEffectId(QStringLiteral("RZ_calcPixelVignette"))));
+        QVERIFY(dock.windowTitle().endsWith(QStringLiteral(": ") + preset.GetDisplayName()));
+
+        QString out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (out.isEmpty())
+            out = QDir::currentPath() + QStringLiteral("/screenshots");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(dock.grab().save(out + QStringLiteral("/pp_dock_expert") + translator.Suffix() +
+                                 QStringLiteral(".png")));
     }
 };
 
