@@ -82,9 +82,19 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             connect(browse, &QPushButton::clicked, this,
                     &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
             auto* combo = new GUI::CComboBox(page, false);
-            FillLayerEffectComboBox(combo);
+            // Every page shows the same 59 rows: one list of blend modes serves them all.
+            if (!m_pBlendModeModel) {
+                GUI::CComboBox filled(nullptr, false);
+                FillLayerEffectComboBox(&filled);
+                m_pBlendModeModel = filled.model();
+                m_pBlendModeModel->setParent(this);
+            }
+            combo->setModel(m_pBlendModeModel);
             combo->setMaxVisibleItems(combo->count());
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+            // The longest mode name must not widen the page past the dock.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(12);
             combo->setStyleSheet(QStringLiteral("font: 10px;"));
             combo->setToolTip(tooltipOf(c));
             applyVisibility(combo, shown, false);
@@ -279,19 +289,8 @@ void HDRPostProcessingDockWidget::UpdateRadiusRange()
         slider->UpdateRadiusRange();
 }
 
-// Slots whose work arrives with the chain editor, the geometry buttons, the slider
-// animation and the side panels: for now the editing slots do nothing and the button slots
-// only name themselves on standard output.
-void HDRPostProcessingDockWidget::parameterValueChanged() {}
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::geometryButtonPressed() -> not available"));
-}
-void HDRPostProcessingDockWidget::sliderButtonPressed()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::sliderButtonPressed() -> not available"));
-}
+// Slots whose work arrives with the side panels (texture picker, blend-mode browser): for
+// now they only name themselves on standard output.
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::textureButtonPressed() -> not available"));

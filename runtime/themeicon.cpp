@@ -2,6 +2,7 @@
 #include "runtime/themeicon.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSize>
 #include <QStringList>
 #include <mutex>
@@ -34,11 +35,25 @@ void NevkoInitIconTheme()
 QIcon NevkoThemeIcon(const QString& name)
 {
     NevkoInitIconTheme();
+    // Windows ask for the same names many times (every operator page has its buttons):
+    // each name is looked up once per theme.
+    static std::mutex mutex;
+    static QHash<QString, QIcon> cache;
+    const QString key = QIcon::themeName() + QLatin1Char('/') + name;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto found = cache.constFind(key);
+        if (found != cache.constEnd())
+            return found.value();
+    }
     QIcon bundled;
     for (const int size : {32, 64}) {
         const QString file = QStringLiteral(":/icons/nevko/%1x%1/%2.png").arg(size).arg(name);
         if (QFile::exists(file))
             bundled.addFile(file, QSize(size, size));
     }
-    return QIcon::fromTheme(name, bundled);
+    const QIcon icon = QIcon::fromTheme(name, bundled);
+    const std::lock_guard<std::mutex> lock(mutex);
+    cache.insert(key, icon);
+    return icon;
 }

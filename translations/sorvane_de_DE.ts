@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Filtertypen anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Weichzeichnen und Leuchten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Kunst und 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Nur Panorama-taugliche Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Filtertypen ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4161,49 +4214,282 @@
         <translation>Ebenenmodi mit Vorschau durchsuchen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="111"/>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Deckkraft des Effekts über dem Bild</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
         <source>Tooltip GeometryButton Select</source>
         <translation>Wirkungsbereich mit Formen festlegen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Formen kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="149"/>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Kopierte Formen einfügen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="151"/>
         <source>Tooltip GeometryButtonPreset Select</source>
         <translation>Verlaufsvorlage wählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="153"/>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Alle Formen löschen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="178"/>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Textur auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="185"/>
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Regler in Echtzeit durchlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="266"/>
         <source>keine Parameter verfügbar</source>
         <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Nachbearbeitung&lt;/b&gt;&lt;br/&gt;Im Modus &lt;i&gt;Finalisieren&lt;/i&gt; stehen die Assistenten für das ganze Bild bereit, im Modus &lt;i&gt;Experte&lt;/i&gt; der Katalog der Filter und die gewählten Filter mit ihren Reglern.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Die Wiedergabe-Taste neben einem Regler lässt ihn einmal durch seinen ganzen Bereich laufen; Esc hält ihn beim erreichten Wert an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Titel Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe läuft nur im Vorschaumodus. Vorschaumodus jetzt einschalten?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Verfahren, die der Kette hinzugefügt werden können</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Alle Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Nur weitere Tonemapping-Verfahren anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Filter: Doppelklick oder Kontextmenü fügt einen Filter der Kette hinzu</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Filter aller Stufen anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Nur die wichtigsten Filter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Nur häufig genutzte Filter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Nur Spezialfilter anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Filter nach einem Teil ihres Namens suchen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Das ganze Bild mit den Assistenten fertigstellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Die Kette der Filter selbst zusammenstellen und einstellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Filter der Kette in ihrer Reihenfolge; Häkchen schalten sie ein und aus, Ziehen ändert die Reihenfolge</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 Grad Panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filter lassen das Bild an linkem und rechtem Rand ineinander übergehen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radius der Filter im Bild anzeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Als Original übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Das fertige Bild als Ausgangsbild für die weitere Arbeit übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6479,6 +6773,1976 @@
         <location filename="fixed_texts.cpp" line="214"/>
         <source>3D-DepthOfField</source>
         <translation>3D-DepthOfField</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="221"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="222"/>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="223"/>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="224"/>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="225"/>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="226"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="227"/>
+        <source>Lichtkompression</source>
+        <translation>Lichtkompression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="228"/>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="229"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="230"/>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="231"/>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="232"/>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="233"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="234"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="235"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="236"/>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="237"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="238"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="239"/>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="240"/>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="241"/>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="242"/>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="243"/>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="244"/>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="245"/>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="246"/>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="247"/>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="248"/>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="250"/>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="251"/>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="252"/>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="253"/>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="254"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="255"/>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="256"/>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="257"/>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="258"/>
+        <source>Bogenminuten</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="259"/>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="260"/>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="261"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="262"/>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="263"/>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="264"/>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="265"/>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="266"/>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="267"/>
+        <source>halbiert</source>
+        <translation>halbiert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="268"/>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="269"/>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="270"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="271"/>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="272"/>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="273"/>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="274"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="275"/>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="276"/>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="277"/>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="278"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="279"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="280"/>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="281"/>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="282"/>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="283"/>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="284"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="285"/>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="286"/>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="287"/>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="288"/>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="289"/>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="290"/>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="291"/>
+        <source>geringer</source>
+        <translation>geringer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="292"/>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="293"/>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="294"/>
+        <source>50% grau</source>
+        <translation>50% grau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="295"/>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="296"/>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="297"/>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="298"/>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="299"/>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="300"/>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="301"/>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="302"/>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="303"/>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="304"/>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="305"/>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="306"/>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="307"/>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="308"/>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="309"/>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="310"/>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="311"/>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="312"/>
+        <source>Schatten rot</source>
+        <translation>Schatten rot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="313"/>
+        <source>Lichter rot</source>
+        <translation>Lichter rot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="314"/>
+        <source>Schatten grün</source>
+        <translation>Schatten grün</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="315"/>
+        <source>Lichter grün</source>
+        <translation>Lichter grün</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="316"/>
+        <source>Schatten blau</source>
+        <translation>Schatten blau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="317"/>
+        <source>Lichter blau</source>
+        <translation>Lichter blau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="318"/>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="319"/>
+        <source>links drehen</source>
+        <translation>links drehen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="320"/>
+        <source>rechts drehen</source>
+        <translation>rechts drehen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="321"/>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="322"/>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="323"/>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="324"/>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="325"/>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="326"/>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="327"/>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="328"/>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="329"/>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="330"/>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="331"/>
+        <source>Lichter färben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="332"/>
+        <source>Schatten färben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="333"/>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="334"/>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="335"/>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="336"/>
+        <source>Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="337"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="338"/>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="339"/>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="340"/>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="341"/>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="342"/>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="343"/>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="344"/>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="345"/>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="346"/>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="347"/>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="348"/>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="349"/>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="350"/>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="351"/>
+        <source>rund</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="352"/>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="353"/>
+        <source>Fokuspunkt</source>
+        <translation>Fokuspunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="354"/>
+        <source>vorn</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="355"/>
+        <source>hinten</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="356"/>
+        <source>Halbton</source>
+        <translation>Halbton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="357"/>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="358"/>
+        <source>Graustufen</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="359"/>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="360"/>
+        <source>Brennweite</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="361"/>
+        <source>Drehpunkt</source>
+        <translation>Drehpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="362"/>
+        <source>Tiefe</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="363"/>
+        <source>Glanzlicht</source>
+        <translation>Glanzlicht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="364"/>
+        <source>Lichtfarbe</source>
+        <translation>Lichtfarbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="365"/>
+        <source>Nebelfarbe</source>
+        <translation>Nebelfarbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="366"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="367"/>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="368"/>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="369"/>
+        <source>Anaglyph</source>
+        <translation>Anaglyph</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="370"/>
+        <source>an</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="371"/>
+        <source>Typus</source>
+        <translation>Typus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="372"/>
+        <source>Beleuchtung</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="373"/>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="374"/>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="375"/>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="376"/>
+        <source>Bereich</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="377"/>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="378"/>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="379"/>
+        <source>tooltip TM Radius</source>
+        <translation>Größe der Umgebung, aus der der lokale Kontrast berechnet wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="380"/>
+        <source>tooltip TM Intensität</source>
+        <translation>Stärke der Dynamikkompression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="381"/>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Wie stark helle Bereiche zusammengedrückt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="382"/>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Kontrast großer Strukturen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="383"/>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Kontrast feiner Strukturen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="384"/>
+        <source>tooltip TM Maskierung</source>
+        <translation>Kurve, die festlegt, welche Helligkeiten der Effekt erreicht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="385"/>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie das Ergebnis mit dem Bild darunter gemischt wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="386"/>
+        <source>tooltip Geometry</source>
+        <translation>Formen, auf die der Effekt beschränkt wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="387"/>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Stärke der Maske</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="388"/>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Weichheit der Maskenränder</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="389"/>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Helligkeit des Bildes zur Maske hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="390"/>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Maske umkehren: der Effekt wirkt dann außerhalb</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="391"/>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Maske statt des Bildes anzeigen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="392"/>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Helligkeit, die die Maske auswählt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="393"/>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Sättigung, die die Maske auswählt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="394"/>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Wie weit die Auswahl um den Zielwert reicht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="395"/>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Farbton, den die Maske auswählt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="396"/>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Schwelle, ab der helle Bereiche ausgewählt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="397"/>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Schwelle, bis zu der dunkle Bereiche ausgewählt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="398"/>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Untere Grenze der ausgewählten Helligkeiten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="399"/>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Obere Grenze der ausgewählten Helligkeiten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="400"/>
+        <source>tooltip MA Gradation</source>
+        <translation>Kurve, die Helligkeiten in Maskenstärke umsetzt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="401"/>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Größe der Farbwolken, die entfernt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="402"/>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Stärke der Farbentrauschung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="403"/>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Helligkeiten, in denen entrauscht wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="404"/>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Breite der Streifen, die geglättet werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="405"/>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Stärke der Streifenentfernung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="406"/>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Helligkeiten, in denen Streifen entfernt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="407"/>
+        <source>tooltip EH Radius</source>
+        <translation>Größe der Kanten, die verstärkt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="408"/>
+        <source>tooltip EH Makrodetail</source>
+        <translation>Verstärkung großer Strukturen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="409"/>
+        <source>tooltip EH Mikrodetail</source>
+        <translation>Verstärkung feiner Strukturen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="410"/>
+        <source>tooltip EH Maskierung</source>
+        <translation>Helligkeiten, in denen der Effekt wirkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="411"/>
+        <source>tooltip EH Stärke</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="412"/>
+        <source>tooltip EH Qualität</source>
+        <translation>Genauigkeit der Berechnung; höher ist langsamer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="413"/>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Größe der Glättung im Himmel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="414"/>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>Wie scharf Kanten zum Himmel erhalten bleiben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="415"/>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation>Farbe des Himmels, der geglättet wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="416"/>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Wie viel Zeichnung beim Entrauschen erhalten bleibt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="417"/>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Helligkeiten, in denen entrauscht wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="418"/>
+        <source>tooltip GE Bogenminuten</source>
+        <translation>Feine Drehung in Bogenminuten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="419"/>
+        <source>tooltip GE Zoom</source>
+        <translation>Vergrößerung des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="420"/>
+        <source>tooltip GE Zentrum</source>
+        <translation>Mittelpunkt der Änderung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="421"/>
+        <source>tooltip GE Winkel</source>
+        <translation>Drehwinkel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="422"/>
+        <source>tooltip GE Twist</source>
+        <translation>Verdrehung zum Rand hin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="423"/>
+        <source>tooltip GE Stärke</source>
+        <translation>Stärke der Korrektur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="424"/>
+        <source>tooltip GE Position</source>
+        <translation>Mittelpunkt der Korrektur im Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="425"/>
+        <source>tooltip EX Schatten</source>
+        <translation>Wirkung in den dunklen Bereichen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="426"/>
+        <source>tooltip EX Lichter</source>
+        <translation>Wirkung in den hellen Bereichen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="427"/>
+        <source>tooltip EX Stärke</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="428"/>
+        <source>tooltip EX Glättung</source>
+        <translation>Weichheit der Übergänge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="429"/>
+        <source>tooltip EX Kontrast</source>
+        <translation>Kontrast des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="430"/>
+        <source>tooltip EX Weiß</source>
+        <translation>Anteil Weiß</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="431"/>
+        <source>tooltip EX Cyan</source>
+        <translation>Anteil Cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="432"/>
+        <source>tooltip EX Magenta</source>
+        <translation>Anteil Magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="433"/>
+        <source>tooltip EX Gelb</source>
+        <translation>Anteil Gelb</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="434"/>
+        <source>tooltip EX Schwarz</source>
+        <translation>Anteil Schwarz</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="435"/>
+        <source>tooltip EX Helligkeit</source>
+        <translation>Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="436"/>
+        <source>tooltip EX Weichheit</source>
+        <translation>Weichheit des Verlaufs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="437"/>
+        <source>tooltip EX Position</source>
+        <translation>Lage des Effekts im Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="438"/>
+        <source>tooltip EX Details</source>
+        <translation>Stärke der Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="439"/>
+        <source>tooltip EX Maskierung</source>
+        <translation>Helligkeiten, in denen der Effekt wirkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="440"/>
+        <source>tooltip EX Links</source>
+        <translation>Helligkeit am linken Rand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="441"/>
+        <source>tooltip EX Rechts</source>
+        <translation>Helligkeit am rechten Rand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="442"/>
+        <source>tooltip EX Oben</source>
+        <translation>Helligkeit am oberen Rand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="443"/>
+        <source>tooltip EX Unten</source>
+        <translation>Helligkeit am unteren Rand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="444"/>
+        <source>tooltip EX Intensität</source>
+        <translation>Intensität des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="445"/>
+        <source>tooltip EX Kompression</source>
+        <translation>Wie stark der Tonwertumfang zusammengedrückt wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="446"/>
+        <source>tooltip EX Spreizung</source>
+        <translation>Wie stark der Tonwertumfang gespreizt wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="447"/>
+        <source>tooltip EX Gamma Korrektur</source>
+        <translation>Helligkeit der Mitteltöne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="448"/>
+        <source>tooltip EX Lichter abschneiden</source>
+        <translation>Anteil der hellsten Bildpunkte, die weiß werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="449"/>
+        <source>tooltip EX Schatten abschneiden</source>
+        <translation>Anteil der dunkelsten Bildpunkte, die schwarz werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="450"/>
+        <source>tooltip EX Lichter anpassen</source>
+        <translation>Helligkeit der hellen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="451"/>
+        <source>tooltip EX Schatten anpassen</source>
+        <translation>Helligkeit der dunklen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="452"/>
+        <source>tooltip EX Schwarzpunkt</source>
+        <translation>Helligkeit, die schwarz wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="453"/>
+        <source>tooltip EX Weißpunkt</source>
+        <translation>Helligkeit, die weiß wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="454"/>
+        <source>tooltip EX Schärfe</source>
+        <translation>Härte des Übergangs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="455"/>
+        <source>tooltip EX Seitenverhältnis</source>
+        <translation>Von kreisrund bis zum Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="456"/>
+        <source>tooltip EX Farbton</source>
+        <translation>Farbe des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="457"/>
+        <source>tooltip EX Gradationskurve</source>
+        <translation>Kurve, die die Helligkeiten neu verteilt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="458"/>
+        <source>tooltip EX Rotanteil</source>
+        <translation>Wie viel Rot in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="459"/>
+        <source>tooltip EX Gelbanteil</source>
+        <translation>Wie viel Gelb in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="460"/>
+        <source>tooltip EX Grünanteil</source>
+        <translation>Wie viel Grün in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="461"/>
+        <source>tooltip EX Cyananteil</source>
+        <translation>Wie viel Cyan in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="462"/>
+        <source>tooltip EX Blauanteil</source>
+        <translation>Wie viel Blau in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="463"/>
+        <source>tooltip EX Violettanteil</source>
+        <translation>Wie viel Violett in das Grau eingeht</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="464"/>
+        <source>tooltip EX Körnung</source>
+        <translation>Größe des Korns</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="465"/>
+        <source>tooltip EX Radius</source>
+        <translation>Größe der Umgebung des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="466"/>
+        <source>tooltip CO Schatten rot</source>
+        <translation>Rotanteil der dunklen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="467"/>
+        <source>tooltip CO Lichter rot</source>
+        <translation>Rotanteil der hellen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="468"/>
+        <source>tooltip CO Schatten grün</source>
+        <translation>Grünanteil der dunklen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="469"/>
+        <source>tooltip CO Lichter grün</source>
+        <translation>Grünanteil der hellen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="470"/>
+        <source>tooltip CO Schatten blau</source>
+        <translation>Blauanteil der dunklen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="471"/>
+        <source>tooltip CO Lichter blau</source>
+        <translation>Blauanteil der hellen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="472"/>
+        <source>tooltip CO Dynamik</source>
+        <translation>Stärkt schwach gesättigte Farben mehr als kräftige</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="473"/>
+        <source>tooltip CO Maskierung</source>
+        <translation>Helligkeiten, in denen der Effekt wirkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="474"/>
+        <source>tooltip CO Farbton</source>
+        <translation>Farbton des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="475"/>
+        <source>tooltip CO Intensität</source>
+        <translation>Intensität des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="476"/>
+        <source>tooltip CO Entfärbung</source>
+        <translation>Wie stark die übrigen Farben entsättigt werden</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="477"/>
+        <source>tooltip CO Radius</source>
+        <translation>Größe der Umgebung des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="478"/>
+        <source>tooltip CO Schärfe</source>
+        <translation>Härte der Farbübergänge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="479"/>
+        <source>tooltip CO Stärke</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="480"/>
+        <source>tooltip CO Temperatur</source>
+        <translation>Von kühlem Blau bis warmem Orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="481"/>
+        <source>tooltip CO Rot</source>
+        <translation>Helligkeit der roten Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="482"/>
+        <source>tooltip CO Gelb</source>
+        <translation>Helligkeit der gelben Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="483"/>
+        <source>tooltip CO Grün</source>
+        <translation>Helligkeit der grünen Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="484"/>
+        <source>tooltip CO Cyan</source>
+        <translation>Helligkeit der Cyantöne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="485"/>
+        <source>tooltip CO Blau</source>
+        <translation>Helligkeit der blauen Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="486"/>
+        <source>tooltip CO Violett</source>
+        <translation>Helligkeit der violetten Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="487"/>
+        <source>tooltip CO Lichter färben</source>
+        <translation>Farbe der hellen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="488"/>
+        <source>tooltip CO Schatten färben</source>
+        <translation>Farbe der dunklen Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="489"/>
+        <source>tooltip CO Farbe</source>
+        <translation>Farbe des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="490"/>
+        <source>tooltip CO Cyan-Rot</source>
+        <translation>Verschiebung zwischen Cyan und Rot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="491"/>
+        <source>tooltip CO Magenta-Grün</source>
+        <translation>Verschiebung zwischen Magenta und Grün</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="492"/>
+        <source>tooltip CO Gelb-Blau</source>
+        <translation>Verschiebung zwischen Gelb und Blau</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="493"/>
+        <source>tooltip CO Orange</source>
+        <translation>Sättigung der orangen Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="494"/>
+        <source>tooltip CO Himmelblau</source>
+        <translation>Sättigung der himmelblauen Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="495"/>
+        <source>tooltip CO Königsblau</source>
+        <translation>Sättigung der königsblauen Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="496"/>
+        <source>tooltip CO Lila</source>
+        <translation>Sättigung der lila Töne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="497"/>
+        <source>tooltip CO Magenta</source>
+        <translation>Sättigung der Magentatöne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="498"/>
+        <source>tooltip CO Breite</source>
+        <translation>Breite des Farbverlaufs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="499"/>
+        <source>tooltip CO Position</source>
+        <translation>Lage des Farbverlaufs im Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="500"/>
+        <source>tooltip SM Stärke</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="501"/>
+        <source>tooltip SM Weichheit</source>
+        <translation>Weichheit des Leuchtens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="502"/>
+        <source>tooltip SM Abdunkeln</source>
+        <translation>Wie stark das Bild unter dem Leuchten abgedunkelt wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="503"/>
+        <source>tooltip SM Farbton</source>
+        <translation>Farbe des Leuchtens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="504"/>
+        <source>tooltip SM Radius</source>
+        <translation>Größe der Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="505"/>
+        <source>tooltip SM Temperatur</source>
+        <translation>Farbtemperatur des Leuchtens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="506"/>
+        <source>tooltip SM Maskierung</source>
+        <translation>Helligkeiten, in denen der Effekt wirkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="507"/>
+        <source>tooltip SM Schärfe</source>
+        <translation>Wie scharf Kanten erhalten bleiben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="508"/>
+        <source>tooltip SM Intensität</source>
+        <translation>Intensität des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="509"/>
+        <source>tooltip SM Länge</source>
+        <translation>Länge der Verzerrung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="510"/>
+        <source>tooltip SM Leuchten</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="511"/>
+        <source>tooltip SM Zentrum</source>
+        <translation>Mittelpunkt des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="512"/>
+        <source>tooltip SM Glättung</source>
+        <translation>Weichheit der Übergänge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="513"/>
+        <source>tooltip AR Rundung</source>
+        <translation>Rundung der Rahmenecken</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="514"/>
+        <source>tooltip AR Breite</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="515"/>
+        <source>tooltip AR Randfarbe</source>
+        <translation>Farbe des Rahmens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="516"/>
+        <source>tooltip AR Stärke</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="517"/>
+        <source>tooltip AR Fokuspunkt</source>
+        <translation>Tiefe, die scharf bleibt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="518"/>
+        <source>tooltip AR Halbton</source>
+        <translation>Halbtonraster statt Farbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="519"/>
+        <source>tooltip AR Graustufen</source>
+        <translation>Ergebnis in Graustufen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="520"/>
+        <source>tooltip AR Brennweite</source>
+        <translation>Brennweite der virtuellen Kamera</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="521"/>
+        <source>tooltip AR Drehpunkt</source>
+        <translation>Tiefe, um die gedreht wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="522"/>
+        <source>tooltip AR Radius</source>
+        <translation>Größe der Umgebung des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="523"/>
+        <source>tooltip AR Tiefe</source>
+        <translation>Stärke der Tiefenwirkung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="524"/>
+        <source>tooltip AR Glanzlicht</source>
+        <translation>Stärke der Glanzlichter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="525"/>
+        <source>tooltip AR Position</source>
+        <translation>Lage der Lichtquelle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="526"/>
+        <source>tooltip AR Lichtfarbe</source>
+        <translation>Farbe des Lichts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="527"/>
+        <source>tooltip AR Intensität</source>
+        <translation>Intensität des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="528"/>
+        <source>tooltip AR Nebelfarbe</source>
+        <translation>Farbe des Nebels</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="529"/>
+        <source>tooltip AR Horizontal</source>
+        <translation>Drehung um die senkrechte Achse</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="530"/>
+        <source>tooltip AR Vertikal</source>
+        <translation>Drehung um die waagrechte Achse</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="531"/>
+        <source>tooltip AR Perspektive</source>
+        <translation>Stärke der Perspektive</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="532"/>
+        <source>tooltip AR Zoom</source>
+        <translation>Vergrößerung des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="533"/>
+        <source>tooltip AR Anaglyph</source>
+        <translation>Rot-Cyan-Bild für 3D-Brillen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="534"/>
+        <source>tooltip AR Typus</source>
+        <translation>Art der Darstellung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="535"/>
+        <source>tooltip AR Beleuchtung</source>
+        <translation>Stärke der Beleuchtung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="536"/>
+        <source>tooltip AR Typ</source>
+        <translation>Form der Unschärfe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="537"/>
+        <source>tooltip AR Bereich</source>
+        <translation>Tiefenbereich, der scharf bleibt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="538"/>
+        <source>tooltip AR Unschärfe</source>
+        <translation>Stärke der Unschärfe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="539"/>
+        <source>tooltip AR Winkel</source>
+        <translation>Richtung des Effekts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="540"/>
+        <source>tooltip AR Leuchten</source>
+        <translation>Helligkeit des Leuchtens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="541"/>
+        <source>tooltip AR Sättigung</source>
+        <translation>Sättigung des Ergebnisses</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="542"/>
+        <source>tooltip AR Präzision</source>
+        <translation>Genauigkeit der Berechnung; höher ist langsamer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="543"/>
+        <source>tooltip RZ_calcPixelTMfattal</source>
+        <translation>Tonemapping nach Fattal: komprimiert den Dynamikumfang über die Helligkeitsgradienten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="544"/>
+        <source>tooltip RZ_calcPixelMaskRemove</source>
+        <translation>Hebt alle Masken der vorigen Filter auf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="545"/>
+        <source>tooltip RZ_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Filter auf detailreiche Bereiche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="546"/>
+        <source>tooltip RZ_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Filter auf eine Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="547"/>
+        <source>tooltip RZ_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Filter auf eine Sättigung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="548"/>
+        <source>tooltip RZ_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Filter auf einen Farbton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="549"/>
+        <source>tooltip RZ_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Filter auf die Lichter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="550"/>
+        <source>tooltip RZ_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Filter auf die Schatten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="551"/>
+        <source>tooltip RZ_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Filter auf einen Helligkeitsbereich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="552"/>
+        <source>tooltip RZ_calcPixelMaskGradation</source>
+        <translation>Maske aus einer Gradationskurve über die Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="553"/>
+        <source>tooltip RZ_calcPixelColorClouds</source>
+        <translation>Entfernt farbige Rauschwolken und lässt die Helligkeit unberührt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="554"/>
+        <source>tooltip RZ_calcPixelDeNoiseBanding</source>
+        <translation>Glättet streifiges Rauschen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="555"/>
+        <source>tooltip RZ_calcPixelEnhance</source>
+        <translation>Verstärkt Kanten und Strukturen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="556"/>
+        <source>tooltip RZ_calcPixelSharpen</source>
+        <translation>Schärft das Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="557"/>
+        <source>tooltip RZ_calcPixelHDLumSharpen</source>
+        <translation>Schärft nur die Helligkeit, ohne Farbsäume</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="558"/>
+        <source>tooltip RZ_calcPixelSkySmooth</source>
+        <translation>Glättet Rauschen in gleichmäßigen Flächen wie dem Himmel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="559"/>
+        <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
+        <translation>Entfernt einzelne zu helle oder zu dunkle Bildpunkte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="560"/>
+        <source>tooltip RZ_calcPixelHorizon</source>
+        <translation>Dreht das Bild, bis der Horizont waagrecht liegt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="561"/>
+        <source>tooltip RZ_calcPixelRotate</source>
+        <translation>Dreht und verdreht das Bild um einen Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="562"/>
+        <source>tooltip RZ_calcPixelAddFrame</source>
+        <translation>Verkleinert das Motiv und umgibt es mit einem Rand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="563"/>
+        <source>tooltip RZ_calcPixelLensCorrection</source>
+        <translation>Gleicht Tonnen- und Kissenverzeichnung aus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="564"/>
+        <source>tooltip RZ_calcPixelBalanceShadowLight</source>
+        <translation>Gleicht Schatten und Lichter aus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="565"/>
+        <source>tooltip RZ_calcPixelReduceFog</source>
+        <translation>Entfernt Dunst und Nebel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="566"/>
+        <source>tooltip RZ_calcPixelHighlightRecover</source>
+        <translation>Holt Zeichnung in fast weißen Bereichen zurück</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="567"/>
+        <source>tooltip RZ_calcPixelBWcorrection</source>
+        <translation>Korrigiert Schwarz und Weiß des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="568"/>
+        <source>tooltip RZ_calcPixelTiltGamma</source>
+        <translation>Helligkeitsverlauf über das Bild, zum Beispiel für den Himmel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="569"/>
+        <source>tooltip RZ_calcPixelSoftDetail</source>
+        <translation>Weiche, plastische Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="570"/>
+        <source>tooltip RZ_calcPixelSoftBorderlight</source>
+        <translation>Verteilt das Licht zu den Bildrändern hin</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="571"/>
+        <source>tooltip RZ_calcPixelDynamicLuminance</source>
+        <translation>Passt die Helligkeit dem Bildinhalt an</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="572"/>
+        <source>tooltip RZ_calcPixelautomaticbwpoint</source>
+        <translation>Setzt Schwarz- und Weißpunkt aus dem Histogramm</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="573"/>
+        <source>tooltip RZ_calcPixelWeighedBW</source>
+        <translation>Schwarz- und Weißpunkt, nach dem Bildinhalt gewichtet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="574"/>
+        <source>tooltip RZ_calcPixelBasicTools</source>
+        <translation>Helligkeit, Kontrast und Gamma des Bildes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="575"/>
+        <source>tooltip RZ_calcPixelLightShadow</source>
+        <translation>Hellt Schatten auf und dunkelt Lichter ab</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="576"/>
+        <source>tooltip RZ_calcPixelmanualbwpoint</source>
+        <translation>Schwarz- und Weißpunkt von Hand setzen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="577"/>
+        <source>tooltip RZ_calcPixelVignette</source>
+        <translation>Dunkelt oder hellt die Bildränder ab</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="578"/>
+        <source>tooltip RZ_calcPixelGradationLagrange</source>
+        <translation>Verteilt die Helligkeiten über eine Kurve neu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="579"/>
+        <source>tooltip RZ_calcPixelGreyscale</source>
+        <translation>Wandelt in Graustufen mit wählbaren Farbanteilen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="580"/>
+        <source>tooltip RZ_calcPixelAddGrain</source>
+        <translation>Fügt Filmkorn hinzu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="581"/>
+        <source>tooltip RZ_calcPixelVeilingGlare</source>
+        <translation>Nimmt den Schleier aus Streulicht weg</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="582"/>
+        <source>tooltip RZ_calcPixelLocalContrast</source>
+        <translation>Verstärkt den Kontrast in der Umgebung jedes Bildpunkts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="583"/>
+        <source>tooltip RZ_calcPixelSoftContrast</source>
+        <translation>Kontrast mit weichen Übergängen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="584"/>
+        <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
+        <translation>Gleicht Schatten und Lichter je Farbkanal aus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="585"/>
+        <source>tooltip RZ_calcPixelColorVibrance</source>
+        <translation>Verstärkt blasse Farben mehr als kräftige</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="586"/>
+        <source>tooltip RZ_calcPixelColorFilter</source>
+        <translation>Lässt einen Farbton stehen und entfärbt den Rest</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="587"/>
+        <source>tooltip RZ_calcPixelChromaticAberration</source>
+        <translation>Entfernt Farbsäume an Kanten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="588"/>
+        <source>tooltip RZ_calcPixelColorIntensity</source>
+        <translation>Verstärkt die Leuchtkraft der Farben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="589"/>
+        <source>tooltip RZ_calcPixelColorMix</source>
+        <translation>Mischt einen Farbton in das Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="590"/>
+        <source>tooltip RZ_calcPixelColorTemperature</source>
+        <translation>Macht das Bild kühler oder wärmer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="591"/>
+        <source>tooltip RZ_calcPixelHueExpose</source>
+        <translation>Hellt einzelne Farbtöne auf oder dunkelt sie ab</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="592"/>
+        <source>tooltip RZ_calcPixelColorLightShadow</source>
+        <translation>Färbt Lichter und Schatten getrennt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="593"/>
+        <source>tooltip RZ_calcPixelNegative</source>
+        <translation>Kehrt die Farben um</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="594"/>
+        <source>tooltip RZ_calcPixelWhitebalance</source>
+        <translation>Weißabgleich über einen gewählten Grauton</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="595"/>
+        <source>tooltip RZ_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen den Gegenfarben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="596"/>
+        <source>tooltip RZ_calcPixelSepia</source>
+        <translation>Bräunliche Tönung wie bei alten Fotos</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="597"/>
+        <source>tooltip RZ_calcPixelColorPalette</source>
+        <translation>Sättigung einzelner Farbtöne</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="598"/>
+        <source>tooltip RZ_calcPixelTiltColor</source>
+        <translation>Farbverlauf über das Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="599"/>
+        <source>tooltip RZ_calcPixelColorContrast</source>
+        <translation>Verstärkt den Kontrast zwischen den Farben</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="600"/>
+        <source>tooltip RZ_calcPixelNeonLight</source>
+        <translation>Lässt Kanten wie Neonröhren leuchten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="601"/>
+        <source>tooltip RZ_calcPixelImageBloom</source>
+        <translation>Lässt helle Bereiche weich überstrahlen</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="602"/>
+        <source>tooltip RZ_calcPixelImageSmooth</source>
+        <translation>Zeichnet weich und erhält die Kanten</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="603"/>
+        <source>tooltip RZ_calcPixelGaussSmooth</source>
+        <translation>Gleichmäßige Weichzeichnung</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="604"/>
+        <source>tooltip RZ_calcPixelGaussAura</source>
+        <translation>Weicher Lichtschein um das Motiv</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="605"/>
+        <source>tooltip RZ_calcPixelColorSmooth</source>
+        <translation>Glättet die Farben und lässt die Helligkeit scharf</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="606"/>
+        <source>tooltip RZ_calcPixelWarp</source>
+        <translation>Verzerrt das Bild wirbelnd um einen Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="607"/>
+        <source>tooltip RZ_calcPixelSoftRGBContrast</source>
+        <translation>Kräftiges Leuchten je Farbkanal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="608"/>
+        <source>tooltip RZ_calcPixelBorder</source>
+        <translation>Legt einen Rahmen um das Bild</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="609"/>
+        <source>tooltip RZ_calcPixel3dstereo</source>
+        <translation>Rot-Cyan-Stereobild aus der Tiefenkarte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="610"/>
+        <source>tooltip RZ_calcPixel3dfocallength</source>
+        <translation>Ändert Brennweite und Blickwinkel über die Tiefenkarte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="611"/>
+        <source>tooltip RZ_calcPixel3dlight</source>
+        <translation>Beleuchtet das Motiv räumlich mit einer Lichtquelle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="612"/>
+        <source>tooltip RZ_calcPixel3ddepthfog</source>
+        <translation>Nebel, der mit der Entfernung dichter wird</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="613"/>
+        <source>tooltip RZ_calcPixel3drotation</source>
+        <translation>Dreht das Motiv räumlich</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="614"/>
+        <source>tooltip RZ_calcPixel3ddof</source>
+        <translation>Schärfentiefe aus der Tiefenkarte</translation>
     </message>
 </context>
 <context>
@@ -6926,6 +9190,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom nachträglich ausgerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle Filter aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>alle bis hierher aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle Filter deaktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
     </message>
 </context>
 <context>

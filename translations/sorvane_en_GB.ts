@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all filter types</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing and glow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artwork and 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama-capable filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all filter types</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4161,49 +4214,282 @@
         <translation>Browse the blend modes with previews</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="111"/>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Opacity of the effect over the picture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
         <source>Tooltip GeometryButton Select</source>
         <translation>Draw the shapes where the effect applies</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copy the shapes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="149"/>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Paste the copied shapes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="151"/>
         <source>Tooltip GeometryButtonPreset Select</source>
         <translation>Choose a gradient preset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="153"/>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Delete all shapes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="178"/>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Choose a texture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="185"/>
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Sweep the slider in real time</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="266"/>
         <source>keine Parameter verfügbar</source>
         <translation>no parameters available</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Post-processing&lt;/b&gt;&lt;br/&gt;The &lt;i&gt;Finish&lt;/i&gt; mode offers the whole-image assistants; the &lt;i&gt;Expert&lt;/i&gt; mode offers the filter catalogue and the chosen filters with their controls.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>The play button beside a slider sweeps it once through its whole range; Esc stops it at the value reached.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time preview</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>The real-time preview works in preview mode only. Switch preview mode on now?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping methods that can be added to the chain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Show every tone-mapping method</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Show the main tone-mapping methods only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Show the further tone-mapping methods only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All filters: a double click or the context menu adds a filter to the chain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show the filters of every level</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show the essential filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show the frequently used filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show the special filters only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Find filters by a part of their name</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finish the whole picture with the assistants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Build and adjust the chain of filters yourself</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The filters of the chain in their order; tick boxes switch them on and off, dragging reorders them</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Switch all chosen filters on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Switch on every filter up to the selected one</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Switch on the selected filter only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Switch all chosen filters off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Filters join the picture&apos;s left and right edges</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the filters&apos; radius in the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Use as original</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Make the finished picture the source of further work</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Paste shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all shapes from the clipboard?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all shapes of this effect?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6479,6 +6773,1976 @@
         <location filename="fixed_texts.cpp" line="214"/>
         <source>3D-DepthOfField</source>
         <translation>3D depth of field</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="221"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="222"/>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="223"/>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="224"/>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="225"/>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="226"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="227"/>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="228"/>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="229"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="230"/>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="231"/>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="232"/>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="233"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="234"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="235"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="236"/>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="237"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="238"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="239"/>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="240"/>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="241"/>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="242"/>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="243"/>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="244"/>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="245"/>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="246"/>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="247"/>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="248"/>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="250"/>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="251"/>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="252"/>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="253"/>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="254"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="255"/>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="256"/>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="257"/>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="258"/>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="259"/>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="260"/>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="261"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="262"/>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="263"/>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="264"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="265"/>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="266"/>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="267"/>
+        <source>halbiert</source>
+        <translation>halved</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="268"/>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="269"/>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="270"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="271"/>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="272"/>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="273"/>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="274"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="275"/>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="276"/>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="277"/>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="278"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="279"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="280"/>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="281"/>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="282"/>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="283"/>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="284"/>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="285"/>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="286"/>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="287"/>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="288"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="289"/>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="290"/>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="291"/>
+        <source>geringer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="292"/>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="293"/>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="294"/>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="295"/>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="296"/>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="297"/>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="298"/>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="299"/>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="300"/>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="301"/>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="302"/>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="303"/>
+        <source>Kreis</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="304"/>
+        <source>Motiv</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="305"/>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="306"/>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="307"/>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="308"/>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="309"/>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="310"/>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="311"/>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="312"/>
+        <source>Schatten rot</source>
+        <translation>Shadows red</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="313"/>
+        <source>Lichter rot</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="314"/>
+        <source>Schatten grün</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="315"/>
+        <source>Lichter grün</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="316"/>
+        <source>Schatten blau</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="317"/>
+        <source>Lichter blau</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="318"/>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="319"/>
+        <source>links drehen</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="320"/>
+        <source>rechts drehen</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="321"/>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="322"/>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="323"/>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="324"/>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="325"/>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="326"/>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="327"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="328"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="329"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="330"/>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="331"/>
+        <source>Lichter färben</source>
+        <translation>Tint highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="332"/>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="333"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="334"/>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="335"/>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="336"/>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="337"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="338"/>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="339"/>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="340"/>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="341"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="342"/>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="343"/>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="344"/>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="345"/>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="346"/>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="347"/>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="348"/>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="349"/>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="350"/>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="351"/>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="352"/>
+        <source>Randfarbe</source>
+        <translation>Edge colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="353"/>
+        <source>Fokuspunkt</source>
+        <translation>Focus point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="354"/>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="355"/>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="356"/>
+        <source>Halbton</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="357"/>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="358"/>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="359"/>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="360"/>
+        <source>Brennweite</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="361"/>
+        <source>Drehpunkt</source>
+        <translation>Pivot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="362"/>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="363"/>
+        <source>Glanzlicht</source>
+        <translation>Specular highlight</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="364"/>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="365"/>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="366"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="367"/>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="368"/>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="369"/>
+        <source>Anaglyph</source>
+        <translation>Anaglyph</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="370"/>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="371"/>
+        <source>Typus</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="372"/>
+        <source>Beleuchtung</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="373"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="374"/>
+        <source>idx1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="375"/>
+        <source>idx7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="376"/>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="377"/>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="378"/>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="379"/>
+        <source>tooltip TM Radius</source>
+        <translation>Size of the surroundings the local contrast is computed from</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="380"/>
+        <source>tooltip TM Intensität</source>
+        <translation>Strength of the dynamic range compression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="381"/>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly bright areas are compressed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="382"/>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Contrast of large structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="383"/>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Contrast of fine structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="384"/>
+        <source>tooltip TM Maskierung</source>
+        <translation>Curve that sets which brightness levels the effect reaches</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="385"/>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the result is blended with the picture beneath</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="386"/>
+        <source>tooltip Geometry</source>
+        <translation>Shapes the effect is confined to</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="387"/>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Strength of the mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="388"/>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Softness of the mask&apos;s edges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="389"/>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Add the picture&apos;s brightness to the mask</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="390"/>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Invert the mask: the effect then works outside it</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="391"/>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Show the mask instead of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="392"/>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Brightness the mask selects</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="393"/>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Saturation the mask selects</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="394"/>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>How far the selection reaches around the target value</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="395"/>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Hue the mask selects</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="396"/>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Threshold from which bright areas are selected</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="397"/>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Threshold up to which dark areas are selected</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="398"/>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Lower limit of the selected brightness levels</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="399"/>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Upper limit of the selected brightness levels</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="400"/>
+        <source>tooltip MA Gradation</source>
+        <translation>Curve that turns brightness into mask strength</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="401"/>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Size of the colour clouds that are removed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="402"/>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Strength of the colour de-noising</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="403"/>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Brightness levels in which noise is removed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="404"/>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Width of the bands that are smoothed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="405"/>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Strength of the banding removal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="406"/>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Brightness levels in which bands are removed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="407"/>
+        <source>tooltip EH Radius</source>
+        <translation>Size of the edges that are enhanced</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="408"/>
+        <source>tooltip EH Makrodetail</source>
+        <translation>Enhancement of large structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="409"/>
+        <source>tooltip EH Mikrodetail</source>
+        <translation>Enhancement of fine structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="410"/>
+        <source>tooltip EH Maskierung</source>
+        <translation>Brightness levels in which the effect works</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="411"/>
+        <source>tooltip EH Stärke</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="412"/>
+        <source>tooltip EH Qualität</source>
+        <translation>Accuracy of the calculation; higher is slower</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="413"/>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Size of the smoothing in the sky</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="414"/>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>How sharply edges against the sky are kept</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="415"/>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation>Colour of the sky that is smoothed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="416"/>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>How much detail de-noising keeps</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="417"/>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Brightness levels in which noise is removed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="418"/>
+        <source>tooltip GE Bogenminuten</source>
+        <translation>Fine rotation in arc minutes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="419"/>
+        <source>tooltip GE Zoom</source>
+        <translation>Magnification of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="420"/>
+        <source>tooltip GE Zentrum</source>
+        <translation>Centre of the change</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="421"/>
+        <source>tooltip GE Winkel</source>
+        <translation>Angle of rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="422"/>
+        <source>tooltip GE Twist</source>
+        <translation>Twist towards the edge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="423"/>
+        <source>tooltip GE Stärke</source>
+        <translation>Strength of the correction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="424"/>
+        <source>tooltip GE Position</source>
+        <translation>Centre of the correction in the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="425"/>
+        <source>tooltip EX Schatten</source>
+        <translation>Effect in the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="426"/>
+        <source>tooltip EX Lichter</source>
+        <translation>Effect in the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="427"/>
+        <source>tooltip EX Stärke</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="428"/>
+        <source>tooltip EX Glättung</source>
+        <translation>Softness of the transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="429"/>
+        <source>tooltip EX Kontrast</source>
+        <translation>Contrast of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="430"/>
+        <source>tooltip EX Weiß</source>
+        <translation>White share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="431"/>
+        <source>tooltip EX Cyan</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="432"/>
+        <source>tooltip EX Magenta</source>
+        <translation>Magenta share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="433"/>
+        <source>tooltip EX Gelb</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="434"/>
+        <source>tooltip EX Schwarz</source>
+        <translation>Black share</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="435"/>
+        <source>tooltip EX Helligkeit</source>
+        <translation>Brightness of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="436"/>
+        <source>tooltip EX Weichheit</source>
+        <translation>Softness of the gradient</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="437"/>
+        <source>tooltip EX Position</source>
+        <translation>Place of the effect in the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="438"/>
+        <source>tooltip EX Details</source>
+        <translation>Strength of the details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="439"/>
+        <source>tooltip EX Maskierung</source>
+        <translation>Brightness levels in which the effect works</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="440"/>
+        <source>tooltip EX Links</source>
+        <translation>Brightness at the left edge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="441"/>
+        <source>tooltip EX Rechts</source>
+        <translation>Brightness at the right edge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="442"/>
+        <source>tooltip EX Oben</source>
+        <translation>Brightness at the top edge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="443"/>
+        <source>tooltip EX Unten</source>
+        <translation>Brightness at the bottom edge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="444"/>
+        <source>tooltip EX Intensität</source>
+        <translation>Intensity of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="445"/>
+        <source>tooltip EX Kompression</source>
+        <translation>How strongly the tonal range is compressed</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="446"/>
+        <source>tooltip EX Spreizung</source>
+        <translation>How strongly the tonal range is spread</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="447"/>
+        <source>tooltip EX Gamma Korrektur</source>
+        <translation>Brightness of the midtones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="448"/>
+        <source>tooltip EX Lichter abschneiden</source>
+        <translation>Share of the brightest pixels that become white</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="449"/>
+        <source>tooltip EX Schatten abschneiden</source>
+        <translation>Share of the darkest pixels that become black</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="450"/>
+        <source>tooltip EX Lichter anpassen</source>
+        <translation>Brightness of the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="451"/>
+        <source>tooltip EX Schatten anpassen</source>
+        <translation>Brightness of the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="452"/>
+        <source>tooltip EX Schwarzpunkt</source>
+        <translation>Brightness that becomes black</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="453"/>
+        <source>tooltip EX Weißpunkt</source>
+        <translation>Brightness that becomes white</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="454"/>
+        <source>tooltip EX Schärfe</source>
+        <translation>Hardness of the transition</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="455"/>
+        <source>tooltip EX Seitenverhältnis</source>
+        <translation>From a circle to the picture&apos;s aspect ratio</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="456"/>
+        <source>tooltip EX Farbton</source>
+        <translation>Colour of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="457"/>
+        <source>tooltip EX Gradationskurve</source>
+        <translation>Curve that redistributes the brightness levels</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="458"/>
+        <source>tooltip EX Rotanteil</source>
+        <translation>How much red goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="459"/>
+        <source>tooltip EX Gelbanteil</source>
+        <translation>How much yellow goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="460"/>
+        <source>tooltip EX Grünanteil</source>
+        <translation>How much green goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="461"/>
+        <source>tooltip EX Cyananteil</source>
+        <translation>How much cyan goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="462"/>
+        <source>tooltip EX Blauanteil</source>
+        <translation>How much blue goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="463"/>
+        <source>tooltip EX Violettanteil</source>
+        <translation>How much violet goes into the grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="464"/>
+        <source>tooltip EX Körnung</source>
+        <translation>Size of the grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="465"/>
+        <source>tooltip EX Radius</source>
+        <translation>Size of the effect&apos;s surroundings</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="466"/>
+        <source>tooltip CO Schatten rot</source>
+        <translation>Red in the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="467"/>
+        <source>tooltip CO Lichter rot</source>
+        <translation>Red in the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="468"/>
+        <source>tooltip CO Schatten grün</source>
+        <translation>Green in the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="469"/>
+        <source>tooltip CO Lichter grün</source>
+        <translation>Green in the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="470"/>
+        <source>tooltip CO Schatten blau</source>
+        <translation>Blue in the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="471"/>
+        <source>tooltip CO Lichter blau</source>
+        <translation>Blue in the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="472"/>
+        <source>tooltip CO Dynamik</source>
+        <translation>Boosts weak colours more than strong ones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="473"/>
+        <source>tooltip CO Maskierung</source>
+        <translation>Brightness levels in which the effect works</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="474"/>
+        <source>tooltip CO Farbton</source>
+        <translation>Hue of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="475"/>
+        <source>tooltip CO Intensität</source>
+        <translation>Intensity of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="476"/>
+        <source>tooltip CO Entfärbung</source>
+        <translation>How strongly the other colours are desaturated</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="477"/>
+        <source>tooltip CO Radius</source>
+        <translation>Size of the effect&apos;s surroundings</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="478"/>
+        <source>tooltip CO Schärfe</source>
+        <translation>Hardness of the colour transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="479"/>
+        <source>tooltip CO Stärke</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="480"/>
+        <source>tooltip CO Temperatur</source>
+        <translation>From cool blue to warm orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="481"/>
+        <source>tooltip CO Rot</source>
+        <translation>Brightness of the red tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="482"/>
+        <source>tooltip CO Gelb</source>
+        <translation>Brightness of the yellow tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="483"/>
+        <source>tooltip CO Grün</source>
+        <translation>Brightness of the green tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="484"/>
+        <source>tooltip CO Cyan</source>
+        <translation>Brightness of the cyan tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="485"/>
+        <source>tooltip CO Blau</source>
+        <translation>Brightness of the blue tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="486"/>
+        <source>tooltip CO Violett</source>
+        <translation>Brightness of the violet tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="487"/>
+        <source>tooltip CO Lichter färben</source>
+        <translation>Colour of the bright areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="488"/>
+        <source>tooltip CO Schatten färben</source>
+        <translation>Colour of the dark areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="489"/>
+        <source>tooltip CO Farbe</source>
+        <translation>Colour of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="490"/>
+        <source>tooltip CO Cyan-Rot</source>
+        <translation>Shift between cyan and red</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="491"/>
+        <source>tooltip CO Magenta-Grün</source>
+        <translation>Shift between magenta and green</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="492"/>
+        <source>tooltip CO Gelb-Blau</source>
+        <translation>Shift between yellow and blue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="493"/>
+        <source>tooltip CO Orange</source>
+        <translation>Saturation of the orange tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="494"/>
+        <source>tooltip CO Himmelblau</source>
+        <translation>Saturation of the sky-blue tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="495"/>
+        <source>tooltip CO Königsblau</source>
+        <translation>Saturation of the royal-blue tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="496"/>
+        <source>tooltip CO Lila</source>
+        <translation>Saturation of the purple tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="497"/>
+        <source>tooltip CO Magenta</source>
+        <translation>Saturation of the magenta tones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="498"/>
+        <source>tooltip CO Breite</source>
+        <translation>Width of the colour gradient</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="499"/>
+        <source>tooltip CO Position</source>
+        <translation>Place of the colour gradient in the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="500"/>
+        <source>tooltip SM Stärke</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="501"/>
+        <source>tooltip SM Weichheit</source>
+        <translation>Softness of the glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="502"/>
+        <source>tooltip SM Abdunkeln</source>
+        <translation>How strongly the picture under the glow is darkened</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="503"/>
+        <source>tooltip SM Farbton</source>
+        <translation>Colour of the glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="504"/>
+        <source>tooltip SM Radius</source>
+        <translation>Size of the blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="505"/>
+        <source>tooltip SM Temperatur</source>
+        <translation>Colour temperature of the glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="506"/>
+        <source>tooltip SM Maskierung</source>
+        <translation>Brightness levels in which the effect works</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="507"/>
+        <source>tooltip SM Schärfe</source>
+        <translation>How sharply edges are kept</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="508"/>
+        <source>tooltip SM Intensität</source>
+        <translation>Intensity of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="509"/>
+        <source>tooltip SM Länge</source>
+        <translation>Length of the distortion</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="510"/>
+        <source>tooltip SM Leuchten</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="511"/>
+        <source>tooltip SM Zentrum</source>
+        <translation>Centre of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="512"/>
+        <source>tooltip SM Glättung</source>
+        <translation>Softness of the transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="513"/>
+        <source>tooltip AR Rundung</source>
+        <translation>Rounding of the frame&apos;s corners</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="514"/>
+        <source>tooltip AR Breite</source>
+        <translation>Width of the frame</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="515"/>
+        <source>tooltip AR Randfarbe</source>
+        <translation>Colour of the frame</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="516"/>
+        <source>tooltip AR Stärke</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="517"/>
+        <source>tooltip AR Fokuspunkt</source>
+        <translation>Depth that stays sharp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="518"/>
+        <source>tooltip AR Halbton</source>
+        <translation>Halftone screen instead of colour</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="519"/>
+        <source>tooltip AR Graustufen</source>
+        <translation>Result in greyscale</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="520"/>
+        <source>tooltip AR Brennweite</source>
+        <translation>Focal length of the virtual camera</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="521"/>
+        <source>tooltip AR Drehpunkt</source>
+        <translation>Depth the rotation turns around</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="522"/>
+        <source>tooltip AR Radius</source>
+        <translation>Size of the effect&apos;s surroundings</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="523"/>
+        <source>tooltip AR Tiefe</source>
+        <translation>Strength of the depth effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="524"/>
+        <source>tooltip AR Glanzlicht</source>
+        <translation>Strength of the specular highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="525"/>
+        <source>tooltip AR Position</source>
+        <translation>Place of the light source</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="526"/>
+        <source>tooltip AR Lichtfarbe</source>
+        <translation>Colour of the light</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="527"/>
+        <source>tooltip AR Intensität</source>
+        <translation>Intensity of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="528"/>
+        <source>tooltip AR Nebelfarbe</source>
+        <translation>Colour of the fog</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="529"/>
+        <source>tooltip AR Horizontal</source>
+        <translation>Rotation about the vertical axis</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="530"/>
+        <source>tooltip AR Vertikal</source>
+        <translation>Rotation about the horizontal axis</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="531"/>
+        <source>tooltip AR Perspektive</source>
+        <translation>Strength of the perspective</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="532"/>
+        <source>tooltip AR Zoom</source>
+        <translation>Magnification of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="533"/>
+        <source>tooltip AR Anaglyph</source>
+        <translation>Red-cyan picture for 3D glasses</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="534"/>
+        <source>tooltip AR Typus</source>
+        <translation>Kind of rendering</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="535"/>
+        <source>tooltip AR Beleuchtung</source>
+        <translation>Strength of the lighting</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="536"/>
+        <source>tooltip AR Typ</source>
+        <translation>Shape of the blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="537"/>
+        <source>tooltip AR Bereich</source>
+        <translation>Depth range that stays sharp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="538"/>
+        <source>tooltip AR Unschärfe</source>
+        <translation>Strength of the blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="539"/>
+        <source>tooltip AR Winkel</source>
+        <translation>Direction of the effect</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="540"/>
+        <source>tooltip AR Leuchten</source>
+        <translation>Brightness of the glow</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="541"/>
+        <source>tooltip AR Sättigung</source>
+        <translation>Saturation of the result</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="542"/>
+        <source>tooltip AR Präzision</source>
+        <translation>Accuracy of the calculation; higher is slower</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="543"/>
+        <source>tooltip RZ_calcPixelTMfattal</source>
+        <translation>Fattal tone mapping: compresses the dynamic range through the brightness gradients</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="544"/>
+        <source>tooltip RZ_calcPixelMaskRemove</source>
+        <translation>Removes every mask of the filters before</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="545"/>
+        <source>tooltip RZ_calcPixelMaskDetail</source>
+        <translation>Confines the following filters to detailed areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="546"/>
+        <source>tooltip RZ_calcPixelMaskLuminance</source>
+        <translation>Confines the following filters to a brightness level</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="547"/>
+        <source>tooltip RZ_calcPixelMaskSaturation</source>
+        <translation>Confines the following filters to a saturation level</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="548"/>
+        <source>tooltip RZ_calcPixelMaskColor</source>
+        <translation>Confines the following filters to a hue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="549"/>
+        <source>tooltip RZ_calcPixelMaskHighlights</source>
+        <translation>Confines the following filters to the highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="550"/>
+        <source>tooltip RZ_calcPixelMaskShadows</source>
+        <translation>Confines the following filters to the shadows</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="551"/>
+        <source>tooltip RZ_calcPixelMaskMinMax</source>
+        <translation>Confines the following filters to a brightness range</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="552"/>
+        <source>tooltip RZ_calcPixelMaskGradation</source>
+        <translation>Mask from a tone curve over the brightness</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="553"/>
+        <source>tooltip RZ_calcPixelColorClouds</source>
+        <translation>Removes coloured noise clouds and leaves the brightness alone</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="554"/>
+        <source>tooltip RZ_calcPixelDeNoiseBanding</source>
+        <translation>Smooths banded noise</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="555"/>
+        <source>tooltip RZ_calcPixelEnhance</source>
+        <translation>Enhances edges and structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="556"/>
+        <source>tooltip RZ_calcPixelSharpen</source>
+        <translation>Sharpens the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="557"/>
+        <source>tooltip RZ_calcPixelHDLumSharpen</source>
+        <translation>Sharpens the brightness only, without colour fringes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="558"/>
+        <source>tooltip RZ_calcPixelSkySmooth</source>
+        <translation>Smooths noise in even areas such as the sky</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="559"/>
+        <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
+        <translation>Removes single pixels that are too bright or too dark</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="560"/>
+        <source>tooltip RZ_calcPixelHorizon</source>
+        <translation>Turns the picture until the horizon is level</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="561"/>
+        <source>tooltip RZ_calcPixelRotate</source>
+        <translation>Rotates and twists the picture about a centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="562"/>
+        <source>tooltip RZ_calcPixelAddFrame</source>
+        <translation>Shrinks the subject and surrounds it with a border</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="563"/>
+        <source>tooltip RZ_calcPixelLensCorrection</source>
+        <translation>Corrects barrel and pincushion distortion</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="564"/>
+        <source>tooltip RZ_calcPixelBalanceShadowLight</source>
+        <translation>Balances shadows and highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="565"/>
+        <source>tooltip RZ_calcPixelReduceFog</source>
+        <translation>Removes haze and fog</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="566"/>
+        <source>tooltip RZ_calcPixelHighlightRecover</source>
+        <translation>Brings back detail in nearly white areas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="567"/>
+        <source>tooltip RZ_calcPixelBWcorrection</source>
+        <translation>Corrects the picture&apos;s black and white</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="568"/>
+        <source>tooltip RZ_calcPixelTiltGamma</source>
+        <translation>Brightness gradient across the picture, for example for the sky</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="569"/>
+        <source>tooltip RZ_calcPixelSoftDetail</source>
+        <translation>Soft, sculpted details</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="570"/>
+        <source>tooltip RZ_calcPixelSoftBorderlight</source>
+        <translation>Distributes the light towards the picture&apos;s edges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="571"/>
+        <source>tooltip RZ_calcPixelDynamicLuminance</source>
+        <translation>Adapts the brightness to the picture&apos;s content</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="572"/>
+        <source>tooltip RZ_calcPixelautomaticbwpoint</source>
+        <translation>Sets black and white point from the histogram</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="573"/>
+        <source>tooltip RZ_calcPixelWeighedBW</source>
+        <translation>Black and white point weighted by the picture&apos;s content</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="574"/>
+        <source>tooltip RZ_calcPixelBasicTools</source>
+        <translation>Brightness, contrast and gamma of the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="575"/>
+        <source>tooltip RZ_calcPixelLightShadow</source>
+        <translation>Lightens shadows and darkens highlights</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="576"/>
+        <source>tooltip RZ_calcPixelmanualbwpoint</source>
+        <translation>Set black and white point by hand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="577"/>
+        <source>tooltip RZ_calcPixelVignette</source>
+        <translation>Darkens or lightens the picture&apos;s edges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="578"/>
+        <source>tooltip RZ_calcPixelGradationLagrange</source>
+        <translation>Redistributes the brightness levels through a curve</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="579"/>
+        <source>tooltip RZ_calcPixelGreyscale</source>
+        <translation>Converts to greyscale with chosen colour shares</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="580"/>
+        <source>tooltip RZ_calcPixelAddGrain</source>
+        <translation>Adds film grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="581"/>
+        <source>tooltip RZ_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="582"/>
+        <source>tooltip RZ_calcPixelLocalContrast</source>
+        <translation>Raises the contrast around every pixel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="583"/>
+        <source>tooltip RZ_calcPixelSoftContrast</source>
+        <translation>Contrast with soft transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="584"/>
+        <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
+        <translation>Balances shadows and highlights per colour channel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="585"/>
+        <source>tooltip RZ_calcPixelColorVibrance</source>
+        <translation>Boosts pale colours more than strong ones</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="586"/>
+        <source>tooltip RZ_calcPixelColorFilter</source>
+        <translation>Keeps one hue and desaturates the rest</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="587"/>
+        <source>tooltip RZ_calcPixelChromaticAberration</source>
+        <translation>Removes colour fringes at edges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="588"/>
+        <source>tooltip RZ_calcPixelColorIntensity</source>
+        <translation>Boosts the luminosity of the colours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="589"/>
+        <source>tooltip RZ_calcPixelColorMix</source>
+        <translation>Mixes a hue into the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="590"/>
+        <source>tooltip RZ_calcPixelColorTemperature</source>
+        <translation>Makes the picture cooler or warmer</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="591"/>
+        <source>tooltip RZ_calcPixelHueExpose</source>
+        <translation>Lightens or darkens single hues</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="592"/>
+        <source>tooltip RZ_calcPixelColorLightShadow</source>
+        <translation>Tints highlights and shadows separately</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="593"/>
+        <source>tooltip RZ_calcPixelNegative</source>
+        <translation>Inverts the colours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="594"/>
+        <source>tooltip RZ_calcPixelWhitebalance</source>
+        <translation>White balance through a chosen grey</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="595"/>
+        <source>tooltip RZ_calcPixelColorBalance</source>
+        <translation>Shifts the colours between the complementary colours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="596"/>
+        <source>tooltip RZ_calcPixelSepia</source>
+        <translation>Brownish toning as on old photographs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="597"/>
+        <source>tooltip RZ_calcPixelColorPalette</source>
+        <translation>Saturation of single hues</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="598"/>
+        <source>tooltip RZ_calcPixelTiltColor</source>
+        <translation>Colour gradient across the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="599"/>
+        <source>tooltip RZ_calcPixelColorContrast</source>
+        <translation>Raises the contrast between the colours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="600"/>
+        <source>tooltip RZ_calcPixelNeonLight</source>
+        <translation>Makes edges glow like neon tubes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="601"/>
+        <source>tooltip RZ_calcPixelImageBloom</source>
+        <translation>Makes bright areas bloom softly</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="602"/>
+        <source>tooltip RZ_calcPixelImageSmooth</source>
+        <translation>Smooths while keeping the edges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="603"/>
+        <source>tooltip RZ_calcPixelGaussSmooth</source>
+        <translation>Even blur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="604"/>
+        <source>tooltip RZ_calcPixelGaussAura</source>
+        <translation>Soft halo around the subject</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="605"/>
+        <source>tooltip RZ_calcPixelColorSmooth</source>
+        <translation>Smooths the colours and keeps the brightness sharp</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="606"/>
+        <source>tooltip RZ_calcPixelWarp</source>
+        <translation>Swirls the picture about a centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="607"/>
+        <source>tooltip RZ_calcPixelSoftRGBContrast</source>
+        <translation>Strong glow per colour channel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="608"/>
+        <source>tooltip RZ_calcPixelBorder</source>
+        <translation>Puts a frame around the picture</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="609"/>
+        <source>tooltip RZ_calcPixel3dstereo</source>
+        <translation>Red-cyan stereo picture from the depth map</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="610"/>
+        <source>tooltip RZ_calcPixel3dfocallength</source>
+        <translation>Changes focal length and viewpoint through the depth map</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="611"/>
+        <source>tooltip RZ_calcPixel3dlight</source>
+        <translation>Lights the subject in space with a light source</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="612"/>
+        <source>tooltip RZ_calcPixel3ddepthfog</source>
+        <translation>Fog that thickens with the distance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="613"/>
+        <source>tooltip RZ_calcPixel3drotation</source>
+        <translation>Rotates the subject in space</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="614"/>
+        <source>tooltip RZ_calcPixel3ddof</source>
+        <translation>Depth of field from the depth map</translation>
     </message>
 </context>
 <context>
@@ -6926,6 +9190,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligned afterwards</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Switch all filters on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Switch on up to this one</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Switch on this one only</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Switch all filters off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>Move to the end</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>Remove all</translation>
     </message>
 </context>
 <context>

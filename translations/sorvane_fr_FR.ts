@@ -3914,6 +3914,59 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="380"/>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher tous les types de filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="381"/>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="382"/>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="383"/>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="384"/>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="385"/>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Lissage et lueur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="386"/>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Art et 3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="387"/>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="388"/>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtres compatibles panorama uniquement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="389"/>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer tous les types de filtres</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_blend.cpp" line="21"/>
@@ -4161,49 +4214,282 @@
         <translation>Parcourir les modes de fusion avec aperçu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="111"/>
         <source>Tooltip LayerEffekt SpinBox</source>
         <translation>Opacité de l&apos;effet sur l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="135"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="145"/>
         <source>Tooltip GeometryButton Select</source>
         <translation>Dessiner les formes où l&apos;effet s&apos;applique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="147"/>
         <source>Tooltip GeometryButtonCopy Select</source>
         <translation>Copier les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="139"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="149"/>
         <source>Tooltip GeometryButtonPaste Select</source>
         <translation>Coller les formes copiées</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="151"/>
         <source>Tooltip GeometryButtonPreset Select</source>
         <translation>Choisir un dégradé prédéfini</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="143"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="153"/>
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Supprimer toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="178"/>
         <source>Tooltip SliderButton Texture Select</source>
         <translation>Choisir une texture</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="175"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="185"/>
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Parcourir le curseur en temps réel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="256"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_pages.cpp" line="266"/>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="241"/>
+        <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
+        <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Le mode &lt;i&gt;Finaliser&lt;/i&gt; propose les assistants pour toute l&apos;image ; le mode &lt;i&gt;Expert&lt;/i&gt; propose le catalogue des filtres et les filtres choisis avec leurs réglages.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Le bouton de lecture à côté d&apos;un curseur le fait parcourir une fois toute sa plage ; Échap l&apos;arrête à la valeur atteinte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="90"/>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Aperçu en temps réel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_animation.cpp" line="91"/>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>L&apos;aperçu en temps réel ne fonctionne qu&apos;en mode aperçu. Activer le mode aperçu maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="76"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="190"/>
+        <source>Tonemapping</source>
+        <translation>Mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="77"/>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Méthodes de mappage de tons pouvant être ajoutées à la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="81"/>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Afficher toutes les méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="82"/>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Afficher uniquement les principales méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="83"/>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Afficher uniquement les autres méthodes de mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="95"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="193"/>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="96"/>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les filtres : un double-clic ou le menu contextuel ajoute un filtre à la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="100"/>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Afficher les filtres de tous les niveaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="101"/>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Afficher uniquement les filtres essentiels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="102"/>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Afficher uniquement les filtres fréquents</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="103"/>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Afficher uniquement les filtres spéciaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="128"/>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher des filtres par une partie de leur nom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="201"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="43"/>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="22"/>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="26"/>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finaliser toute l&apos;image avec les assistants</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="27"/>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="31"/>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Composer et régler soi-même la chaîne de filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="49"/>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres de la chaîne dans leur ordre ; les cases les activent et désactivent, le glisser change l&apos;ordre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="56"/>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="57"/>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="58"/>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activer uniquement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="59"/>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="158"/>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="159"/>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les filtres raccordent les bords gauche et droit de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="166"/>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer le rayon des filtres dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="178"/>
+        <source>copy2original</source>
+        <translation>Utiliser comme original</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editmode.cpp" line="179"/>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Faire de l&apos;image finie la source du travail suivant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="122"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="223"/>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="345"/>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l&apos;opérateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="346"/>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="365"/>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="366"/>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="543"/>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="544"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="545"/>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="549"/>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="104"/>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="105"/>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les formes du presse-papiers ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="115"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="116"/>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les formes de cet effet ?</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6331,14 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_catalogue.cpp" line="326"/>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
     <name>HDRWelcomeWindow</name>
     <message>
         <location filename="../gui/hdrwelcomewindow.cpp" line="24"/>
@@ -6479,6 +6773,1976 @@
         <location filename="fixed_texts.cpp" line="214"/>
         <source>3D-DepthOfField</source>
         <translation>Profondeur de champ 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="221"/>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="222"/>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="223"/>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="224"/>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="225"/>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="226"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="227"/>
+        <source>Lichtkompression</source>
+        <translation>Compression des hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="228"/>
+        <source>gering</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="229"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="230"/>
+        <source>Makrodetail</source>
+        <translation>Macro-détail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="231"/>
+        <source>Mikrodetail</source>
+        <translation>Micro-détail</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="232"/>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="233"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="234"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="235"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="236"/>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="237"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="238"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="239"/>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="240"/>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="241"/>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="242"/>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="243"/>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="244"/>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="245"/>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="246"/>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="247"/>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="248"/>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="250"/>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="251"/>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="252"/>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="253"/>
+        <source>Stärke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="254"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="255"/>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="256"/>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="257"/>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="258"/>
+        <source>Bogenminuten</source>
+        <translation>Minutes d&apos;arc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="259"/>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="260"/>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="261"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="262"/>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="263"/>
+        <source>2-fach</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="264"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="265"/>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="266"/>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="267"/>
+        <source>halbiert</source>
+        <translation>réduit de moitié</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="268"/>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="269"/>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="270"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="271"/>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="272"/>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="273"/>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="274"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="275"/>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="276"/>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="277"/>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="278"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="279"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="280"/>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="281"/>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="282"/>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="283"/>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="284"/>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="285"/>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="286"/>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="287"/>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="288"/>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="289"/>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="290"/>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="291"/>
+        <source>geringer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="292"/>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="293"/>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="294"/>
+        <source>50% grau</source>
+        <translation>gris 50 %</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="295"/>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="296"/>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="297"/>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="298"/>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="299"/>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="300"/>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="301"/>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="302"/>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="303"/>
+        <source>Kreis</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="304"/>
+        <source>Motiv</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="305"/>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="306"/>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="307"/>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="308"/>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="309"/>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="310"/>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="311"/>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="312"/>
+        <source>Schatten rot</source>
+        <translation>Ombres rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="313"/>
+        <source>Lichter rot</source>
+        <translation>Hautes lumières rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="314"/>
+        <source>Schatten grün</source>
+        <translation>Ombres vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="315"/>
+        <source>Lichter grün</source>
+        <translation>Hautes lumières vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="316"/>
+        <source>Schatten blau</source>
+        <translation>Ombres bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="317"/>
+        <source>Lichter blau</source>
+        <translation>Hautes lumières bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="318"/>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="319"/>
+        <source>links drehen</source>
+        <translation>tourner à gauche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="320"/>
+        <source>rechts drehen</source>
+        <translation>tourner à droite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="321"/>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="322"/>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="323"/>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="324"/>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="325"/>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="326"/>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="327"/>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="328"/>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="329"/>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="330"/>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="331"/>
+        <source>Lichter färben</source>
+        <translation>Teinter les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="332"/>
+        <source>Schatten färben</source>
+        <translation>Teinter les ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="333"/>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="334"/>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="335"/>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="336"/>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="337"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="338"/>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="339"/>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="340"/>
+        <source>Lila</source>
+        <translation>Pourpre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="341"/>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="342"/>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="343"/>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="344"/>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="345"/>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="346"/>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="347"/>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="348"/>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="349"/>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="350"/>
+        <source>eckig</source>
+        <translation>anguleux</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="351"/>
+        <source>rund</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="352"/>
+        <source>Randfarbe</source>
+        <translation>Couleur du bord</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="353"/>
+        <source>Fokuspunkt</source>
+        <translation>Point de mise au point</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="354"/>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="355"/>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="356"/>
+        <source>Halbton</source>
+        <translation>Demi-teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="357"/>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="358"/>
+        <source>Graustufen</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="359"/>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="360"/>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="361"/>
+        <source>Drehpunkt</source>
+        <translation>Pivot</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="362"/>
+        <source>Tiefe</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="363"/>
+        <source>Glanzlicht</source>
+        <translation>Reflet spéculaire</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="364"/>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="365"/>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="366"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="367"/>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="368"/>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="369"/>
+        <source>Anaglyph</source>
+        <translation>Anaglyphe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="370"/>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="371"/>
+        <source>Typus</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="372"/>
+        <source>Beleuchtung</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="373"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="374"/>
+        <source>idx1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="375"/>
+        <source>idx7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="376"/>
+        <source>Bereich</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="377"/>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="378"/>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="379"/>
+        <source>tooltip TM Radius</source>
+        <translation>Taille du voisinage d&apos;où le contraste local est calculé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="380"/>
+        <source>tooltip TM Intensität</source>
+        <translation>Force de la compression de la dynamique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="381"/>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Degré de compression des zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="382"/>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Contraste des grandes structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="383"/>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Contraste des structures fines</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="384"/>
+        <source>tooltip TM Maskierung</source>
+        <translation>Courbe qui détermine les luminosités touchées par l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="385"/>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Mode de fusion du résultat avec l&apos;image en dessous</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="386"/>
+        <source>tooltip Geometry</source>
+        <translation>Formes auxquelles l&apos;effet est limité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="387"/>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Force du masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="388"/>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Douceur des bords du masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="389"/>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Ajouter la luminosité de l&apos;image au masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="390"/>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverser le masque : l&apos;effet agit alors à l&apos;extérieur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="391"/>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Afficher le masque au lieu de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="392"/>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Luminosité sélectionnée par le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="393"/>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Saturation sélectionnée par le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="394"/>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Étendue de la sélection autour de la valeur cible</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="395"/>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Teinte sélectionnée par le masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="396"/>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Seuil à partir duquel les zones claires sont sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="397"/>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Seuil jusqu&apos;auquel les zones sombres sont sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="398"/>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Limite inférieure des luminosités sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="399"/>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Limite supérieure des luminosités sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="400"/>
+        <source>tooltip MA Gradation</source>
+        <translation>Courbe qui convertit la luminosité en force du masque</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="401"/>
+        <source>tooltip EH ColorClouds Radius</source>
+        <translation>Taille des nuages de couleur supprimés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="402"/>
+        <source>tooltip EH ColorClouds Stärke</source>
+        <translation>Force de la réduction du bruit chromatique</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="403"/>
+        <source>tooltip EH ColorClouds Maskierung</source>
+        <translation>Luminosités dans lesquelles le bruit est réduit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="404"/>
+        <source>tooltip CO DeNoiseBanding Radius</source>
+        <translation>Largeur des bandes lissées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="405"/>
+        <source>tooltip CO DeNoiseBanding Intensität</source>
+        <translation>Force de la suppression des bandes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="406"/>
+        <source>tooltip CO DeNoiseBanding Maskierung</source>
+        <translation>Luminosités dans lesquelles les bandes sont supprimées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="407"/>
+        <source>tooltip EH Radius</source>
+        <translation>Taille des contours renforcés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="408"/>
+        <source>tooltip EH Makrodetail</source>
+        <translation>Renforcement des grandes structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="409"/>
+        <source>tooltip EH Mikrodetail</source>
+        <translation>Renforcement des structures fines</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="410"/>
+        <source>tooltip EH Maskierung</source>
+        <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="411"/>
+        <source>tooltip EH Stärke</source>
+        <translation>Force de l&apos;accentuation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="412"/>
+        <source>tooltip EH Qualität</source>
+        <translation>Précision du calcul ; plus élevée est plus lente</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="413"/>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation>Taille du lissage dans le ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="414"/>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation>Netteté avec laquelle les contours du ciel sont conservés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="415"/>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation>Couleur du ciel lissé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="416"/>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation>Quantité de détails conservée par la réduction du bruit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="417"/>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation>Luminosités dans lesquelles le bruit est réduit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="418"/>
+        <source>tooltip GE Bogenminuten</source>
+        <translation>Rotation fine en minutes d&apos;arc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="419"/>
+        <source>tooltip GE Zoom</source>
+        <translation>Agrandissement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="420"/>
+        <source>tooltip GE Zentrum</source>
+        <translation>Centre de la modification</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="421"/>
+        <source>tooltip GE Winkel</source>
+        <translation>Angle de rotation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="422"/>
+        <source>tooltip GE Twist</source>
+        <translation>Torsion vers le bord</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="423"/>
+        <source>tooltip GE Stärke</source>
+        <translation>Force de la correction</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="424"/>
+        <source>tooltip GE Position</source>
+        <translation>Centre de la correction dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="425"/>
+        <source>tooltip EX Schatten</source>
+        <translation>Effet dans les zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="426"/>
+        <source>tooltip EX Lichter</source>
+        <translation>Effet dans les zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="427"/>
+        <source>tooltip EX Stärke</source>
+        <translation>Force de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="428"/>
+        <source>tooltip EX Glättung</source>
+        <translation>Douceur des transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="429"/>
+        <source>tooltip EX Kontrast</source>
+        <translation>Contraste de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="430"/>
+        <source>tooltip EX Weiß</source>
+        <translation>Part de blanc</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="431"/>
+        <source>tooltip EX Cyan</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="432"/>
+        <source>tooltip EX Magenta</source>
+        <translation>Part de magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="433"/>
+        <source>tooltip EX Gelb</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="434"/>
+        <source>tooltip EX Schwarz</source>
+        <translation>Part de noir</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="435"/>
+        <source>tooltip EX Helligkeit</source>
+        <translation>Luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="436"/>
+        <source>tooltip EX Weichheit</source>
+        <translation>Douceur du dégradé</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="437"/>
+        <source>tooltip EX Position</source>
+        <translation>Emplacement de l&apos;effet dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="438"/>
+        <source>tooltip EX Details</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="439"/>
+        <source>tooltip EX Maskierung</source>
+        <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="440"/>
+        <source>tooltip EX Links</source>
+        <translation>Luminosité au bord gauche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="441"/>
+        <source>tooltip EX Rechts</source>
+        <translation>Luminosité au bord droit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="442"/>
+        <source>tooltip EX Oben</source>
+        <translation>Luminosité au bord supérieur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="443"/>
+        <source>tooltip EX Unten</source>
+        <translation>Luminosité au bord inférieur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="444"/>
+        <source>tooltip EX Intensität</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="445"/>
+        <source>tooltip EX Kompression</source>
+        <translation>Degré de compression de la plage tonale</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="446"/>
+        <source>tooltip EX Spreizung</source>
+        <translation>Degré d&apos;étalement de la plage tonale</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="447"/>
+        <source>tooltip EX Gamma Korrektur</source>
+        <translation>Luminosité des tons moyens</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="448"/>
+        <source>tooltip EX Lichter abschneiden</source>
+        <translation>Part des pixels les plus clairs qui deviennent blancs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="449"/>
+        <source>tooltip EX Schatten abschneiden</source>
+        <translation>Part des pixels les plus sombres qui deviennent noirs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="450"/>
+        <source>tooltip EX Lichter anpassen</source>
+        <translation>Luminosité des zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="451"/>
+        <source>tooltip EX Schatten anpassen</source>
+        <translation>Luminosité des zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="452"/>
+        <source>tooltip EX Schwarzpunkt</source>
+        <translation>Luminosité qui devient noire</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="453"/>
+        <source>tooltip EX Weißpunkt</source>
+        <translation>Luminosité qui devient blanche</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="454"/>
+        <source>tooltip EX Schärfe</source>
+        <translation>Dureté de la transition</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="455"/>
+        <source>tooltip EX Seitenverhältnis</source>
+        <translation>Du cercle aux proportions de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="456"/>
+        <source>tooltip EX Farbton</source>
+        <translation>Couleur de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="457"/>
+        <source>tooltip EX Gradationskurve</source>
+        <translation>Courbe qui redistribue les luminosités</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="458"/>
+        <source>tooltip EX Rotanteil</source>
+        <translation>Part du rouge dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="459"/>
+        <source>tooltip EX Gelbanteil</source>
+        <translation>Part du jaune dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="460"/>
+        <source>tooltip EX Grünanteil</source>
+        <translation>Part du vert dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="461"/>
+        <source>tooltip EX Cyananteil</source>
+        <translation>Part du cyan dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="462"/>
+        <source>tooltip EX Blauanteil</source>
+        <translation>Part du bleu dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="463"/>
+        <source>tooltip EX Violettanteil</source>
+        <translation>Part du violet dans le gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="464"/>
+        <source>tooltip EX Körnung</source>
+        <translation>Taille du grain</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="465"/>
+        <source>tooltip EX Radius</source>
+        <translation>Taille du voisinage de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="466"/>
+        <source>tooltip CO Schatten rot</source>
+        <translation>Rouge dans les zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="467"/>
+        <source>tooltip CO Lichter rot</source>
+        <translation>Rouge dans les zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="468"/>
+        <source>tooltip CO Schatten grün</source>
+        <translation>Vert dans les zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="469"/>
+        <source>tooltip CO Lichter grün</source>
+        <translation>Vert dans les zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="470"/>
+        <source>tooltip CO Schatten blau</source>
+        <translation>Bleu dans les zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="471"/>
+        <source>tooltip CO Lichter blau</source>
+        <translation>Bleu dans les zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="472"/>
+        <source>tooltip CO Dynamik</source>
+        <translation>Renforce les couleurs faibles plus que les fortes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="473"/>
+        <source>tooltip CO Maskierung</source>
+        <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="474"/>
+        <source>tooltip CO Farbton</source>
+        <translation>Teinte de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="475"/>
+        <source>tooltip CO Intensität</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="476"/>
+        <source>tooltip CO Entfärbung</source>
+        <translation>Degré de désaturation des autres couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="477"/>
+        <source>tooltip CO Radius</source>
+        <translation>Taille du voisinage de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="478"/>
+        <source>tooltip CO Schärfe</source>
+        <translation>Dureté des transitions de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="479"/>
+        <source>tooltip CO Stärke</source>
+        <translation>Force de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="480"/>
+        <source>tooltip CO Temperatur</source>
+        <translation>Du bleu froid à l&apos;orange chaud</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="481"/>
+        <source>tooltip CO Rot</source>
+        <translation>Luminosité des tons rouges</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="482"/>
+        <source>tooltip CO Gelb</source>
+        <translation>Luminosité des tons jaunes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="483"/>
+        <source>tooltip CO Grün</source>
+        <translation>Luminosité des tons verts</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="484"/>
+        <source>tooltip CO Cyan</source>
+        <translation>Luminosité des tons cyan</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="485"/>
+        <source>tooltip CO Blau</source>
+        <translation>Luminosité des tons bleus</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="486"/>
+        <source>tooltip CO Violett</source>
+        <translation>Luminosité des tons violets</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="487"/>
+        <source>tooltip CO Lichter färben</source>
+        <translation>Couleur des zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="488"/>
+        <source>tooltip CO Schatten färben</source>
+        <translation>Couleur des zones sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="489"/>
+        <source>tooltip CO Farbe</source>
+        <translation>Couleur de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="490"/>
+        <source>tooltip CO Cyan-Rot</source>
+        <translation>Décalage entre cyan et rouge</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="491"/>
+        <source>tooltip CO Magenta-Grün</source>
+        <translation>Décalage entre magenta et vert</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="492"/>
+        <source>tooltip CO Gelb-Blau</source>
+        <translation>Décalage entre jaune et bleu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="493"/>
+        <source>tooltip CO Orange</source>
+        <translation>Saturation des tons orange</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="494"/>
+        <source>tooltip CO Himmelblau</source>
+        <translation>Saturation des tons bleu ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="495"/>
+        <source>tooltip CO Königsblau</source>
+        <translation>Saturation des tons bleu roi</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="496"/>
+        <source>tooltip CO Lila</source>
+        <translation>Saturation des tons pourpres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="497"/>
+        <source>tooltip CO Magenta</source>
+        <translation>Saturation des tons magenta</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="498"/>
+        <source>tooltip CO Breite</source>
+        <translation>Largeur du dégradé de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="499"/>
+        <source>tooltip CO Position</source>
+        <translation>Emplacement du dégradé de couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="500"/>
+        <source>tooltip SM Stärke</source>
+        <translation>Force de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="501"/>
+        <source>tooltip SM Weichheit</source>
+        <translation>Douceur de la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="502"/>
+        <source>tooltip SM Abdunkeln</source>
+        <translation>Degré d&apos;assombrissement de l&apos;image sous la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="503"/>
+        <source>tooltip SM Farbton</source>
+        <translation>Couleur de la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="504"/>
+        <source>tooltip SM Radius</source>
+        <translation>Taille du flou</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="505"/>
+        <source>tooltip SM Temperatur</source>
+        <translation>Température de couleur de la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="506"/>
+        <source>tooltip SM Maskierung</source>
+        <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="507"/>
+        <source>tooltip SM Schärfe</source>
+        <translation>Netteté avec laquelle les contours sont conservés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="508"/>
+        <source>tooltip SM Intensität</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="509"/>
+        <source>tooltip SM Länge</source>
+        <translation>Longueur de la déformation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="510"/>
+        <source>tooltip SM Leuchten</source>
+        <translation>Luminosité de la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="511"/>
+        <source>tooltip SM Zentrum</source>
+        <translation>Centre de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="512"/>
+        <source>tooltip SM Glättung</source>
+        <translation>Douceur des transitions</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="513"/>
+        <source>tooltip AR Rundung</source>
+        <translation>Arrondi des coins du cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="514"/>
+        <source>tooltip AR Breite</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="515"/>
+        <source>tooltip AR Randfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="516"/>
+        <source>tooltip AR Stärke</source>
+        <translation>Force de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="517"/>
+        <source>tooltip AR Fokuspunkt</source>
+        <translation>Profondeur qui reste nette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="518"/>
+        <source>tooltip AR Halbton</source>
+        <translation>Trame en demi-teintes au lieu de la couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="519"/>
+        <source>tooltip AR Graustufen</source>
+        <translation>Résultat en niveaux de gris</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="520"/>
+        <source>tooltip AR Brennweite</source>
+        <translation>Focale de la caméra virtuelle</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="521"/>
+        <source>tooltip AR Drehpunkt</source>
+        <translation>Profondeur autour de laquelle la rotation s&apos;effectue</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="522"/>
+        <source>tooltip AR Radius</source>
+        <translation>Taille du voisinage de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="523"/>
+        <source>tooltip AR Tiefe</source>
+        <translation>Force de l&apos;effet de profondeur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="524"/>
+        <source>tooltip AR Glanzlicht</source>
+        <translation>Force des reflets spéculaires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="525"/>
+        <source>tooltip AR Position</source>
+        <translation>Emplacement de la source lumineuse</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="526"/>
+        <source>tooltip AR Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="527"/>
+        <source>tooltip AR Intensität</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="528"/>
+        <source>tooltip AR Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="529"/>
+        <source>tooltip AR Horizontal</source>
+        <translation>Rotation autour de l&apos;axe vertical</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="530"/>
+        <source>tooltip AR Vertikal</source>
+        <translation>Rotation autour de l&apos;axe horizontal</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="531"/>
+        <source>tooltip AR Perspektive</source>
+        <translation>Force de la perspective</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="532"/>
+        <source>tooltip AR Zoom</source>
+        <translation>Agrandissement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="533"/>
+        <source>tooltip AR Anaglyph</source>
+        <translation>Image rouge-cyan pour lunettes 3D</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="534"/>
+        <source>tooltip AR Typus</source>
+        <translation>Genre de rendu</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="535"/>
+        <source>tooltip AR Beleuchtung</source>
+        <translation>Force de l&apos;éclairage</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="536"/>
+        <source>tooltip AR Typ</source>
+        <translation>Forme du flou</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="537"/>
+        <source>tooltip AR Bereich</source>
+        <translation>Plage de profondeur qui reste nette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="538"/>
+        <source>tooltip AR Unschärfe</source>
+        <translation>Force du flou</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="539"/>
+        <source>tooltip AR Winkel</source>
+        <translation>Direction de l&apos;effet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="540"/>
+        <source>tooltip AR Leuchten</source>
+        <translation>Luminosité de la lueur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="541"/>
+        <source>tooltip AR Sättigung</source>
+        <translation>Saturation du résultat</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="542"/>
+        <source>tooltip AR Präzision</source>
+        <translation>Précision du calcul ; plus élevée est plus lente</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="543"/>
+        <source>tooltip RZ_calcPixelTMfattal</source>
+        <translation>Mappage de tons de Fattal : compresse la dynamique par les gradients de luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="544"/>
+        <source>tooltip RZ_calcPixelMaskRemove</source>
+        <translation>Supprime tous les masques des filtres précédents</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="545"/>
+        <source>tooltip RZ_calcPixelMaskDetail</source>
+        <translation>Limite les filtres suivants aux zones détaillées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="546"/>
+        <source>tooltip RZ_calcPixelMaskLuminance</source>
+        <translation>Limite les filtres suivants à une luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="547"/>
+        <source>tooltip RZ_calcPixelMaskSaturation</source>
+        <translation>Limite les filtres suivants à une saturation</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="548"/>
+        <source>tooltip RZ_calcPixelMaskColor</source>
+        <translation>Limite les filtres suivants à une teinte</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="549"/>
+        <source>tooltip RZ_calcPixelMaskHighlights</source>
+        <translation>Limite les filtres suivants aux hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="550"/>
+        <source>tooltip RZ_calcPixelMaskShadows</source>
+        <translation>Limite les filtres suivants aux ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="551"/>
+        <source>tooltip RZ_calcPixelMaskMinMax</source>
+        <translation>Limite les filtres suivants à une plage de luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="552"/>
+        <source>tooltip RZ_calcPixelMaskGradation</source>
+        <translation>Masque issu d&apos;une courbe de gradation de la luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="553"/>
+        <source>tooltip RZ_calcPixelColorClouds</source>
+        <translation>Supprime les nuages de bruit colorés sans toucher à la luminosité</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="554"/>
+        <source>tooltip RZ_calcPixelDeNoiseBanding</source>
+        <translation>Lisse le bruit en bandes</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="555"/>
+        <source>tooltip RZ_calcPixelEnhance</source>
+        <translation>Renforce les contours et les structures</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="556"/>
+        <source>tooltip RZ_calcPixelSharpen</source>
+        <translation>Accentue la netteté de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="557"/>
+        <source>tooltip RZ_calcPixelHDLumSharpen</source>
+        <translation>Accentue uniquement la luminosité, sans franges colorées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="558"/>
+        <source>tooltip RZ_calcPixelSkySmooth</source>
+        <translation>Lisse le bruit dans les zones uniformes comme le ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="559"/>
+        <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
+        <translation>Supprime les pixels isolés trop clairs ou trop sombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="560"/>
+        <source>tooltip RZ_calcPixelHorizon</source>
+        <translation>Fait pivoter l&apos;image jusqu&apos;à ce que l&apos;horizon soit droit</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="561"/>
+        <source>tooltip RZ_calcPixelRotate</source>
+        <translation>Fait pivoter et tord l&apos;image autour d&apos;un centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="562"/>
+        <source>tooltip RZ_calcPixelAddFrame</source>
+        <translation>Réduit le sujet et l&apos;entoure d&apos;une bordure</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="563"/>
+        <source>tooltip RZ_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion en barillet et en coussinet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="564"/>
+        <source>tooltip RZ_calcPixelBalanceShadowLight</source>
+        <translation>Équilibre ombres et hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="565"/>
+        <source>tooltip RZ_calcPixelReduceFog</source>
+        <translation>Supprime la brume et le brouillard</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="566"/>
+        <source>tooltip RZ_calcPixelHighlightRecover</source>
+        <translation>Récupère les détails dans les zones presque blanches</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="567"/>
+        <source>tooltip RZ_calcPixelBWcorrection</source>
+        <translation>Corrige le noir et le blanc de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="568"/>
+        <source>tooltip RZ_calcPixelTiltGamma</source>
+        <translation>Dégradé de luminosité sur l&apos;image, par exemple pour le ciel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="569"/>
+        <source>tooltip RZ_calcPixelSoftDetail</source>
+        <translation>Détails doux et modelés</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="570"/>
+        <source>tooltip RZ_calcPixelSoftBorderlight</source>
+        <translation>Répartit la lumière vers les bords de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="571"/>
+        <source>tooltip RZ_calcPixelDynamicLuminance</source>
+        <translation>Adapte la luminosité au contenu de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="572"/>
+        <source>tooltip RZ_calcPixelautomaticbwpoint</source>
+        <translation>Définit les points noir et blanc d&apos;après l&apos;histogramme</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="573"/>
+        <source>tooltip RZ_calcPixelWeighedBW</source>
+        <translation>Points noir et blanc pondérés selon le contenu de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="574"/>
+        <source>tooltip RZ_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste et gamma de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="575"/>
+        <source>tooltip RZ_calcPixelLightShadow</source>
+        <translation>Éclaircit les ombres et assombrit les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="576"/>
+        <source>tooltip RZ_calcPixelmanualbwpoint</source>
+        <translation>Définir les points noir et blanc à la main</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="577"/>
+        <source>tooltip RZ_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="578"/>
+        <source>tooltip RZ_calcPixelGradationLagrange</source>
+        <translation>Redistribue les luminosités par une courbe</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="579"/>
+        <source>tooltip RZ_calcPixelGreyscale</source>
+        <translation>Convertit en niveaux de gris avec des parts de couleur au choix</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="580"/>
+        <source>tooltip RZ_calcPixelAddGrain</source>
+        <translation>Ajoute du grain de film</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="581"/>
+        <source>tooltip RZ_calcPixelVeilingGlare</source>
+        <translation>Supprime le voile de lumière parasite</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="582"/>
+        <source>tooltip RZ_calcPixelLocalContrast</source>
+        <translation>Renforce le contraste autour de chaque pixel</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="583"/>
+        <source>tooltip RZ_calcPixelSoftContrast</source>
+        <translation>Contraste aux transitions douces</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="584"/>
+        <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
+        <translation>Équilibre ombres et hautes lumières par canal de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="585"/>
+        <source>tooltip RZ_calcPixelColorVibrance</source>
+        <translation>Renforce les couleurs pâles plus que les vives</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="586"/>
+        <source>tooltip RZ_calcPixelColorFilter</source>
+        <translation>Conserve une teinte et désature le reste</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="587"/>
+        <source>tooltip RZ_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées sur les contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="588"/>
+        <source>tooltip RZ_calcPixelColorIntensity</source>
+        <translation>Renforce l&apos;éclat des couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="589"/>
+        <source>tooltip RZ_calcPixelColorMix</source>
+        <translation>Mélange une teinte à l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="590"/>
+        <source>tooltip RZ_calcPixelColorTemperature</source>
+        <translation>Rend l&apos;image plus froide ou plus chaude</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="591"/>
+        <source>tooltip RZ_calcPixelHueExpose</source>
+        <translation>Éclaircit ou assombrit des teintes isolées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="592"/>
+        <source>tooltip RZ_calcPixelColorLightShadow</source>
+        <translation>Teinte séparément hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="593"/>
+        <source>tooltip RZ_calcPixelNegative</source>
+        <translation>Inverse les couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="594"/>
+        <source>tooltip RZ_calcPixelWhitebalance</source>
+        <translation>Balance des blancs d&apos;après un gris choisi</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="595"/>
+        <source>tooltip RZ_calcPixelColorBalance</source>
+        <translation>Décale les couleurs entre les couleurs complémentaires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="596"/>
+        <source>tooltip RZ_calcPixelSepia</source>
+        <translation>Virage brunâtre comme sur les anciennes photos</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="597"/>
+        <source>tooltip RZ_calcPixelColorPalette</source>
+        <translation>Saturation de teintes isolées</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="598"/>
+        <source>tooltip RZ_calcPixelTiltColor</source>
+        <translation>Dégradé de couleur sur l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="599"/>
+        <source>tooltip RZ_calcPixelColorContrast</source>
+        <translation>Renforce le contraste entre les couleurs</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="600"/>
+        <source>tooltip RZ_calcPixelNeonLight</source>
+        <translation>Fait briller les contours comme des tubes néon</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="601"/>
+        <source>tooltip RZ_calcPixelImageBloom</source>
+        <translation>Fait rayonner doucement les zones claires</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="602"/>
+        <source>tooltip RZ_calcPixelImageSmooth</source>
+        <translation>Adoucit en conservant les contours</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="603"/>
+        <source>tooltip RZ_calcPixelGaussSmooth</source>
+        <translation>Flou uniforme</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="604"/>
+        <source>tooltip RZ_calcPixelGaussAura</source>
+        <translation>Halo doux autour du sujet</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="605"/>
+        <source>tooltip RZ_calcPixelColorSmooth</source>
+        <translation>Lisse les couleurs en gardant la luminosité nette</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="606"/>
+        <source>tooltip RZ_calcPixelWarp</source>
+        <translation>Déforme l&apos;image en tourbillon autour d&apos;un centre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="607"/>
+        <source>tooltip RZ_calcPixelSoftRGBContrast</source>
+        <translation>Lueur intense par canal de couleur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="608"/>
+        <source>tooltip RZ_calcPixelBorder</source>
+        <translation>Entoure l&apos;image d&apos;un cadre</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="609"/>
+        <source>tooltip RZ_calcPixel3dstereo</source>
+        <translation>Image stéréo rouge-cyan à partir de la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="610"/>
+        <source>tooltip RZ_calcPixel3dfocallength</source>
+        <translation>Modifie la focale et le point de vue grâce à la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="611"/>
+        <source>tooltip RZ_calcPixel3dlight</source>
+        <translation>Éclaire le sujet en volume avec une source lumineuse</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="612"/>
+        <source>tooltip RZ_calcPixel3ddepthfog</source>
+        <translation>Brouillard qui s&apos;épaissit avec la distance</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="613"/>
+        <source>tooltip RZ_calcPixel3drotation</source>
+        <translation>Fait pivoter le sujet dans l&apos;espace</translation>
+    </message>
+    <message>
+        <location filename="fixed_texts.cpp" line="614"/>
+        <source>tooltip RZ_calcPixel3ddof</source>
+        <translation>Profondeur de champ à partir de la carte de profondeur</translation>
     </message>
 </context>
 <context>
@@ -6926,6 +9190,69 @@
         <location filename="fixed_texts.cpp" line="83"/>
         <source>Zoom nachträglich ausgerichtet</source>
         <translation>Zoom aligné après coup</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="564"/>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="565"/>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="566"/>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="567"/>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer jusqu&apos;à celui-ci</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="568"/>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement celui-ci</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="569"/>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="570"/>
+        <source>kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="571"/>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <source>zum Listenanfang</source>
+        <translation>Placer en tête</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <source>zum Listenende</source>
+        <translation>Placer à la fin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <source>entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <source>alle entfernen</source>
+        <translation>Tout supprimer</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,169 @@ def pp_geometry_delete_icon(u, v):
     ])
 
 
+# ---- Post-processing dock: catalogue, chain list and layer icons ---------------------------
+
+PP_GREEN = (90, 170, 95, 255)
+PP_FADED = (175, 175, 180, 255)
+# Item tints of the operator types (enhance, geometry, exposure, colour, smooth, artwork,
+# mask), drawn opaque.
+PP_TYPE_COLOURS = {
+    "Enhance": (225, 215, 50, 255), "Geometry": (110, 200, 60, 255),
+    "Luminance": (60, 200, 175, 255), "Color": (70, 110, 230, 255),
+    "Smooth": (170, 70, 225, 255), "Artistic": (225, 70, 160, 255), "Mask": (128, 128, 128, 255),
+}
+PP_LAYER_COLOURS = [(200, 200, 205, 255), (240, 200, 80, 255), (245, 170, 60, 255),
+                    (240, 130, 60, 255), (225, 95, 70, 255)]
+
+
+def pp_layer_icon(index, selective):
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.08, 0.30, 0.62, 0.84, 0.05), PP_GREY, OUTLINE),
+                  (sd_round_box(u, v, 0.30, 0.10, 0.84, 0.64, 0.05), PP_LAYER_COLOURS[index], OUTLINE)]
+        if selective:
+            layers.append((sd_circle(u, v, 0.74, 0.76, 0.17), PP_BLUE, OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def pp_layer_impossible_icon(u, v):
+    cross = min(sd_segment(u, v, 0.25, 0.25, 0.75, 0.75, 0.08),
+                sd_segment(u, v, 0.75, 0.25, 0.25, 0.75, 0.08))
+    return paint(u, v, [(sd_round_box(u, v, 0.12, 0.12, 0.88, 0.88, 0.05), PP_FADED, OUTLINE),
+                        (cross, PP_RED, OUTLINE)])
+
+
+def pp_type_icon(colour, active):
+    def shade(u, v):
+        if active:
+            return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.34), colour, OUTLINE)])
+        return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.34), PP_FADED, (120, 120, 125, 255)),
+                            (sd_circle(u, v, 0.5, 0.5, 0.18), (235, 235, 235, 255))])
+    return shade
+
+
+def pp_all_types_icon(active):
+    colours = list(PP_TYPE_COLOURS.values())[:3] if active else [PP_FADED] * 3
+    def shade(u, v):
+        return paint(u, v, [(sd_circle(u, v, x, y, 0.2), c, OUTLINE)
+                            for (x, y), c in zip([(0.3, 0.32), (0.7, 0.32), (0.5, 0.7)], colours)])
+    return shade
+
+
+def pp_importance_icon(level, wide):
+    # Rising bars; filled up to the level (all levels: every bar filled, with a frame).
+    bars = 3
+    def shade(u, v):
+        layers = []
+        if level == 0:
+            layers.append((sd_round_box(u, v, 0.06, 0.06, 0.94, 0.94, 0.08), (230, 230, 235, 255), OUTLINE))
+        for b in range(bars):
+            x0 = 0.18 + b * 0.23
+            top = 0.70 - b * 0.20
+            on = level == 0 or b < level
+            layers.append((sd_box(u, v, x0, top, x0 + 0.17, 0.84), PP_GREEN if on else PP_FADED, OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def pp_stack_icon(pattern):
+    # Three list rows with a switch each; pattern tells which are on.
+    def shade(u, v):
+        layers = []
+        for r, on in enumerate(pattern):
+            y = 0.14 + r * 0.27
+            layers.append((sd_round_box(u, v, 0.10, y, 0.30, y + 0.18, 0.03), PP_GREEN if on else PP_FADED, OUTLINE))
+            layers.append((sd_box(u, v, 0.40, y + 0.05, 0.90, y + 0.13), PP_GREY, OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def pp_check_icon(checked):
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.16, 0.16, 0.84, 0.84, 0.06), (240, 240, 240, 255), OUTLINE)]
+        if checked:
+            layers.append((sd_polyline(u, v, [(0.28, 0.52), (0.45, 0.70), (0.74, 0.30)], 0.08), PP_GREEN))
+        return paint(u, v, layers)
+    return shade
+
+
+def pp_add_icon(u, v):
+    plus = min(sd_segment(u, v, 0.5, 0.2, 0.5, 0.8, 0.11), sd_segment(u, v, 0.2, 0.5, 0.8, 0.5, 0.11))
+    return paint(u, v, [(plus, PP_GREEN, OUTLINE)])
+
+
+def pp_move_icon(up):
+    def shade(u, v):
+        bar_y = 0.12 if up else 0.80
+        tip, base = (0.30, 0.62) if up else (0.70, 0.38)
+        return paint(u, v, [
+            (sd_box(u, v, 0.15, bar_y, 0.85, bar_y + 0.08), OUTLINE),
+            (sd_polygon(u, v, [(0.5, tip), (0.22, base), (0.78, base)]), PP_BLUE, OUTLINE),
+            (sd_box(u, v, 0.42, min(base, 0.88 if up else 0.12), 0.58, max(base, 0.88 if up else 0.12)), PP_BLUE, OUTLINE),
+        ])
+    return shade
+
+
+def pp_delete_icon(all_rows):
+    def shade(u, v):
+        layers = []
+        if all_rows:
+            layers += [(sd_box(u, v, 0.12, y, 0.88, y + 0.1), PP_GREY, OUTLINE) for y in (0.15, 0.45, 0.75)]
+        cross = min(sd_segment(u, v, 0.25, 0.25, 0.75, 0.75, 0.10),
+                    sd_segment(u, v, 0.75, 0.25, 0.25, 0.75, 0.10))
+        layers.append((cross, PP_RED, OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def pp_radius_icon(u, v):
+    return paint(u, v, [
+        (abs(math.hypot(u - 0.5, v - 0.5) - 0.36) - 0.04, PP_BLUE, OUTLINE),
+        (sd_segment(u, v, 0.5, 0.5, 0.84, 0.5, 0.05), OUTLINE),
+        (sd_circle(u, v, 0.5, 0.5, 0.07), PP_RED),
+    ])
+
+
+def pp_copy_original_icon(u, v):
+    return paint(u, v, [
+        (sd_round_box(u, v, 0.08, 0.30, 0.62, 0.88, 0.05), PP_GREY, OUTLINE),
+        (sd_round_box(u, v, 0.38, 0.08, 0.92, 0.62, 0.05), PP_BLUE, OUTLINE),
+        (sd_polygon(u, v, [(0.18, 0.48), (0.42, 0.48), (0.30, 0.70)]), PP_GREEN, OUTLINE),
+    ])
+
+
+PP_DOCK_ICONS = {
+    "Layer_xx_impossible": pp_layer_impossible_icon,
+    "RadiusDisplay": pp_radius_icon,
+    "Copy2Original": pp_copy_original_icon,
+    "FilterListAllActive": pp_all_types_icon(True),
+    "FilterListAllInActive": pp_all_types_icon(False),
+    "StacklistAllActive": pp_stack_icon([1, 1, 1]),
+    "StacklistUptothis": pp_stack_icon([1, 1, 0]),
+    "StacklistOnlythis": pp_stack_icon([0, 1, 0]),
+    "StacklistAllInActive": pp_stack_icon([0, 0, 0]),
+    "KontextMenuTMadd": pp_add_icon,
+    "KontextMenuInactive": pp_check_icon(True),
+    "KontextMenuActive": pp_check_icon(False),
+    "KontextMenuDuplicate": pp_geometry_copy_icon,
+    "KontextMenuTop": pp_move_icon(True),
+    "KontextMenuBottom": pp_move_icon(False),
+    "KontextMenuDelete": pp_delete_icon(False),
+    "KontextMenuDeleteAll": pp_delete_icon(True),
+}
+for _i, _name in enumerate(["Layer_00_normal", "Layer_01_lighten", "Layer_02_lighten",
+                            "Layer_03_lighten", "Layer_04_lighten"]):
+    PP_DOCK_ICONS[_name] = pp_layer_icon(_i, False)
+    PP_DOCK_ICONS[_name + "+selective"] = pp_layer_icon(_i, True)
+for _type, _colour in PP_TYPE_COLOURS.items():
+    PP_DOCK_ICONS["FilterList%sActive" % _type] = pp_type_icon(_colour, True)
+    PP_DOCK_ICONS["FilterList%sInActive" % _type] = pp_type_icon(_colour, False)
+for _level, _suffix in enumerate(["ImportanceAll", "Importance1", "Importance2", "Importance3"]):
+    PP_DOCK_ICONS["FilterList_" + _suffix] = pp_importance_icon(_level, True)
+    if _level < 3:
+        PP_DOCK_ICONS["FilterListTM_" + _suffix] = pp_importance_icon(_level, True)
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -867,6 +1030,7 @@ ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)
+ICONS.update(PP_DOCK_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -21,7 +21,8 @@ namespace {
 
 using SSet = HDRPostProcessingDockWidget::SParameterSet;
 
-// A dock with the pages of the built-in catalogue; the definitions by catalogue index.
+// A dock, which builds the pages of the built-in catalogue itself; the definitions by
+// catalogue index.
 struct SCatalogueDock {
     HDRPostProcessingDockWidget dock{QStringLiteral("Experte")};
     QVector<SPPOperatorDefinition> ops;
@@ -32,8 +33,6 @@ struct SCatalogueDock {
             QString::fromLatin1(CPPOperatorDefinitions::RESOURCE_PATH), document);
         QStringList kernels;
         ops = CPPOperatorDefinitions::ReadDocument(document, kernels);
-        for (const SPPOperatorDefinition& op : ops)
-            dock.AddOperatorPage(op);
     }
     int index(const char* kernel) const
     {
@@ -207,7 +206,7 @@ private slots:
             "<line visible=\"1\" name=\"l\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
             "<color visible=\"1\" name=\"c\" r=\"0.5\" g=\"0.25\" b=\"1\"/>"
             "<combo visible=\"0\"/><geometry visible=\"0\"/>")));
-        const SSet& s = dock.ParameterSets()[0];
+        const SSet& s = dock.ParameterSets().back();
         QCOMPARE(s.sliders.size(), 2);
         QVERIFY(!s.sliders[0]->isHidden());
         QVERIFY(!s.sliderButtons[0]->isHidden());
@@ -228,7 +227,7 @@ private slots:
         s.colors[0]->GetValues(v);
         QCOMPARE(QVector<float>({v[2], v[3], v[4]}), QVector<float>({0.5f, 0.25f, 1.0f}));
         // Sliders and pickers count, hidden or not: no empty-page label.
-        QVERIFY(!emptyLabel(dock.PageStack()->widget(0)));
+        QVERIFY(!emptyLabel(dock.PageStack()->widget(dock.PageStack()->count() - 1)));
     }
 
     void radiusSlidersFollowTheCalculationQuality()
