@@ -47,6 +47,7 @@ struct RZ_TonalComposite {
     uint16_t* scratch = nullptr;            // RZ_FrameAlloc, width x height x dstPixelBytes
     int steps = 0;                          // steps run so far
     bool failed = false;                    // a step returned an error or was cancelled
+    int error = 0;                          // result of the failed step (0: cancelled)
 };
 
 // Allocates the scratch picture (width x height x dstPixelBytes through RZ_FrameAlloc).
@@ -62,23 +63,24 @@ RZ_Params* RZ_TonalCompositeStep(RZ_TonalComposite* c, int comboRow, int geometr
 
 // Runs the step kernel `name` (RZ_CallSubKernel, so tests can spy on it) on the copy: the
 // first step from the caller's source into the scratch picture, later steps on the scratch
-// picture in place; with toDestination, from the current picture (source for the first
-// step, else scratch) straight into the caller's destination. A step that fails (result
-// not 0) or is cancelled marks the composite failed, and later steps are skipped. Returns
-// the step's result (0 for a skipped step after a failure... see failed).
+// picture in place; with toDestination from that picture straight into the caller's
+// destination. A step that fails (result not 0) or leaves the run cancelled marks the
+// composite failed; later steps are then skipped. Returns the step's result (0 for a
+// skipped step).
 int RZ_TonalCompositeRun(RZ_TonalComposite* c, const char* name, bool toDestination = false);
 
-// Finishes the composite: with a failed step, frees the scratch picture and returns that
-// step's error (-1 for a cancel-free failure; 0 when the run was cancelled), writing
-// nothing. Otherwise prepares geometry row geometryRow of the caller's record and, when
-// the caller's combo row comboRow asks for a blend mode above 0, an opacity below 1 or
-// its geometry is active, blends the scratch picture (effect) over the source into the
-// destination in the batched schedule without progress; else copies the scratch picture
-// into the destination, unless skipWrite (the last step already wrote the destination).
-// Frees the scratch picture. Returns 0, -1 when the geometry tables cannot be had
-// (nothing written).
+// Finishes the composite and frees the scratch picture. After a failed step it writes
+// nothing and returns that step's error (0 when the run was cancelled). Otherwise it
+// prepares geometry row geometryRow of the caller's record (after the steps, which each
+// prepared the engine's geometry tables for their own empty row) and, when the caller's
+// combo row comboRow or its geometry asks for it (RZ_FrameUseFullTask), blends the scratch
+// picture as effect over the source into the destination in the batched schedule without
+// progress; else copies the scratch picture into the destination, unless skipWrite (the
+// last step wrote the destination itself). Returns 0, or -1 when the geometry tables
+// cannot be had (nothing written).
 int RZ_TonalCompositeEnd(RZ_TonalComposite* c, int comboRow, int geometryRow,
                          bool skipWrite = false);
 
-// True when the caller's combo row and prepared geometry ask for the blend (see above).
-bool RZ_TonalCompositeNeedsBlend(const RZ_Params* params, int comboRow);
+// True when the caller's combo row (mode above 0 or opacity below 1) or an active set of
+// its geometry row (type not 0) asks for the blend; reads the record without preparing it.
+bool RZ_TonalCompositeNeedsBlend(const RZ_Params* params, int comboRow, int geometryRow);
