@@ -9,6 +9,8 @@
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_frame.h"
 #include "frame/RZ_geometry.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_queries.h"
 #include "../testsupport.h"
 
 #include <algorithm>
@@ -60,10 +62,16 @@ inline void SetCombo(RZ_Params* p, int row, int mode, float opacityPercent)
 }
 
 // Runs kernel `name` through the dispatcher under the launch guard with progress
-// category 1, span 0..1.
+// category 1, span 0..1, the record completed as testsupport::RunKernelByName does.
 inline int RunReporting(const char* name, int w, int h, const uint16_t* src, uint16_t* dst, RZ_Params* p)
 {
     RZ_LaunchGuard guard;
+    p->width = w;
+    p->height = h;
+    p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier =
+        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
+    const int size = std::max(1, RZ_UI_getKernelSize(name, p));
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)size * p->unit_kernel_multiplier)), p);
     return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, const_cast<uint16_t*>(src), dst, 6, 6, p,
                                1, 0.0f, 1.0f);
 }
