@@ -7,12 +7,12 @@
 
 #include <cstring>
 
-bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
+bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled)
 {
     if (height <= 0)
         return true;
     RZ_LaunchGuardCheck();
-    if (RZ_FrameCancelled())
+    if (RZ_FrameCancelled() && !evenIfCancelled)
         return false;
     const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
     int start = 0;

@@ -13,8 +13,9 @@
 // no progress. Empty bands are not queued. Once begun the pass is finished even under a
 // cancel request (refused bands run on the calling thread), so a destination written in
 // place is never left half done. Returns false, queuing nothing, when the run is already
-// cancelled at the start; true otherwise. Runs on the task pool.
-bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height);
+// cancelled at the start (unless `evenIfCancelled`: a later pass of a run whose earlier
+// passes wrote the destination in place); true otherwise. Runs on the task pool.
+bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled = false);
 
 // Reads the 16-bit value behind a luminance index that may pass 65535 (weights summing
 // above 1): indexes are capped at 65535.
