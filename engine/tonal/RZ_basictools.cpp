@@ -18,18 +18,7 @@ TaskFuncParams TaskParams;
 // Index of a 0..1 luminance into a 65536-entry table, capped at 65535.
 inline int LevelIndex(float L)
 {
-    const float v = 65535.0f * L;
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (int)v;
-}
-
-inline uint16_t ToLevel(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    const float s = 65535.0f * v;
-    return s >= 65535.0f ? 65535 : (uint16_t)(int)s;
+    return RZ_TonalIndex(65535.0f * L);
 }
 
 // Masking curve of a spline row (twelve values) into RZ_temp2_table, entries from..to-1.
@@ -85,10 +74,7 @@ struct BasicKernel {
         const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
         uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
         for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
-            const RZ_float3 e = BasicEffect(RZ_FrameReadPixel(s), v);
-            d[0] = ToLevel(e.x);
-            d[1] = ToLevel(e.y);
-            d[2] = ToLevel(e.z);
+            RZ_TonalWriteClamped(d, BasicEffect(RZ_FrameReadPixel(s), v));
         }
     }
 };
@@ -232,10 +218,7 @@ struct BlackWhiteKernel {
         const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
         const RZ_float3 e = BlackWhiteEffect(RZ_FrameReadPixel(v.source + px * (size_t)v.sourcechannels),
                                              Threshold<Inner>(v, x, dyFirst, dyLast, y), v);
-        uint16_t* d = v.destination + px * (size_t)v.destinationchannels;
-        d[0] = ToLevel(e.x);
-        d[1] = ToLevel(e.y);
-        d[2] = ToLevel(e.z);
+        RZ_TonalWriteClamped(v.destination + px * (size_t)v.destinationchannels, e);
     }
 };
 
@@ -243,14 +226,10 @@ void RZ_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) { RZ_FrameTaskReduced
 
 void RZ_Task_calcPixelBlackWhite(TaskFuncParams tp)
 {
-    const BlackWhiteV& v = *static_cast<const BlackWhiteV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        int dyFirst, dyLast;
-        RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
-        RZ_FrameFullRow(v, y, [&](RZ_float3 s, int x, int yy) {
-            return BlackWhiteEffect(s, Threshold<false>(v, x, dyFirst, dyLast, yy), v);
+    RZ_TonalWindowFullTask<BlackWhiteV>(
+        tp, [](const BlackWhiteV& v, RZ_float3 s, int x, int y, int dyFirst, int dyLast) {
+            return BlackWhiteEffect(s, Threshold<false>(v, x, dyFirst, dyLast, y), v);
         });
-    }
 }
 
 }  // namespace

@@ -185,11 +185,7 @@ struct PercentKernel {
         const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
         uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
         for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels)
-        {
-            const RZ_float3 e = PercentEffect(RZ_FrameReadPixel(s), v);
-            RZ_FrameWritePixel(d, RZ_float3{RZ_clamp(e.x, 0.0f, 1.0f), RZ_clamp(e.y, 0.0f, 1.0f),
-                                            RZ_clamp(e.z, 0.0f, 1.0f)});
-        }
+            RZ_TonalWriteClamped(d, PercentEffect(RZ_FrameReadPixel(s), v));
     }
 };
 

@@ -28,13 +28,6 @@ struct GainV : TaskParamsV {
 TaskFuncParams TaskParams;
 GainV s_v;
 
-inline int GainIndex(float L)
-{
-    if (!(L > 0.0f))
-        return 0;
-    return L >= 65535.0f ? 65535 : (int)L;
-}
-
 // Luminance of pixel i from the channel values c (0..1 or raw levels).
 inline float Luminance(const GainV& v, size_t pixel, float r, float g, float b)
 {
@@ -61,7 +54,7 @@ struct GainKernel {
     static RZ_float3 Effect(RZ_float3 s, int x, int y, const V& v)
     {
         const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
-        const float D = v.gain[GainIndex(65535.0f * Luminance(v, px, s.x, s.y, s.z))];
+        const float D = v.gain[RZ_TonalIndex(65535.0f * Luminance(v, px, s.x, s.y, s.z))];
         return RZ_float3{RZ_min(1.0f, s.x * D), RZ_min(1.0f, s.y * D), RZ_min(1.0f, s.z * D)};
     }
     // Raw-level form of the gradation kernels.
@@ -71,7 +64,7 @@ struct GainKernel {
         const uint16_t* s = v.source + px0 * (size_t)v.sourcechannels;
         uint16_t* d = v.destination + px0 * (size_t)v.destinationchannels;
         for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
-            const float m = v.gain[GainIndex(Luminance(v, px0 + x, s[0], s[1], s[2]))];
+            const float m = v.gain[RZ_TonalIndex(Luminance(v, px0 + x, s[0], s[1], s[2]))];
             for (int c = 0; c < 3; ++c) {
                 const float o = (float)s[c] * m;
                 d[c] = o > 65535.0f ? 65535 : (uint16_t)(int)o;
@@ -90,7 +83,7 @@ struct AdjustKernel {
         uint16_t* d = v.destination + px0 * (size_t)v.destinationchannels;
         for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
             const RZ_float3 f = RZ_FrameReadPixel(s);
-            const float C = v.gain[GainIndex(65535.0f * Luminance(v, px0 + x, f.x, f.y, f.z))];
+            const float C = v.gain[RZ_TonalIndex(65535.0f * Luminance(v, px0 + x, f.x, f.y, f.z))];
             const float o[3] = {f.x * C, f.y * C, f.z * C};
             for (int c = 0; c < 3; ++c)
                 d[c] = o[c] > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * o[c]);

@@ -23,13 +23,6 @@ constexpr float Kc = 1.0f / 32767.0f;
 
 TaskFuncParams TaskParams;
 
-inline int Index(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (int)v;
-}
-
 // ---- light and shadow -----------------------------------------------------------------------------
 
 struct LightShadowV : TaskParamsV {
@@ -85,8 +78,8 @@ inline void LightShadowCurves(const LightShadowV& v, float c[3], float L, float 
     const float w = (1.0f - L) * 0.5f;
     const float toIndex = scale == 1.0f ? 65535.0f : 1.0f;
     for (int k = 0; k < 3; ++k) {
-        const float c1 = c[k] * (1.0f - D) + D * RZ_temp_table[Index(toIndex * c[k])];
-        c[k] = c1 * (1.0f - w) + w * RZ_temp2_table[Index(toIndex * c1)];
+        const float c1 = c[k] * (1.0f - D) + D * RZ_temp_table[RZ_TonalIndex(toIndex * c[k])];
+        c[k] = c1 * (1.0f - w) + w * RZ_temp2_table[RZ_TonalIndex(toIndex * c1)];
     }
 }
 
@@ -109,7 +102,7 @@ struct LightShadowKernel {
             const float L = Luminance(v, px0 + x, c[0], c[1], c[2]) / 65535.0f;
             LightShadowCurves(v, c, L, 65535.0f);
             for (int k = 0; k < 3; ++k)
-                d[k] = (uint16_t)Index(c[k]);
+                d[k] = (uint16_t)RZ_TonalIndex(c[k]);
         }
     }
 };
@@ -281,8 +274,8 @@ struct ProtectKernel {
         const float I = v.s * L3;
         const float J = (1.0f - s.x) + (1.0f - s.y) + (1.0f - s.z);
         const float F = 1.0f - I + I * ((1.0f - s.x) / J * s.x + (1.0f - s.y) / J * s.y + (1.0f - s.z) / J * s.z) / L;
-        const float T[3] = {RZ_temp_table[Index(65535.0f * s.x)], RZ_temp_table[Index(65535.0f * s.y)],
-                            RZ_temp_table[Index(65535.0f * s.z)]};
+        const float T[3] = {RZ_temp_table[RZ_TonalIndex(65535.0f * s.x)], RZ_temp_table[RZ_TonalIndex(65535.0f * s.y)],
+                            RZ_temp_table[RZ_TonalIndex(65535.0f * s.z)]};
         const float sum = T[0] + T[1] + T[2];
         const float Q = sum > 0.0f ? (s.x + s.y + s.z) / sum : 1.0f;
         return RZ_float3{s.x * F * (1.0f - L3) + RZ_min(1.0f, Q * T[0]) * L3,

@@ -32,13 +32,6 @@ struct LocalV : RZ_FrameWindowV {
 TaskFuncParams TaskParams;
 LocalV s_v;
 
-inline int Index(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? 65535 : (int)v;
-}
-
 void RZ_TaskPre1_calcPixelLocalContrast(TaskFuncParams tp)
 {
     const LocalV& v = *static_cast<const LocalV*>(tp.pv);
@@ -114,30 +107,25 @@ void RZ_Task_calcPixelLocalContrastReduced_split(TaskFuncParams tp) { RZ_FrameTa
 
 void RZ_Task_calcPixelLocalContrast(TaskFuncParams tp)
 {
-    const LocalV& v = *static_cast<const LocalV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        int dyFirst, dyLast;
-        RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
-        RZ_FrameFullRow(v, y, [&](RZ_float3 s, int x, int yy) {
-            const size_t px = (size_t)yy * (size_t)v.width + (size_t)x;
-            const int m = v.mask[px];
-            if (m < 256)
-                return s;
-            const int c = v.lum[px];
-            float snw, sw;
-            WindowSums<false>(v, x, yy, dyFirst, dyLast, c, &snw, &sw);
-            const float mu = snw * K * (1.0f / sw);
-            const float l = (float)c * K;
-            const float dd = l - mu;
-            const float l2 = dd < 0.0f ? l - v.k * RZ_temp3_table[Index(-dd * 65535.0f)]
-                                       : l + v.k * RZ_temp3_table[Index(dd * 65535.0f)];
-            const float q = l2 / (l + 0.001f);
-            const float W = (float)m * RZ_temp2_table[c] * K;
-            return RZ_float3{s.x * (1.0f - W) + W * RZ_clamp(s.x * q, 0.0f, 1.0f),
-                             s.y * (1.0f - W) + W * RZ_clamp(s.y * q, 0.0f, 1.0f),
-                             s.z * (1.0f - W) + W * RZ_clamp(s.z * q, 0.0f, 1.0f)};
-        });
-    }
+    RZ_TonalWindowFullTask<LocalV>(tp, [](const LocalV& v, RZ_float3 s, int x, int y, int dyFirst, int dyLast) {
+        const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+        const int m = v.mask[px];
+        if (m < 256)
+            return s;
+        const int c = v.lum[px];
+        float snw, sw;
+        WindowSums<false>(v, x, y, dyFirst, dyLast, c, &snw, &sw);
+        const float mu = snw * K * (1.0f / sw);
+        const float l = (float)c * K;
+        const float dd = l - mu;
+        const float l2 = dd < 0.0f ? l - v.k * RZ_temp3_table[RZ_TonalIndex(-dd * 65535.0f)]
+                                   : l + v.k * RZ_temp3_table[RZ_TonalIndex(dd * 65535.0f)];
+        const float q = l2 / (l + 0.001f);
+        const float W = (float)m * RZ_temp2_table[c] * K;
+        return RZ_float3{s.x * (1.0f - W) + W * RZ_clamp(s.x * q, 0.0f, 1.0f),
+                         s.y * (1.0f - W) + W * RZ_clamp(s.y * q, 0.0f, 1.0f),
+                         s.z * (1.0f - W) + W * RZ_clamp(s.z * q, 0.0f, 1.0f)};
+    });
 }
 
 // ---- local contour -----------------------------------------------------------------------------
@@ -175,17 +163,12 @@ void RZ_Task_calcPixelLocalContourReduced_split(TaskFuncParams tp) { RZ_FrameTas
 
 void RZ_Task_calcPixelLocalContour(TaskFuncParams tp)
 {
-    const LocalV& v = *static_cast<const LocalV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        int dyFirst, dyLast;
-        RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
-        RZ_FrameFullRow(v, y, [&](RZ_float3 s, int x, int yy) {
-            const int c = v.lum[(size_t)yy * (size_t)v.width + (size_t)x];
-            float snw, sw;
-            WindowSums<false>(v, x, yy, dyFirst, dyLast, c, &snw, &sw);
-            return ContourEffect(s, c, snw, sw, v.k);
-        });
-    }
+    RZ_TonalWindowFullTask<LocalV>(tp, [](const LocalV& v, RZ_float3 s, int x, int y, int dyFirst, int dyLast) {
+        const int c = v.lum[(size_t)y * (size_t)v.width + (size_t)x];
+        float snw, sw;
+        WindowSums<false>(v, x, y, dyFirst, dyLast, c, &snw, &sw);
+        return ContourEffect(s, c, snw, sw, v.k);
+    });
 }
 
 // ---- drivers -------------------------------------------------------------------------------------

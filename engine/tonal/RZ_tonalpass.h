@@ -17,11 +17,43 @@
 // passes wrote the destination in place); true otherwise. Runs on the task pool.
 bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled = false);
 
-// Reads the 16-bit value behind a luminance index that may pass 65535 (weights summing
-// above 1): indexes are capped at 65535.
+// Index of a 65536-entry table from an integer luminance that may pass 65535 (weights
+// summing above 1): capped at 65535.
 inline int RZ_TonalLevelIndex(uint64_t value)
 {
     return value > 65535u ? 65535 : (int)value;
+}
+
+// Index of a 65536-entry table from a value in level units (0..65535 expected): the
+// integer part, 0 below 0 (and for NaN), capped at 65535.
+inline int RZ_TonalIndex(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : (int)v;
+}
+
+// Writes an effect colour of channels 0..1 as 16-bit levels: (int)(65535 x v), 0 below 0
+// (and for NaN), 65535 above 1.
+inline void RZ_TonalWriteClamped(uint16_t* d, RZ_float3 c)
+{
+    d[0] = (uint16_t)RZ_TonalIndex(65535.0f * c.x);
+    d[1] = (uint16_t)RZ_TonalIndex(65535.0f * c.y);
+    d[2] = (uint16_t)RZ_TonalIndex(65535.0f * c.z);
+}
+
+// Full task of a windowed kernel over the task's rows: the frame's blending row over the
+// source with the effect effect(v, source colour, x, y, dyFirst, dyLast), the window rows of
+// each picture row from RZ_FrameWindowRows. V is the kernel's record (an RZ_FrameWindowV).
+template <class V, class EffectFn>
+void RZ_TonalWindowFullTask(const TaskFuncParams& tp, EffectFn&& effect)
+{
+    const V& v = *static_cast<const V*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        int dyFirst, dyLast;
+        RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
+        RZ_FrameFullRow(v, y, [&](RZ_float3 s, int x, int yy) { return effect(v, s, x, yy, dyFirst, dyLast); });
+    }
 }
 
 // ---------------------------------------------------------------------------------------

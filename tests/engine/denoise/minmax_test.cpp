@@ -17,30 +17,12 @@ using testsupport::RunKernelByName;
 
 namespace {
 
-const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
-class MinMaxTest : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
-
-// The 14-bit fixed-point luminance map, capped at 65535.
-std::vector<int> LumMap(const Picture16& src, const RZ_Params& p)
-{
-    const int64_t wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
-    std::vector<int> lum(src.size() / 3);
-    for (size_t i = 0; i < lum.size(); ++i)
-        lum[i] = (int)std::min<int64_t>(65535, (wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14);
-    return lum;
-}
+using MinMaxTest = TonalKernelTest;
 
 // Factor m of pixel (x, y) for strength p (1 where the neighbourhood gives none).
-float FactorReference(const std::vector<int>& lum, int w, int h, int x, int y, float p, bool pano)
+float FactorReference(const std::vector<uint16_t>& lum, int w, int h, int x, int y, float p, bool pano)
 {
     const float s = std::pow(p, 0.25f) * 0.99f;
     const float k = 1.0f + 10.0f * (1.0f - std::pow(s, 4.0f));
@@ -83,9 +65,7 @@ TEST_F(MinMaxTest, FactorFollowsTheNeighbourhoodInPlainAndBlendingTask)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < 4; ++x)
             std::fill_n(&src[((size_t)y * w + x) * 3], 3, (uint16_t)0);  // luminance 0 keeps the pixel
-    std::vector<float> mask(65536);
-    RZ_cubicSplineTable(0, 65536, mask.data(), kBell[0], kBell[2], kBell[4], kBell[6], kBell[8], kBell[10],
-                        kBell[1], kBell[3], kBell[5], kBell[7], kBell[9], kBell[11]);
+    const std::vector<float> mask = CurveTable(kBell);
     struct Case {
         float strength;
         bool pano, full;
@@ -96,7 +76,7 @@ TEST_F(MinMaxTest, FactorFollowsTheNeighbourhoodInPlainAndBlendingTask)
         RZ_Params p = KernelRecord(w, h, {{c.strength}, kBell, {c.full ? 1.0f : 0.0f, c.full ? 80.0f : 100.0f}});
         if (c.full)
             AddGeometrySet(&p, 3);
-        const std::vector<int> lum = LumMap(src, p);
+        const std::vector<uint16_t> lum = Luminance14(src, p);
         Picture16 results[3];
         RZ_Params q;
         for (int k = 0; k < 3; ++k) {
@@ -134,10 +114,10 @@ TEST_F(MinMaxTest, OnePixelWideFailureAndNoPixels)
 {
     const int h = 9;
     const Picture16 src = NoisePicture(1, h, 3);
-    RZ_Params p = KernelRecord(1, h, {{0.5f}, kFlat, {0.0f, 100.0f}});
+    RZ_Params p = KernelRecord(1, h, {{0.5f}, kFlatCurve, {0.0f, 100.0f}});
     Picture16 dst(src.size());
     ASSERT_EQ(RunKernelByName("RZ_calcPixelDeNoiseMinMax", 1, h, src.data(), dst.data(), 6, 6, &p), 0);
-    const std::vector<int> lum = LumMap(src, p);
+    const std::vector<uint16_t> lum = Luminance14(src, p);
     for (int y = 0; y < h; ++y)
         for (int ch = 0; ch < 3; ++ch) {
             const float o = (float)src[3 * y + ch] * FactorReference(lum, 1, h, 0, y, 0.5f, false);

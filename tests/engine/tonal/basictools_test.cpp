@@ -18,16 +18,7 @@ using testsupport::RunKernelByName;
 
 namespace {
 
-const std::vector<float> kFlatMask = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 const std::vector<float> kRisingMask = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
-
-std::vector<float> MaskTable(const std::vector<float>& c)
-{
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
-                        c[9], c[11]);
-    return t;
-}
 
 int Level(float L)
 {
@@ -40,14 +31,7 @@ uint16_t Out(float v)
     return v <= 0.0f ? 0 : 65535.0f * v >= 65535.0f ? 65535 : (uint16_t)(int)(65535.0f * v);
 }
 
-class BasicToolsTest : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using BasicToolsTest = TonalKernelTest;
 
 // BasicTools effect of one pixel (reference).
 void BasicReference(const uint16_t* px, float bs, float cs, float gs, const std::vector<float>& mask,
@@ -71,7 +55,7 @@ TEST_F(BasicToolsTest, BrightnessContrastGammaFollowTheReference)
 {
     const int w = 47, h = 39;
     const Picture16 src = NoisePicture(w, h, 31);
-    const std::vector<float> mask = MaskTable(kRisingMask);
+    const std::vector<float> mask = CurveTable(kRisingMask);
     struct Case {
         float b, c, g;
         int mode;
@@ -109,7 +93,7 @@ TEST_F(BasicToolsTest, BasicToolsDefaultsStayWithinOneLevel)
 {
     int w, h;
     const Picture16 src = AllLevelsPicture(&w, &h);
-    for (const std::vector<float>& mask : {kFlatMask, kRisingMask}) {
+    for (const std::vector<float>& mask : {kFlatCurve, kRisingMask}) {
         RZ_Params p = KernelRecord(w, h, {{0.5f}, {0.5f}, {0.5f}, mask, {0.0f, 100.0f}});
         Picture16 dst(src.size());
         ASSERT_EQ(RunKernelByName("RZ_calcPixelBasicTools", w, h, src.data(), dst.data(), 6, 6, &p), 0);
@@ -215,7 +199,7 @@ TEST_F(BasicToolsTest, BlackWhiteComparesWithTheLocalPercentile)
 {
     const int w = 37, h = 29;
     const Picture16 src = NoisePicture(w, h, 41);
-    const std::vector<float> mask = MaskTable(kRisingMask);
+    const std::vector<float> mask = CurveTable(kRisingMask);
     struct Case {
         float radius, a;
         bool panorama, full;
@@ -267,7 +251,7 @@ TEST_F(BasicToolsTest, BlackWhiteAtWhitePointZeroBlackensOnlyTheDarkestBin)
         }
     for (int pano : {0, 1}) {
         RZ_UI_SetPanoramaMode(pano);
-        RZ_Params p = KernelRecord(w, h, {{0.008f}, {0.0f}, kFlatMask, {0.0f, 100.0f}});  // radius 4
+        RZ_Params p = KernelRecord(w, h, {{0.008f}, {0.0f}, kFlatCurve, {0.0f, 100.0f}});  // radius 4
         Picture16 dst(src.size());
         ASSERT_EQ(RunKernelByName("RZ_calcPixelBlackWhite", w, h, src.data(), dst.data(), 6, 6, &p), 0);
         // A pixel turns black exactly when its bin is the darkest of its window (reach: the
@@ -307,7 +291,7 @@ TEST_F(BasicToolsTest, BlackWhiteAtWhitePointZeroBlackensOnlyTheDarkestBin)
     }
     for (int pano : {0, 1}) {
         RZ_UI_SetPanoramaMode(pano);
-        RZ_Params p = KernelRecord(w, h, {{0.008f}, {0.3f}, kFlatMask, {0.0f, 100.0f}});
+        RZ_Params p = KernelRecord(w, h, {{0.008f}, {0.3f}, kFlatCurve, {0.0f, 100.0f}});
         Picture16 dst(edge.size());
         ASSERT_EQ(RunKernelByName("RZ_calcPixelBlackWhite", w, h, edge.data(), dst.data(), 6, 6, &p), 0);
         EXPECT_EQ(dst[(size_t)(5 * w + w - 1) * 3], pano ? 65535 : 0) << "panorama " << pano;

@@ -32,7 +32,7 @@ uint16_t StretchLevel(int i, float lo, float hi)
     return (uint16_t)(int)(d * 65535.0f);
 }
 
-class BwPointTest : public testsupport::ThreadsAndLuminanceTest {};
+using BwPointTest = TonalKernelTest;
 
 }  // namespace
 

@@ -28,9 +28,7 @@ const std::vector<float> kDiagonal = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 
 // Gain table of a six-point curve row (the curve through the frame's spline table).
 std::vector<float> GainTable(const std::vector<float>& c)
 {
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
-                        c[9], c[11]);
+    std::vector<float> t = CurveTable(c);
     t[0] = 0.0f;
     for (int i = 1; i < 65536; ++i)
         t[i] = t[i] / ((float)i * K);
@@ -42,14 +40,7 @@ int Index(float L)
     return L <= 0.0f ? 0 : L >= 65535.0f ? 65535 : (int)L;
 }
 
-class GradationTest : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    void TearDown() override
-    {
-        RZ_UI_SetAdaptiveLumPerPixelMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using GradationTest = TonalKernelTest;
 
 }  // namespace
 

@@ -20,15 +20,7 @@ using testsupport::RunKernelByName;
 
 namespace {
 
-class LightShadowTest : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using LightShadowTest = TonalKernelTest;
 
 // The tone mapper's variant in place on pic under the launch guard.
 int RunDirectIter(int w, int h, uint16_t* pic, uint16_t* work, uint16_t* map, RZ_Params* p)

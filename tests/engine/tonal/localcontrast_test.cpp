@@ -23,35 +23,9 @@ using testsupport::RunKernelByName;
 
 namespace {
 
-const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 const std::vector<float> kBell = {0.0f, 0.3f, 0.2f, 0.7f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.7f, 1.0f, 0.3f};
 
-class LocalContrastTest : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
-
-std::vector<float> Curve(const std::vector<float>& c)
-{
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11]);
-    return t;
-}
-
-// 14-bit fixed-point luminance picture, capped.
-std::vector<uint16_t> Luminance(const Picture16& pic, const RZ_Params& p)
-{
-    const int64_t wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
-    std::vector<uint16_t> lum(pic.size() / 3);
-    for (size_t i = 0; i < lum.size(); ++i)
-        lum[i] = (uint16_t)std::min<int64_t>(65535, (wr * pic[3 * i] + wg * pic[3 * i + 1] + wb * pic[3 * i + 2]) >> 14);
-    return lum;
-}
+using LocalContrastTest = TonalKernelTest;
 
 // Window of the windowed pass for the record after a run (its lx), radius r, step s.
 struct Window {
@@ -139,7 +113,7 @@ Picture16 DenoisedCopy(const Picture16& src, int w, int h, const RZ_Params& p)
     RZ_Params d = p;
     d.p[0][0] = 0.5f;
     std::memset(d.p[1], 0, sizeof(d.p[1]));
-    std::copy(kFlat.begin(), kFlat.end(), d.p[1]);
+    std::copy(kFlatCurve.begin(), kFlatCurve.end(), d.p[1]);
     std::memset(d.p[2], 0, sizeof(d.p[2]));
     d.p[2][1] = 100.0f;
     std::memset(d.p[3], 0, sizeof(d.p[3]));
@@ -154,7 +128,7 @@ TEST_F(LocalContrastTest, LocalContrastFollowsTheWindowedReference)
 {
     const int w = 31, h = 23;
     const Picture16 src = NoisePicture(w, h, 71);
-    const std::vector<float> curve = Curve(kBell);
+    const std::vector<float> curve = CurveTable(kBell);
     struct Case {
         float radius, strength;
         bool pano, full;
@@ -168,7 +142,7 @@ TEST_F(LocalContrastTest, LocalContrastFollowsTheWindowedReference)
         if (c.full)
             AddGeometrySet(&p, 4);
         const float k = Strength(c.strength);
-        const std::vector<uint16_t> lum = Luminance(DenoisedCopy(src, w, h, p), p);
+        const std::vector<uint16_t> lum = Luminance14(DenoisedCopy(src, w, h, p), p);
         const std::vector<uint16_t> mask = DetailMask(lum, w, h, p, k);
         Picture16 results[2];
         RZ_Params q;
@@ -229,8 +203,8 @@ TEST_F(LocalContrastTest, ZeroStrengthDarkensShadowsByTheEpsilonOnly)
 {
     const int w = 24, h = 16;
     Picture16 src = NoisePicture(w, h, 5, 3, 3000);  // deep shadows
-    RZ_Params p = KernelRecord(w, h, {{0.01f}, {0.25f}, kFlat, {0.0f, 100.0f}});
-    const std::vector<uint16_t> lum = Luminance(DenoisedCopy(src, w, h, p), p);
+    RZ_Params p = KernelRecord(w, h, {{0.01f}, {0.25f}, kFlatCurve, {0.0f, 100.0f}});
+    const std::vector<uint16_t> lum = Luminance14(DenoisedCopy(src, w, h, p), p);
     const std::vector<uint16_t> mask = DetailMask(lum, w, h, p, 0.0f);
     Picture16 dst(src.size());
     RZ_Params q = p;
@@ -253,12 +227,12 @@ TEST_F(LocalContrastTest, SpatialWeightsOfAnEarlierWiderKernelDoNotLeakIn)
 {
     const int w = 48, h = 40;
     const Picture16 src = NoisePicture(w, h, 77);
-    RZ_Params lc = KernelRecord(w, h, {{0.016f}, {0.8f}, kFlat, {0.0f, 100.0f}});  // radius 8
+    RZ_Params lc = KernelRecord(w, h, {{0.016f}, {0.8f}, kFlatCurve, {0.0f, 100.0f}});  // radius 8
     RZ_Params q = lc;
     Picture16 alone(src.size()), after(src.size()), contour(src.size());
     ASSERT_EQ(RunKernelByName("RZ_calcPixelLocalContrast", w, h, src.data(), alone.data(), 6, 6, &q), 0);
     EXPECT_GT(q.lx[500], 8) << "the centre row should reach past the radius";
-    RZ_Params lk = KernelRecord(w, h, {{0.08f}, {0.9f}, kFlat, {0.0f, 100.0f}});  // radius 40
+    RZ_Params lk = KernelRecord(w, h, {{0.08f}, {0.9f}, kFlatCurve, {0.0f, 100.0f}});  // radius 40
     ASSERT_EQ(RunKernelByName("RZ_calcPixelLocalContour", w, h, src.data(), contour.data(), 6, 6, &lk), 0);
     q = lc;
     ASSERT_EQ(RunKernelByName("RZ_calcPixelLocalContrast", w, h, src.data(), after.data(), 6, 6, &q), 0);
@@ -269,7 +243,7 @@ TEST_F(LocalContrastTest, LocalContourFollowsTheWindowedReference)
 {
     const int w = 27, h = 21;
     const Picture16 src = NoisePicture(w, h, 83);
-    const std::vector<float> curve = Curve(kBell);
+    const std::vector<float> curve = CurveTable(kBell);
     struct Case {
         float radius, strength;
         bool pano, full;
@@ -283,7 +257,7 @@ TEST_F(LocalContrastTest, LocalContourFollowsTheWindowedReference)
         RZ_Params q = p;
         Picture16 dst(src.size(), 7);
         ASSERT_EQ(RunKernelByName("RZ_calcPixelLocalContour", w, h, src.data(), dst.data(), 6, 6, &q), 0);
-        const std::vector<uint16_t> lum = Luminance(src, p);
+        const std::vector<uint16_t> lum = Luminance14(src, p);
         const Window win = WindowOf(q, w, h, c.pano);
         const float e20 = 20.0f * ((c.strength - 0.5f) * 3.0f);
         for (int y = 0; y < h; ++y)
@@ -312,7 +286,7 @@ TEST_F(LocalContrastTest, MaskInversionAndDisplayThresholds)
     const int w = 26, h = 20;
     const Picture16 src = NoisePicture(w, h, 91);
     auto run = [&](float invert, float display) {
-        RZ_Params p = KernelRecord(w, h, {{0.02f}, {0.8f}, {0.5f}, {0.2f}, {0.5f}, {invert}, {display}, kFlat,
+        RZ_Params p = KernelRecord(w, h, {{0.02f}, {0.8f}, {0.5f}, {0.2f}, {0.5f}, {invert}, {display}, kFlatCurve,
                                           {0.0f, 100.0f}});
         Picture16 dst(src.size(), 7);
         EXPECT_EQ(RunKernelByName("RZ_calcPixelMaskLocalContrast", w, h, src.data(), dst.data(), 6, 6, &p), 0);
@@ -338,11 +312,11 @@ TEST_F(LocalContrastTest, InPlaceFailuresAndCancel)
         RZ_Params record;
         int requests;
     } cases[] = {
-        {"RZ_calcPixelLocalContrast", KernelRecord(w, h, {{0.02f}, {0.8f}, kFlat, {0.0f, 100.0f}}), 4},
-        {"RZ_calcPixelLocalContrast", KernelRecord(w, h, {{0.02f}, {0.8f}, kFlat, {1.0f, 50.0f}}), 4},
+        {"RZ_calcPixelLocalContrast", KernelRecord(w, h, {{0.02f}, {0.8f}, kFlatCurve, {0.0f, 100.0f}}), 4},
+        {"RZ_calcPixelLocalContrast", KernelRecord(w, h, {{0.02f}, {0.8f}, kFlatCurve, {1.0f, 50.0f}}), 4},
         {"RZ_calcPixelMaskLocalContrast",
-         KernelRecord(w, h, {{0.02f}, {0.8f}, {0.5f}, {0.2f}, {0.5f}, {0.7f}, {0.3f}, kFlat, {0.0f, 100.0f}}), 4},
-        {"RZ_calcPixelLocalContour", KernelRecord(w, h, {{0.02f}, {0.9f}, kFlat, {0.0f, 100.0f}}), 1},
+         KernelRecord(w, h, {{0.02f}, {0.8f}, {0.5f}, {0.2f}, {0.5f}, {0.7f}, {0.3f}, kFlatCurve, {0.0f, 100.0f}}), 4},
+        {"RZ_calcPixelLocalContour", KernelRecord(w, h, {{0.02f}, {0.9f}, kFlatCurve, {0.0f, 100.0f}}), 1},
     };
     for (int pano : {0, 1}) {
         RZ_UI_SetPanoramaMode(pano);

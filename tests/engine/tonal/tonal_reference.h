@@ -6,8 +6,10 @@
 #include "RZ_kernels.h"
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
+#include "core/RZ_system.h"
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_curves.h"
 #include "frame/RZ_geometry.h"
 #include "frame/RZ_kernelshape.h"
 #include "frame/RZ_queries.h"
@@ -23,6 +25,42 @@ namespace tonaltest {
 
 using testsupport::Picture16;
 constexpr float K = 1.5259022e-05f;
+
+// Fixture of the kernel tests: the engine's tables filled once (RZ_UI_Init), thread count
+// and luminance weights restored after each test, panorama and adaptive luminance mode
+// switched off again.
+class TonalKernelTest : public testsupport::ThreadsAndLuminanceTest {
+protected:
+    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
+    void TearDown() override
+    {
+        RZ_UI_SetPanoramaMode(0);
+        RZ_UI_SetAdaptiveLumPerPixelMode(0);
+        testsupport::ThreadsAndLuminanceTest::TearDown();
+    }
+};
+
+// The flat "Maskierung" curve (every y 1).
+const std::vector<float> kFlatCurve = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+
+// A six-point curve row (x0, y0, .. x5, y5) as 65536 values through the frame's spline.
+inline std::vector<float> CurveTable(const std::vector<float>& c)
+{
+    std::vector<float> t(65536);
+    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                        c[11]);
+    return t;
+}
+
+// The 14-bit fixed-point luminance picture of an RGB16 picture (weights of p), capped.
+inline std::vector<uint16_t> Luminance14(const Picture16& pic, const RZ_Params& p)
+{
+    const int64_t wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
+    std::vector<uint16_t> lum(pic.size() / 3);
+    for (size_t i = 0; i < lum.size(); ++i)
+        lum[i] = (uint16_t)std::min<int64_t>(65535, (wr * pic[3 * i] + wg * pic[3 * i + 1] + wb * pic[3 * i + 2]) >> 14);
+    return lum;
+}
 
 // Truncating float round trip of a level (what a full task writes for an unchanged level).
 inline uint16_t RoundTrip(uint16_t v)
