@@ -305,6 +305,9 @@ TEST_F(ExposureGeometry, RawPreviewMatchingBrightensToThePreviewAndCountsAsUncha
     RZ_UI_SetCalcForceMode(0);
     RZ_UI_SetShowExecuteKernelOutput(1);
     const unsigned short grey = 0x4000;
+    // The brightness match alone; the colour normalisation is checked below.
+    IExposure::sm_Options.bRAWNormalize = false;
+    IExposure::sm_Options.bRAWOptimize = false;
 
     CExposure darker;
     FillGrey(darker, grey);
@@ -326,6 +329,16 @@ TEST_F(ExposureGeometry, RawPreviewMatchingBrightensToThePreviewAndCountsAsUncha
     FillGrey(notRaw, grey);
     notRaw.ReExposeRAWPrv(-1.f);
     EXPECT_EQ(notRaw.m_pBuffer[0], grey);
+
+    // With "automatische Farb-Normalisierung" a picture without a RAW preview is normalised
+    // at 0.25: on a flat grey g nothing is darker than the shadow cut, everything is in the
+    // highlight set, so each channel is stretched from 0 to g^g x 0.5 + 0.5.
+    IExposure::sm_Options.bRAWNormalize = true;
+    CExposure normalised;
+    FillGrey(normalised, grey);
+    normalised.ReExposeRAWPrv(-1.f);
+    const float g = grey / 65535.0f;
+    EXPECT_NEAR(normalised.m_pBuffer[0], g / (powf(g, g) * 0.5f + 0.5f) * 65535.0f, 1.0f);
 
     // The process-wide settings it changes are restored.
     EXPECT_EQ(RZ_UI_GetCalcForceMode(), 0);

@@ -1,0 +1,192 @@
+// Tonal kernels on a 24-megapixel RGB16 picture (a photograph enlarged to 6000 x 4000), one
+// thread (Arg 1) and all threads (Arg 0; counters speedup and cores on that row; goal: a
+// speed-up of at least 0.7 x the core count), each run by name through the dispatcher with
+// the record the launcher would complete (calculation quality and sample rate of the engine
+// defaults):
+//   BM_Tonal_WeighedBW:          weighted black and white point, spread 0.2 (histogram and
+//                                stretch).
+//   BM_Tonal_GradationLagrange:  a lifting six-point curve (gain table, reduced task).
+//   BM_Tonal_BasicTools:         brightness 0.6, contrast 0.6, gamma 0.4, flat mask.
+//   BM_Tonal_LocalContrast:      local contrast at its default radius and strength (0.5,
+//                                0.5): de-noise, detail mask, windowed pass.
+//   BM_Tonal_LightShadow:        highlights 0.3 darker, shadows 0.7 lighter.
+// Reference row (OpenCV, same run and picture; counter ours_over_peer = our local contrast
+// median / OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
+//   BM_Tonal_LocalContrastCLAHE: cv::createCLAHE (clip limit 2, 8 x 8 tiles) on the 16-bit
+//                                luminance of the picture, the nearest open-source
+//                                local-contrast operation.
+#include "RZ_kernels.h"
+#include "core/RZ_launchguard.h"
+#include "core/RZ_settings.h"
+#include "frame/RZ_dispatch.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_queries.h"
+#include "mask/RZ_maskroutines.h"
+#include "bench_rows.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef NEVKO_WITH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+namespace {
+
+using benchrows::Measure;
+using benchrows::MedianOf;
+using benchrows::SpeedUp;
+
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
+
+struct TonalBuffers {
+    bool ok = false;
+    std::vector<uint16_t> picture;    // 6000 x 4000 RGB16
+    std::vector<uint16_t> out;        // same size
+    std::vector<uint16_t> luminance;  // 6000 x 4000, for the reference row
+    std::vector<uint16_t> work;       // same size
+};
+
+TonalBuffers& Buffers()
+{
+    static TonalBuffers b = [] {
+        TonalBuffers t;
+        t.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
+        if (t.picture.empty())
+            return t;
+        t.out.assign(t.picture.size(), 1);
+        t.luminance.assign((size_t)kWidth * kHeight, 0);
+        t.work.assign((size_t)kWidth * kHeight, 0);
+        RZ_Params p{};
+        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        RZ_LaunchGuard guard;
+        RZ_Mask_LuminanceMap(t.picture.data(), nullptr, t.luminance.data(), kWidth, kHeight, &p);
+        t.ok = true;
+        return t;
+    }();
+    return b;
+}
+
+#define TONAL_REQUIRE_PICTURE(state)                                                      \
+    if (!Buffers().ok) {                                                                  \
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped"); \
+        return;                                                                           \
+    }
+
+// The operator's rows in a record completed as the kernel launcher does it.
+RZ_Params LaunchRecord(const char* name, const std::vector<std::vector<float>>& rows)
+{
+    RZ_Params p{};
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 17.5f * RZ_UI_GetKernelSampleRate();
+    p.kernel_exponent = 2.0f;
+    p.width = kWidth;
+    p.height = kHeight;
+    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    for (size_t i = 0; i < rows.size(); ++i)
+        std::copy(rows[i].begin(), rows[i].end(), p.p[i]);
+    const int size = RZ_UI_getKernelSize(name, &p);
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)std::max(1, size) * p.unit_kernel_multiplier)), &p);
+    return p;
+}
+
+const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+
+// One row: the kernel by name, timed under `label`/threads.
+void KernelRow(benchmark::State& state, const char* label, const char* name,
+               const std::vector<std::vector<float>>& rows)
+{
+    TONAL_REQUIRE_PICTURE(state);
+    TonalBuffers& b = Buffers();
+    const int threadsArg = (int)state.range(0);
+    benchrows::RunThreads threads(state, 0);
+    const RZ_Params record = LaunchRecord(name, rows);
+    const double ms = Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
+        RZ_Params p = record;
+        RZ_LaunchGuard guard;
+        const int rc = RZ_UI_executeKernel(name, kWidth, kHeight, b.picture.data(), b.out.data(), 6, 6, &p,
+                                           -1, 0.0f, 1.0f);
+        if (rc != 0)
+            state.SkipWithError("kernel failed");
+    });
+    SpeedUp(state, label, threadsArg, ms);
+}
+
+void BM_Tonal_WeighedBW(benchmark::State& state)
+{
+    KernelRow(state, "weighedbw", "RZ_calcPixelWeighedBW", {{0.2f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_GradationLagrange(benchmark::State& state)
+{
+    KernelRow(state, "gradation", "RZ_calcPixelGradationLagrange",
+              {{0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_BasicTools(benchmark::State& state)
+{
+    KernelRow(state, "basictools", "RZ_calcPixelBasicTools", {{0.6f}, {0.6f}, {0.4f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_LocalContrast(benchmark::State& state)
+{
+    KernelRow(state, "localcontrast", "RZ_calcPixelLocalContrast", {{0.5f}, {0.5f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_LightShadow(benchmark::State& state)
+{
+    KernelRow(state, "lightshadow", "RZ_calcPixelLightShadow",
+              {{1.0f}, {0.0f}, {0.3f}, {0.7f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_LocalContrastCLAHE(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    TONAL_REQUIRE_PICTURE(state);
+    TonalBuffers& b = Buffers();
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    const cv::Mat luminance(kHeight, kWidth, CV_16UC1, b.luminance.data());
+    cv::Mat work(kHeight, kWidth, CV_16UC1, b.work.data());
+    cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(2.0, cv::Size(8, 8));
+    const double ms = Measure(state, "clahe/" + std::to_string(threadsArg), [&] { clahe->apply(luminance, work); });
+    cv::setNumThreads(saved);
+    const double ours = MedianOf("localcontrast/" + std::to_string(threadsArg));
+    if (ours > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = ours / ms;
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void FastRow(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Tonal_WeighedBW)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_GradationLagrange)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_BasicTools)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_LocalContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Tonal_LocalContrastCLAHE)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_LightShadow)->Arg(1)->Arg(0)->Apply(FastRow);
