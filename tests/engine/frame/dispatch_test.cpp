@@ -186,7 +186,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
     EXPECT_GE(bound, 5);
     for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
-                          "RZ_calcPixelMandelbrot"})
+                          "RZ_calcPixelMandelbrot",
+                          // Sharpening
+                          "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
