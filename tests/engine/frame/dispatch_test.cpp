@@ -188,7 +188,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
                           "RZ_calcPixelMandelbrot",
                           // Sharpening
-                          "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen"})
+                          "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
+                          "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
