@@ -189,7 +189,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelMandelbrot",
                           // Sharpening
                           "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
-                          "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen"})
+                          "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
+                          "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
