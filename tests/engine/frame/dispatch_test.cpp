@@ -190,7 +190,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Sharpening
                           "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
                           "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
-                          "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen"})
+                          "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen",
+                          "RZ_calcPixelMaskHDLumSharpen"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -212,10 +212,19 @@ TEST_F(Deconvolve, PhotoBlurredAlongXGetsAKernelAlongXAndSharperAlongX)
                                         first.data(), last.data());
     }
     ASSERT_GT(kept, 1);
-    int onRow0 = 0;
-    for (int dx = -r; dx <= r; ++dx)
-        onRow0 += wt[(0 + S) * G + dx + S] > 0;
-    EXPECT_GT(onRow0 * 2, kept) << "kept cells mainly on row dy = 0";
+    // Row 0 keeps more cells than any other row, and the rows two or more away none.
+    std::vector<int> perRow(2 * r + 1, 0);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            perRow[dy + r] += wt[(dy + S) * G + dx + S] > 0;
+    const int onRow0 = perRow[r];
+    for (int dy = -r; dy <= r; ++dy) {
+        std::printf("%d ", perRow[dy + r]);
+        if (dy != 0)
+            EXPECT_LT(perRow[dy + r], onRow0) << "row " << dy;
+        if (std::abs(dy) >= 2)
+                EXPECT_EQ(perRow[dy + r], 0) << "row " << dy;
+    }
 
     const Picture16 out = RunSharpen(kLum, blurred, w, h, rec, nullptr, true);
     const double gx0 = GradientEnergy(blurred, w, h, true), gy0 = GradientEnergy(blurred, w, h, false);

@@ -65,8 +65,11 @@ void ExpectContract(const Contract& c)
         std::memcpy(g.p[c.geometryRow], set, sizeof set);
         g.geometry_needed = 1;
         const Picture16 kept = RunSharpen(c.name, pic, w, h, g);
-        for (size_t i = 0; i < pic.size(); ++i)
-            ASSERT_EQ(kept[i], c.geometryExact ? pic[i] : Converted(pic[i])) << "value " << i;
+        for (size_t i = 0; i < pic.size(); ++i) {
+            const int expect = c.geometryExact ? pic[i] : Converted(pic[i]);
+            ASSERT_LE(expect - kept[i], c.geometrySlack) << "value " << i;
+            ASSERT_GE(expect - kept[i], 0) << "value " << i;
+        }
     }
 
     // Progress: monotone and within the span (where it ends is the cadence of each kernel).

@@ -39,6 +39,8 @@ struct Contract {
     bool geometryExact;                    // a pixel outside the geometry keeps its exact value
                                            // (else the value after the float conversion)
     int w, h;                              // picture of the checks (seeded noise)
+    int geometrySlack = 0;                 // levels a pixel outside the geometry may lose (a
+                                           // blend after the geometry, as the masked HD kernel's)
 };
 
 // The checks every kernel of the family passes (see the file comment).
