@@ -119,28 +119,16 @@ void MainTask(TaskFuncParams tp)
         uint16_t* out = v.destination + (size_t)y * (size_t)v.width * 3;
         for (int x = 0; x < v.width; ++x, C += 3, out += 3) {
             const RZ_float3 c{C[0], C[1], C[2]};
-            float g = 1.0f;
-            if (Full) {
-                g = RZ_FrameGeometryOpacity(v, x, y);
-                if (!(g > 0.0f)) {
-                    RZ_FrameWritePixel(out, c);
-                    continue;
-                }
-            }
+            float g;
+            if (RZ_SharpenOutsideGeometry<Full>(v, x, y, out, c, &g))
+                continue;
             float M[3];
             Estimate(v, W, x, y, M);
             const float mk = RZ_temp2_table[(int)((p->lumr * C[0] + p->lumg * C[1] + p->lumb * C[2]) * 65535.0f) & 0xFFFF];
             float e[3];
             for (int ch = 0; ch < 3; ++ch)
                 e[ch] = C[ch] * (1.0f - mk) + (2.0f * C[ch] - M[ch]) * mk;
-            if (Full) {
-                RZ_float3 r = RZ_calcLayerMethodOpacity(v.blendmode, c, RZ_float3{e[0], e[1], e[2]}, v.opacity);
-                r = RZ_calcGeometryMethodBlend(c, r, g);
-                RZ_FrameWritePixel(out, r);
-            } else {
-                for (int ch = 0; ch < 3; ++ch)
-                    out[ch] = e[ch] < 0.0f ? 0 : (e[ch] > 1.0f ? 65535 : (uint16_t)(int)(e[ch] * 65535.0f));
-            }
+            RZ_SharpenStore<Full>(v, out, c, e, g);
         }
     }
 }

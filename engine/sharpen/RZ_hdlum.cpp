@@ -95,6 +95,24 @@ struct PatchTable {
     float At(int dx, int dy) const { return w[dy + kMaxK][dx + kMaxK]; }
 };
 
+// Weighted colour sums of a search window.
+struct Sums {
+    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+    void Add(float om, const float* c)
+    {
+        w += om;
+        r += om * c[0];
+        g += om * c[1];
+        b += om * c[2];
+    }
+    void Mean(float u[3]) const
+    {
+        u[0] = r / w;
+        u[1] = g / w;
+        u[2] = b / w;
+    }
+};
+
 inline int Index(float d)
 {
     const int i = (int)d;
@@ -119,7 +137,7 @@ inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, 
             W += pt.At(dx, dy);
     }
     const float scale = 65535.0f / W;
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    Sums sums;
     for (int ys = ys0; ys <= ys1; ++ys) {
         const int Lr = L - (ys - y < 0 ? y - ys : ys - y);
         int xs0 = x + kx0 - Lr, xs1 = x + kx1 + Lr;
@@ -137,17 +155,10 @@ inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, 
                     D += pt.At(dx, dy) * (d * d);
                 }
             }
-            const float om = RZ_temp_table[Index(D * scale)];
-            const float* c = F + ((size_t)ys * (size_t)w + (size_t)xs) * 4;
-            sw += om;
-            sr += om * c[0];
-            sg += om * c[1];
-            sb += om * c[2];
+            sums.Add(RZ_temp_table[Index(D * scale)], F + ((size_t)ys * (size_t)w + (size_t)xs) * 4);
         }
     }
-    u[0] = sr / sw;
-    u[1] = sg / sw;
-    u[2] = sb / sw;
+    sums.Mean(u);
 }
 
 // The same average for an interior pixel: pre-scaled weights, patch distance indices of
@@ -173,27 +184,15 @@ inline void AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, 
             *d++ = D;
         }
     }
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    Sums sums;
     d = list;
     for (int dy = -L; dy <= L; ++dy) {
         const int Lr = L - (dy < 0 ? -dy : dy);
         const float* c = F + ((size_t)(y + dy) * (size_t)w + (size_t)(x - Lr)) * 4;
-        for (int dx = -Lr; dx <= Lr; ++dx, c += 4) {
-            const float om = RZ_temp_table[Index(*d++)];
-            sw += om;
-            sr += om * c[0];
-            sg += om * c[1];
-            sb += om * c[2];
-        }
+        for (int dx = -Lr; dx <= Lr; ++dx, c += 4)
+            sums.Add(RZ_temp_table[Index(*d++)], c);
     }
-    u[0] = sr / sw;
-    u[1] = sg / sw;
-    u[2] = sb / sw;
-}
-
-inline uint16_t Clamp16(float v)
-{
-    return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * v));
+    sums.Mean(u);
 }
 
 template <bool Full>
@@ -210,14 +209,9 @@ void MainTask(TaskFuncParams tp)
             const float* P = v.fpic + ((size_t)y * (size_t)v.width + (size_t)x) * 4;
             const RZ_float3 c{P[0], P[1], P[2]};
             uint16_t* out = v.destination + ((size_t)y * (size_t)v.width + (size_t)x) * 3;
-            float g = 1.0f;
-            if (Full) {
-                g = RZ_FrameGeometryOpacity(v, x, y);
-                if (!(g > 0.0f)) {
-                    RZ_FrameWritePixel(out, c);
-                    continue;
-                }
-            }
+            float g;
+            if (RZ_SharpenOutsideGeometry<Full>(v, x, y, out, c, &g))
+                continue;
             float u[3];
             if (innerRow && x - reach >= 0 && x + reach <= v.width - 1)
                 AverageInterior(v, pt, list, x, y, u);
@@ -231,15 +225,7 @@ void MainTask(TaskFuncParams tp)
                 const float P2 = 2.0f * P[k] - u[k];
                 e[k] = P[k] * im + (P2 + 0.2f * (P2 - P[k])) * mu;
             }
-            if (Full) {
-                RZ_float3 r = RZ_calcLayerMethodOpacity(v.blendmode, c, RZ_float3{e[0], e[1], e[2]}, v.opacity);
-                r = RZ_calcGeometryMethodBlend(c, r, g);
-                RZ_FrameWritePixel(out, r);
-            } else {
-                out[0] = Clamp16(e[0]);
-                out[1] = Clamp16(e[1]);
-                out[2] = Clamp16(e[2]);
-            }
+            RZ_SharpenStore<Full>(v, out, c, e, g);
         }
     }
 }
