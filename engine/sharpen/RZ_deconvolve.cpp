@@ -265,11 +265,11 @@ int Driver(bool colour, unsigned width, unsigned height, unsigned short* source,
         release();
         return RZ_OK;
     };
-    if (!RZ_FramePre1Pass(RZ_TaskPre4_calcPixelKernelSharpen, &TaskParams))
-        return cancelled();
     std::memcpy(copy, source, P * 6);
     if (!inPlace)
         std::memcpy(work, source, P * 6);
+    if (!RZ_FramePre1Pass(RZ_TaskPre4_calcPixelKernelSharpen, &TaskParams))
+        return cancelled();
 
     const int batches = 2 * (int)((float)h / (float)(RZ_FrameThreads() * 64));
     const int tasks = RZ_FrameThreads() * RZ_FrameMultiplier();

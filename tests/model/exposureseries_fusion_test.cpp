@@ -199,6 +199,24 @@ protected:
     int m_SavedPanorama = 0, m_SavedPainterPanorama = 0, m_SavedOutput = 0;
 };
 
+// Fuses with a cancel request set as the closing sharpening step (Schärfen or camera-shake
+// removal) is launched, so that the result is the fusion without it; clears the request.
+bool FuseCancellingTheSharpening(CExposureSeries& series)
+{
+    struct Cancel {
+        static void At(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelKernelSharpen") == 0 || std::strcmp(name, "RZ_calcPixelSharpen") == 0)
+                RZ_UI_SetIsCalculatingCancelRequest(1);
+        }
+    };
+    OpenCLManager::SetLaunchObserver(&Cancel::At, nullptr);
+    const bool fused = series.HDR(true, true);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_UI_SetIsCalculatingCancelRequest(0);
+    return fused;
+}
+
 // ---- focus stacking ----------------------------------------------------------------------
 
 TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPlateaus)
@@ -392,13 +410,6 @@ TEST_F(SeriesFusion, CancelDuringTheSharpeningStepKeepsTheFusedPicture)
     const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_002.JPG", 200);
     const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_007.JPG", 200);
     const FusionParameterBlock block = Block(0.3f, 0.5f, 0.5f, 0.0f);
-    struct Cancel {
-        static void At(const char* name, const RZ_Params*, void*)
-        {
-            if (std::strcmp(name, "RZ_calcPixelKernelSharpen") == 0 || std::strcmp(name, "RZ_calcPixelSharpen") == 0)
-                RZ_UI_SetIsCalculatingCancelRequest(1);
-        }
-    };
     std::vector<std::vector<uint16_t>> results[2];
     for (int cancel = 0; cancel < 2; ++cancel)
         for (int on = 0; on < 2; ++on) {
@@ -406,11 +417,7 @@ TEST_F(SeriesFusion, CancelDuringTheSharpeningStepKeepsTheFusedPicture)
             CExposureSeries::SFusionSettings settings = series->GetFusionSettings();
             settings.bRazorSharp = on != 0;
             series->SetFusionSettings(settings);
-            if (cancel)
-                OpenCLManager::SetLaunchObserver(&Cancel::At, nullptr);
-            const bool fused = series->HDR(true, true);
-            OpenCLManager::SetLaunchObserver(nullptr, nullptr);
-            RZ_UI_SetIsCalculatingCancelRequest(0);
+            const bool fused = cancel ? FuseCancellingTheSharpening(*series) : series->HDR(true, true);
             ASSERT_TRUE(fused);
             EXPECT_TRUE(series->GetFusionError().isEmpty());
             results[cancel].emplace_back(series->m_pBuffer, series->m_pBuffer + (size_t)a.w * a.h * 3);
@@ -431,7 +438,8 @@ TEST_F(SeriesFusion, OneActiveExposureIsWeightedByTheAverageKernel)
     for (const char* kernel : {"RZ_calcPixelHDRfocusstackmce", "RZ_calcPixelHDRaverage"}) {
         auto series = MakeSeries({a, b}, kernel, &block);
         series->m_vecExposures[1]->m_bActive = false;
-        ASSERT_TRUE(series->HDR(true, true));
+        // Without the focus stack's closing sharpening, which the average kernel has not.
+        ASSERT_TRUE(FuseCancellingTheSharpening(*series));
         const size_t pixels = (size_t)a.w * a.h;
         const uint16_t* map = series->m_vecExposures[0]->m_pWeightMap;
         weights.emplace_back(map, map + pixels);

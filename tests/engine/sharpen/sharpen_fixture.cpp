@@ -115,6 +115,14 @@ void ExpectContract(const Contract& c)
         EXPECT_TRUE(out == before || out == all) << "cancelled " << (place ? "in place" : "");
     }
 
+    // A cancel request already set when the run starts: nothing changes, also in place.
+    for (bool place : {false, true}) {
+        testsupport::CancelRequestScope cancel;
+        const Picture16 out = RunSharpen(c.name, pic, w, h, rec, &rc, place);
+        EXPECT_EQ(rc, 0);
+        EXPECT_TRUE(out == (place ? pic : Picture16(pic.size(), 7))) << "cancelled before the start " << place;
+    }
+
     // Only 6-byte pixels; a picture without pixels is done before any buffer.
     {
         RZ_Params q = rec;
