@@ -305,19 +305,26 @@ bool SmoothWeightMaps(RZ_HDR_DATA& record, RZ_Params& params, int n, bool focus,
     return true;
 }
 
-// Steps 11 to 13 of a round: de-noise, weighted black and white point, sharpening.
+// Steps 11 to 13 of a round: de-noise, weighted black and white point, sharpening. A
+// kernel that returns under a cancel request leaves the result as it was (0 is no proof of
+// work): after each launch the request is read and the remaining steps are skipped, the
+// result kept as the last complete step left it.
 bool PostProcess(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, float f, bool focus,
                  SFusionFailure* failure)
 {
     const int N = run.rounds;
     const int width = record.width, height = record.height;
     unsigned short* result = record.result;
+    bool cancelled = false;
     auto launch = [&](const char* name) {
         const int code = LaunchKernel(&run, name, width, height, result, result, 6, 6, &params,
                                       -1, 0.0f, 0.0f);
-        if (code < 0)
+        if (code < 0) {
             *failure = StepFailure(name, code);
-        return code >= 0;
+            return false;
+        }
+        cancelled = RZ_UI_GetIsCalculatingCancelRequest() != 0;
+        return !cancelled;
     };
 
     Report(run, "Entrausche HDR-Bild", f + 0.85f / (float)N);
@@ -330,10 +337,10 @@ bool PostProcess(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, float 
         params.p[2][1] = 100.0f;
         std::memset(params.p[3], 0, sizeof(params.p[3]));
         if (!launch("RZ_calcPixelDeNoiseMinMax"))
-            return false;
+            return cancelled;
         std::memset(params.p[3], 0, sizeof(params.p[3]));
         if (!launch("RZ_calcPixelDeNoiseMinMax"))
-            return false;
+            return cancelled;
     }
 
     Report(run, "Automatischer Schwarz/Weißpunkt", f + 0.87f / (float)N);
@@ -344,13 +351,13 @@ bool PostProcess(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, float 
         params.p[1][0] = 0.0f;
         params.p[1][1] = 100.0f;
         if (!launch("RZ_calcPixelWeighedBW"))
-            return false;
+            return cancelled;
         ClearRows(&params);
         params.p[0][0] = 0.05f;
         params.p[1][0] = 0.0f;
         params.p[1][1] = 100.0f;
         if (!launch("RZ_calcPixelHalfWeighedBW"))
-            return false;
+            return cancelled;
     }
 
     if (focus) {
@@ -362,14 +369,14 @@ bool PostProcess(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, float 
             params.p[7][0] = 0.0f;
             params.p[7][1] = 100.0f;
             if (!launch("RZ_calcPixelKernelSharpen"))
-                return false;
+                return cancelled;
         } else {
             params.p[0][0] = 0.25f;
             SetFlatCurve(params.p[1]);
             params.p[2][0] = 0.0f;
             params.p[2][1] = 100.0f;
             if (!launch("RZ_calcPixelSharpen"))
-                return false;
+                return cancelled;
         }
     }
     return true;

@@ -245,7 +245,7 @@ namespace {
 // Batches of T x M bands over `extent` rows or columns; rows (columns false) give the
 // bands in yfrom..yto, columns in xfrom..xto with all rows. See RZ_FrameMainPass.
 bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, bool columns,
-                 int progressMode)
+                 int progressMode, int batches = 0)
 {
     if (extent <= 0 || height <= 0)
         return true;
@@ -254,7 +254,7 @@ bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, b
     const bool finishBegun = (progressMode & RZ_FRAME_FINISH_BEGUN) != 0;
     progressMode &= ~RZ_FRAME_FINISH_BEGUN;
     const int n = RZ_FrameThreads() * RZ_FrameMultiplier();
-    const int B = RZ_FrameBatchCount(height);
+    const int B = batches > 0 ? batches : RZ_FrameBatchCount(height);
     bool refused = false;
     int start = 0;
     for (int j = 0; j < B; ++j) {
@@ -300,6 +300,12 @@ bool BatchedPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int height, b
 bool RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode)
 {
     return BatchedPass(task, tp, height, height, false, progressMode);
+}
+
+bool RZ_FrameMainPassBatches(RZ_TaskFunc task, TaskFuncParams* tp, int height, int batches,
+                             int progressMode)
+{
+    return BatchedPass(task, tp, height, height, false, progressMode, batches < 1 ? 1 : batches);
 }
 
 bool RZ_FrameColumnPass(RZ_TaskFunc task, TaskFuncParams* tp, int width, int height,

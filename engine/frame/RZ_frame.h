@@ -258,6 +258,11 @@ int RZ_FrameMainBandEnd(int k, int j, int batches, int height);
 // every band ran, false when the run was cancelled.
 bool RZ_FrameMainPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, int progressMode);
 
+// The main pass with a batch count of the kernel's own (at least 1) in place of
+// RZ_FrameBatchCount; bands, progress and cancel as RZ_FrameMainPass.
+bool RZ_FrameMainPassBatches(RZ_TaskFunc task, TaskFuncParams* tp, int height, int batches,
+                             int progressMode);
+
 // Column bands: the same batches (counted from the height) and bands, but the bands cut
 // the columns 0..width-1 (band ends by RZ_FrameMainBandEnd over the width); each task gets
 // its columns in xfrom..xto-1 and all rows (yfrom 0, yto height). Progress by

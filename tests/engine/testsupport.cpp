@@ -118,7 +118,8 @@ RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows
 }
 
 int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
-                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params)
+                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params,
+                    int category, float progressStart, float progressSpan)
 {
     RZ_LaunchGuard guard;
     if (!guard.acquired())
@@ -135,7 +136,8 @@ int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint
     RZ_setKernelSuperquadricTable(radius, params);
     return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, const_cast<uint16_t*>(source),
                                destination, (unsigned)sourcePixelBytes,
-                               (unsigned)destinationPixelBytes, params, -1, 0.0f, 0.0f);
+                               (unsigned)destinationPixelBytes, params, category, progressStart,
+                               progressSpan);
 }
 
 namespace {

@@ -27,6 +27,8 @@
 #include "model/hdroperators.h"
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
+#include "runtime/openclmanager.h"
+#include "sharpen/RZ_sharpen.h"
 #include "tests/shared/stdoutcapture.h"
 
 namespace {
@@ -197,6 +199,24 @@ protected:
     int m_SavedPanorama = 0, m_SavedPainterPanorama = 0, m_SavedOutput = 0;
 };
 
+// Fuses with a cancel request set as the closing sharpening step (Schärfen or camera-shake
+// removal) is launched, so that the result is the fusion without it; clears the request.
+bool FuseCancellingTheSharpening(CExposureSeries& series)
+{
+    struct Cancel {
+        static void At(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelKernelSharpen") == 0 || std::strcmp(name, "RZ_calcPixelSharpen") == 0)
+                RZ_UI_SetIsCalculatingCancelRequest(1);
+        }
+    };
+    OpenCLManager::SetLaunchObserver(&Cancel::At, nullptr);
+    const bool fused = series.HDR(true, true);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_UI_SetIsCalculatingCancelRequest(0);
+    return fused;
+}
+
 // ---- focus stacking ----------------------------------------------------------------------
 
 TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPlateaus)
@@ -257,56 +277,154 @@ TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPl
     }
 }
 
-TEST_F(SeriesFusion, RingFrontAndBackAreSharperThanInTheirSharpestShot)
-{
-    std::vector<Picture> shots;
-    for (int i = 0; i < 6; ++i) {
-        shots.push_back(
-            LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i), 640));
-        ASSERT_GT(shots.back().w, 0);
-    }
-    const int w = shots[0].w, h = shots[0].h, tile = 32;
-    // Regions from the data: tiles with texture, front where shot 0 or 1 is sharpest,
-    // back where shot 4 or 5 is.
+// The focus-ring series at 640 columns and its textured tiles: front where shot 0 or 1 is
+// sharpest, back where shot 4 or 5 is.
+struct RingSeries {
     struct Tile { int x, y, winner; double best; };
+    std::vector<Picture> shots;
     std::vector<Tile> tiles;
-    for (int y = 0; y + tile <= h; y += tile)
-        for (int x = 0; x + tile <= w; x += tile) {
-            Tile t{x, y, 0, 0.0};
-            for (int i = 0; i < 6; ++i) {
-                const double e = GradientEnergy(shots[i].px.data(), w, h, x, y, x + tile, y + tile);
-                if (e > t.best) {
-                    t.best = e;
-                    t.winner = i;
-                }
-            }
-            tiles.push_back(t);
-        }
-    // The plain background has next to no gradient energy; the ring's tiles have more.
-    const double textured = 5.0;
+    int w = 0, h = 0;
+    static constexpr int kTile = 32;
 
-    // A small focus radius and no weight-map smoothing keep the detail of each shot.
-    const FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
-    auto series = MakeSeries(shots, "RZ_calcPixelHDRfocusstackmce", &block);
-    ASSERT_TRUE(series->HDR(true, true));
-    for (int region = 0; region < 2; ++region) {
-        double fused = 0.0;
+    bool Load()
+    {
+        for (int i = 0; i < 6; ++i) {
+            shots.push_back(
+                LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i), 640));
+            if (shots.back().w <= 0)
+                return false;
+        }
+        w = shots[0].w;
+        h = shots[0].h;
+        for (int y = 0; y + kTile <= h; y += kTile)
+            for (int x = 0; x + kTile <= w; x += kTile) {
+                Tile t{x, y, 0, 0.0};
+                for (int i = 0; i < 6; ++i) {
+                    const double e = GradientEnergy(shots[i].px.data(), w, h, x, y, x + kTile, y + kTile);
+                    if (e > t.best) {
+                        t.best = e;
+                        t.winner = i;
+                    }
+                }
+                tiles.push_back(t);
+            }
+        return true;
+    }
+    // Gradient energy of the region (0 front, 1 back) in the fused picture, and the largest
+    // of the shots' energies there; the plain background (next to no energy) left out.
+    void Region(const uint16_t* fusedPx, int region, double* fused, double* best, int* count) const
+    {
+        const double textured = 5.0;
         std::vector<double> shot(6, 0.0);
-        int count = 0;
+        *fused = 0.0;
+        *count = 0;
         for (const Tile& t : tiles) {
             const bool in = region == 0 ? t.winner <= 1 : t.winner >= 4;
             if (!in || t.best < textured)
                 continue;
-            ++count;
-            fused += GradientEnergy(series->m_pBuffer, w, h, t.x, t.y, t.x + tile, t.y + tile);
+            ++*count;
+            *fused += GradientEnergy(fusedPx, w, h, t.x, t.y, t.x + kTile, t.y + kTile);
             for (int i = 0; i < 6; ++i)
-                shot[i] +=
-                    GradientEnergy(shots[i].px.data(), w, h, t.x, t.y, t.x + tile, t.y + tile);
+                shot[i] += GradientEnergy(shots[i].px.data(), w, h, t.x, t.y, t.x + kTile, t.y + kTile);
         }
+        *best = *std::max_element(shot.begin(), shot.end());
+    }
+};
+
+TEST_F(SeriesFusion, RingFrontAndBackAreSharperThanInTheirSharpestShot)
+{
+    RingSeries ring;
+    ASSERT_TRUE(ring.Load());
+    // A small focus radius and no weight-map smoothing keep the detail of each shot.
+    const FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
+    auto series = MakeSeries(ring.shots, "RZ_calcPixelHDRfocusstackmce", &block);
+    ASSERT_TRUE(series->HDR(true, true));
+    for (int region = 0; region < 2; ++region) {
+        double fused, best;
+        int count;
+        ring.Region(series->m_pBuffer, region, &fused, &best, &count);
         ASSERT_GT(count, 3) << "region " << region;
-        const double best = *std::max_element(shot.begin(), shot.end());
         EXPECT_GT(fused, best) << (region == 0 ? "front" : "back");
     }
+}
+
+// The sharpening switch of the fusion dock: on, the focus stack ends with camera-shake
+// removal (the fusion's own record: levels 8, 4, 2 at full size), off with "Schärfen" at
+// 0.25; the ring comes out sharper with it on. The figures of the default operator are
+// printed beside those of the mce operator.
+TEST_F(SeriesFusion, RingSharpeningSwitchRunsCameraShakeRemovalAndSharpens)
+{
+    RingSeries ring;
+    ASSERT_TRUE(ring.Load());
+    const FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
+    for (const char* kernel : {"", "RZ_calcPixelHDRfocusstackmce"}) {
+        double total[2] = {0.0, 0.0};
+        for (int on = 0; on < 2; ++on) {
+            auto series = MakeSeries(ring.shots, kernel, &block);
+            CExposureSeries::SFusionSettings settings = series->GetFusionSettings();
+            settings.bRazorSharp = on != 0;
+            series->SetFusionSettings(settings);
+            modeltest::KernelRecorder recorder;
+            ASSERT_TRUE(series->HDR(true, true));
+            const auto shake = recorder.Of("RZ_calcPixelKernelSharpen");
+            const auto sharpen = recorder.Of("RZ_calcPixelSharpen");
+            if (on) {
+                ASSERT_EQ(shake.size(), 1u);
+                EXPECT_TRUE(sharpen.empty());
+                const RZ_Params& p = shake[0].params;
+                int whole[8], runs[8], r[8], D = 0;
+                const int n = RZ_KernelSharpenLevels(1.0f + p.p[0][0] * 49.0f * p.previewscalingfactor,
+                                                     0.6f * p.p[3][0] + 0.2f, ring.w, ring.h, 8, whole,
+                                                     runs, r, &D);
+                ASSERT_EQ(n, 3);
+                EXPECT_EQ(whole[0], 8);
+                EXPECT_EQ(whole[1], 4);
+                EXPECT_EQ(whole[2], 2);
+                EXPECT_EQ(p.p[2][0], 0.2f);
+                EXPECT_EQ(p.p[5][0], 0.75f);
+                EXPECT_EQ(p.p[6][0], 0.6f);
+            } else {
+                EXPECT_TRUE(shake.empty());
+                ASSERT_EQ(sharpen.size(), 1u);
+                EXPECT_EQ(sharpen[0].params.p[0][0], 0.25f);
+            }
+            for (int region = 0; region < 2; ++region) {
+                double fused, best;
+                int count;
+                ring.Region(series->m_pBuffer, region, &fused, &best, &count);
+                total[on] += fused;
+                std::printf("[ ring     ] %s switch %s: %s %.0f vs sharpest shot %.0f\n",
+                            *kernel ? kernel : "default operator", on ? "on " : "off",
+                            region == 0 ? "front" : "back ", fused, best);
+            }
+        }
+        EXPECT_GT(total[1], total[0]) << (*kernel ? kernel : "default operator");
+    }
+}
+
+// A cancel request during the closing sharpening step: the kernel returns 0 without
+// writing, the fusion's post-processing stops and keeps the fused picture, so the switch on
+// and off give the same, unsharpened picture.
+TEST_F(SeriesFusion, CancelDuringTheSharpeningStepKeepsTheFusedPicture)
+{
+    const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_002.JPG", 200);
+    const Picture b = LoadScaled(modeltest::kFocusDir + "pcb_007.JPG", 200);
+    const FusionParameterBlock block = Block(0.3f, 0.5f, 0.5f, 0.0f);
+    std::vector<std::vector<uint16_t>> results[2];
+    for (int cancel = 0; cancel < 2; ++cancel)
+        for (int on = 0; on < 2; ++on) {
+            auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+            CExposureSeries::SFusionSettings settings = series->GetFusionSettings();
+            settings.bRazorSharp = on != 0;
+            series->SetFusionSettings(settings);
+            const bool fused = cancel ? FuseCancellingTheSharpening(*series) : series->HDR(true, true);
+            ASSERT_TRUE(fused);
+            EXPECT_TRUE(series->GetFusionError().isEmpty());
+            results[cancel].emplace_back(series->m_pBuffer, series->m_pBuffer + (size_t)a.w * a.h * 3);
+        }
+    EXPECT_EQ(results[1][0], results[1][1]) << "cancelled: both the unsharpened fusion";
+    EXPECT_NE(results[0][0], results[1][0]) << "Schärfen ran when not cancelled";
+    EXPECT_NE(results[0][1], results[1][1]) << "camera-shake removal ran when not cancelled";
 }
 
 // ---- rules of the driver -----------------------------------------------------------------
@@ -320,7 +438,8 @@ TEST_F(SeriesFusion, OneActiveExposureIsWeightedByTheAverageKernel)
     for (const char* kernel : {"RZ_calcPixelHDRfocusstackmce", "RZ_calcPixelHDRaverage"}) {
         auto series = MakeSeries({a, b}, kernel, &block);
         series->m_vecExposures[1]->m_bActive = false;
-        ASSERT_TRUE(series->HDR(true, true));
+        // Without the focus stack's closing sharpening, which the average kernel has not.
+        ASSERT_TRUE(FuseCancellingTheSharpening(*series));
         const size_t pixels = (size_t)a.w * a.h;
         const uint16_t* map = series->m_vecExposures[0]->m_pWeightMap;
         weights.emplace_back(map, map + pixels);

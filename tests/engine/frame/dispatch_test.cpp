@@ -186,7 +186,12 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
     EXPECT_GE(bound, 5);
     for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
-                          "RZ_calcPixelMandelbrot"})
+                          "RZ_calcPixelMandelbrot",
+                          // Sharpening
+                          "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
+                          "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
+                          "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen",
+                          "RZ_calcPixelMaskHDLumSharpen"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -1,0 +1,164 @@
+// Sharpening kernels on a 24-megapixel picture (6000 x 4000, pcb_000.JPG enlarged), run by
+// name through the kernel launcher at the operators' default sliders, with one thread
+// (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
+//   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
+//   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen.
+// Reference row (same run and picture; counter ours_over_peer = HDLumSharpen's median /
+// OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
+//   BM_Sharpen_HDLumSharpenOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
+//   NORM_L1, with HDLumSharpen's default windows (5 x 5 patch, 7 x 7 search).
+// Figures only; never a test.
+#include "core/RZ_launchguard.h"
+#include "core/RZ_settings.h"
+#include "frame/RZ_frame.h"
+#include "mask/RZ_maskroutines.h"
+#include "runtime/openclmanager.h"
+#include "bench_rows.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+#include <opencv2/core.hpp>
+#include <opencv2/photo.hpp>
+#endif
+
+namespace {
+
+using benchrows::Measure;
+using benchrows::MedianOf;
+using benchrows::SpeedUp;
+
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
+
+struct Buffers {
+    bool ok = false;
+    std::vector<uint16_t> picture, out, luminance, lumOut;
+};
+
+Buffers& Pictures()
+{
+    static Buffers b = [] {
+        Buffers w;
+        w.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
+        if (w.picture.empty())
+            return w;
+        w.out.assign(w.picture.size(), 1);
+        w.luminance.assign((size_t)kWidth * kHeight, 0);
+        w.lumOut.assign((size_t)kWidth * kHeight, 0);
+        RZ_Params p{};
+        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        RZ_LaunchGuard guard;
+        RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), kWidth, kHeight, &p);
+        w.ok = true;
+        return w;
+    }();
+    return b;
+}
+
+std::vector<float> FlatCurve()
+{
+    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+}
+
+// The default rows of each operator.
+std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
+{
+    const std::vector<float> layer = {0.0f, 100.0f};
+    if (kernel == "Sharpen")
+        return {{0.5f}, FlatCurve(), layer};
+    if (kernel == "HDLumSharpen" || kernel == "HDSharpen")
+        return {{0.5f}, {0.223f}, FlatCurve(), layer};
+    if (kernel == "UHDLumSharpen")
+        return {{0.5f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "MaskHDLumSharpen")
+        return {{0.5f}, {0.223f}, {0.5f}, {0.1f}, {0.5f}, {0.0f}, {0.0f}, FlatCurve(), layer};
+    // KernelSharpen
+    return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
+}
+
+void KernelRow(benchmark::State& state, const std::string& kernel)
+{
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    Buffers& b = Pictures();
+    const int threadsArg = (int)state.range(0);
+    benchrows::RunThreads threads(state, 0);
+    const std::string name = "RZ_calcPixel" + kernel;
+    std::unique_ptr<RZ_Params> p(new RZ_Params);
+    const double ms = Measure(state, kernel + "/" + std::to_string(threadsArg), [&] {
+        std::memset(p.get(), 0, sizeof(RZ_Params));
+        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+        p->loopstep = 1;
+        p->previewscalingfactor = 1.0f;
+        p->kernel_exponent = 4.0f;
+        p->width = kWidth;
+        p->height = kHeight;
+        const auto rows = DefaultRows(kernel);
+        for (size_t i = 0; i < rows.size(); ++i)
+            std::memcpy(p->p[i], rows[i].data(), rows[i].size() * sizeof(float));
+        OpenCLManager::getInstance()->executeKernel(
+            name.c_str(), kWidth, kHeight, reinterpret_cast<float*>(b.picture.data()),
+            reinterpret_cast<float*>(b.out.data()), 6, 6, p.get(), -1, 0.0f, 0.0f, true, true);
+    });
+    SpeedUp(state, kernel, threadsArg, ms);
+}
+
+void BM_Sharpen_Sharpen(benchmark::State& s) { KernelRow(s, "Sharpen"); }
+void BM_Sharpen_HDLumSharpen(benchmark::State& s) { KernelRow(s, "HDLumSharpen"); }
+void BM_Sharpen_UHDLumSharpen(benchmark::State& s) { KernelRow(s, "UHDLumSharpen"); }
+void BM_Sharpen_MaskHDLumSharpen(benchmark::State& s) { KernelRow(s, "MaskHDLumSharpen"); }
+void BM_Sharpen_HDSharpen(benchmark::State& s) { KernelRow(s, "HDSharpen"); }
+void BM_Sharpen_KernelSharpen(benchmark::State& s) { KernelRow(s, "KernelSharpen"); }
+
+void BM_Sharpen_HDLumSharpenOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    Buffers& b = Pictures();
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    const cv::Mat source(kHeight, kWidth, CV_16UC1, b.luminance.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC1, b.lumOut.data());
+    // h on the 16-bit scale of HDLumSharpen's default filter width (0.0225).
+    const std::vector<float> h = {0.0225f * 65535.0f};
+    const double ms = Measure(state, "HDLumSharpen_cv/" + std::to_string(threadsArg), [&] {
+        cv::fastNlMeansDenoising(source, target, h, 5, 7, cv::NORM_L1);
+    });
+    cv::setNumThreads(saved);
+    const double ours = MedianOf("HDLumSharpen/" + std::to_string(threadsArg));
+    if (ours > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = ours / ms;
+#else
+    state.SkipWithError("built without OpenCV's photo module: reference row skipped");
+#endif
+}
+
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Sharpen_Sharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_HDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_HDLumSharpenOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_UHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_MaskHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_HDSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_KernelSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -1,0 +1,148 @@
+#include "sharpen_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/RZ_settings.h"
+#include "frame/RZ_dispatch.h"
+#include "frame/RZ_frame.h"
+
+namespace sharpentest {
+
+std::vector<float> FlatCurve(float y)
+{
+    return {0.0f, y, 0.2f, y, 0.4f, y, 0.6f, y, 0.8f, y, 1.0f, y};
+}
+
+Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const RZ_Params& rec, int* rc,
+              bool inPlace, uint16_t fill, int category, float start, float span)
+{
+    RZ_Params p = rec;
+    Picture16 dst;
+    int r;
+    if (inPlace) {
+        dst = src;
+        r = testsupport::RunKernelByName(name, w, h, dst.data(), dst.data(), 6, 6, &p, category,
+                                         start, span);
+    } else {
+        dst.assign(src.size(), fill);
+        r = testsupport::RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &p, category,
+                                         start, span);
+    }
+    if (rc)
+        *rc = r;
+    return dst;
+}
+
+void ExpectContract(const Contract& c)
+{
+    SCOPED_TRACE(c.name);
+    const int w = c.w, h = c.h;
+    const Picture16 src = testsupport::NoisePicture(w, h, 11);
+    // A smoother picture beside the noise, so that mask and kernel estimates find structure.
+    Picture16 pic = testsupport::RampPicture(w, h);
+    for (size_t i = 0; i < pic.size(); ++i)
+        pic[i] = (uint16_t)((pic[i] * 3u + src[i]) / 4u);
+    const RZ_Params rec = testsupport::KernelRecord(w, h, c.rows);
+
+    // 1 thread and all threads, two buffers and in place: the same bytes.
+    Picture16 one, all, inPlace;
+    int rc = -9;
+    testsupport::WithThreads(1, [&] { one = RunSharpen(c.name, pic, w, h, rec, &rc); });
+    EXPECT_EQ(rc, 0);
+    testsupport::WithThreads(testsupport::AllThreads(), [&] {
+        all = RunSharpen(c.name, pic, w, h, rec);
+        inPlace = RunSharpen(c.name, pic, w, h, rec, nullptr, true);
+    });
+    EXPECT_EQ(one, all) << "1 thread vs all threads";
+    EXPECT_EQ(inPlace, all) << "in place vs two buffers";
+    EXPECT_NE(all, pic) << "the kernel changed nothing";
+
+    // A subtractive set over the whole picture: geometry opacity 0 keeps the source.
+    if (c.geometryRow >= 0) {
+        RZ_Params g = rec;
+        const float set[8] = {2, 4, 4, 1, 2, 1, 0.5f, 0.5f};
+        std::memcpy(g.p[c.geometryRow], set, sizeof set);
+        g.geometry_needed = 1;
+        const Picture16 kept = RunSharpen(c.name, pic, w, h, g);
+        for (size_t i = 0; i < pic.size(); ++i) {
+            const int expect = c.geometryExact ? pic[i] : Converted(pic[i]);
+            ASSERT_LE(expect - kept[i], c.geometrySlack) << "value " << i;
+            ASSERT_GE(expect - kept[i], 0) << "value " << i;
+        }
+    }
+
+    // Progress: monotone and within the span (where it ends is the cadence of each kernel).
+    {
+        testsupport::ThreadCountScope threads(2);
+        testsupport::ProgressRecorder recorder;
+        RunSharpen(c.name, pic, w, h, rec, nullptr, false, 7, 4, 0.25f, 0.5f);
+        const auto reports = recorder.Reports();
+        ASSERT_FALSE(reports.empty());
+        float last = 0.25f;
+        for (const auto& r : reports) {
+            EXPECT_EQ(r.first, 4);
+            EXPECT_GE(r.second, last);
+            last = r.second;
+        }
+        EXPECT_LE(last, 0.75f + 1e-6f);
+    }
+
+    // Each buffer request failed in turn: -1 and the destination as it was.
+    Picture16 dst;
+    const int failed = testsupport::FailEachAllocation(
+        [&] {
+            dst.assign(pic.size(), 7);
+            RZ_Params q = rec;
+            return testsupport::RunKernelByName(c.name, w, h, pic.data(), dst.data(), 6, 6, &q);
+        },
+        [&](int n, int result) {
+            EXPECT_EQ(result, RZ_ERR_NOMEMORY) << "request " << n;
+            EXPECT_EQ(dst, Picture16(pic.size(), 7)) << "request " << n;
+        });
+    EXPECT_GE(failed, 1);
+
+    // A cancel request at the first progress report: 0, destination untouched or complete;
+    // in place: the source as it was or the complete result.
+    for (bool place : {false, true}) {
+        testsupport::ThreadCountScope threads(2);
+        testsupport::ProgressRecorder recorder;
+        recorder.onReport = [](int, float) { RZ_UI_SetIsCalculatingCancelRequest(1); };
+        const Picture16 out = RunSharpen(c.name, pic, w, h, rec, &rc, place, 7, 1, 0.0f, 1.0f);
+        RZ_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(rc, 0);
+        const Picture16 before = place ? pic : Picture16(pic.size(), 7);
+        EXPECT_TRUE(out == before || out == all) << "cancelled " << (place ? "in place" : "");
+    }
+
+    // A cancel request already set when the run starts: nothing changes, also in place.
+    for (bool place : {false, true}) {
+        testsupport::CancelRequestScope cancel;
+        const Picture16 out = RunSharpen(c.name, pic, w, h, rec, &rc, place);
+        EXPECT_EQ(rc, 0);
+        EXPECT_TRUE(out == (place ? pic : Picture16(pic.size(), 7))) << "cancelled before the start " << place;
+    }
+
+    // Only 6-byte pixels; a picture without pixels is done before any buffer.
+    {
+        RZ_Params q = rec;
+        Picture16 d(pic.size(), 7);
+        EXPECT_EQ(RZ_UI_executeKernel(c.name, w, h, const_cast<uint16_t*>(pic.data()), d.data(), 8,
+                                      6, &q, -1, 0, 0),
+                  RZ_ERR_NOBUFFER);
+        EXPECT_EQ(RZ_UI_executeKernel(c.name, w, h, const_cast<uint16_t*>(pic.data()), d.data(), 6,
+                                      2, &q, -1, 0, 0),
+                  RZ_ERR_NOBUFFER);
+        RZ_FrameFailNextAllocations(1);
+        EXPECT_EQ(RZ_UI_executeKernel(c.name, 0, h, const_cast<uint16_t*>(pic.data()), d.data(), 6, 6,
+                                      &q, -1, 0, 0),
+                  0);
+        EXPECT_EQ(RZ_UI_executeKernel(c.name, w, 0, const_cast<uint16_t*>(pic.data()), d.data(), 6, 6,
+                                      &q, -1, 0, 0),
+                  0);
+        RZ_FrameFailNextAllocations(0);
+        EXPECT_EQ(d, Picture16(pic.size(), 7));
+    }
+}
+
+}  // namespace sharpentest

@@ -1,0 +1,55 @@
+// Shared checks of the sharpening kernel tests: runs by name, and the contract every
+// driver of the family keeps (threads, in place, geometry, progress, failed buffers,
+// cancel, pixel size, empty picture).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/RZ_types.h"
+#include "tests/engine/testsupport.h"
+
+namespace sharpentest {
+
+using testsupport::Picture16;
+
+// A flat masking curve of height y (six points at x = 0, 0.2, .., 1).
+std::vector<float> FlatCurve(float y);
+
+// The default layer row (blend type 0, opacity 100).
+inline std::vector<float> Layer(float type = 0.0f, float opacity = 100.0f)
+{
+    return {type, opacity};
+}
+
+// Runs `name` through the dispatcher (the kit's run by name) on a copy of rec and returns
+// the destination, which starts as `fill` (or, with inPlace, as the source and is the
+// source). rc receives the result when given.
+Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const RZ_Params& rec,
+              int* rc = nullptr, bool inPlace = false, uint16_t fill = 7, int category = -1,
+              float start = 0.0f, float span = 0.0f);
+
+struct Contract {
+    const char* name;
+    std::vector<std::vector<float>> rows;  // the operator's rows at their defaults
+    int geometryRow;                       // -1 without geometry
+    bool geometryExact;                    // a pixel outside the geometry keeps its exact value
+                                           // (else the value after the float conversion)
+    int w, h;                              // picture of the checks (seeded noise)
+    int geometrySlack = 0;                 // levels a pixel outside the geometry may lose (a
+                                           // blend after the geometry, as the masked HD kernel's)
+};
+
+// The checks every kernel of the family passes (see the file comment).
+void ExpectContract(const Contract& c);
+
+// (int)(65535 x (v x 1/65535)) in single precision: a value after the float conversion.
+inline uint16_t Converted(uint16_t v)
+{
+    return (uint16_t)(int)(65535.0f * ((float)v * 1.5259022e-05f));
+}
+
+}  // namespace sharpentest
