@@ -762,6 +762,14 @@ TEST_F(ImageFileOutput, FusionResultIsRebuiltInFloatUnlessCropped)
     EXPECT_GT(Sample(rebuilt, w / 2, h / 2, 1), 0.f);
     EXPECT_EQ(Sample(cropped, w / 2, h / 2, 1), 0.f);
     EXPECT_EQ(Sample(plain, w / 2, h / 2, 1), 0.f);
+    // The rebuild fuses with the snapshot's sigmoid.
+    settings.fSigmoid = 0.9f;
+    ASSERT_TRUE(SaveImageFile(Path("steep.pfm"), black.data(), 100, true, w, h, QString(), nullptr, settings));
+    FIBITMAP* steep = FreeImage_Load(FIF_PFM, QFile::encodeName(Path("steep.pfm")).constData(), 0);
+    ASSERT_NE(steep, nullptr);
+    EXPECT_NE(Sample(steep, w / 2, h / 2, 1), Sample(rebuilt, w / 2, h / 2, 1));
+    FreeImage_Unload(steep);
+    settings.fSigmoid = 0.5f;
     FreeImage_Unload(rebuilt);
     FreeImage_Unload(cropped);
     FreeImage_Unload(plain);
