@@ -136,6 +136,9 @@ private:
     int m_iOptimizeResets = 0;
     QString m_sUserPath;
     QString m_sRadarTooltipKeys;
+    // The point of interest on or off around a save, recorded under the caller's name.
+    void SwitchPOIForSave(bool on, bool rerun);
+
     bool m_bPOIActive = false;
     bool m_bPOIRemovedOnSave = false;
 };

@@ -19,18 +19,21 @@ void HDRPostProcessingDockWidget::OptimizerDataToSettings()
 
 void HDRPostProcessingDockWidget::PreparePOIforSaveImage(bool rerun)
 {
-    RecordPlaceholderCall(
-        QStringLiteral("HDRPostProcessingDockWidget::PreparePOIforSaveImage %1").arg(rerun ? 1 : 0));
-    m_bPOIActive = false;
-    if (rerun)
-        emit updateCurrentPostProcessing();
+    SwitchPOIForSave(false, rerun);
 }
 
 void HDRPostProcessingDockWidget::RecoverPOIforSaveImage(bool rerun)
 {
-    RecordPlaceholderCall(
-        QStringLiteral("HDRPostProcessingDockWidget::RecoverPOIforSaveImage %1").arg(rerun ? 1 : 0));
-    m_bPOIActive = true;
+    SwitchPOIForSave(true, rerun);
+}
+
+void HDRPostProcessingDockWidget::SwitchPOIForSave(bool on, bool rerun)
+{
+    RecordPlaceholderCall(QStringLiteral("HDRPostProcessingDockWidget::%1 %2")
+                              .arg(on ? QStringLiteral("RecoverPOIforSaveImage")
+                                      : QStringLiteral("PreparePOIforSaveImage"))
+                              .arg(rerun ? 1 : 0));
+    m_bPOIActive = on;
     if (rerun)
         emit updateCurrentPostProcessing();
 }
