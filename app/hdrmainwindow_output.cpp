@@ -12,6 +12,7 @@
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrdialogs.h"
 #include "model/croparithmetic.h"
 #include "model/croprecord.h"
@@ -218,13 +219,16 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height, bo
 void HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
-    // 1-4: previews paused, painting left, the picture shown instead of the depth map.
+    // 1-4: previews paused, painting left, the picture shown instead of the depth map, the
+    // optimiser's data kept.
     if (postProcessing)
         StopPresetPreviews();
     endPaintMode();
     if (m_pImagePreview && m_pImagePreview->DepthMapButton() &&
         m_pImagePreview->DepthMapButton()->isChecked())
         m_pImagePreview->DepthMapButton()->click();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizerDataToSettings();
 
     // 5-6: the remembered format, the crop window and the file dialog.
     const QString formatFile = m_sUserFolder + QStringLiteral("lastsaveformat.ini");
@@ -267,6 +271,12 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         path = SavePathForFilter(chosen, selected);
     }
 
+    // 8: a point of interest that saving removes is switched off for the saved picture.
+    HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    const auto dockVisible = [this, dock] { return dock && dock->isVisibleTo(this); };
+    bool poiPending = dockVisible() && dock->IsPOIActive() && dock->IsPOIRemovedOnSave();
+    const bool poiRemoved = poiPending;
+
     // 9: full size. The automatic setting recomputes without asking.
     bool toggled = false;
     const float scaling = RZ_UI_GetPreviewScalingFactor();
@@ -279,12 +289,18 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
                                                    : tr("Preview-Modus! Neu berechnen?"),
                                             true);
         if (recompute) {
+            // The full-size run that follows leaves the point of interest out.
+            if (poiPending && dockVisible())
+                dock->PreparePOIforSaveImage(false);
+            poiPending = false;
             ResultSaveServices().TogglePreviewMode();
             toggled = true;
         }
     }
     if (postProcessing)
         StopPresetPreviews();
+    if (poiPending && dockVisible())
+        dock->PreparePOIforSaveImage(true);
 
     // 11-13: write what is shown.
     int width = 0, height = 0;
@@ -310,6 +326,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (toggled)
         ResultSaveServices().TogglePreviewMode();
+    if (poiRemoved && dockVisible())
+        dock->RecoverPOIforSaveImage(true);
 
     // The format is remembered and the save counted only when the file was written.
     if (written) {

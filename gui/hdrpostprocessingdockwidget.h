@@ -280,6 +280,23 @@ public:
     // Snapshot of the chain rows' check states, as last recorded.
     const QVarLengthArray<bool, 256>& ActiveStates() const { return m_vActiveStates; }
 
+    // ---- Around saving the result (hdrpostprocessingdockwidget_save.cpp) -----------------
+    // Placeholders until the dock's side panels (point of interest, optimiser) arrive: the
+    // point of interest's on switch and its remove-on-save button are plain flags here,
+    // and each call below is recorded in the placeholder log (gui/placeholdercalls.h).
+    bool IsPOIActive() const { return m_bPOIActive; }
+    bool IsPOIRemovedOnSave() const { return m_bPOIRemovedOnSave; }
+    // What the panel's on switch and remove-on-save button will set.
+    void SetPOISwitches(bool active, bool removedOnSave);
+    // Appends the optimiser's current deviations to its learned trends; for now only
+    // recorded.
+    void OptimizerDataToSettings();
+    // Switches the point of interest off for the saved picture; with rerun the chain runs
+    // again (updateCurrentPostProcessing).
+    void PreparePOIforSaveImage(bool rerun);
+    // Switches it back on after the save; with rerun the chain runs again.
+    void RecoverPOIforSaveImage(bool rerun);
+
 signals:
     // Asks the main window to run the current chain again (a direct connection).
     void updateCurrentPostProcessing();
@@ -419,6 +436,11 @@ private:
     int m_iOptimizeResets = 0;
     QString m_sUserPath;
     QString m_sRadarTooltipKeys;
+    // The point of interest on or off around a save, recorded under the caller's name.
+    void SwitchPOIForSave(bool on, bool rerun);
+
+    bool m_bPOIActive = false;
+    bool m_bPOIRemovedOnSave = false;
 };
 
 // The catalogue list of the tone-mapping operators, with an add entry in its context

@@ -7,13 +7,21 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
 
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_convert.h"
+#include "engine/core/RZ_memory.h"
+#include "engine/core/RZ_zoom.h"
 #include "engine/fusion/RZ_fusion_outputs.h"
 #include "engine/fusion/RZ_hdrdata.h"
 #include "engine/preview/RZ_cropview.h"
@@ -285,14 +293,81 @@ void CopyMetadata(FIBITMAP* bitmap, FIBITMAP* source, const SImageWriteSettings&
     add_tags(bitmap);
 }
 
-void AttachThumbnail(FIBITMAP* bitmap)
+// The thumbnail FreeImage_MakeThumbnail(bitmap, 100, TRUE) attaches, of the same size
+// and 8-bit type, made by the engine's area average of the 16-bit picture: the library's
+// full-size rescale takes about as long as the encoder itself on a large picture. A
+// failed thumbnail is skipped.
+void AttachThumbnail(FIBITMAP* bitmap, const unsigned short* picture, int width, int height)
 {
-    FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE);
+    constexpr int kSide = 100;
+    int w = width, h = height;
+    if (width >= kSide || height >= kSide) {
+        // The library's rule: the longer side becomes 100, the other keeps the ratio.
+        if (width > height) {
+            w = kSide;
+            h = std::max(1, static_cast<int>(height * (static_cast<double>(kSide) / width) + 0.5));
+        } else {
+            h = kSide;
+            w = std::max(1, static_cast<int>(width * (static_cast<double>(kSide) / height) + 0.5));
+        }
+    }
+    std::vector<unsigned short> small(static_cast<size_t>(w) * h * 3);
+    RZ_MT_zoomPreviewPicture(picture, small.data(), 0, 0, 0, 0, static_cast<float>(w),
+                             static_cast<float>(h), static_cast<float>(w),
+                             static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
+                             static_cast<float>(width), static_cast<float>(height));
+    FIBITMAP* thumbnail = FreeImage_Allocate(w, h, 24);
     if (!thumbnail)
         return;
+    RZ_MT_ConvertRGB48toBottomUpBGR8(w, h, small.data(), FreeImage_GetBits(thumbnail),
+                                     FreeImage_GetPitch(thumbnail), 1);
     FreeImage_SetThumbnail(bitmap, thumbnail);
     FreeImage_Unload(thumbnail);
 }
+
+// The bitmap the picture is converted into, over a pixel block of its own: the block
+// comes without the library's zero fill and from huge pages, and the conversion tasks
+// touch it first, so a large picture does not pay tens of thousands of page faults on one
+// thread before its conversion starts. The block outlives the bitmap header.
+struct SPixelBitmap {
+    FIBITMAP* bitmap = nullptr;
+    void* block = nullptr;
+
+    SPixelBitmap() = default;
+    SPixelBitmap(const SPixelBitmap&) = delete;
+    SPixelBitmap& operator=(const SPixelBitmap&) = delete;
+    ~SPixelBitmap() { Release(); }
+
+    bool Allocate(FREE_IMAGE_TYPE type, int width, int height)
+    {
+        const unsigned bpp = type == FIT_BITMAP ? 24 : (type == FIT_RGB16 ? 48 : 96);
+        const size_t line = static_cast<size_t>(width) * (bpp / 8);
+        const size_t pitch = (line + 3) & ~static_cast<size_t>(3);  // the library's alignment
+        if (pitch > static_cast<size_t>(INT_MAX))
+            return false;
+        block = RZ_AllocLarge(pitch * static_cast<size_t>(height));
+        if (!block)
+            return false;
+        // The padding of each line is never converted; give it a defined value.
+        if (pitch > line)
+            for (int y = 0; y < height; ++y)
+                std::memset(static_cast<unsigned char*>(block) + y * pitch + line, 0, pitch - line);
+        const bool colour = type == FIT_BITMAP;
+        bitmap = FreeImage_ConvertFromRawBitsEx(
+            FALSE, static_cast<BYTE*>(block), type, width, height, static_cast<int>(pitch), bpp,
+            colour ? FI_RGBA_RED_MASK : 0, colour ? FI_RGBA_GREEN_MASK : 0,
+            colour ? FI_RGBA_BLUE_MASK : 0, FALSE);
+        return bitmap != nullptr;
+    }
+    void Release()
+    {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+        RZ_FreeLarge(block);
+        block = nullptr;
+    }
+};
 
 struct SBitmapOwner {
     FIBITMAP* bitmap = nullptr;
@@ -302,6 +377,112 @@ struct SBitmapOwner {
             FreeImage_Unload(bitmap);
     }
 };
+
+// ---- the file -----------------------------------------------------------------------
+
+// FreeImage's stream calls over the temporary file of a QSaveFile. The first failed write
+// or seek is remembered: several encoders ignore a failed write and report success.
+struct SSaveStream {
+    QSaveFile* file = nullptr;
+    bool failed = false;
+    bool injectFailure = false;  // test seam: half of the first write goes out, then none
+    qint64 budget = -1;    // bytes that still go out before writes fail; -1: no limit
+    qint64 unsynced = 0;   // bytes written since the disk was last asked to start writing
+};
+
+// Every this many bytes the disk is asked to start writing what has arrived, so that the
+// final flush to the disk waits only for the last part.
+constexpr qint64 kWritebackStep = qint64(16) << 20;
+
+void StartWriteback(SSaveStream& stream)
+{
+    stream.unsynced = 0;
+    if (!stream.file->flush()) {
+        stream.failed = true;
+        return;
+    }
+#if defined(__linux__)
+    // Only a hint: errors surface at the final flush to the disk.
+    sync_file_range(stream.file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+unsigned DLL_CALLCONV StreamWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    SSaveStream& s = *static_cast<SSaveStream*>(handle);
+    if (s.failed)
+        return 0;
+    const qint64 bytes = qint64(size) * count;
+    if (s.injectFailure) {
+        s.injectFailure = false;
+        s.budget = bytes / 2;
+    }
+    qint64 allowed = bytes;
+    if (s.budget >= 0) {
+        allowed = std::min(bytes, s.budget);
+        s.budget -= allowed;
+    }
+    if (allowed > 0 && s.file->write(static_cast<const char*>(buffer), allowed) != allowed)
+        allowed = -1;
+    if (allowed != bytes) {
+        s.failed = true;
+        return 0;
+    }
+    s.unsynced += bytes;
+    if (s.unsynced >= kWritebackStep)
+        StartWriteback(s);
+    return count;
+}
+
+// The encoders only write; the temporary file is not open for reading.
+unsigned DLL_CALLCONV StreamRead(void*, unsigned, unsigned, fi_handle)
+{
+    return 0;
+}
+
+int DLL_CALLCONV StreamSeek(fi_handle handle, long offset, int origin)
+{
+    SSaveStream& s = *static_cast<SSaveStream*>(handle);
+    qint64 target = offset;
+    if (origin == SEEK_CUR)
+        target += s.file->pos();
+    else if (origin == SEEK_END)
+        target += s.file->size();
+    if (target < 0 || !s.file->seek(target)) {
+        s.failed = true;
+        return -1;
+    }
+    return 0;
+}
+
+long DLL_CALLCONV StreamTell(fi_handle handle)
+{
+    return static_cast<long>(static_cast<SSaveStream*>(handle)->file->pos());
+}
+
+// A TIFF with IPTC tags: libtiff keeps only part of FreeImage's IPTC block, and the repair
+// rewrites the encoded file, so this one is encoded in memory and then written out.
+bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (!memory)
+        return false;
+    BYTE* bytes = nullptr;
+    DWORD size = 0;
+    bool ok = FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, flags) &&
+              FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
+    if (ok) {
+        QByteArray patched = RestoreTiffIptc(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size)),
+            bitmap);
+        if (!patched.isEmpty())
+            ok = StreamWrite(patched.data(), 1, static_cast<unsigned>(patched.size()), &stream) != 0;
+        else
+            ok = StreamWrite(bytes, 1, size, &stream) != 0;
+    }
+    FreeImage_CloseMemory(memory);
+    return ok;
+}
 
 } // namespace
 
@@ -320,43 +501,26 @@ int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString&
 {
     if (!bitmap || path.isEmpty())
         return 0;
-    // FreeImage reports success on a full disk for several formats, so it writes into
-    // memory and the file is written here with checked writes and an atomic rename.
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    if (!memory)
+    // The encoder writes into a temporary file beside the target; only a whole file,
+    // flushed to the disk, is renamed onto the name (QSaveFile). A failure removes the
+    // temporary file and leaves an existing file under the name as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return 0;
-    BYTE* bytes = nullptr;
-    DWORD size = 0;
-    bool ok = FreeImage_SaveToMemory(format, bitmap, memory, flags) &&
-              FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
-    QByteArray patched;
-    if (ok && format == FIF_TIFF) {
-        // libtiff keeps only part of FreeImage's IPTC block; put the whole block back.
-        patched = RestoreTiffIptc(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes),
-                                                          static_cast<int>(size)),
-                                  bitmap);
-        if (!patched.isEmpty()) {
-            bytes = reinterpret_cast<BYTE*>(patched.data());
-            size = static_cast<DWORD>(patched.size());
-        }
+    SSaveStream stream;
+    stream.file = &file;
+    stream.injectFailure = WriteShouldFail(path);
+    bool ok = false;
+    if (format == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
+        ok = SaveTiffWithWholeIptc(bitmap, flags, stream);
+    } else {
+        FreeImageIO io{StreamRead, StreamWrite, StreamSeek, StreamTell};
+        ok = FreeImage_SaveToHandle(format, bitmap, &io, &stream, flags) != FALSE;
     }
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly);
-        if (ok) {
-            qint64 toWrite = size;
-            if (WriteShouldFail(path))
-                toWrite = size / 2;
-            ok = file.write(reinterpret_cast<const char*>(bytes), toWrite) == toWrite &&
-                 toWrite == static_cast<qint64>(size);
-            if (ok)
-                ok = file.commit();
-            else
-                file.cancelWriting();
-        }
-    }
-    FreeImage_CloseMemory(memory);
-    return ok ? 1 : 0;
+    if (ok && !stream.failed)
+        return file.commit() ? 1 : 0;
+    file.cancelWriting();
+    return 0;
 }
 
 void SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
@@ -608,10 +772,8 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
         source.bitmap = LoadMetadataSource(metadataSource);
 
     const SFormatRow& row = kFormats[format];
-    SBitmapOwner bitmap;
-    bitmap.bitmap = row.type == FIT_BITMAP ? FreeImage_Allocate(width, height, 24)
-                                           : FreeImage_AllocateT(row.type, width, height);
-    if (!bitmap.bitmap) {
+    SPixelBitmap bitmap;
+    if (!bitmap.Allocate(row.type, width, height)) {
         HDRProgressThread::AddMessage(
             kCategory, Tr("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
         return false;
@@ -639,13 +801,12 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
     if (source.bitmap)
         CopyMetadata(bitmap.bitmap, source.bitmap, settings, width, height);
     if (row.thumbnail)
-        AttachThumbnail(bitmap.bitmap);
+        AttachThumbnail(bitmap.bitmap, picture, width, height);
 
     const int flags = SaveFlags(format, jpegQuality, settings);
     const bool written =
         RZ_FreeImage_Save(row.format, bitmap.bitmap, ImageWriteTargetPath(path), flags) != 0;
-    FreeImage_Unload(bitmap.bitmap);
-    bitmap.bitmap = nullptr;
+    bitmap.Release();
     if (!written) {
         PostError(FileErrorText(path));
         return false;

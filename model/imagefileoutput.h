@@ -12,10 +12,10 @@
 // FreeImage can write them per format), the program's two IPTC tags, the resolution and a
 // thumbnail go into the file where the format takes them.
 //
-// No partial file, no false success: the file is encoded into memory and written through
-// QSaveFile (checked writes, flush, rename onto the name), so a failed write leaves no
-// temporary file and an existing file under that name unchanged, and reports
-// "Dateifehler: <path> konnte nicht erstellt werden" in category 4.
+// No partial file, no false success: FreeImage encodes straight into the temporary file of
+// a QSaveFile beside the target (checked writes, flush to the disk, rename onto the name),
+// so a failed write leaves no temporary file and an existing file under that name
+// unchanged, and reports "Dateifehler: <path> konnte nicht erstellt werden" in category 4.
 //
 // Threads: the GUI thread and the batch thread write. The writer reads no widget: the
 // caller passes a settings snapshot taken on the GUI thread (SImageWriteSettings). The
@@ -86,10 +86,11 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
                    bool fusionResult, int width, int height, const QString& metadataSource,
                    const SCropData* crop, const SImageWriteSettings& settings);
 
-// Encodes the bitmap in memory with FreeImage (format, flags) and writes it to path
-// through QSaveFile (UTF-8 path). Returns nonzero when the whole file was written and
-// renamed onto path; 0 otherwise, leaving no temporary file and an existing file
-// unchanged. Any thread.
+// Encodes the bitmap with FreeImage (format, flags) into a temporary file beside path and
+// renames it onto path after flushing it to the disk (QSaveFile, UTF-8 path). Returns
+// nonzero when the whole file was written and renamed onto path; 0 otherwise (also when
+// the encoder reported success over a failed write), leaving no temporary file and an
+// existing file unchanged. Any thread.
 int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
                       int flags);
 // Dots per metre from dots per inch (dpi / 0.0254 in float, truncated) on both axes;

@@ -13,10 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 // What the tasks of one driver call read. Every driver call keeps its own record (on its
@@ -307,31 +303,6 @@ void VertFixed(const BlurTaskData& d, const T* src, T* dst, int x0, int x1, void
                                        static_cast<int64_t*>(sums), norm);
 }
 
-// Temporary pictures: large blocks are aligned to 2 MB and marked for huge pages where
-// the system offers them, so that first touching a fresh block costs a few hundred page
-// faults instead of tens of thousands (and the passes fewer TLB misses). Free with FreeTemp.
-constexpr size_t kHugePage = (size_t)2 << 20;
-
-void* AllocTemp(size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= 2 * kHugePage) {
-        void* p = nullptr;
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        if (posix_memalign(&p, kHugePage, rounded) != 0)
-            return nullptr;
-        madvise(p, rounded, MADV_HUGEPAGE);
-        return p;
-    }
-#endif
-    return std::malloc(bytes);
-}
-
-void FreeTemp(void* p)
-{
-    std::free(p);
-}
-
 // Column sums of one slice: 64-bit slots are large enough for every sum type.
 inline void* AllocSums(int columns, int channels)
 {
@@ -502,7 +473,7 @@ int RunThreaded(const ThreadedKind& k, Split rule, int radius, int passes, int W
     void* temp = callerTemp;
     void* owned = nullptr;
     if (tempKind == Temp::Allocate) {
-        owned = AllocTemp(bytes);
+        owned = RZ_AllocLarge(bytes);
         temp = owned;
     } else if (tempKind == Temp::Scratch) {
         temp = RZ_UpdateBuffer((uint64_t)bytes);
@@ -525,7 +496,7 @@ int RunThreaded(const ThreadedKind& k, Split rule, int radius, int passes, int W
         RunColumnBatch(k.vert, &d, n);
         first = false;
     });
-    FreeTemp(owned);
+    RZ_FreeLarge(owned);
     return RZ_OK;
 }
 
@@ -558,10 +529,10 @@ int RunSingle(int W, int H, const void* src, void* dst, size_t pixelBytes, int c
         return RZ_ERR_NOBUFFER;
     if (plan([](int) {}) == 0)
         return RZ_OK;
-    void* temp = AllocTemp((size_t)W * (size_t)H * pixelBytes);
+    void* temp = RZ_AllocLarge((size_t)W * (size_t)H * pixelBytes);
     void* sums = AllocSums(W, channels);
     if (!temp || !sums) {
-        FreeTemp(temp);
+        RZ_FreeLarge(temp);
         std::free(sums);
         return RZ_ERR_NOMEMORY;
     }
@@ -571,7 +542,7 @@ int RunSingle(int W, int H, const void* src, void* dst, size_t pixelBytes, int c
         colPass(static_cast<const void*>(temp), dst, r, sums);
         first = false;
     });
-    FreeTemp(temp);
+    RZ_FreeLarge(temp);
     std::free(sums);
     return RZ_OK;
 }

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -251,6 +253,7 @@ struct BlockJob {
     unsigned short* picture;
     float minimum, range, exponent;  // float reader
     float gamma;                     // float writer
+    const float* powers;             // float writer: (v / 65535) ^ gamma for every v, or null
 };
 
 }  // namespace
@@ -303,11 +306,17 @@ static void RZ_taskown_FreeImage_torgbf(TaskFuncParams tp)
     const BlockJob* job = static_cast<const BlockJob*>(tp.pdata1);
     const size_t n = (size_t)job->width * 3;
     const float g = job->gamma;
+    const float* powers = job->powers;
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const unsigned short* s = job->picture + (size_t)(job->height - 1 - y) * n;
         float* d = reinterpret_cast<float*>(job->scanLines + (size_t)y * job->pitch);
-        for (size_t i = 0; i < n; ++i)
-            d[i] = std::pow((float)s[i] / 65535.0f, g);
+        if (powers) {
+            for (size_t i = 0; i < n; ++i)
+                d[i] = powers[s[i]];
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                d[i] = std::pow((float)s[i] / 65535.0f, g);
+        }
     }
 }
 
@@ -430,6 +439,16 @@ void RZ_MT_ConvertRGB48toBottomUpRGBF(int width, int height, const unsigned shor
         return;
     BlockJob job = RZ_convBlockJob(width, height, scanLines, pitch, source);
     job.gamma = gamma;
+    // A large picture reads its powers from a table of all 65536 values (the same
+    // expression, so the same floats); without the table each sample is raised itself.
+    std::unique_ptr<float[]> powers;
+    if ((size_t)width * (size_t)height * 3 >= (size_t)4 * 65536) {
+        powers.reset(new (std::nothrow) float[65536]);
+        if (powers)
+            for (int v = 0; v < 65536; ++v)
+                powers[v] = std::pow((float)v / 65535.0f, gamma);
+    }
+    job.powers = powers.get();
     RZ_convRunBands(RZ_taskown_FreeImage_torgbf, &job, 0, height, bands);
 }
 

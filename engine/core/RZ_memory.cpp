@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 void* RZ_texturePointer[RZ_TEXTURE_SLOTS] = {};
 int RZ_textureSizeX[RZ_TEXTURE_SLOTS];
 int RZ_textureSizeY[RZ_TEXTURE_SLOTS];
@@ -128,4 +132,27 @@ void RZ_ClearBuffer() {
     std::free(RZ_buffer);
     RZ_buffer = nullptr;
     RZ_buffer_size = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Large picture blocks
+// ---------------------------------------------------------------------------
+
+void* RZ_AllocLarge(size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kHugePage = (size_t)2 << 20;
+    if (bytes >= 2 * kHugePage) {
+        void* p = nullptr;
+        if (bytes > SIZE_MAX - kHugePage) return nullptr;
+        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (posix_memalign(&p, kHugePage, rounded) != 0) return nullptr;
+        madvise(p, rounded, MADV_HUGEPAGE);
+        return p;
+    }
+#endif
+    return std::malloc(bytes);
+}
+
+void RZ_FreeLarge(void* block) {
+    std::free(block);
 }

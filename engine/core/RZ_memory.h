@@ -4,6 +4,7 @@
 #pragma once
 #include "core/RZ_types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #define RZ_TEXTURE_SLOTS 1024
@@ -81,3 +82,15 @@ void* RZ_UpdateBuffer(uint64_t size);
 
 // Frees the held block, if any; pointer null, capacity 0.
 void RZ_ClearBuffer();
+
+// ---------------------------------------------------------------------------
+// Large picture blocks
+// ---------------------------------------------------------------------------
+
+// A block of `bytes` with undefined contents, or null when it cannot be allocated.
+// Blocks of 4 MB and more are aligned to 2 MB and marked for huge pages where the system
+// offers them, so that first touching a fresh block costs a few hundred page faults
+// instead of tens of thousands (and passes over it fewer TLB misses). Free with
+// RZ_FreeLarge. Any thread.
+void* RZ_AllocLarge(size_t bytes);
+void RZ_FreeLarge(void* block);

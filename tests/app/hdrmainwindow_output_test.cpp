@@ -1,7 +1,7 @@
 // Saving the result through the main window's command: the remembered format and folder,
 // the suffix of the selected filter, send-to saves, the full-size recompute around a save
-// in preview mode, which picture is written, the crop window's answer, failed writes, and
-// a fused series saved in all eleven forms.
+// in preview mode, the point of interest around a save, which picture is written, the crop
+// window's answer, failed writes, and the fused focus-ring series saved in all eleven forms.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,11 +13,16 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/hdrmainwindow.h"
 #include "engine/RZ_calc.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/placeholdercalls.h"
+#include "model/exposure.h"
 #include "model/croprecord.h"
 #include "model/exposureseries.h"
 #include "model/imagefileoutput.h"
@@ -38,6 +43,7 @@ public:
     int cropShown = 0;
     int toggles = 0;
     std::vector<unsigned short> processed;  // empty: no chain
+    std::function<void()> onToggle;
 
     FakeSaveServices() { crop.bRejected = false; }
     SCropResult ShowResultCropWindow() override
@@ -48,6 +54,8 @@ public:
     void TogglePreviewMode() override
     {
         ++toggles;
+        if (onToggle)
+            onToggle();
         COptions::getInstance()->m_bPreviewMode = !COptions::getInstance()->m_bPreviewMode;
     }
     unsigned short* PostProcessingBuffer() override { return processed.empty() ? nullptr : processed.data(); }
@@ -269,17 +277,136 @@ private slots:
         QCOMPARE(ImageSize(Out(QStringLiteral("cropped.png"))), QSize(128, 64));
     }
 
-    void fusedSeriesInAllElevenForms()
+    void pointOfInterestIsLeftOutOfTheSavedPicture_data()
     {
-        const char* names[] = {"r.tif", "r.pn8", "r.jpg", "r.tiff", "r.png", "r.jp2",
-                               "r.ppm", "r.hdr", "r.exr", "r.tif32", "r.pfm"};
-        const char* files[] = {"r.tif", "r.png", "r.jpg", "r.tiff", "r.png", "r.jp2",
-                               "r.ppm", "r.hdr", "r.exr", "r.tif", "r.pfm"};
-        for (int i = 0; i < 11; ++i) {
+        QTest::addColumn<bool>("previewMode");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("removedOnSave");
+        QTest::addColumn<bool>("dockShown");
+        QTest::addColumn<QStringList>("calls");
+        const QString prepare = QStringLiteral("HDRPostProcessingDockWidget::PreparePOIforSaveImage %1");
+        const QString recover = QStringLiteral("HDRPostProcessingDockWidget::RecoverPOIforSaveImage 1");
+        const QString rerun = QStringLiteral("HDRMainWindow::updateCurrentPostProcessing");
+        const QString toggle = QStringLiteral("toggle");
+        // Switching to full size recomputes anyway: off without a rerun of its own.
+        QTest::newRow("preview mode") << true << true << true << true
+                                      << QStringList{prepare.arg(0), toggle, toggle, recover, rerun};
+        QTest::newRow("full size") << false << true << true << true
+                                   << QStringList{prepare.arg(1), rerun, recover, rerun};
+        QTest::newRow("kept on saving") << false << true << false << true << QStringList{};
+        QTest::newRow("switched off") << false << false << true << true << QStringList{};
+        QTest::newRow("dock hidden") << false << true << true << false << QStringList{};
+    }
+
+    void pointOfInterestIsLeftOutOfTheSavedPicture()
+    {
+        QFETCH(bool, previewMode);
+        QFETCH(bool, active);
+        QFETCH(bool, removedOnSave);
+        QFETCH(bool, dockShown);
+        QFETCH(QStringList, calls);
+        const float previewSize = RZ_UI_GetPreviewSize();
+        const float scaling = RZ_UI_GetPreviewScalingFactor();
+        if (previewMode) {
+            RZ_UI_SetPreviewScalingFactor(0.5f);
+            COptions::getInstance()->m_bPreviewMode = true;
+        }
+        m_pServices->onToggle = [] { RecordPlaceholderCall(QStringLiteral("toggle")); };
+        w()->updateDockWidgets(dockShown ? HDRMainWindow::ePostProcessing : HDRMainWindow::eExposureSeries);
+        HDRPostProcessingDockWidget* dock = w()->m_pPostProcessingDockWidget;
+        dock->SetPOISwitches(active, removedOnSave);
+        TakePlaceholderCalls();
+        SaveAs(Out(QStringLiteral("poi.tiff")));
+        QStringList seen;
+        for (const QString& call : TakePlaceholderCalls())
+            if (call.startsWith(QLatin1String("HDRPostProcessingDockWidget::")) ||
+                call.startsWith(QLatin1String("HDRMainWindow::updateCurrentPostProcessing")) ||
+                call == QLatin1String("toggle"))
+                seen << call;
+        // The optimiser keeps its data at the start of every save.
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.takeFirst(), QStringLiteral("HDRPostProcessingDockWidget::OptimizerDataToSettings"));
+        QCOMPARE(seen, calls);
+        QVERIFY(QFileInfo::exists(Out(QStringLiteral("poi.tiff"))));
+        // The point of interest is as it was.
+        QCOMPARE(dock->IsPOIActive(), active);
+        RZ_UI_SetPreviewScalingFactor(scaling);
+        RZ_UI_SetPreviewSize(previewSize);
+    }
+
+    // End to end on a real series: the fused focus-ring photographs saved through the
+    // command in all eleven forms, read back in size, type and depth, with the metadata
+    // each format takes (the master's resolution, the program's tags) and, lossless, the
+    // fused picture itself.
+    void fusedFocusRingInAllElevenForms()
+    {
+        QStringList files;
+        for (int i = 0; i < 6; ++i)
+            files << QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i);
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("The focus-ring photographs are not on this machine");
+        m_pSeries.reset();
+        IExposure::sm_Options.bPreviewMode = false;
+        w()->OpenHandedOverPaths(files);
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series && series->m_pMaster && series->m_pBuffer);
+        QCOMPARE(series->GetCount(), 6);
+        // Alignment crops the empty borders off the 1521 x 1141 shots.
+        const QSize size(int(series->m_uiWidth), int(series->m_uiHeight));
+        QVERIFY(size.width() > 1400 && size.width() <= 1521);
+        QVERIFY(size.height() > 1000 && size.height() <= 1141);
+        const int dpi = series->m_pMaster->m_iDestDPI > 0 ? series->m_pMaster->m_iDestDPI : 300;
+
+        struct SForm {
+            const char* name;
+            const char* file;  // lands as
+            FREE_IMAGE_TYPE type;
+            unsigned bpp;
+            bool resolution;   // the master's resolution
+            bool tags;         // the program's IPTC tags
+            bool exact;        // the fused picture unchanged
+        };
+        const SForm forms[] = {
+            {"r.tif", "r.tif", FIT_BITMAP, 24, true, true, false},
+            {"r.pn8", "r.png", FIT_BITMAP, 24, true, false, false},
+            {"r.jpg", "r.jpg", FIT_BITMAP, 24, true, true, false},
+            {"r.tiff", "r.tiff", FIT_RGB16, 48, true, true, true},
+            {"r.png", "r.png", FIT_RGB16, 48, true, false, true},
+            {"r.jp2", "r.jp2", FIT_RGB16, 48, false, false, false},
+            {"r.ppm", "r.ppm", FIT_RGB16, 48, false, false, true},
+            {"r.hdr", "r.hdr", FIT_RGBF, 96, false, false, false},
+            {"r.exr", "r.exr", FIT_RGBF, 96, false, false, false},
+            {"r.tif32", "r.tif", FIT_RGBF, 96, true, true, false},
+            {"r.pfm", "r.pfm", FIT_RGBF, 96, false, false, false},
+        };
+        for (const SForm& f : forms) {
             QDir(m_pOut->path()).removeRecursively();
             QDir().mkpath(m_pOut->path());
-            w()->saveResultImage(Out(QLatin1String(names[i])), false);
-            QVERIFY2(ImageSize(Out(QLatin1String(files[i]))) == QSize(256, 256), names[i]);
+            w()->saveResultImage(Out(QLatin1String(f.name)), false);
+            const QByteArray file = QFile::encodeName(Out(QLatin1String(f.file)));
+            FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
+            if (format == FIF_UNKNOWN)
+                format = FreeImage_GetFIFFromFilename(file.constData());
+            FIBITMAP* b = FreeImage_Load(format, file.constData(), 0);
+            QVERIFY2(b, f.name);
+            QCOMPARE(QSize(int(FreeImage_GetWidth(b)), int(FreeImage_GetHeight(b))), size);
+            QCOMPARE(FreeImage_GetImageType(b), f.type);
+            QCOMPARE(FreeImage_GetBPP(b), f.bpp);
+            if (f.resolution)
+                QVERIFY2(qRound(FreeImage_GetDotsPerMeterX(b) * 0.0254) == dpi, f.name);
+            FITAG* tag = nullptr;
+            FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag);
+            QVERIFY2((tag != nullptr) == f.tags, f.name);
+            if (f.exact) {
+                // Rows top, middle and bottom of the fused picture, sample for sample.
+                for (int y : {0, size.height() / 2, size.height() - 1}) {
+                    const auto* line = reinterpret_cast<const unsigned short*>(
+                        FreeImage_GetScanLine(b, size.height() - 1 - y));
+                    const unsigned short* fused = series->m_pBuffer + size_t(y) * size.width() * 3;
+                    QVERIFY2(std::equal(line, line + size.width() * 3, fused), f.name);
+                }
+            }
+            FreeImage_Unload(b);
         }
     }
 };

@@ -215,6 +215,39 @@ TEST_F(ImageFileOutput, EveryFormatReadsBackUprightInItsDepth)
     EXPECT_EQ(picture, before);
 }
 
+// Files larger than the step at which the disk is asked to start writing: the encoders
+// seek back into what went out (TIFF header, EXR line offsets) and the file reads back.
+TEST_F(ImageFileOutput, LargeFilesReadBackWhole)
+{
+    const int w = 2400, h = 1300;  // 18.7 MB as 16-bit TIFF and as half-float EXR
+    const std::vector<uint16_t> picture = Ramps(w, h);
+    const float gamma = RZ_UI_GetHDRGammaValue();
+    SImageWriteSettings settings;
+    settings.iTiffFlags = TIFF_NONE;
+    for (const char* name : {"large.tiff", "large.exr"}) {
+        const QString path = Path(QLatin1String(name));
+        ASSERT_TRUE(Save(path, picture, w, h, QString(), nullptr, settings)) << name;
+        EXPECT_GT(QFileInfo(path).size(), 16 << 20) << name;
+        FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                     QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_EQ(FreeImage_GetWidth(b), static_cast<unsigned>(w));
+        ASSERT_EQ(FreeImage_GetHeight(b), static_cast<unsigned>(h));
+        const bool half = FreeImage_GetImageType(b) == FIT_RGBF;
+        size_t wrong = 0;
+        for (int y = 0; y < h; y += 7)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t v = picture[(static_cast<size_t>(y) * w + x) * 3 + c];
+                    const float f = std::pow(static_cast<float>(v) / 65535.0f, gamma);
+                    const float got = Sample(b, x, y, c);
+                    wrong += half ? std::fabs(got - f) / std::max(f, 1e-3f) > 1e-3 : got != v;
+                }
+        EXPECT_EQ(wrong, 0u) << name;
+        FreeImage_Unload(b);
+    }
+}
+
 TEST_F(ImageFileOutput, UnknownEndingsWriteNothingAndSayWhy)
 {
     const std::vector<uint16_t> picture = Ramps();
@@ -313,6 +346,51 @@ TEST_F(ImageFileOutput, JpegCarriesTheSourcesMetadataAndTheProgramTags)
     // JPEG stores whole dots per inch: 2834 per metre (72 dpi) reads back as 2835.
     EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), 2835u);
     FreeImage_Unload(b);
+}
+
+// The thumbnail has the size and type FreeImage's own would have, and shows the picture
+// upright with its channels in order (four quadrants of their own colour).
+TEST_F(ImageFileOutput, ThumbnailIsThePictureAtTheLibrarysThumbnailSize)
+{
+    const uint16_t colours[4][3] = {{0xC000, 0x2000, 0x4000}, {0x1000, 0x8000, 0xF000},
+                                    {0x3000, 0xE000, 0x1000}, {0x8000, 0x8000, 0x0800}};
+    const QSize sizes[] = {{300, 250}, {250, 300}, {120, 80}, {80, 60}, {1000, 7}};
+    for (const QSize& size : sizes) {
+        const int w = size.width(), h = size.height();
+        std::vector<uint16_t> picture(static_cast<size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    picture[(static_cast<size_t>(y) * w + x) * 3 + c] =
+                        colours[(y >= h / 2 ? 2 : 0) + (x >= w / 2 ? 1 : 0)][c];
+        const std::string name = std::to_string(w) + "x" + std::to_string(h);
+        const QString path = Path(QString::fromStdString(name) + QStringLiteral(".jpg"));
+        ASSERT_TRUE(Save(path, picture, w, h)) << name;
+        FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(b, nullptr) << name;
+        FIBITMAP* thumb = FreeImage_GetThumbnail(b);
+        FIBITMAP* own = FreeImage_MakeThumbnail(b, 100, TRUE);
+        ASSERT_NE(thumb, nullptr) << name;
+        ASSERT_NE(own, nullptr) << name;
+        EXPECT_EQ(FreeImage_GetWidth(thumb), FreeImage_GetWidth(own)) << name;
+        EXPECT_EQ(FreeImage_GetHeight(thumb), FreeImage_GetHeight(own)) << name;
+        EXPECT_EQ(FreeImage_GetImageType(thumb), FIT_BITMAP) << name;
+        const int tw = static_cast<int>(FreeImage_GetWidth(thumb));
+        const int th = static_cast<int>(FreeImage_GetHeight(thumb));
+        if (th >= 8) {
+            // A pixel in the middle of each quadrant, against the high bytes (the thumbnail
+            // is stored as a JPEG: a few levels off).
+            for (int q = 0; q < 4; ++q) {
+                const int x = (q & 1) ? tw * 3 / 4 : tw / 4;
+                const int y = (q & 2) ? th * 3 / 4 : th / 4;
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(Sample(thumb, x, y, c), colours[q][c] >> 8, 6)
+                        << name << " quadrant " << q << " channel " << c;
+            }
+        }
+        FreeImage_Unload(own);
+        FreeImage_Unload(b);
+    }
 }
 
 // A JPEG whose EXIF holds Orientation 6 and an EXIF sub-directory with its pixel size.
@@ -684,6 +762,14 @@ TEST_F(ImageFileOutput, FusionResultIsRebuiltInFloatUnlessCropped)
     EXPECT_GT(Sample(rebuilt, w / 2, h / 2, 1), 0.f);
     EXPECT_EQ(Sample(cropped, w / 2, h / 2, 1), 0.f);
     EXPECT_EQ(Sample(plain, w / 2, h / 2, 1), 0.f);
+    // The rebuild fuses with the snapshot's sigmoid.
+    settings.fSigmoid = 0.9f;
+    ASSERT_TRUE(SaveImageFile(Path("steep.pfm"), black.data(), 100, true, w, h, QString(), nullptr, settings));
+    FIBITMAP* steep = FreeImage_Load(FIF_PFM, QFile::encodeName(Path("steep.pfm")).constData(), 0);
+    ASSERT_NE(steep, nullptr);
+    EXPECT_NE(Sample(steep, w / 2, h / 2, 1), Sample(rebuilt, w / 2, h / 2, 1));
+    FreeImage_Unload(steep);
+    settings.fSigmoid = 0.5f;
     FreeImage_Unload(rebuilt);
     FreeImage_Unload(cropped);
     FreeImage_Unload(plain);

@@ -252,6 +252,30 @@ TEST(ConvertFloat, WriterAppliesGammaAndTurnsRowsOver)
     EXPECT_FLOAT_EQ(block[2], 1.0f);
 }
 
+// A large picture reads its powers from a table: every 16-bit value gives exactly the
+// float the per-sample power gives.
+TEST(ConvertFloat, WriterTableGivesThePowersOfEveryValue)
+{
+    const int w = 512, h = 192;  // 3 x 98304 samples: large enough for the table
+    Picture src((size_t)w * h * 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (uint16_t)((i * 40503u) & 0xffff);
+    for (int v = 0; v < 65536; ++v)
+        src[(size_t)v * 3] = (uint16_t)v;  // every value once in the red channel
+    std::vector<float> block(src.size(), -1.0f);
+    const float gamma = 2.2f;
+    RZ_MT_ConvertRGB48toBottomUpRGBF(w, h, src.data(), gamma,
+                                     reinterpret_cast<unsigned char*>(block.data()),
+                                     (size_t)w * 12, 4);
+    size_t wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w * 3; ++i) {
+            const uint16_t v = src[(size_t)(h - 1 - y) * w * 3 + i];
+            wrong += block[(size_t)y * w * 3 + i] != std::pow((float)v / 65535.0f, gamma);
+        }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(ConvertFloat, OneThreadAndAllThreadsAgree)
 {
     const int w = 23, h = 41;
