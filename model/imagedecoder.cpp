@@ -433,6 +433,16 @@ void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 
 SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::uint64_t memoryBytes)
 {
+    // A file that is not there or cannot be read is no picture of any format: the decoder
+    // would find the same without a round trip.
+    if (format < 0) {
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable()) {
+            SDecodeResult result;
+            result.status = EDecodeStatus::NotAnImage;
+            return result;
+        }
+    }
     if (GetDecodeMode() == EDecodeMode::InProcess)
         return DecodeInProcess(path, format, flags);
 
