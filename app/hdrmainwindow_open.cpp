@@ -129,16 +129,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& record
         return;
     }
 
-    const SLoadOptions& load = m_pExposureSeries->m_LoadOptions;
-    uint32_t categories = 3;
-    if (load.alignmentGroup && (load.alignmentDisplacement || load.alignmentDetail || load.alignmentMicroDetails))
-        ++categories;
-    if (load.optimizeGroup)
-        ++categories;
-    if (load.deGhostGroup)
-        ++categories;
     {
-        HDRProgressThread scope(categories, getProgressThreadDelay());
+        HDRProgressThread scope(LoadProgressCategories(3), getProgressThreadDelay());
         m_pExposureSeries->RememberState();
         QVector<SExposure> list = records;
         m_pExposureSeries->AddSeries(list);
@@ -148,6 +140,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& record
         m_pExposureSeries = nullptr;
         return;
     }
+    // A failed first fusion is reported; the pictures stay loaded.
+    ReportFusionError();
     if (m_pRAWDevelopmentWindow)
         CountUse(QStringLiteral("m_iRawDevMotiv%1").arg(m_pRAWDevelopmentWindow->getImageTypeIndex()));
     postLoad(false, false);
@@ -185,7 +179,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool projectPostProcessing, bool 
     RZ_UI_SetDisplayGammaHDRMode(firstViewPostProcessing ? 0 : 1);
 
     updateExposureDisplay(false, true, false);
-    // The EXIF dock shows the master's data once it has its own work (UpdateExif).
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
 
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->setVisible(!postProcessingView);
