@@ -238,7 +238,8 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
             m_pImagePreview->Clear();
         m_pDisplayedExposure = nullptr;
         if (m_pExposureSeriesDock) {
-            m_pExposureSeriesDock->UpdateDisplay(nullptr, fullRows);
+            // Every row lets go of its exposure (the series may be gone).
+            m_pExposureSeriesDock->UpdateDisplay(nullptr, false);
             m_pExposureSeriesDock->resetLabelHighlights();
         }
         if (toolBarPaint)

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -600,6 +602,50 @@ private slots:
         QCOMPARE(m_pDialogs->errors, QStringList{series->GetFusionError()});
         QCOMPARE(series->m_pPreviewBuffer, fused);
         QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), shown));
+    }
+
+
+    // The load-options dialog decides: "Ausrichtung" off loads the pictures as decoded, on
+    // aligns them to the master; the preview mode off fuses at full size.
+    void loadOptionsDecideAlignmentAndTheFusedSize()
+    {
+        const QStringList files = FocusRing();
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("The focus-ring photos are not on this machine");
+        QGroupBox* alignment = w()->m_pRAWDevelopmentWindow->m_pAlignmentGroupBox;
+        const bool oldAlignment = alignment->isChecked();
+        const auto restore = qScopeGuard([&] {
+            alignment->setChecked(oldAlignment);
+            w()->previewModeToggled(true);
+        });
+        // step4 alone is a series of one: never aligned, its pixels as decoded.
+        alignment->setChecked(false);
+        w()->loadExposureLatitude(QStringList{files[4]}, true);
+        QVERIFY(w()->m_pExposureSeries);
+        const CExposure* alone = w()->m_pExposureSeries->m_pMaster;
+        const size_t samples = size_t(alone->m_uiWidth) * alone->m_uiHeight * 3;
+        const std::vector<unsigned short> decoded(alone->m_pBuffer, alone->m_pBuffer + samples);
+        const auto step4 = [&] {
+            for (const CExposure* e : w()->m_pExposureSeries->m_vecExposures)
+                if (e->m_strFilePath == files[4])
+                    return std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + samples);
+            return std::vector<unsigned short>();
+        };
+
+        // Off, with the preview mode off: unaligned, fused at full size.
+        w()->previewModeToggled(false);
+        w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(step4() == decoded);
+        int width = 0, height = 0;
+        QCOMPARE(w()->GetActualHDRBuffer(&width, &height), w()->m_pExposureSeries->m_pBuffer);
+        QCOMPARE(QSize(width, height), QSize(int(alone->m_uiWidth), int(alone->m_uiHeight)));
+
+        // On: step4 is moved onto the master.
+        alignment->setChecked(true);
+        w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(step4() != decoded);
     }
 
     // ---- The chain after the fusion -----------------------------------------------------------
