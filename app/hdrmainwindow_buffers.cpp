@@ -270,9 +270,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
         if (m_pExposureSeriesDock)
             m_pExposureSeriesDock->resetLabelHighlights();
     }
-    // The dock's second argument asks for the pictures only, the opposite of fullRows.
+    // The dock's second argument asks for the pictures only: false refills every row.
     if (m_pExposureSeriesDock)
-        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, !fullRows);
+        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, fullRows);
 
     for (QAction* action : imageActions)
         if (action)
@@ -327,7 +327,7 @@ void HDRMainWindow::DisplayExposure(CExposure* exposure, bool colour)
         }
     }
     if (m_pExposureSeries && m_pExposureSeriesDock)
-        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, true);
+        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, false);
     updateDockWidgets(eExposureSeries);
 }
 

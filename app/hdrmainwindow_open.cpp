@@ -103,17 +103,12 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject
     QVector<SExposure> records;
     {
         HDRProgressThread scope(1, 1000);
-        CImageLoader loader(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetLoadOptions()
-                                                    : SLoadOptions());
-        for (const QString& file : files)
-            loader.Enqueue(file, false);
-        loader.Load();
-        for (int i = 0; i < files.size() && i < loader.m_vecBitmaps.size(); ++i) {
-            if (loader.m_vecBitmaps[i] == kLoadCheckReadable) {
-                SExposure record;
-                record.m_strFilePath = files[i];
-                records.append(record);
-            }
+        const QStringList readable = ReadableImageFiles(
+            files, m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetLoadOptions() : SLoadOptions());
+        for (const QString& file : readable) {
+            SExposure record;
+            record.m_strFilePath = file;
+            records.append(record);
         }
     }
     if (records.isEmpty())

@@ -178,11 +178,13 @@ class HDRMainWindowWorkflowTest : public QObject
         QPixmap expected;
         w()->CreatePixmap(expected, fused, width, height);
         QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), expected));
+        QVERIFY(series->m_pMaster->m_strFilePath.endsWith(QStringLiteral("/step3.jpg")));
         QVERIFY(w()->windowTitle().contains(series->m_pMaster->m_strFilePath));
         QVERIFY(w()->windowTitle().contains(QStringLiteral(" (+5)")));
         QVERIFY(w()->saveResultImageAct->isEnabled());
         QVERIFY(w()->postProcessingAct->isEnabled());
         QVERIFY(w()->m_pExposureSeriesDock->isVisibleTo(w()));
+        QCOMPARE(w()->m_pExposureSeriesDock->ShownRowCount(), 7);  // six pictures and the add row
         QCOMPARE(w()->LastRequestedFiles(), files);
     }
 
