@@ -552,6 +552,8 @@ public:
         int count = 0;
     };
     SPostProcessingPasses OptimizerPasses() const;
+    // The preset's run snapshot (luminance weights, fused picture) and its series.
+    void PreparePresetRun(CPostProcessing* preset);
     // Categories 5 (and 12, 13) of the open progress scope with the chain's message and
     // title.
     void OpenPostProcessingProgress(const SPostProcessingPasses& passes);

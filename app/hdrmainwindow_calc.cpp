@@ -363,6 +363,20 @@ void HDRMainWindow::OpenPostProcessingProgress(const SPostProcessingPasses& pass
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Tonemapping"));
 }
 
+void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
+{
+    // The run reads no widget: the options' luminance weights and the current fused
+    // picture go into its snapshot here, on the GUI thread. The side panels' values come
+    // with the post-processing dock's panels; until then they stay off.
+    SPostProcessingPanels panels = preset->GetPanelSettings();
+    panels.fLuminanceR = IExposure::sm_Options.fLuminanceR;
+    panels.fLuminanceG = IExposure::sm_Options.fLuminanceG;
+    panels.fLuminanceB = IExposure::sm_Options.fLuminanceB;
+    panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
+    preset->SetPanelSettings(panels);
+    preset->SetAccordingExposureSeries(m_pExposureSeries);
+}
+
 bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused)
 {
     int width = 0, height = 0;
@@ -377,7 +391,7 @@ bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, 
     if (!preset || !fused || width <= 0 || height <= 0)
         return false;
     const QSize size(width, height);
-    preset->SetAccordingExposureSeries(m_pExposureSeries);
+    PreparePresetRun(preset);
     if (!CPostProcessing::InitBuffer(fused, size, size, preview))
         return false;
     preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
@@ -398,7 +412,7 @@ bool HDRMainWindow::RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox
     if (!tile || !m_pExposureSeries || !m_pExposureSeries->m_pPreviewBuffer)
         return false;
     const QSize fused(int(m_pExposureSeries->m_uiPreviewWidth), int(m_pExposureSeries->m_uiPreviewHeight));
-    preset->SetAccordingExposureSeries(m_pExposureSeries);
+    PreparePresetRun(preset);
     if (!CPostProcessing::InitBuffer(m_pExposureSeries->m_pPreviewBuffer, fused, tile->PictureLabel()->size(), true))
         return false;
     preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, true);
