@@ -41,7 +41,9 @@
 #include "gui/hdrpanoramaview.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetcombinewindow.h"
+#include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "model/postprocessing.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrrawformatwindow.h"
 #include "gui/hdrshortcutwindow.h"
@@ -304,6 +306,8 @@ void HDRMainWindow::CreateOwnedObjects()
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
             &HDRMainWindow::weightColorSelected);
+    m_pDockHost = MakeDockHost();
+    m_pExposureSeriesDock->SetHost(m_pDockHost.get());
 
     m_pHDROperatorDock = CreateOwned<HDROperatorDockWidget>(
         "m_pHDROperatorDock", "createHDROperatorDock", tr("Focus-Stacking Algorithmen"), this);
@@ -343,6 +347,17 @@ void HDRMainWindow::CreateOwnedObjects()
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
             &HDRMainWindow::presetCombineClicked);
+    // Tile previews and main-view runs of the chain runner, direct.
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+            this, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing),
+            Qt::DirectConnection);
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing),
+            Qt::DirectConnection);
+    m_pPostProcessingHost = MakePostProcessingHost();
+    CPostProcessing::SetHost(m_pPostProcessingHost.get());
     // Then the post-processing dock's two connections.
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
@@ -406,6 +421,7 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pTimelineDock->setVisible(false);
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this,
             &HDRMainWindow::OnTimelineWindowClosed);
+    m_pTimelineDock->SetHost(m_pDockHost.get());
 
     // 28 to 37.
     m_pRawModule = CreateOwned<CRawModule>("raw_adjust_window", "createRAWModule", this);

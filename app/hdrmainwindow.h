@@ -41,6 +41,7 @@
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
 #include "gui/comparedockwidget.h"
+#include "gui/dockhost.h"
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/srcomparewindow.h"
@@ -101,6 +102,8 @@ class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class HDRImagePreview;
 class CPostProcessing;
+class HDRPresetGroupBox;
+class IPostProcessingHost;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
@@ -159,6 +162,15 @@ public:
                                 bool targetDock);
     // Fits the central view once per series (not in batch mode).
     void FitToScreenOnFirstCalculation();
+    // The series' picture for the central view (the weight-painting overlay while the paint
+    // tool bar is visible), the overlay itself and the histogram dock's picture size
+    // (-1 x -1 without the dock).
+    QPixmap SeriesPicture() const;
+    QPixmap WeightOverlay() const;
+    QSize HistogramLabelSize() const;
+    // Shows exposure's colour picture or weight map, or the result again when that view
+    // of it is shown already.
+    void DisplayExposure(CExposure* exposure, bool colour);
     void ClearAllSelectedExposureDockStates();
     // The exposure shown instead of the fused picture (null: the fused picture) and
     // whether its colour picture (true) or its weight map is shown.
@@ -532,6 +544,50 @@ public:
     // The two operator slots: the dock's operator into the series, then a fusion when
     // forced or changed, and the fusion dock shown.
     void FuseAfterOperatorChange(bool forced);
+    // Chain runs. The optimiser passes of the preset shown (progress categories 12, 13).
+    struct SPostProcessingPasses
+    {
+        bool first = false;
+        bool second = false;
+        int count = 0;
+    };
+    SPostProcessingPasses OptimizerPasses() const;
+    // The preset's run snapshot (luminance weights, fused picture) and its series.
+    void PreparePresetRun(CPostProcessing* preset);
+    // Categories 5 (and 12, 13) of the open progress scope with the chain's message and
+    // title.
+    void OpenPostProcessingProgress(const SPostProcessingPasses& passes);
+    // Runs preset over the fused picture (preview or full by the preview mode; the preview
+    // one with previewSizeFused) into the work picture (preview: the preview one); false
+    // when there was nothing to run on.
+    bool RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused);
+    // The work picture in the central view, and its histogram into the dock.
+    void ShowPostProcessingResult(bool preview);
+    // Renders the tile's preview of preset; false without a tile or fused preview.
+    bool RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox* tile);
+    // The chain runner's host (installed while the window lives).
+    std::unique_ptr<IPostProcessingHost> MakePostProcessingHost();
+    std::unique_ptr<IPostProcessingHost> m_pPostProcessingHost;
+
+    // ---- Exposure list (hdrmainwindow_exposures.cpp) --------------------------------------
+    // The exposure list dock's reports; each ends with the exposure list dock shown.
+    void deleteExposure(CExposure* exposure);
+    void syntheticExposure(CExposure* exposure);
+    void synExposureValueChanged(CExposure* exposure, float value);
+    void globalWeightChanged(CExposure* exposure, float weight);
+    void activateExposure(CExposure* exposure, bool active);
+    // Fuses an unforced change in a progress scope and redraws when it ran.
+    void FuseAndRedraw(bool showSelected, bool fullRows);
+    // Progress categories of a load step: base plus one for an active alignment, the
+    // exposure optimisation and the de-ghosting of the series' load options.
+    uint32_t LoadProgressCategories(uint32_t base) const;
+    // Flags the project as changed (save action, change counter, timeline, title).
+    void FlagProjectChanged();
+    // Takes the weight colours from every row and tells the weight painting.
+    void ClearWeightColors();
+    // What the exposure list and undo timeline docks call.
+    std::unique_ptr<IDockHost> MakeDockHost();
+    std::unique_ptr<IDockHost> m_pDockHost;
 
     // ---- State ---------------------------------------------------------------------------
     QString m_sUserFolder;
@@ -890,6 +946,10 @@ public slots:
     void showHistogram();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // The presets dock's tile previews and main-view runs (tilePreview false).
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool tilePreview);
+    // The user selected a tile.
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
     void showLimitsClicked();
     void showHeatmapClicked();
     void geometryClicked();

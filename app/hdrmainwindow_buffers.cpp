@@ -4,6 +4,7 @@
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -11,13 +12,15 @@
 #include <QToolBar>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/hdrexifdockwidget.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrhistogramdockwidget.h"
+#include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "runtime/themeicon.h"
-#include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
+#include "model/postprocessing.h"
 
 namespace {
 
@@ -58,16 +61,25 @@ const unsigned short* ChooseBuffer(const IExposure& holder, int* width, int* hei
     return buffer;
 }
 
-// The five curve switches of the histogram dock ("Luminanz", "R", "G", "B", "kumulativ").
-// The dock has no check boxes yet: the luminance and the three channels, not cumulative.
+// The five curve switches of the histogram dock ("Luminanz", "R", "G", "B", "kumulativ");
+// without the dock the luminance and the three channels, not cumulative.
 struct SHistogramSwitches
 {
     bool luminance = true, red = true, green = true, blue = true, cumulative = false;
 };
 
-SHistogramSwitches HistogramSwitches()
+SHistogramSwitches HistogramSwitches(const HDRHistogramDockWidget* dock)
 {
-    return SHistogramSwitches();
+    SHistogramSwitches s;
+    if (!dock)
+        return s;
+    const auto checked = [](const QCheckBox* box, bool fallback) { return box ? box->isChecked() : fallback; };
+    s.luminance = checked(dock->m_pLuminanceBox, s.luminance);
+    s.red = checked(dock->m_pRedBox, s.red);
+    s.green = checked(dock->m_pGreenBox, s.green);
+    s.blue = checked(dock->m_pBlueBox, s.blue);
+    s.cumulative = checked(dock->m_pCumulativeBox, s.cumulative);
+    return s;
 }
 
 }  // namespace
@@ -106,19 +118,22 @@ const unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* heig
     const unsigned short* fused = GetActualHDRBuffer(width, height);
     if (!fused || IsFusionStage())
         return fused;
-    // The post-processing output is made at the fused buffer's size; the chain runner is
-    // not part of the program yet, so there is no output to hand out.
-    return nullptr;
+    // The post-processing output, made at the fused buffer's size.
+    return CPostProcessing::GetBuffer();
 }
 
 const unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height) const
 {
     AssertGuiThread();
-    // Only in the post-processing stage with a current preset; the chain runner that owns
-    // the output buffer is not part of the program yet.
-    if (!m_pExposureSeries || IsFusionStage() || !m_pCurrentPostProcessing)
+    // Only in the post-processing stage with a current preset.
+    if (!m_pExposureSeries || IsFusionStage() || !m_pCurrentPostProcessing || !CPostProcessing::GetBuffer())
         return NoBuffer(width, height);
-    return NoBuffer(width, height);
+    const QSize size = CPostProcessing::GetBufferSize();
+    if (width)
+        *width = size.width();
+    if (height)
+        *height = size.height();
+    return CPostProcessing::GetBuffer();
 }
 
 bool HDRMainWindow::IsFusionStage() const
@@ -167,8 +182,7 @@ QPixmap HDRMainWindow::GetResultImage()
     if (!m_pExposureSeries || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview)
         return pixmap;
     if (toolBarPaint->isVisible())
-        return m_pExposureSeries->CreatePixmapWeighted(-1, -1, m_pImagePreview->GetWeightSliderValue(),
-                                                       nullptr, nullptr, nullptr);
+        return WeightOverlay();
     CreatePixmap(pixmap, GetActualHDRBuffer(&width, &height), width, height);
     return pixmap;
 }
@@ -177,32 +191,57 @@ QPixmap HDRMainWindow::GetResultImage()
 
 namespace {
 
-// The series' picture for the central view: the weight-painting overlay while the paint
-// tool bar is visible, else the fused picture at natural size. The exposures carrying the
-// red, green and blue weight colours belong to the exposure list dock, which marks none
-// yet.
-QPixmap SeriesPicture(CExposureSeries* series, QToolBar* paintBar, HDRImagePreview* view)
+}  // namespace
+
+QPixmap HDRMainWindow::WeightOverlay() const
 {
-    if (paintBar && paintBar->isVisible() && view)
-        return series->CreatePixmapWeighted(-1, -1, view->GetWeightSliderValue(), nullptr, nullptr, nullptr);
-    return series->CreatePixmap(-1, -1);
+    // The exposures carrying the red, green and blue weight colours, each may be null.
+    CExposure* red = nullptr;
+    CExposure* green = nullptr;
+    CExposure* blue = nullptr;
+    if (m_pExposureSeriesDock) {
+        red = m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor::eRed);
+        green = m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor::eGreen);
+        blue = m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor::eBlue);
+    }
+    return m_pExposureSeries->CreatePixmapWeighted(-1, -1, m_pImagePreview->GetWeightSliderValue(), red, green,
+                                                   blue);
 }
 
-}  // namespace
+QPixmap HDRMainWindow::SeriesPicture() const
+{
+    // The weight-painting overlay while the paint tool bar is visible, else the fused
+    // picture at natural size.
+    if (toolBarPaint && toolBarPaint->isVisible() && m_pImagePreview)
+        return WeightOverlay();
+    return m_pExposureSeries->CreatePixmap(-1, -1);
+}
+
+QSize HDRMainWindow::HistogramLabelSize() const
+{
+    if (!m_pHistogramDock || !m_pHistogramDock->m_pHistogramLabel)
+        return QSize(-1, -1);
+    return m_pHistogramDock->m_pHistogramLabel->size();
+}
 
 void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool fullRows)
 {
-    Q_UNUSED(fullRows);  // the exposure list dock's rows arrive with the dock's own work
     QAction* const imageActions[] = {rawModuleAct,          editExposureLatitudeAct,    saveResultImageAct,
                                      sendResultImageToArvelloAct, printResultImageAct, clipboardResultImageAct,
                                      sendResultImageToAct,  exportExposureSeriesAct,    createExposureSeriesAct,
                                      editWeightMapsAct,     postProcessingAct,          showExifAct,
                                      showHistogramAct,      showHistogramMenuAct,       showFullscreenAct};
+    const QSize label = HistogramLabelSize();
 
     if (!m_pExposureSeries || m_pExposureSeries->GetCount() == 0) {
         if (m_pImagePreview)
             m_pImagePreview->Clear();
         m_pDisplayedExposure = nullptr;
+        if (m_pExposureSeriesDock) {
+            // Every row lets go of its exposure (the series may be gone).
+            m_pExposureSeriesDock->UpdateDisplay(nullptr, false);
+            m_pExposureSeriesDock->resetLabelHighlights();
+        }
         if (toolBarPaint)
             toolBarPaint->setVisible(false);
         if (showHistogramAct)
@@ -219,16 +258,21 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
                 m_pImagePreview->SetPixmap(m_pDisplayedExposure->CreatePixmap(-1, -1));
             } else {
                 m_pImagePreview->SetPixmap(m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1));
-                updateHistogramDisplay(m_pDisplayedExposure, false, -1, -1, true);
+                updateHistogramDisplay(m_pDisplayedExposure, false, label.width(), label.height(), true);
             }
         }
     } else {
         if (redraw && m_pImagePreview) {
-            m_pImagePreview->SetPixmap(SeriesPicture(m_pExposureSeries, toolBarPaint, m_pImagePreview));
-            updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
+            m_pImagePreview->SetPixmap(SeriesPicture());
+            updateHistogramDisplay(m_pExposureSeries, false, label.width(), label.height(), true);
         }
         m_pDisplayedExposure = nullptr;
+        if (m_pExposureSeriesDock)
+            m_pExposureSeriesDock->resetLabelHighlights();
     }
+    // The dock's second argument asks for the pictures only: false refills every row.
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, fullRows);
 
     for (QAction* action : imageActions)
         if (action)
@@ -240,42 +284,50 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
 
 void HDRMainWindow::showResultImage()
 {
-    if (m_pExposureSeries && m_pImagePreview) {
-        m_pImagePreview->SetPixmap(SeriesPicture(m_pExposureSeries, toolBarPaint, m_pImagePreview));
-        updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
+    if (m_pExposureSeries) {
+        if (m_pImagePreview)
+            m_pImagePreview->SetPixmap(SeriesPicture());
+        if (m_pExifDock)
+            m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
+        const QSize label = HistogramLabelSize();
+        updateHistogramDisplay(m_pExposureSeries, false, label.width(), label.height(), true);
+        m_pDisplayedExposure = nullptr;
     }
-    m_pDisplayedExposure = nullptr;
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->resetLabelHighlights();
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible())
+        m_pPresetsDockWidget->resetLabelHighlights();
 }
 
 void HDRMainWindow::displayExposureColour(CExposure* exposure)
 {
-    if (exposure) {
-        if (m_pDisplayedExposure == exposure && m_bDisplayedColour) {
-            showResultImage();
-        } else {
-            if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(exposure->CreatePixmap(-1, -1));
-            updateHistogramDisplay(exposure, false, -1, -1, true);
-            m_pDisplayedExposure = exposure;
-            m_bDisplayedColour = true;
-        }
-    }
-    updateDockWidgets(eExposureSeries);
+    DisplayExposure(exposure, true);
 }
 
 void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 {
+    DisplayExposure(exposure, false);
+}
+
+void HDRMainWindow::DisplayExposure(CExposure* exposure, bool colour)
+{
     if (exposure) {
-        if (m_pDisplayedExposure == exposure && !m_bDisplayedColour) {
+        if (m_pDisplayedExposure == exposure && m_bDisplayedColour == colour) {
             showResultImage();
         } else {
             if (m_pImagePreview)
-                m_pImagePreview->SetPixmap(exposure->CreatePixmapFromWeightmap(-1, -1));
-            updateHistogramDisplay(exposure, false, -1, -1, true);
+                m_pImagePreview->SetPixmap(colour ? exposure->CreatePixmap(-1, -1)
+                                                  : exposure->CreatePixmapFromWeightmap(-1, -1));
+            const QSize label = HistogramLabelSize();
+            updateHistogramDisplay(exposure, false, label.width(), label.height(), true);
             m_pDisplayedExposure = exposure;
-            m_bDisplayedColour = false;
+            m_bDisplayedColour = colour;
+            if (m_pExifDock)
+                m_pExifDock->UpdateExif(exposure);
         }
     }
+    if (m_pExposureSeries && m_pExposureSeriesDock)
+        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, false);
     updateDockWidgets(eExposureSeries);
 }
 
@@ -284,38 +336,61 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure)
 void HDRMainWindow::updateHistogramDisplay(IExposure* source, bool fromPostProcessing, int width, int height,
                                            bool targetDock)
 {
-    const SHistogramSwitches s = HistogramSwitches();
+    const SHistogramSwitches s = HistogramSwitches(m_pHistogramDock);
     QPixmap large, small;
     if (source) {
         large = source->CreateHistogram(width, height, s.luminance, s.red, s.green, s.blue, s.cumulative);
         small = source->CreateHistogram(32, 28, s.luminance, s.red, s.green, s.blue, s.cumulative);
+    } else if (fromPostProcessing) {
+        large = CPostProcessing::CreateHistogram(width, height, s.luminance, s.red, s.green, s.blue, s.cumulative);
+        small = CPostProcessing::CreateHistogram(32, 28, s.luminance, s.red, s.green, s.blue, s.cumulative);
     }
-    // The post-processing histogram comes with the chain runner (fromPostProcessing).
-    Q_UNUSED(fromPostProcessing);
-    // The histogram dock has no picture yet; the central view takes the large one.
-    if (!large.isNull() && !targetDock && m_pImagePreview)
-        m_pImagePreview->SetPixmap(large);
+    if (!large.isNull()) {
+        if (targetDock) {
+            if (m_pHistogramDock)
+                m_pHistogramDock->SetPixmap(large);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetPixmap(large);
+        }
+    }
     if (!small.isNull() && showHistogramAct)
         showHistogramAct->setIcon(QIcon(small));
 }
 
 void HDRMainWindow::showHistogram()
 {
-    if (!m_pExposureSeries || !m_pImagePreview || !IsFusionStage())
+    if (!m_pExposureSeries || !m_pImagePreview)
         return;
-    IExposure* source = m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure)
-                                             : static_cast<IExposure*>(m_pExposureSeries);
-    updateHistogramDisplay(source, false, -1, -1, false);
+    if (IsFusionStage()) {
+        IExposure* source = m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure)
+                                                 : static_cast<IExposure*>(m_pExposureSeries);
+        updateHistogramDisplay(source, false, -1, -1, false);
+    } else {
+        if (!m_pCurrentPostProcessing)
+            return;
+        int width = 0, height = 0;
+        GetActualHDRBuffer(&width, &height);
+        updateHistogramDisplay(nullptr, true, width, height, false);
+    }
     m_pImagePreview->SetIsHistogram(true);
 }
 
 void HDRMainWindow::updateHistogram()
 {
-    if (!m_pExposureSeries || !IsFusionStage())
+    if (!m_pExposureSeries)
         return;
-    IExposure* source = m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure)
-                                             : static_cast<IExposure*>(m_pExposureSeries);
-    updateHistogramDisplay(source, false, -1, -1, true);
+    const QSize label = HistogramLabelSize();
+    if (IsFusionStage()) {
+        IExposure* source = m_pDisplayedExposure ? static_cast<IExposure*>(m_pDisplayedExposure)
+                                                 : static_cast<IExposure*>(m_pExposureSeries);
+        updateHistogramDisplay(source, false, label.width(), label.height(), true);
+    } else if (m_pCurrentPostProcessing) {
+        updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
+    } else {
+        return;
+    }
+    if (m_pImagePreview && m_pImagePreview->IsHistogram())
+        showHistogram();
 }
 
 void HDRMainWindow::FitToScreenOnFirstCalculation()
@@ -328,7 +403,6 @@ void HDRMainWindow::FitToScreenOnFirstCalculation()
 
 void HDRMainWindow::ClearAllSelectedExposureDockStates()
 {
-    // The rows' selected states belong to the exposure list dock's own work.
     if (m_pExposureSeries && m_pExposureSeriesDock)
-        RecordPlaceholderCall(QStringLiteral("HDRExposureDockWidget::ClearAllSelectedStates"));
+        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
 }

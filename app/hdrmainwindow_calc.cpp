@@ -5,17 +5,25 @@
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
 
 #include "engine/core/RZ_settings.h"
 #include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrimagepreview.h"
+#include "gui/hdrexifdockwidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
+#include "model/hdrstatistic.h"
 #include "model/options.h"
+#include "model/postprocessing.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
 
@@ -40,10 +48,7 @@ void HDRMainWindow::OnFusionStarted()
 {
     // A fusion changes the result: the project counts as changed (save action, change
     // counter, timeline, title), and a new series is fitted to the window once.
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(true);
-    else
-        updateWindowTitle();
+    FlagProjectChanged();
     FitToScreenOnFirstCalculation();
 }
 
@@ -191,16 +196,30 @@ void HDRMainWindow::previewModeToggled(bool on)
     IExposure::sm_Options.bPreviewMode = on;
     if (!m_pExposureSeries || m_pExposureSeries->GetCount() == 0)
         return;
-    // The post-processing stage's chain run comes with the chain runner; the fusion is
-    // computed anew in the buffers of the new mode.
+    const bool postProcessingStage = m_pCurrentPostProcessing && !IsFusionStage();
     RenewFusionSnapshots();
+    bool ran = false;
     {
-        HDRProgressThread scope(1, getProgressThreadDelay());
+        const SPostProcessingPasses passes = OptimizerPasses();
+        HDRProgressThread scope(postProcessingStage ? 2 + passes.count : 1, getProgressThreadDelay());
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(false, true);
+        // The chain runs on the fused picture of the new mode.
+        if (postProcessingStage && GetActualHDRBuffer(nullptr, nullptr)) {
+            OpenPostProcessingProgress(passes);
+            ran = RunPresetForMainView(m_pCurrentPostProcessing, false, false);
+            UpdateCompareWindow();
+            if (m_pPostProcessingDockWidget)
+                m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+        }
     }
-    if (!ReportFusionError())
+    const bool failed = ReportFusionError();
+    if (postProcessingStage) {
+        if (ran)
+            ShowPostProcessingResult(false);
+    } else if (!failed) {
         updateExposureDisplay(true, true, true);
+    }
     if (m_pImagePreview) {
         m_pImagePreview->SetRefreshButtonEnabled(false);
         m_pImagePreview->actualSizeClicked();
@@ -244,18 +263,245 @@ void HDRMainWindow::postProcessing()
             updateExposureDisplay(false, true, false);
     }
 
-    HDRProgressThread scope(1, getProgressThreadDelay());
-    HDRProgressThread::OpenCategory(5, false);
-    HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
-    HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Tonemapping"));
-    // The presets dock renders its tiles and the selected preset for the main view
-    // (presets and chain runner work).
+    const SPostProcessingPasses passes = OptimizerPasses();
+    HDRProgressThread scope(1 + passes.count, getProgressThreadDelay());
+    OpenPostProcessingProgress(passes);
+    // The presets dock renders the selected tile's preview and, through
+    // updatePostProcessing, the main view.
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
     updateDockWidgets(ePresets);
     UpdateCompareWindow();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+}
+
+// ---- Chain runs --------------------------------------------------------------------------------
+
+namespace {
+
+// What a chain run of the main window needs of the main window: the change flagging of a
+// full run, its time in the usage statistics and its critical messages. A run on another
+// thread (batch work) hands the window's part to the GUI thread.
+class CMainWindowPostProcessingHost : public IPostProcessingHost
+{
+public:
+    explicit CMainWindowPostProcessingHost(HDRMainWindow* window) : m_pWindow(window) {}
+
+    void FullRunStarted() override
+    {
+        OnGuiThread([w = m_pWindow] {
+            w->FitToScreenOnFirstCalculation();
+            w->FlagProjectChanged();
+        });
+    }
+    void FullRunCancelled() override
+    {
+        OnGuiThread([w = m_pWindow] {
+            if (w->m_pImagePreview)
+                w->m_pImagePreview->SetRefreshButtonEnabled(true);
+        });
+    }
+    void ProcessTime(int milliseconds) override
+    {
+        OnGuiThread([w = m_pWindow, milliseconds] {
+            if (w->m_pHDRStatistic)
+                w->m_pHDRStatistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), milliseconds);
+        });
+    }
+    void CriticalMessage(const QString& title, const QString& text) override
+    {
+        IPostProcessingHost::CriticalMessage(title, text);
+        OnGuiThread([w = m_pWindow, title, text] { w->Dialogs().ShowError(w, title, text); });
+    }
+
+private:
+    template <typename F>
+    void OnGuiThread(F work)
+    {
+        if (QThread::currentThread() == m_pWindow->thread())
+            work();
+        else
+            QMetaObject::invokeMethod(m_pWindow, std::move(work), Qt::QueuedConnection);
+    }
+
+    HDRMainWindow* m_pWindow;
+};
+
+}  // namespace
+
+std::unique_ptr<IPostProcessingHost> HDRMainWindow::MakePostProcessingHost()
+{
+    return std::make_unique<CMainWindowPostProcessingHost>(this);
+}
+
+HDRMainWindow::SPostProcessingPasses HDRMainWindow::OptimizerPasses() const
+{
+    // The optimiser's switches of the preset shown (the panel snapshot the dock gives it).
+    SPostProcessingPasses passes;
+    if (!m_pPostProcessingDockWidget || !m_pCurrentPostProcessing)
+        return passes;
+    const bool* on = m_pCurrentPostProcessing->GetPanelSettings().bOptimize;
+    passes.first = on[eOPT_DENOISE];
+    passes.second = on[eOPT_GAMMA] || on[eOPT_CONTRAST] || on[eOPT_COLOR] || on[eOPT_SHARPEN];
+    passes.count = (passes.first ? 1 : 0) + (passes.second ? 1 : 0);
+    return passes;
+}
+
+void HDRMainWindow::OpenPostProcessingProgress(const SPostProcessingPasses& passes)
+{
+    HDRProgressThread::OpenCategory(5, false);
+    if (passes.first)
+        HDRProgressThread::OpenCategory(12, false);
+    if (passes.second)
+        HDRProgressThread::OpenCategory(13, false);
+    HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
+    HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Tonemapping"));
+}
+
+void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
+{
+    // The run reads no widget: the options' luminance weights and the current fused
+    // picture go into its snapshot here, on the GUI thread. The side panels' values come
+    // with the post-processing dock's panels; until then they stay off.
+    SPostProcessingPanels panels = preset->GetPanelSettings();
+    panels.fLuminanceR = IExposure::sm_Options.fLuminanceR;
+    panels.fLuminanceG = IExposure::sm_Options.fLuminanceG;
+    panels.fLuminanceB = IExposure::sm_Options.fLuminanceB;
+    panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
+    preset->SetPanelSettings(panels);
+    preset->SetAccordingExposureSeries(m_pExposureSeries);
+}
+
+bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused)
+{
+    int width = 0, height = 0;
+    const unsigned short* fused = nullptr;
+    if (previewSizeFused && m_pExposureSeries && m_pExposureSeries->m_pPreviewBuffer) {
+        fused = m_pExposureSeries->m_pPreviewBuffer;
+        width = int(m_pExposureSeries->m_uiPreviewWidth);
+        height = int(m_pExposureSeries->m_uiPreviewHeight);
+    } else {
+        fused = GetActualHDRBuffer(&width, &height);
+    }
+    if (!preset || !fused || width <= 0 || height <= 0)
+        return false;
+    const QSize size(width, height);
+    PreparePresetRun(preset);
+    if (!CPostProcessing::InitBuffer(fused, size, size, preview))
+        return false;
+    preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
+    return true;
+}
+
+void HDRMainWindow::ShowPostProcessingResult(bool preview)
+{
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    if (!pixmap.isNull() && m_pImagePreview)
+        m_pImagePreview->SetPixmap(pixmap);
+    const QSize label = HistogramLabelSize();
+    updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
+}
+
+bool HDRMainWindow::RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox* tile)
+{
+    if (!tile || !m_pExposureSeries || !m_pExposureSeries->m_pPreviewBuffer)
+        return false;
+    const QSize fused(int(m_pExposureSeries->m_uiPreviewWidth), int(m_pExposureSeries->m_uiPreviewHeight));
+    PreparePresetRun(preset);
+    if (!CPostProcessing::InitBuffer(m_pExposureSeries->m_pPreviewBuffer, fused, tile->PictureLabel()->size(), true))
+        return false;
+    preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, true);
+    tile->UpdateLabelPixmap();
+    return true;
+}
+
+void HDRMainWindow::updateCurrentPostProcessing()
+{
+    HDRPresetTimerStopHelper guard;
+    CPostProcessing* preset = m_pCurrentPostProcessing;
+    if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(nullptr, nullptr) || !m_pImagePreview)
+        return;
+    updateDockWidgets(ePostProcessing);
+
+    if (RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
+        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (tile && (preset->IsChanged() || preset->IsRecompute())) {
+            RenderTilePreview(preset, tile);
+            if (preset->IsChanged() && !preset->IsPanelChanged()) {
+                tile->ResetButton()->setEnabled(true);
+                if (tile->SaveButton())
+                    tile->SaveButton()->setEnabled(true);
+            }
+        }
+    }
+
+    if (preset->IsChanged() || preset->IsRecompute()) {
+        bool ran = false;
+        {
+            const SPostProcessingPasses passes = OptimizerPasses();
+            HDRProgressThread scope(1 + passes.count, getProgressThreadDelay());
+            OpenPostProcessingProgress(passes);
+            ran = RunPresetForMainView(preset, false, false);
+        }
+        if (ran)
+            ShowPostProcessingResult(false);
+    }
+
+    UpdateCompareWindow();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    // The geometry painter's refresh comes with its own work.
+    preset->SetPanelChanged(false);
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool tilePreview)
+{
+    HDRPresetTimerStopHelper guard;
+    if (preset && m_pExposureSeries) {
+        if (tilePreview || preset->IsRecompute())
+            RenderTilePreview(preset, tile);
+        if (!tilePreview || preset->IsRecompute()) {
+            // Making the preset the post-processing dock's current one comes with the
+            // dock's chain editor (SetCurrentPostProcessing).
+            if (preset != m_pCurrentPostProcessing || preset->IsRecompute()) {
+                if (RunPresetForMainView(preset, tilePreview, tilePreview))
+                    ShowPostProcessingResult(tilePreview);
+            }
+            if (m_pPresetsDockWidget)
+                m_pPresetsDockWidget->resetCalculatedStates();
+            if (tile)
+                tile->SetCalculated(true);
+            m_pCurrentPostProcessing = preset;
+        }
+        UpdateCompareWindow();
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+        if (!tilePreview && m_pImagePreview && m_pImagePreview->IsHistogram()) {
+            const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
+            if (!pixmap.isNull())
+                m_pImagePreview->SetPixmap(pixmap);
+        }
+        preset->SetRecompute(false);
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile)
+{
+    HDRPresetTimerStopHelper guard;
+    updateDockWidgets(ePresets);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!preset)
+        return;
+    const SPostProcessingPasses passes = OptimizerPasses();
+    HDRProgressThread scope(1 + passes.count, getProgressThreadDelay());
+    OpenPostProcessingProgress(passes);
+    updatePostProcessing(preset, tile, false);
 }

@@ -103,17 +103,12 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool forceNewProject
     QVector<SExposure> records;
     {
         HDRProgressThread scope(1, 1000);
-        CImageLoader loader(m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetLoadOptions()
-                                                    : SLoadOptions());
-        for (const QString& file : files)
-            loader.Enqueue(file, false);
-        loader.Load();
-        for (int i = 0; i < files.size() && i < loader.m_vecBitmaps.size(); ++i) {
-            if (loader.m_vecBitmaps[i] == kLoadCheckReadable) {
-                SExposure record;
-                record.m_strFilePath = files[i];
-                records.append(record);
-            }
+        const QStringList readable = ReadableImageFiles(
+            files, m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->GetLoadOptions() : SLoadOptions());
+        for (const QString& file : readable) {
+            SExposure record;
+            record.m_strFilePath = file;
+            records.append(record);
         }
     }
     if (records.isEmpty())
@@ -129,16 +124,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& record
         return;
     }
 
-    const SLoadOptions& load = m_pExposureSeries->m_LoadOptions;
-    uint32_t categories = 3;
-    if (load.alignmentGroup && (load.alignmentDisplacement || load.alignmentDetail || load.alignmentMicroDetails))
-        ++categories;
-    if (load.optimizeGroup)
-        ++categories;
-    if (load.deGhostGroup)
-        ++categories;
     {
-        HDRProgressThread scope(categories, getProgressThreadDelay());
+        HDRProgressThread scope(LoadProgressCategories(3), getProgressThreadDelay());
         m_pExposureSeries->RememberState();
         QVector<SExposure> list = records;
         m_pExposureSeries->AddSeries(list);
@@ -148,6 +135,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(const QVector<SExposure>& record
         m_pExposureSeries = nullptr;
         return;
     }
+    // A failed first fusion is reported; the pictures stay loaded.
+    ReportFusionError();
     if (m_pRAWDevelopmentWindow)
         CountUse(QStringLiteral("m_iRawDevMotiv%1").arg(m_pRAWDevelopmentWindow->getImageTypeIndex()));
     postLoad(false, false);
@@ -185,7 +174,8 @@ void HDRMainWindow::postLoad(bool fromProject, bool projectPostProcessing, bool 
     RZ_UI_SetDisplayGammaHDRMode(firstViewPostProcessing ? 0 : 1);
 
     updateExposureDisplay(false, true, false);
-    // The EXIF dock shows the master's data once it has its own work (UpdateExif).
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
 
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->setVisible(!postProcessingView);

@@ -11,6 +11,7 @@
 #include "engine/core/RZ_settings.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
+#include "model/postprocessing.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
 
 void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
 {
-    // Sets the forced flag of the current preset (post-processing chain).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::SetCurrentPostProcessingForced %1").arg(Flag(forced)));
+    if (m_pCurrentPostProcessing)
+        m_pCurrentPostProcessing->SetRecompute(forced);
 }
 
 // ---- Result output and exchange -----------------------------------------------------------
@@ -230,12 +231,6 @@ void HDRMainWindow::weightColorSelected()
 {
     // Takes the paint colour chosen in the exposure list (weight painting).
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::weightColorSelected"));
-}
-
-void HDRMainWindow::updateCurrentPostProcessing()
-{
-    // Runs the current preset's chain again (workflow).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::updateCurrentPostProcessing"));
 }
 
 void HDRMainWindow::alignScrollClicked()

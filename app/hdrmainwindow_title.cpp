@@ -3,6 +3,8 @@
 // that closing and the crash guard call.
 #include "app/hdrmainwindow.h"
 
+#include "model/postprocessing.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +14,9 @@
 
 #include "app/programversion.h"
 #include "engine/RZ_calc.h"
+#include "gui/hdrexposuredockwidget.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrstatisticwindow.h"
@@ -122,6 +126,12 @@ HDRMainWindow::~HDRMainWindow()
     RemoveKitHooks();
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->SetHost(nullptr);
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->SetHost(nullptr);
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetHost(nullptr);
+    if (CPostProcessing::Host() == m_pPostProcessingHost.get())
+        CPostProcessing::SetHost(nullptr);
 
     // The window owns the usage statistics: counting stops with it.
     if (m_pStatisticWindow)

@@ -79,6 +79,7 @@ public:
     // The picture last handed to SetPixmap (null after Clear).
     QPixmap ShownPixmap() const;
     void SetIsHistogram(bool histogram);
+    bool IsHistogram() const { return m_bIsHistogram; }
     void SetDisplayText(const QString& text) { m_strDisplayText = text; }
     void SetRadiusText(const QString& text) { m_strRadiusText = text; }
 

@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include "gui/hdrpresetgroupbox.h"
 #include "gui/placeholdercalls.h"
+#include "model/postprocessing.h"
 
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 
@@ -12,6 +14,12 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 {
     g_pHDRPresetsDockWidget = this;
     m_pPreviewTimer = new QTimer(this);
+    // Renders the next tile's preview; the neutral tile is the only one and renders with
+    // the main view.
+    m_pPreviewTimer->setSingleShot(true);
+    m_pNeutralPreset = std::make_unique<CPostProcessing>();
+    m_pNeutralTile = new HDRPresetGroupBox(m_pNeutralPreset.get(), false, this);
+    setWidget(m_pNeutralTile);
 }
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget()
@@ -33,8 +41,35 @@ void HDRPresetsDockWidget::StopAllPreviews()
     m_pPreviewTimer->stop();
 }
 
-void HDRPresetsDockWidget::CreateAllPreviews(bool all)
+void HDRPresetsDockWidget::CreateAllPreviews(bool selectedOnly)
 {
-    // No tiles yet; their previews arrive with the dock's own work.
-    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews %1").arg(all ? 1 : 0));
+    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews %1").arg(selectedOnly ? 1 : 0));
+    m_pPreviewTimer->stop();
+    HDRPresetGroupBox* selected = GetSelectedPresetGroupBox();
+    if (!selectedOnly && m_pNeutralTile)
+        emit updatePostProcessing(m_pNeutralTile->PostProcessing(), m_pNeutralTile, true);
+    if (!selected)
+        return;
+    if (selectedOnly)
+        emit updatePostProcessing(selected->PostProcessing(), selected, true);
+    emit updatePostProcessing(selected->PostProcessing(), selected, false);
+    if (selectedOnly)
+        m_pPreviewTimer->start(20);
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::GetSelectedPresetGroupBox() const
+{
+    return m_pNeutralTile;
+}
+
+void HDRPresetsDockWidget::resetCalculatedStates()
+{
+    if (m_pNeutralTile)
+        m_pNeutralTile->SetCalculated(false);
+}
+
+void HDRPresetsDockWidget::resetLabelHighlights()
+{
+    if (m_pNeutralTile)
+        m_pNeutralTile->SetHighlighted(false);
 }

@@ -1,11 +1,16 @@
-// The presets dock (work step 3): one tile per preset file. For now an empty dock frame with
-// its title that registers itself as g_pHDRPresetsDockWidget, owns the (idle) preview timer
-// and offers the combine signal; the tiles and their previews arrive with the dock's own
-// work. GUI thread only.
+// The presets dock (work step 3): one tile per preset file. For now a dock frame with its
+// title that registers itself as g_pHDRPresetsDockWidget, owns the preview timer, offers
+// the combine signal and holds one tile: the neutral preset (an empty chain), selected, so
+// the post-processing stage has a preset to run. The preset files' tiles, their previews
+// one by one and the filters arrive with the dock's own work. GUI thread only.
 #pragma once
+
+#include <memory>
 
 #include "gui/kit/hdrdockwidget.h"
 
+class CPostProcessing;
+class HDRPresetGroupBox;
 class QTimer;
 
 class HDRPresetsDockWidget : public HDRDockWidget
@@ -23,8 +28,18 @@ public:
     // Stops the preview timer (no preview computation runs yet, so nothing is waited for).
     // Records the call.
     void StopAllPreviews();
-    // Recomputes the preset previews; for now only records the call.
-    void CreateAllPreviews(bool all);
+    // Stops running previews; with selectedOnly false asks for every tile's preview
+    // (updatePostProcessing(preset, tile, true)); then, for the selected tile, with
+    // selectedOnly its preview, then the main view (updatePostProcessing(preset, tile,
+    // false)), and with selectedOnly starts the preview timer with 20 ms for the other
+    // tiles. Records the call.
+    void CreateAllPreviews(bool selectedOnly);
+    // The selected tile; null when none is.
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // Clears every tile's calculated state.
+    void resetCalculatedStates();
+    // Removes the tiles' highlights.
+    void resetLabelHighlights();
 
     // Drives the preview computation of the tiles; stopped and restarted around tool windows.
     QTimer* m_pPreviewTimer = nullptr;
@@ -32,6 +47,14 @@ public:
 signals:
     // The combine button was clicked.
     void combineClicked();
+    // The user selected a tile: its preset is to be shown in the main view.
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
+    // A tile's preview is to be rendered (tilePreview), or the main view (false).
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool tilePreview);
+
+private:
+    std::unique_ptr<CPostProcessing> m_pNeutralPreset;
+    HDRPresetGroupBox* m_pNeutralTile = nullptr;
 };
 
 // The presets dock; null until it is created.

@@ -208,3 +208,16 @@ void CImageLoader::LoadNext()
     delete thread;
     m_vecThreads[index] = nullptr;
 }
+
+QStringList ReadableImageFiles(const QStringList& files, const SLoadOptions& options)
+{
+    CImageLoader loader(options);
+    for (const QString& file : files)
+        loader.Enqueue(file, false);
+    loader.Load();
+    QStringList readable;
+    for (int i = 0; i < files.size() && i < loader.m_vecBitmaps.size(); ++i)
+        if (loader.m_vecBitmaps[i] == kLoadCheckReadable)
+            readable << files[i];
+    return readable;
+}

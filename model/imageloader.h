@@ -17,6 +17,7 @@
 #include <FreeImage.h>
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -94,3 +95,8 @@ private:
     // Starts the thread; when the system cannot create it, runs its work right here.
     static void StartOrRunInline(CLoadThread* thread);
 };
+
+// The files, in the given order, that a check-only load finds to be readable pictures;
+// the loader reports every other one ("Datei ist kein Bild") to the caller's progress
+// scope. Runs the load threads and returns when all have ended.
+QStringList ReadableImageFiles(const QStringList& files, const SLoadOptions& options);

@@ -1180,57 +1180,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow.cpp" line="303"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow.cpp" line="313"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="319"/>
+        <location filename="../app/hdrmainwindow.cpp" line="323"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="328"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow.cpp" line="344"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="359"/>
+        <location filename="../app/hdrmainwindow.cpp" line="374"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="405"/>
+        <location filename="../app/hdrmainwindow.cpp" line="420"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="504"/>
+        <location filename="../app/hdrmainwindow.cpp" line="520"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="538"/>
+        <location filename="../app/hdrmainwindow.cpp" line="554"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="583"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1351,7 +1351,7 @@
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="60"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -1517,12 +1517,12 @@
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="35"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="43"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="249"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="365"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -1542,7 +1542,7 @@
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -1602,98 +1602,98 @@
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="265"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="348"/>
         <source>Methode auswählen?</source>
         <translation>Methode auswählen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="349"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
         <source>Gewichtsbasiert</source>
         <translation>Gewichtsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
         <source>Inhaltsbasiert</source>
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="365"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
         <source>Entfernen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="403"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="420"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
         <source>Neu Laden</source>
         <translation>Neu Laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="422"/>
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
@@ -4498,6 +4498,19 @@
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="25"/>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="29"/>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
     </message>
 </context>
 <context>
@@ -8846,7 +8859,7 @@
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="366"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

@@ -1180,57 +1180,57 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow.cpp" line="303"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow.cpp" line="313"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="319"/>
+        <location filename="../app/hdrmainwindow.cpp" line="323"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow.cpp" line="328"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow.cpp" line="344"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="359"/>
+        <location filename="../app/hdrmainwindow.cpp" line="374"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="405"/>
+        <location filename="../app/hdrmainwindow.cpp" line="420"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="504"/>
+        <location filename="../app/hdrmainwindow.cpp" line="520"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="538"/>
+        <location filename="../app/hdrmainwindow.cpp" line="554"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="583"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1351,7 +1351,7 @@
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="60"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -1517,12 +1517,12 @@
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="35"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="43"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="249"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="365"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -1542,7 +1542,7 @@
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1602,98 +1602,98 @@
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="270"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="265"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="348"/>
         <source>Methode auswählen?</source>
         <translation>Choisir une méthode ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="349"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
         <source>Gewichtsbasiert</source>
         <translation>Basée sur les poids</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
         <source>Inhaltsbasiert</source>
         <translation>Basée sur le contenu</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="365"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Test de signification</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="397"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="408"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="403"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Suppression des images non significatives...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="420"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Charger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
         <source>Neu Laden</source>
         <translation>Recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="422"/>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
@@ -4498,6 +4498,19 @@
         <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="25"/>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="29"/>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
     </message>
 </context>
 <context>
@@ -8846,7 +8859,7 @@
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="366"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>

@@ -271,14 +271,11 @@ private slots:
         QTest::addColumn<bool>("apply");
         QTest::addColumn<bool>("fusionStage");  // the exposure list dock is visible
         QTest::addColumn<QStringList>("calls");
-        const QStringList postProcessingRerun = {"HDRMainWindow::SetCurrentPostProcessingForced 1",
-                                                 "HDRMainWindow::updateCurrentPostProcessing",
-                                                 "HDRMainWindow::SetCurrentPostProcessingForced 0"};
         QTest::newRow("no series, applied") << false << true << false << QStringList();
         QTest::newRow("series, closed without apply") << true << false << false << QStringList{kStop, kCreate};
         QTest::newRow("series, applied, post-processing stage")
             << true << true << false
-            << (QStringList{kStop, "HDRMainWindow::AutoDeleteTimeline 0"} + postProcessingRerun + QStringList{kCreate});
+            << QStringList{kStop, "HDRMainWindow::AutoDeleteTimeline 0", kCreate};
         // Showing the exposure list dock is the fusion stage: post-processing is off there.
         QTest::newRow("series, applied, fusion stage")
             << true << true << true
@@ -492,6 +489,7 @@ private slots:
         w()->UpdateRAWAdjust(record);
         QCOMPARE(TakePlaceholderCalls(), QStringList());
         SetSeries(true);
+        w()->m_pExposureSeriesDock->setVisible(true);  // the fusion stage: no chain run
         const int changes = w()->m_iChangeCounter;
         w()->UpdateRAWAdjust(record);
         QCOMPARE(w()->m_iChangeCounter, changes + 1);  // the re-render fused the series again

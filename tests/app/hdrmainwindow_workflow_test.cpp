@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,11 @@
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/dockhost.h"
+#include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/hdrrawdevelopmentwindow.h"
+#include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/placeholdercalls.h"
@@ -28,6 +34,7 @@
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
+#include "model/postprocessing.h"
 #include "runtime/hdrprogresswindow.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
@@ -65,6 +72,67 @@ struct SSwitches
     bool operator==(const SSwitches& o) const
     {
         return raw == o.raw && ask == o.ask && synthetics == o.synthetics;
+    }
+};
+
+// A series of three 640 x 480 greys whose preview (0.1 megapixels while it lives) is
+// smaller than the full size; the preview size is put back at the end.
+struct SLargerSeries
+{
+    float oldPreviewSize = RZ_UI_GetPreviewSize();
+    std::unique_ptr<CExposureSeries> series;
+    SLargerSeries() : series(std::make_unique<CExposureSeries>(true))
+    {
+        RZ_UI_SetPreviewSize(0.1f);
+        for (int i = 0; i < 3; ++i)
+            series->AddExposure(shelltest::GreyExposure(QStringLiteral("/pictures/large%1.jpg").arg(i), 640, 480,
+                                                        (unsigned short)(8000 + 9000 * i)));
+        series->SetMaster(series->m_vecExposures.first());
+    }
+    ~SLargerSeries() { RZ_UI_SetPreviewSize(oldPreviewSize); }
+};
+
+// Records the size of every kernel the chain runner launches (the kernel itself does not
+// run); installed while it lives.
+class SizeRecordingLauncher : public IPostProcessingLauncher
+{
+public:
+    SizeRecordingLauncher() { CPostProcessing::SetLauncher(this); }
+    ~SizeRecordingLauncher() override { CPostProcessing::SetLauncher(nullptr); }
+    QList<QSize> sizes;
+    int Launch(const char*, unsigned width, unsigned height, unsigned short*, unsigned short*, RZ_Params*, int,
+               float, float, bool, bool) override
+    {
+        sizes << QSize(int(width), int(height));
+        return 0;
+    }
+};
+
+// The selected tile's preset with one active sharpening entry (a slider, a curve, a blend
+// selector and a geometry) for the time of a test.
+struct SOneEntryChain
+{
+    CPostProcessing* preset;
+    explicit SOneEntryChain(HDRPresetsDockWidget* dock) : preset(dock->GetSelectedPresetGroupBox()->PostProcessing())
+    {
+        SOperator entry;
+        entry.sKernelName = QStringLiteral("RZ_calcPixelSharpen");
+        entry.uiHash = OperatorEffectId(entry.sKernelName);
+        for (int kind : {eSLIDER, eSPLINE, eCOMBO, eGEO}) {
+            SParameter p;
+            p.eType = kind;
+            if (kind == eCOMBO)
+                p.pfValues[1] = 100.0f;
+            entry.parameters.append(p);
+        }
+        entry.parameters[0].pfValues[0] = 0.5f;
+        preset->Chain() = {entry};
+    }
+    ~SOneEntryChain()
+    {
+        preset->Chain().clear();
+        preset->SetChanged(false);
+        preset->SetRecompute(false);
     }
 };
 
@@ -110,11 +178,13 @@ class HDRMainWindowWorkflowTest : public QObject
         QPixmap expected;
         w()->CreatePixmap(expected, fused, width, height);
         QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), expected));
+        QVERIFY(series->m_pMaster->m_strFilePath.endsWith(QStringLiteral("/step3.jpg")));
         QVERIFY(w()->windowTitle().contains(series->m_pMaster->m_strFilePath));
         QVERIFY(w()->windowTitle().contains(QStringLiteral(" (+5)")));
         QVERIFY(w()->saveResultImageAct->isEnabled());
         QVERIFY(w()->postProcessingAct->isEnabled());
         QVERIFY(w()->m_pExposureSeriesDock->isVisibleTo(w()));
+        QCOMPARE(w()->m_pExposureSeriesDock->ShownRowCount(), 7);  // six pictures and the add row
         QCOMPARE(w()->LastRequestedFiles(), files);
     }
 
@@ -130,6 +200,7 @@ private slots:
     void init()
     {
         SetSeries(nullptr);
+        w()->m_pCurrentPostProcessing = nullptr;
         w()->m_sPluginType.clear();
         m_pDialogs = InstallFakeDialogs(w());
         COptions::getInstance()->m_bPreviewMode = true;
@@ -408,15 +479,19 @@ private slots:
         w()->previewModeToggled(false);  // no images: only stores the mode
         QVERIFY(!COptions::getInstance()->m_bPreviewMode);
         QVERIFY(!IExposure::sm_Options.bPreviewMode);
-        SetSeries(MainSeries(3, true));
+        SLargerSeries larger;
+        SetSeries(std::move(larger.series));
+        const QSize previewSize(int(w()->m_pExposureSeries->m_uiPreviewWidth),
+                                int(w()->m_pExposureSeries->m_uiPreviewHeight));
+        QVERIFY(previewSize.width() < 640);
         w()->previewModeToggled(true);
         int width = 0, height = 0;
-        w()->GetActualHDRBuffer(&width, &height);
-        QCOMPARE(QSize(width, height), QSize(int(w()->m_pExposureSeries->m_uiPreviewWidth),
-                                             int(w()->m_pExposureSeries->m_uiPreviewHeight)));
+        QVERIFY(w()->GetActualHDRBuffer(&width, &height));
+        QCOMPARE(QSize(width, height), previewSize);
         w()->previewModeToggled(false);
         QVERIFY(w()->GetActualHDRBuffer(&width, &height));
-        QCOMPARE(QSize(width, height), QSize(256, 256));
+        QCOMPARE(QSize(width, height), QSize(640, 480));
+        w()->previewModeToggled(true);
     }
 
     void checkedPostProcessingActionIsCheckedAgainWithoutCalculating()
@@ -428,7 +503,7 @@ private slots:
         w()->postProcessingAct->trigger();  // unchecks it
         QVERIFY(w()->postProcessingAct->isChecked());
         QCOMPARE(w()->m_iChangeCounter, before);
-        QVERIFY(!TakePlaceholderCalls().contains(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews 1")));
+        QVERIFY(!w()->m_pCurrentPostProcessing);
     }
 
     void heatmapOnRefusesForcedBeforePostProcessing()
@@ -440,9 +515,9 @@ private slots:
         const int before = w()->m_iChangeCounter;
         w()->postProcessing();
         QCOMPARE(RZ_UI_GetHeatmapMode(), 0);
-        QCOMPARE(w()->m_iChangeCounter, before + 1);  // the forced fusion ran
-        const QStringList calls = TakePlaceholderCalls();
-        QVERIFY(calls.contains(QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews 1")));
+        // The forced fusion ran, then the selected preset's full run: two changes.
+        QCOMPARE(w()->m_iChangeCounter, before + 2);
+        QVERIFY(w()->m_pCurrentPostProcessing);
         QVERIFY(w()->m_pPresetsDockWidget->isVisibleTo(w()));
     }
 
@@ -455,6 +530,186 @@ private slots:
         emit w()->OperatorDock()->DeGhostErase(false);
         QCOMPARE(e->m_pManualWeightMap[256 * 256 - 1], short(0));
         QCOMPARE(e->m_pPreviewManualWeightMap[0], short(0));
+    }
+
+
+    // ---- Exposure list reports and failures --------------------------------------------------
+
+    void exposureListReportsReachTheWindowThroughItsHost()
+    {
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(w()->prepareExposureSeries());
+        QVERIFY(series->HDR(true, false));
+        IDockHost* host = w()->m_pExposureSeriesDock->Host();
+        QVERIFY(host);
+        QCOMPARE(w()->m_pTimelineDock->Host(), host);
+        CExposure* second = series->m_vecExposures[1];
+
+        // Switching a picture off fuses once and shows the new result.
+        int before = w()->m_iChangeCounter;
+        host->activateExposure(second, false);
+        QVERIFY(!second->m_bActive);
+        QCOMPARE(w()->m_iChangeCounter, before + 1);
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), series->CreatePixmap(-1, -1)));
+        // The same exposure value again changes nothing; a new global weight fuses.
+        before = w()->m_iChangeCounter;
+        host->synExposureValueChanged(second, second->m_fExposureValue);
+        QCOMPARE(w()->m_iChangeCounter, before);
+        host->activateExposure(second, true);
+        before = w()->m_iChangeCounter;
+        host->globalWeightChanged(second, 0.25f);
+        QCOMPARE(second->m_fGlobalWeight, 0.25f);
+        QCOMPARE(w()->m_iChangeCounter, before + 1);
+        // A synthetic copy of the master is appended; removing a picture shortens the list
+        // and the list dock follows.
+        host->syntheticExposure(nullptr);
+        QCOMPARE(series->GetCount(), 4);
+        QVERIFY(series->m_vecExposures.last()->m_bSynthetic);
+        w()->displayExposureColour(second);
+        host->deleteExposure(second);
+        QCOMPARE(series->GetCount(), 3);
+        QVERIFY(!series->m_vecExposures.contains(second));
+        QVERIFY(!w()->DisplayedExposure());
+        QCOMPARE(w()->m_pExposureSeriesDock->ShownRowCount(), 4);  // three rows and the add row
+        // The timeline's undo level goes through the same host.
+        host->setUndoLevel(-5);
+        QCOMPARE(host->GetUndoLevel(), -1);
+        QVERIFY(!w()->getUndoAct->isEnabled());
+    }
+
+    void failingFusionShowsItsTextAndKeepsThePicture_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("forced re-fusion") << 0;
+        QTest::newRow("picture switched off") << 1;
+    }
+
+    void failingFusionShowsItsTextAndKeepsThePicture()
+    {
+        QFETCH(int, road);
+        SetSeries(MainSeries(3, true));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(w()->prepareExposureSeries());
+        QVERIFY(series->HDR(true, false));
+        w()->updateExposureDisplay(false, true, false);
+        const QPixmap shown = w()->ImagePreview()->ShownPixmap();
+        const unsigned short* fused = series->m_pPreviewBuffer;
+        series->m_strFusionKernel = QStringLiteral("RZ_calcPixelHDRnothing");
+        if (road == 0)
+            w()->UpdateHDRForced(true);
+        else
+            w()->m_pExposureSeriesDock->Host()->activateExposure(series->m_vecExposures[2], false);
+        QVERIFY(!series->GetFusionError().isEmpty());
+        QCOMPARE(m_pDialogs->errors, QStringList{series->GetFusionError()});
+        QCOMPARE(series->m_pPreviewBuffer, fused);
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), shown));
+    }
+
+
+    // The load-options dialog decides: "Ausrichtung" off loads the pictures as decoded, on
+    // aligns them to the master; the preview mode off fuses at full size.
+    void loadOptionsDecideAlignmentAndTheFusedSize()
+    {
+        const QStringList files = FocusRing();
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("The focus-ring photos are not on this machine");
+        QGroupBox* alignment = w()->m_pRAWDevelopmentWindow->m_pAlignmentGroupBox;
+        const bool oldAlignment = alignment->isChecked();
+        const auto restore = qScopeGuard([&] {
+            alignment->setChecked(oldAlignment);
+            w()->previewModeToggled(true);
+        });
+        // step4 alone is a series of one: never aligned, its pixels as decoded.
+        alignment->setChecked(false);
+        w()->loadExposureLatitude(QStringList{files[4]}, true);
+        QVERIFY(w()->m_pExposureSeries);
+        const CExposure* alone = w()->m_pExposureSeries->m_pMaster;
+        const size_t samples = size_t(alone->m_uiWidth) * alone->m_uiHeight * 3;
+        const std::vector<unsigned short> decoded(alone->m_pBuffer, alone->m_pBuffer + samples);
+        const auto step4 = [&] {
+            for (const CExposure* e : w()->m_pExposureSeries->m_vecExposures)
+                if (e->m_strFilePath == files[4])
+                    return std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + samples);
+            return std::vector<unsigned short>();
+        };
+
+        // Off, with the preview mode off: unaligned, fused at full size.
+        w()->previewModeToggled(false);
+        w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(step4() == decoded);
+        int width = 0, height = 0;
+        QCOMPARE(w()->GetActualHDRBuffer(&width, &height), w()->m_pExposureSeries->m_pBuffer);
+        QCOMPARE(QSize(width, height), QSize(int(alone->m_uiWidth), int(alone->m_uiHeight)));
+
+        // On: step4 is moved onto the master.
+        alignment->setChecked(true);
+        w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);
+        QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(step4() != decoded);
+    }
+
+    // ---- The chain after the fusion -----------------------------------------------------------
+
+    void chainRunsOnTheFusedPictureInBothSizes()
+    {
+        SLargerSeries larger;
+        SetSeries(std::move(larger.series));
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series->HDR(true, false));
+        const QSize previewSize(int(series->m_uiPreviewWidth), int(series->m_uiPreviewHeight));
+        QVERIFY(previewSize.width() < 640);
+        SizeRecordingLauncher launcher;
+        SOneEntryChain chain(w()->m_pPresetsDockWidget);
+        w()->postProcessingAct->setEnabled(true);
+        w()->postProcessingAct->setChecked(true);
+
+        // To post-processing: the selected tile's preview, then the main view's run on the
+        // preview-size fused picture, shown in the view.
+        int before = w()->m_iChangeCounter;
+        w()->postProcessing();
+        QVERIFY(!w()->IsFusionStage());
+        QCOMPARE(w()->m_pCurrentPostProcessing, chain.preset);
+        HDRPresetGroupBox* tile = w()->m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        QCOMPARE(launcher.sizes.size(), 2);
+        const QSize label = tile->PictureLabel()->size();
+        QVERIFY(launcher.sizes[0].width() <= label.width() && launcher.sizes[0].height() <= label.height());
+        QCOMPARE(launcher.sizes[1], previewSize);
+        QVERIFY(tile->IsCalculated());
+        QCOMPARE(w()->m_iChangeCounter, before + 1);
+        int width = 0, height = 0;
+        const unsigned short* output = w()->GetActualPPBuffer(&width, &height);
+        QCOMPARE(output, CPostProcessing::GetBuffer());
+        QCOMPARE(QSize(width, height), previewSize);
+        QCOMPARE(w()->GetActualResultBuffer(&width, &height), output);
+        QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), CPostProcessing::CreatePixmap(false, false)));
+
+        // A dock edit without a change runs nothing; a changed entry runs the tile and the
+        // main view again.
+        launcher.sizes.clear();
+        w()->updateCurrentPostProcessing();
+        QVERIFY(launcher.sizes.isEmpty());
+        chain.preset->SetChanged(true);
+        w()->updateCurrentPostProcessing();
+        QCOMPARE(launcher.sizes.size(), 2);
+        QCOMPARE(launcher.sizes.last(), previewSize);
+        QVERIFY(tile->ResetButton()->isEnabled());
+
+        // The full-size mode fuses at full size and runs the chain on that picture.
+        launcher.sizes.clear();
+        w()->previewModeToggled(false);
+        QCOMPARE(launcher.sizes, QList<QSize>{QSize(640, 480)});
+        output = w()->GetActualPPBuffer(&width, &height);
+        QVERIFY(output);
+        QCOMPARE(QSize(width, height), QSize(640, 480));
+
+        // A geometry change re-fuses and runs the chain once more, then its flag is clear.
+        launcher.sizes.clear();
+        w()->geometryClicked();
+        QVERIFY(launcher.sizes.contains(QSize(640, 480)));
+        QVERIFY(!chain.preset->IsRecompute());
+        w()->previewModeToggled(true);
     }
 
     // ---- Hand-over ----------------------------------------------------------------------------
