@@ -406,6 +406,7 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pTimelineDock->setVisible(false);
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this,
             &HDRMainWindow::OnTimelineWindowClosed);
+    ConnectTimelineDock();
 
     // 28 to 37.
     m_pRawModule = CreateOwned<CRawModule>("raw_adjust_window", "createRAWModule", this);

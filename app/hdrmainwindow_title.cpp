@@ -16,6 +16,7 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrstatisticwindow.h"
+#include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
@@ -74,6 +75,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Unsaved work is saved, dropped or kept open as the user answers.
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
 
     m_uiClosingTime = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch());
     const unsigned int running = m_uiStartTime < m_uiClosingTime ? m_uiClosingTime - m_uiStartTime : 0;
@@ -122,6 +128,8 @@ HDRMainWindow::~HDRMainWindow()
     RemoveKitHooks();
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->SetHost(nullptr);
+    if (m_pTimelineDock)
+        m_pTimelineDock->SetHost(nullptr);
 
     // The window owns the usage statistics: counting stops with it.
     if (m_pStatisticWindow)
@@ -156,12 +164,4 @@ void HDRMainWindow::endPaintMode()
     // Weight painting ends by triggering its checked action.
     if (editWeightMapsAct && editWeightMapsAct->isChecked())
         editWeightMapsAct->trigger();
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // No undo points are made yet (they come with the workflow), so there are no undo
-    // folders to delete; the levels go back to "none".
-    m_iCurrentUndoLevel = -1;
-    m_iHighestUndoLevel = -1;
 }

@@ -402,7 +402,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="7"/>
+        <location filename="../gui/sequenceplayer.cpp" line="27"/>
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
     </message>
@@ -1162,6 +1162,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1169,6 +1170,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1220,17 +1222,17 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="504"/>
+        <location filename="../app/hdrmainwindow.cpp" line="505"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="538"/>
+        <location filename="../app/hdrmainwindow.cpp" line="539"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="568"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1351,7 +1353,7 @@
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="56"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="57"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -1434,14 +1436,15 @@
     <message>
         <location filename="../model/imagefileoutput.cpp" line="105"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="117"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="401"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="106"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="180"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
@@ -1466,22 +1469,22 @@
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="314"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="315"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="331"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="332"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -1493,6 +1496,10 @@
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="117"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="316"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -1540,9 +1547,10 @@
     <message>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="317"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1552,37 +1560,37 @@
         <translation>No new pictures can be loaded while a calculation is running.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>The picture size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1629,6 +1637,8 @@
     <message>
         <location filename="../app/hdrmainwindow_open.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="401"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -1696,6 +1706,36 @@
         <location filename="../app/hdrmainwindow_open.cpp" line="427"/>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="115"/>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="317"/>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="341"/>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage space</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="342"/>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
 </context>
 <context>
@@ -6572,7 +6612,7 @@
         <translation>RAW development</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="172"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -6585,6 +6625,22 @@
         <location filename="../app/hdrmainwindow_calc.cpp" line="250"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="396"/>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="470"/>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="363"/>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
     </message>
 </context>
 <context>
