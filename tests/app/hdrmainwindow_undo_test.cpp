@@ -103,9 +103,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, icon);
         QFETCH(bool, enabled);
+        shelltest::ShellWindow window;  // sets up the window's icon theme
         QCOMPARE(HDRMainWindow::UndoIconName(level), icon);
         QVERIFY2(!NevkoThemeIcon(icon).isNull(), qPrintable(icon));
-        shelltest::ShellWindow window;
         window->setUndoLevel(level);
         QCOMPARE(window->m_iCurrentUndoLevel, std::max(level, -1));
         QCOMPARE(window->getUndoAct->isEnabled(), enabled);
