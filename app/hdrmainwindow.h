@@ -36,6 +36,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
@@ -263,6 +264,76 @@ public:
     // only this very file.
     QString m_sExampleProjectFile;
 
+    // ---- Opening, new project, examples, close question (hdrmainwindow_projectopen.cpp) --
+    // Resets the whole work (tool windows closed, series deleted, docks, actions, project
+    // path, undo level and change counter back to their start); with unsaved changes and
+    // the ask-for-save mode on it asks first. False when the user cancelled (or the save
+    // he asked for failed): the work stays.
+    bool newProject();
+    // The save question (none for an example or with safety questions off: 0); 1 after a
+    // successful save, 0 for "Nein", -1 for "Abbrechen" or a save that did not happen
+    // (only withCancel).
+    int askToSaveProject(bool withCancel);
+    // The bare question: 1 "Ja", 0 "Nein" (or closed), -1 "Abbrechen" (only withCancel).
+    int AskSaveQuestion(bool withCancel);
+    // The close question: true when the window may close (nothing unsaved, "Nein", or the
+    // save succeeded).
+    bool ConfirmClose();
+    void CloseToolWindows();
+    // Project file and data folder present and "Version" at most 300; else the message
+    // shows and the result is false.
+    bool CheckProjectFiles(const QString& path);
+    // Opens path (asks for one when empty) after checking it and resetting the work; true
+    // when the project loaded.
+    bool openProject(QString path);
+    // Reads the project at m_sCurrentProjectPath; true when it loaded with pictures.
+    bool openProjectFile();
+    // The undo level a project's data folder brings: "undolevel" of "timeline.ini" (0 when
+    // absent), clamped to the folders temp0, temp1, ... present without a gap.
+    static int ProjectUndoLevel(const QString& dataPath);
+    // The 160 x 120 16-bit RGB thumbnail "undo.dat" of an undo folder; the background
+    // colour when the file is missing or short.
+    static std::vector<unsigned short> ReadUndoThumbnail(const QString& folder);
+    // Copies the project's undo points into the user folder and lists them in the timeline.
+    void LoadProjectTimeline(const QString& dataPath);
+    // Example project 1, 2 or 3 of the program folder.
+    static QString ExampleProjectPath(int number);
+
+    // ---- Undo points (hdrmainwindow_undo.cpp) ----------------------------------------------
+    // Saves the work as undo point "temp<level + 1>" of the user folder with its pictures
+    // and timeline row; a failed save removes the point again. Nothing without a series.
+    void SaveUndo();
+    // SaveUndo and the trimming with its question, for other windows.
+    void SetUndo();
+    // Writes the project at the current path, asking for one when it is empty.
+    bool saveProjectUndo();
+    // Restores undo point index (after checking it); the user's project path, save-action
+    // state and example flag stay. True when the point loaded.
+    bool RestoreTimeline(int index);
+    void setUndoLevel(int level);
+    // Theme icon of "Undopunkt holen" for an undo level.
+    static QString UndoIconName(int level);
+    // "temp<level>": the name of an undo folder (in the user folder and in data folders).
+    static QString UndoFolderName(int level);
+    // A width x height 16-bit RGB picture in the engine's background colour (each 8-bit
+    // channel c as c x 256).
+    static std::vector<unsigned short> BackgroundPicture(int width, int height);
+    // Size of the small timeline thumbnail "undo.dat".
+    static constexpr int kUndoThumbWidth = 160;
+    static constexpr int kUndoThumbHeight = 120;
+    // Highest undo folder number a timeline may hold.
+    static constexpr int kMaxUndoFolders = 49999;
+    // A picture of width x height fitted into a box (shrunk by steps of 0.9999, never
+    // enlarged) and centred: its size and top-left corner.
+    struct SThumbnailFit
+    {
+        int width = 0;
+        int height = 0;
+        int x = 0;
+        int y = 0;
+    };
+    static SThumbnailFit FitThumbnail(int width, int height, int boxWidth, int boxHeight);
+
     // ---- Shortcuts (hdrmainwindow_shortcuts.cpp) -----------------------------------------
     // Reads "shortcuts.ini" of the program settings folder once: the menu and paint tool bar
     // actions, the five view shortcuts, then every tool window's own keys and the shortcut
@@ -459,10 +530,6 @@ public:
 
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
-    // Resets the work: records the call and answers as the log says (true by default);
-    // with true deletes the series (with its host-application name) and resets the view,
-    // the image actions, the change counter and the title.
-    bool newProject();
     // Enters the shown result in the history of results.
     void HistoryCreateEntry(bool fromProject);
     // ---- Opening (hdrmainwindow_open.cpp) ----
@@ -883,7 +950,7 @@ public slots:
     // Slots of the actions and docks: the tool-window launchers and toggles
     // (hdrmainwindow_launchers.cpp) and the slots of later work, connected now and empty
     // until their behaviour is built (hdrmainwindow_slots.cpp).
-    void newProjectFromAction();
+    bool newProjectFromAction();
     void openProjectFromAction(QString path = QString());
     void exampleProject();
     void saveProject();

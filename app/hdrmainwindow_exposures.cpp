@@ -59,19 +59,10 @@ public:
         m_pWindow->synExposureValueChanged(e, value);
     }
 
-    void SaveUndo() override { m_pWindow->setUndo(); }
-    void RestoreTimeline(int index) override
-    {
-        // Loads undo point index (undo work).
-        RecordPlaceholderCall(QStringLiteral("HDRMainWindow::RestoreTimeline %1").arg(index));
-    }
+    void SaveUndo() override { m_pWindow->SaveUndo(); }
+    void RestoreTimeline(int index) override { m_pWindow->RestoreTimeline(index); }
     int GetUndoLevel() const override { return m_pWindow->m_iCurrentUndoLevel; }
-    void setUndoLevel(int level) override
-    {
-        m_pWindow->m_iCurrentUndoLevel = level < 0 ? -1 : level;
-        if (m_pWindow->getUndoAct)
-            m_pWindow->getUndoAct->setEnabled(m_pWindow->m_iCurrentUndoLevel >= 0);
-    }
+    void setUndoLevel(int level) override { m_pWindow->setUndoLevel(level); }
     int GetChangeCounter() const override { return m_pWindow->m_iChangeCounter; }
     bool removeDir(const QString& path) override { return HDRMainWindow::removeDir(path); }
     void SetTimelineVisibleByEntryAmount() override { m_pWindow->SetTimelineVisibleByEntryAmount(); }
@@ -79,7 +70,11 @@ public:
     {
         m_pWindow->GetTimeLineImageSize(width, height);
     }
-    bool ExecMessageBox(HDRMessageBox& box) override { return box.exec() == QMessageBox::Yes; }
+    bool ExecMessageBox(HDRMessageBox& box) override
+    {
+        box.exec();
+        return box.YesClicked();
+    }
     bool ExecInputDialog(HDRInputDialog& dialog) override { return dialog.exec() == QDialog::Accepted; }
 
 private:

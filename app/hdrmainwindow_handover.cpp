@@ -204,9 +204,12 @@ bool HDRMainWindow::InterpretReceivedMessage(QString text, bool atStartup)
         std::cout << "OpenProject: " << text.toStdString() << std::endl;
         pushToFront();
         m_iWelcomeWindowState = 1;
-        openProjectFromAction(text);
+        // Only a project that loaded counts as opened (the recovery project stays otherwise).
+        if (IsFilterPluginMode())
+            ShowFilterPluginModeInformation(1);
+        else
+            opened = openProject(text);
         text.clear();
-        opened = true;
     }
 
     std::cout << "Command Line Load:" << text.toStdString() << std::endl;

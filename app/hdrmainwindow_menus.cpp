@@ -94,6 +94,7 @@ void HDRMainWindow::createMenus()
     resetMenu->addAction(resetGfxCalcSettingsAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(setUndoAct);
+    extrasMenu->addAction(getUndoAct);
     extrasMenu->addAction(timelineWindowAct);
 
     // The information menu is made before the add-on menu but stands after it.

@@ -15,6 +15,7 @@
 #include "engine/core/RZ_system.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/sequenceplayer.h"
 #include "kit/helpermath.h"
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
@@ -83,17 +84,11 @@ namespace
 
 constexpr uint32_t kCategorySave = 9;  // progress category of saving a project
 constexpr int kProjectVersion = 300;
-constexpr int kMaxUndoFolders = 49999;  // highest "temp<n>" a timeline may hold
 const char kProjectExtension[] = ".nevkoProject";
 const char kDataExtension[] = ".nevkodata";
 // Suffixes of the siblings a save writes first and of the old data folder while swapping.
 const char kNewSuffix[] = ".saving";
 const char kOldSuffix[] = ".replaced";
-
-QString UndoFolderName(int level)
-{
-    return QString::asprintf("temp%d", level);
-}
 
 // True when path lies inside folder (or is folder), after resolving links of both.
 bool IsInside(const QString& path, const QString& folder)
@@ -201,6 +196,18 @@ bool HDRMainWindow::saveProjectFile()
                           !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
         settings.setValue(QStringLiteral("SaveMode"), m_iProjectFileFormat);
         settings.setValue(QStringLiteral("IsActualProjectUndo"), m_bUndoSaving);
+        if (m_pSequencePlayer) {
+            const CSequencePlayer::SPlayParam& play = m_pSequencePlayer->GetPlayParam();
+            settings.beginGroup(QStringLiteral("SequencePlayer"));
+            settings.setValue(QStringLiteral("ePlayMode"),
+                              CSequencePlayer::SPlayParam::ToString(play.ePlayMode));
+            settings.setValue(QStringLiteral("bImageBlend"), play.bImageBlend);
+            settings.setValue(QStringLiteral("fSpeed"), QVariant(play.fSpeed));
+            settings.setValue(QStringLiteral("fDir"), QVariant(play.fDir));
+            settings.setValue(QStringLiteral("fSequencePosRel"), QVariant(play.fSequencePosRel));
+            settings.setValue(QStringLiteral("fWeightBlendRel"), QVariant(play.fWeightBlendRel));
+            settings.endGroup();
+        }
 
         // The new data folder starts as a copy of the old one, so files no participant
         // writes are kept.
@@ -302,7 +309,8 @@ void HDRMainWindow::saveProject()
                                   tr("Beispielprojekte können nicht überschrieben werden."));
         return;
     }
-    saveProjectFile();
+    if (saveProjectFile())
+        HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -324,11 +332,13 @@ void HDRMainWindow::saveProjectAs()
         pathToFolderSettings(path, QString::fromLatin1(pcLAST_DIALOG_PATH_ID), true);
     if (!path.endsWith(QLatin1String(kProjectExtension)))
         path += QLatin1String(kProjectExtension);
+    CountUse(QStringLiteral("m_iProjectsSaved"));
     const QString previous = m_sCurrentProjectPath;
     m_sCurrentProjectPath = path;
     if (saveProjectFile()) {
         m_bExampleProject = false;  // the work now lives in the user's own project
         m_sExampleProjectFile.clear();
+        HistoryCreateEntry(true);
     } else {
         m_sCurrentProjectPath = previous;
     }
@@ -346,8 +356,10 @@ bool HDRMainWindow::SaveProjectFromFilePath(QString path)
         m_sCurrentProjectPath = previous;
         return false;
     }
-    if (saveProjectFile())
+    if (saveProjectFile()) {
+        HistoryCreateEntry(true);
         return true;
+    }
     m_sCurrentProjectPath = previous;
     return false;
 }

@@ -24,24 +24,6 @@ QString Flag(bool value)
 
 // ---- Projects and series ------------------------------------------------------------------
 
-void HDRMainWindow::newProjectFromAction()
-{
-    // Empties the work and shows the start screen (project work).
-}
-
-void HDRMainWindow::openProjectFromAction(QString path)
-{
-    // Opens a project file, asking for one without a path (project work). The record
-    // carries the RAW-development-on-load switch the opening would see.
-    RecordPlaceholderCall(
-        QStringLiteral("HDRMainWindow::openProject %1 raw %2").arg(path).arg(RZ_UI_GetRawDevOnLoadMode()));
-}
-
-void HDRMainWindow::exampleProject()
-{
-    // Opens example project 1, 2 or 3 by the sender (project work).
-}
-
 void HDRMainWindow::historyShow()
 {
     if (IsFilterPluginMode()) {
@@ -51,17 +33,6 @@ void HDRMainWindow::historyShow()
     // Runs the history browser and loads the chosen entry (history work).
 }
 
-void HDRMainWindow::setUndo()
-{
-    // Saves an undo point and trims the timeline (undo work).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::setUndo"));
-}
-
-void HDRMainWindow::getUndo()
-{
-    // Restores the project of the current undo level (undo work).
-}
-
 void HDRMainWindow::editWeightMapsAction(bool checked)
 {
     Q_UNUSED(checked);  // enters or leaves weight-map painting (weight painting)
@@ -69,40 +40,10 @@ void HDRMainWindow::editWeightMapsAction(bool checked)
 
 // ---- Workflow steps the launchers call -----------------------------------------------------
 
-bool HDRMainWindow::newProject()
-{
-    // Asks to save a modified project and resets the whole work (project work). For now:
-    // records the call, answers as the log says (true by default) and with true deletes
-    // the series and resets the view, the image actions and the title.
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::newProject"));
-    if (PlaceholderAnswer(QStringLiteral("HDRMainWindow::newProject"), 1) == 0)
-        return false;
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    m_pCurrentPostProcessing = nullptr;
-    m_pDisplayedExposure = nullptr;
-    m_bFirstCalculation = true;
-    m_iChangeCounter = 0;
-    m_sHandOverSourceFolder.clear();
-    m_sHandOverApplication.clear();
-    m_sHandOverExportImage.clear();
-    m_sHandOverImportFolder.clear();
-    m_sHandOverExportFolder.clear();
-    updateExposureDisplay(false, true, false);
-    updateWindowTitle();
-    return true;
-}
-
 void HDRMainWindow::HistoryCreateEntry(bool fromProject)
 {
     // Enters the result in the history of results (history work).
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::HistoryCreateEntry %1").arg(Flag(fromProject)));
-}
-
-void HDRMainWindow::AutoDeleteTimeline(bool ask)
-{
-    // Deletes the oldest undo points beyond the options' limits (undo work).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::AutoDeleteTimeline %1").arg(Flag(ask)));
 }
 
 void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)

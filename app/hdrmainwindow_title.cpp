@@ -20,6 +20,7 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrstatisticwindow.h"
+#include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
@@ -75,6 +76,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
     // A running slider animation or calculation keeps the window open.
     if (RZ_UI_GetAnimMode() == 1 || RZ_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    // Unsaved work is saved, dropped or kept open as the user answers.
+    if (!ConfirmClose()) {
         event->ignore();
         return;
     }
@@ -166,12 +172,4 @@ void HDRMainWindow::endPaintMode()
     // Weight painting ends by triggering its checked action.
     if (editWeightMapsAct && editWeightMapsAct->isChecked())
         editWeightMapsAct->trigger();
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // No undo points are made yet (they come with the workflow), so there are no undo
-    // folders to delete; the levels go back to "none".
-    m_iCurrentUndoLevel = -1;
-    m_iHighestUndoLevel = -1;
 }

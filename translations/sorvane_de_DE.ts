@@ -402,7 +402,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="7"/>
+        <location filename="../gui/sequenceplayer.cpp" line="27"/>
         <source>Sequence Player</source>
         <translation>Sequence Player</translation>
     </message>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="260"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1162,6 +1162,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1169,6 +1170,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1281,27 +1283,27 @@
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="101"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="109"/>
         <source>Addons</source>
         <translation>Addons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
         <source>Werkzeugleiste</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="121"/>
         <source>Bildfunktionen</source>
         <translation>Bildfunktionen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="135"/>
         <source>Zeichenutensilien</source>
         <translation>Zeichenutensilien</translation>
     </message>
@@ -1351,7 +1353,7 @@
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="60"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -1377,142 +1379,147 @@
         <translation>Kurvendatei einladen</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>wird als 8-Bit .tif gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>wird als 8-Bit .png gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>wird als 8-Bit .jpg gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>wird als 16-Bit .tiff gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>wird als 16-Bit .png gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>wird als 16-Bit .jp2 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>wird als 32-Bit .tif32 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>wird als 32-Bit .pfm gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="105"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <location filename="../model/imagefileoutput.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="106"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <location filename="../model/imagefileoutput.cpp" line="744"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <location filename="../model/imagefileoutput.cpp" line="760"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <location filename="../model/imagefileoutput.cpp" line="814"/>
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="308"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="309"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="325"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="326"/>
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="287"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="261"/>
         <source>Ergebnisbild speichern</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="288"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
     </message>
@@ -1522,7 +1529,7 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="362"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -1540,9 +1547,10 @@
     <message>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -1552,37 +1560,37 @@
         <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1602,100 +1610,132 @@
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
         <source>Methode auswählen?</source>
         <translation>Methode auswählen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Gewichtsbasiert</source>
         <translation>Gewichtsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Inhaltsbasiert</source>
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Entfernen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="403"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Neu Laden</source>
         <translation>Neu Laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
 </context>
 <context>
@@ -8771,7 +8811,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="388"/>
+        <location filename="../model/imagefileoutput.cpp" line="552"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8779,7 +8819,7 @@
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -8787,7 +8827,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -8828,7 +8868,7 @@
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="452"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="459"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Focus-Stack Erzeugung</translation>
     </message>
@@ -8849,19 +8889,35 @@
         <translation>RAW-Entwicklung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="166"/>
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="363"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="390"/>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="458"/>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="324"/>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
 </context>
 <context>

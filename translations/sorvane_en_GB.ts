@@ -402,7 +402,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="7"/>
+        <location filename="../gui/sequenceplayer.cpp" line="27"/>
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
     </message>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="260"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1162,6 +1162,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1169,6 +1170,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1281,27 +1283,27 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="101"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="109"/>
         <source>Addons</source>
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
         <source>Werkzeugleiste</source>
         <translation>Tool bar</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="121"/>
         <source>Bildfunktionen</source>
         <translation>Picture functions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="135"/>
         <source>Zeichenutensilien</source>
         <translation>Painting tools</translation>
     </message>
@@ -1351,7 +1353,7 @@
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="60"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -1377,142 +1379,147 @@
         <translation>Load curve file</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>is saved as 8-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>is saved as 8-bit .jpg.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>is saved as 16-bit .tiff.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>is saved as 16-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>is saved as 16-bit .jp2.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>is saved as 16-bit .ppm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="105"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <location filename="../model/imagefileoutput.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="106"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <location filename="../model/imagefileoutput.cpp" line="744"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <location filename="../model/imagefileoutput.cpp" line="760"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <location filename="../model/imagefileoutput.cpp" line="814"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="308"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="309"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="325"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="326"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="287"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="261"/>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="288"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
     </message>
@@ -1522,7 +1529,7 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="362"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -1540,9 +1547,10 @@
     <message>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1552,37 +1560,37 @@
         <translation>No new pictures can be loaded while a calculation is running.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>The picture size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1602,100 +1610,132 @@
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
         <source>Methode auswählen?</source>
         <translation>Choose a method?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Which method do you want to use for the significance test?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Gewichtsbasiert</source>
         <translation>Weight based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Inhaltsbasiert</source>
         <translation>Content based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Significance test</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>No unused pictures found</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>No unused pictures could be found.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Remove unused picture?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Remove unused pictures?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused picture found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused pictures found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="403"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant pictures...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Load the reduced picture series?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Do you want to load the reduced picture series again?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Neu Laden</source>
         <translation>Reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage space</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
 </context>
 <context>
@@ -8771,7 +8811,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="388"/>
+        <location filename="../model/imagefileoutput.cpp" line="552"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8779,7 +8819,7 @@
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -8787,7 +8827,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -8828,7 +8868,7 @@
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="452"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="459"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
@@ -8849,19 +8889,35 @@
         <translation>RAW development</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="166"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="363"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="390"/>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="458"/>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="324"/>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
     </message>
 </context>
 <context>

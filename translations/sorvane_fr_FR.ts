@@ -402,7 +402,7 @@
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="7"/>
+        <location filename="../gui/sequenceplayer.cpp" line="27"/>
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
     </message>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="256"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="260"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -1162,6 +1162,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1169,6 +1170,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="620"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1281,27 +1283,27 @@
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="100"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="101"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="108"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="109"/>
         <source>Addons</source>
         <translation>Extensions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
         <source>Werkzeugleiste</source>
         <translation>Barre d&apos;outils</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="121"/>
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_menus.cpp" line="134"/>
+        <location filename="../app/hdrmainwindow_menus.cpp" line="135"/>
         <source>Zeichenutensilien</source>
         <translation>Outils de dessin</translation>
     </message>
@@ -1351,7 +1353,7 @@
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="60"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -1377,142 +1379,147 @@
         <translation>Charger un fichier de courbe</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="56"/>
+        <location filename="../model/imagefileoutput.cpp" line="64"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="57"/>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="58"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="59"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="60"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="61"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>est enregistré en .jp2 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="62"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>est enregistré en .ppm 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="63"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="105"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="116"/>
+        <location filename="../model/imagefileoutput.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="106"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="308"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="179"/>
+        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="580"/>
+        <location filename="../model/imagefileoutput.cpp" line="744"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Format de fichier non pris en charge :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="596"/>
+        <location filename="../model/imagefileoutput.cpp" line="760"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour le recadrage ; l&apos;image est enregistrée sans recadrage.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="616"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="653"/>
+        <location filename="../model/imagefileoutput.cpp" line="814"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="308"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="309"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="317"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="325"/>
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="318"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="326"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="287"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="257"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="261"/>
         <source>Ergebnisbild speichern</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="288"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle avant l&apos;envoi ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="297"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
@@ -1522,7 +1529,7 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="362"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -1540,9 +1547,10 @@
     <message>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1552,37 +1560,37 @@
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>La taille de l&apos;image ne peut pas être modifiée en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>De nouvelles images ne peuvent pas être chargées en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Les images du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>En mode module de filtre, les images ne peuvent être renvoyées qu&apos;au module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1602,100 +1610,132 @@
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
         <source>Methode auswählen?</source>
         <translation>Choisir une méthode ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Gewichtsbasiert</source>
         <translation>Basée sur les poids</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Inhaltsbasiert</source>
         <translation>Basée sur le contenu</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="350"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="365"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Test de signification</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="393"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="403"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Suppression des images non significatives...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Charger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="421"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Neu Laden</source>
         <translation>Recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour les points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
 </context>
 <context>
@@ -8771,7 +8811,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="388"/>
+        <location filename="../model/imagefileoutput.cpp" line="552"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8779,7 +8819,7 @@
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -8787,7 +8827,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="390"/>
+        <location filename="../model/imagefileoutput.cpp" line="554"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -8828,7 +8868,7 @@
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="452"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="459"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
@@ -8849,19 +8889,35 @@
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="171"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="166"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="298"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="363"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="390"/>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="458"/>
+        <source>Undo recovery</source>
+        <translation>Récupération des points d&apos;annulation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="324"/>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
 </context>
 <context>

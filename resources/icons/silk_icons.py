@@ -324,6 +324,20 @@ def undo_load(u, v):
     return paint(u, v, curved_arrow(u, v, 0.50, 0.54, 0.32, -80.0, 150.0, 0.12, BLUE, ccw=True))
 
 
+def undo_level(count, more=False):
+    """The undo arrow over a gauge of ten cells, count of them filled; more: a plus badge
+    (more than ten points)."""
+    def shade(u, v):
+        layers = curved_arrow(u, v, 0.50, 0.40, 0.25, -80.0, 150.0, 0.10, BLUE, ccw=True)
+        for k in range(10):
+            x0 = 0.07 + k * 0.087
+            layers.append((sd_box(u, v, x0, 0.78, x0 + 0.068, 0.94), GREEN if k < count else GREY, OUTLINE))
+        if more:
+            layers += badge(u, v, "plus", GREEN, 0.80, 0.22, 0.18)
+        return paint(u, v, layers)
+    return shade
+
+
 def timeline(u, v):
     dots = min(sd_circle(u, v, x, 0.5, 0.09) for x in (0.20, 0.50, 0.80))
     return paint(u, v, [(sd_segment(u, v, 0.06, 0.5, 0.94, 0.5, 0.08), LIGHT, OUTLINE),
@@ -839,6 +853,8 @@ SILK_ICONS = {
     # work steps, undo, tool windows
     "UndoSpeichern": undo_save,
     "UndoLaden": undo_load,
+    **{"UndoLaden%02d" % n: undo_level(n) for n in range(1, 11)},
+    "UndoLaden10p": undo_level(10, more=True),
     "Timeline": timeline,
     "SequencePlayer": sequence_player,
     "panorama": panorama,

@@ -320,7 +320,7 @@ private slots:
                                    << Split("fontSize1Act fontSize2Act fontSize3Act");
         QTest::newRow("extras") << &HDRMainWindow::extrasMenu << "Extras"
                                 << Split("batchProcessingAct rawDevelopmentAct - propertiesAct "
-                                         "menu:Zurücksetzen - setUndoAct timelineWindowAct");
+                                         "menu:Zurücksetzen - setUndoAct getUndoAct timelineWindowAct");
         QTest::newRow("reset") << &HDRMainWindow::resetMenu << "Zurücksetzen"
                                << Split("resetInterfaceSettingsAct resetGfxCalcSettingsAct");
         QTest::newRow("addons") << &HDRMainWindow::addonMenu << "Addons"
@@ -365,7 +365,7 @@ private slots:
                     menus << entry->menu();
             }
         }
-        for (QAction* unplaced : {w()->example1Act, w()->example2Act, w()->example3Act, w()->getUndoAct,
+        for (QAction* unplaced : {w()->example1Act, w()->example2Act, w()->example3Act,
                                   w()->sequencePlayerAct, w()->panoramaViewAct, w()->compareWindowAct,
                                   w()->sendResultImageToArvelloAct, w()->showHistogramAct, w()->statisticAct,
                                   w()->benchmarkAct})

@@ -47,7 +47,6 @@ using W = HDRMainWindow;
 
 const QString kStop = QStringLiteral("HDRPresetsDockWidget::StopAllPreviews");
 const QString kCreate = QStringLiteral("HDRPresetsDockWidget::CreateAllPreviews 1");
-const QString kNewProject = QStringLiteral("HDRMainWindow::newProject");
 
 // One launcher of the window: its slot, the counter it bumps (none: empty), the calls it
 // leaves in the placeholder log ("STOP" and "CREATE" stand for the preview pause, which
@@ -83,13 +82,13 @@ const QList<SLauncher>& Launchers()
          {"STOP", "CRawModule::exec", "CREATE"},
          nullptr, nullptr},
         {"exposureSeriesBrowse", &W::exposureSeriesBrowse, "m_iImageBrowserOpened",
-         {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec", kNewProject},
+         {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec"},
          nullptr, nullptr},
         {"batchProcessing", &W::batchProcessing, "m_iBatchProcessingOpened",
-         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec", kNewProject},
+         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec"},
          "HDRRAWDevelopmentWindow", nullptr},
         {"batchProcessingHDR32", &W::batchProcessingHDR32, "m_iBatchProcessingOpened",
-         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 1", "HDRBatchWindow::exec", kNewProject},
+         {"HDRBatchWindow::setWindowMode 0", "HDRBatchWindow::setHDRMode 1", "HDRBatchWindow::exec"},
          "HDRRAWDevelopmentWindow", nullptr},
     };
     return rows;
@@ -275,11 +274,11 @@ private slots:
         QTest::newRow("series, closed without apply") << true << false << false << QStringList{kStop, kCreate};
         QTest::newRow("series, applied, post-processing stage")
             << true << true << false
-            << QStringList{kStop, "HDRMainWindow::AutoDeleteTimeline 0", kCreate};
+            << QStringList{kStop, kCreate};
         // Showing the exposure list dock is the fusion stage: post-processing is off there.
         QTest::newRow("series, applied, fusion stage")
             << true << true << true
-            << QStringList{"HDRMainWindow::AutoDeleteTimeline 0"};
+            << QStringList();
     }
 
     void propertiesRecomputesOnlyAfterApplyWithASeries()
@@ -378,7 +377,7 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("nothing") << QStringList() << QStringList() << kNewProject;
+        QTest::newRow("nothing") << QStringList() << QStringList() << QStringLiteral("new project");
         // Files go through the check pass (these do not exist: nothing opens).
         QTest::newRow("files") << QStringList{"/a/1.jpg", "/a/2.jpg"} << QStringList() << QString();
         QTest::newRow("series") << QStringList{"/a/1.jpg"} << QStringList{"/b/1.tif", "/b/2.tif"} << QString();
@@ -391,6 +390,8 @@ private slots:
         QFETCH(QString, opened);
         SetSeries(true);
         w()->saveProjectAct->setEnabled(true);
+        FakeDialogs* dialogs = InstallFakeDialogs(w());
+        dialogs->choiceAnswers = {1};  // the save question: "Nein"
         w()->m_pBatchWindow->m_SelectedFiles = files;
         for (const QString& path : records) {
             SExposure record;
@@ -400,15 +401,15 @@ private slots:
         w()->m_LastRequestedFiles.clear();
         w()->exposureSeriesBrowse();
 
-        QStringList expected = {kNewProject, "HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0",
-                                "HDRBatchWindow::exec"};
-        if (!opened.isEmpty())
-            expected << opened;
-        QCOMPARE(TakePlaceholderCalls(), expected);
+        const QStringList expected = {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0",
+                                      "HDRBatchWindow::exec"};
+        QCOMPARE(TakePlaceholderCalls().filter(QStringLiteral("HDRBatchWindow")), expected);
+        QCOMPARE(dialogs->choiceTexts.size(), 1);  // asked once, before the browser
+        w()->SetDialogs(std::make_unique<CMainWindowDialogs>());
         QCOMPARE(w()->LastRequestedFiles(), records.isEmpty() ? files : QStringList());
         QVERIFY(!w()->m_pExposureSeries);  // the first new project emptied the work
         // Closed without a choice: an empty project that offers nothing to save.
-        if (opened == kNewProject)
+        if (!opened.isEmpty())
             QVERIFY(!w()->saveProjectAct->isEnabled());
     }
 
@@ -427,11 +428,15 @@ private slots:
         QFETCH(int, row);
         SetSeries(true);
         CExposureSeries* series = w()->m_pExposureSeries;
-        SetPlaceholderAnswer(kNewProject, 0);
+        w()->saveProjectAct->setEnabled(true);
+        FakeDialogs* dialogs = InstallFakeDialogs(w());
+        dialogs->choiceAnswers = {-1};  // the save question: "Abbrechen"
         const int total = CounterTotal(w()->m_pHDRStatistic);
         DialogCloser closer;
         (w()->*Launchers()[row].slot)();
-        QCOMPARE(TakePlaceholderCalls(), QStringList{kNewProject});
+        w()->SetDialogs(std::make_unique<CMainWindowDialogs>());
+        QCOMPARE(dialogs->choiceTexts.size(), 1);
+        QCOMPARE(TakePlaceholderCalls(), QStringList());
         QCOMPARE(closer.Closed(), QString());
         QCOMPARE(CounterTotal(w()->m_pHDRStatistic), total);
         QCOMPARE(w()->m_pExposureSeries, series);
@@ -475,12 +480,12 @@ private slots:
     void rawWindowMakesAnUndoPointOnlyWithTheOption()
     {
         QFETCH(bool, option);
+        SetSeries(true);
         w()->m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(option);
+        const int level = w()->m_iCurrentUndoLevel;
         w()->rawModule();
-        const QStringList calls = TakePlaceholderCalls();
-        QCOMPARE(calls.count(QStringLiteral("HDRMainWindow::setUndo")), option ? 1 : 0);
-        if (option)
-            QCOMPARE(calls.first(), QStringLiteral("HDRMainWindow::setUndo"));  // before the window
+        QCOMPARE(w()->m_iCurrentUndoLevel, level + (option ? 1 : 0));
+        QCOMPARE(TakePlaceholderCalls().count(QStringLiteral("CRawModule::exec")), 1);
     }
 
     void acceptedRawAdjustmentReRendersOnlyWithASeries()
@@ -564,7 +569,8 @@ private slots:
         QCOMPARE(w()->pathfromFolderSettings(QStringLiteral("lastDialogPath")),
                  save ? output.path() : frames.path());
         QCOMPARE(QFileInfo::exists(master), save);
-        QCOMPARE(TakePlaceholderCalls().first(), kNewProject);
+        // The loaded series of two was given up first.
+        QVERIFY(!w()->m_pExposureSeries || w()->m_pExposureSeries->GetCount() == 1);
         // The stacked result opened as a series of one.
         QCOMPARE(w()->LastRequestedFiles() == QStringList{master}, save && loadAnswer);
         QCOMPARE(dialogs->lastQuestion == W::tr("Wollen Sie das gestapelte Ergebnisbild einladen?"), save);

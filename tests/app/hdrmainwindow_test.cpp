@@ -584,7 +584,9 @@ private slots:
     {
         QTest::addColumn<bool>("handOver");
         QTest::addColumn<bool>("answerYes");
-        QTest::newRow("yes loads and deletes") << false << true;
+        // The project holds no pictures: "Ja" opens nothing and keeps it for a later start
+        // (a project that loads is deleted: HDRMainWindowProjectOpenTest).
+        QTest::newRow("yes, nothing loaded, kept") << false << true;
         QTest::newRow("no deletes") << false << false;
         QTest::newRow("hand-over suppresses the question") << true << false;
     }
@@ -597,10 +599,11 @@ private slots:
         const QString project = environment.User() + QStringLiteral("Recover.nevkoProject");
         const QString data = environment.User() + QStringLiteral("Recover.nevkodata");
         QVERIFY(QDir().mkpath(data));
+        // A project without pictures: opening it loads nothing.
         for (const QString& path : {project, data + QStringLiteral("/participant.dat")}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("x");
+            file.write(path == project ? "[ExposureSeries]\nSize=0\n" : "x");
         }
         const QString handedOver = environment.User() + QStringLiteral("picture.jpg");
         if (handOver) {
@@ -640,13 +643,12 @@ private slots:
             QVERIFY(QFile::exists(data + QStringLiteral("/participant.dat")));
         } else {
             QCOMPARE(window->m_sReceivedMessage, answerYes ? project : QString());
-            QVERIFY(!QFile::exists(project));
-            QVERIFY(!QFileInfo::exists(data));
+            QCOMPARE(QFile::exists(project), answerYes);
+            QCOMPARE(QFileInfo::exists(data), answerYes);
         }
         if (answerYes) {
-            // The loaded work is an unnamed project with unsaved changes.
+            QVERIFY(!window->m_pExposureSeries);
             QVERIFY(window->m_sCurrentProjectPath.isEmpty());
-            QVERIFY(window->saveProjectAct->isEnabled());
         }
     }
 

@@ -718,12 +718,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("opened");   // the list the opening checked
-        QTest::addColumn<QString>("project");      // the project call, or empty
+        QTest::addColumn<QString>("project");      // the project opened (path, raw mode), or empty
         QTest::newRow("empty") << QString() << QStringList() << QString();
         QTest::newRow("raw prefix before a project")
-            << "-rawdevelopment /p/a.nevkoProject" << QStringList() << "HDRMainWindow::openProject /p/a.nevkoProject raw 1";
+            << "-rawdevelopment /p/a.nevkoProject" << QStringList() << "/p/a.nevkoProject raw 1";
         QTest::newRow("backslashes") << "C:\\p\\a.nevkoProject" << QStringList()
-                                     << "HDRMainWindow::openProject C:/p/a.nevkoProject raw 0";
+                                     << "C:/p/a.nevkoProject raw 0";
         QTest::newRow("project in other case") << "/p/a.NEVKOPROJECT" << QStringList() << QString();
         QTest::newRow("upper-case jpg") << "/q/A.JPG" << QStringList{"/q/A.JPG"} << QString();
         QTest::newRow("two of one extension") << "/q/a.jpg /q/b.jpg" << QStringList{"/q/a.jpg", "/q/b.jpg"}
@@ -737,16 +737,35 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, opened);
         QFETCH(QString, project);
+        // The projects do not exist: opening one ends in the check's notice, which records
+        // the project and the RAW-development switch it was opened with.
+        struct SProjectDialogs : FakeDialogs {
+            QStringList opened;
+            void ShowNotice(QWidget* parent, int icon, const QString& title, const QString& text,
+                            const QString& close, const QString& style) override
+            {
+                FakeDialogs::ShowNotice(parent, icon, title, text, close, style);
+                opened << QStringLiteral("raw %1").arg(RZ_UI_GetRawDevOnLoadMode());
+            }
+        };
+        auto dialogs = std::make_unique<SProjectDialogs>();
+        SProjectDialogs* recorder = dialogs.get();
+        w()->SetDialogs(std::move(dialogs));
         w()->m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->setChecked(false);
         RZ_UI_SetRawDevOnLoadMode(0);
         RZ_UI_SetAskForSaveProjectMode(1);
         const SSwitches before;
         w()->m_LastRequestedFiles.clear();
+        apptest::CoutCapture output;
         w()->InterpretReceivedMessage(text, false);
         QVERIFY(SSwitches() == before);
         QCOMPARE(w()->LastRequestedFiles(), opened);
-        const QStringList calls = TakePlaceholderCalls().filter(QStringLiteral("openProject"));
-        QCOMPARE(calls, project.isEmpty() ? QStringList() : QStringList{project});
+        QCOMPARE(recorder->opened.size(), project.isEmpty() ? 0 : 1);
+        if (!project.isEmpty()) {
+            QCOMPARE(recorder->notices, QStringList{"Warnung|Projektdateien unvollständig."});
+            QCOMPARE(recorder->opened.first(), project.section(' ', -2));
+            QVERIFY(output.Text().contains("OpenProject: " + project.section(' ', 0, 0)));
+        }
     }
 
     void pluginImageCountsAsFromThePlugin()

@@ -1,0 +1,636 @@
+// Starting afresh, opening projects and the close question of the main window: the save
+// question's table of answers, the checks that keep the current work when a project cannot
+// be read, a saved project opened again, the undo points a project brings, the examples and
+// when the window closes.
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/hdrmainwindow.h"
+#include "engine/core/RZ_settings.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/hdrtimelinedockwidget.h"
+#include "gui/kit/hdrexposurelabel.h"
+#include "gui/sequenceplayer.h"
+#include "model/exposureseries.h"
+#include "shellwindowsupport.h"
+#include "test_registry.h"
+#include "../shared/modalresponder.h"
+#include "gui/kit/hdrdialogs.h"
+
+using shelltest::FakeDialogs;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+// A window with a fake dialog seam, a folder for projects and a series of two greys.
+class CProjectFixture
+{
+public:
+    CProjectFixture()
+    {
+        shelltest::EnsureEngine();
+        m_iAskForSave = RZ_UI_GetAskForSaveProjectMode();
+        m_iTimeline = RZ_UI_GetSaveTimeLineMode();
+        RZ_UI_SetAskForSaveProjectMode(1);
+        RZ_UI_SetSaveTimeLineMode(1);
+        m_pWindow = std::make_unique<shelltest::ShellWindow>();
+        dialogs = shelltest::InstallFakeDialogs(w());
+        SetSafetyQueries(true);
+    }
+    ~CProjectFixture()
+    {
+        m_pWindow.reset();
+        RZ_UI_SetAskForSaveProjectMode(m_iAskForSave);
+        RZ_UI_SetSaveTimeLineMode(m_iTimeline);
+    }
+    HDRMainWindow* w() const { return m_pWindow->get(); }
+    QString User() const { return m_pWindow->User(); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // Gives the window a series of n greys, as if it had been opened and changed.
+    CExposureSeries* GiveSeries(int n = 2)
+    {
+        delete w()->m_pExposureSeries;
+        w()->m_pExposureSeries = shelltest::MainSeries(n, true).release();
+        w()->saveProjectAsAct->setEnabled(true);
+        w()->saveProjectAct->setEnabled(true);
+        return w()->m_pExposureSeries;
+    }
+    // Saves the window's work as project name; true when it was written.
+    bool SaveAs(const QString& name)
+    {
+        w()->m_sCurrentProjectPath = Path(name);
+        w()->saveProjectAct->setEnabled(true);
+        return w()->saveProjectFile();
+    }
+    void SetSafetyQueries(bool on)
+    {
+        w()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(on);
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs* dialogs = nullptr;
+
+private:
+    int m_iAskForSave = 1;
+    int m_iTimeline = 1;
+    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+};
+
+}  // namespace
+
+// Starting afresh and the save question.
+class HDRMainWindowNewProjectTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutSeriesOnlyToolWindowsClose()
+    {
+        CProjectFixture f;
+        f.w()->m_sCurrentProjectPath = f.Path("kept.nevkoProject");
+        f.w()->m_iCurrentUndoLevel = 3;
+        QVERIFY(f.w()->newProject());
+        QCOMPARE(f.w()->m_sCurrentProjectPath, f.Path("kept.nevkoProject"));
+        QCOMPARE(f.w()->m_iCurrentUndoLevel, 3);
+        QCOMPARE(f.dialogs->choiceTexts.size(), 0);
+    }
+
+    // answer: the save question's choice (0 "Ja", 1 "Nein", -1 "Abbrechen"); save: where
+    // "Ja" saves ("" never saved: save-as, answered by saveAs; "bad": a folder that cannot
+    // be written).
+    void saveQuestion_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("safety");
+        QTest::addColumn<int>("askMode");
+        QTest::addColumn<bool>("example");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("reset");    // newProject's result: the work was reset
+        QTest::addColumn<QString>("written");  // the project file that must exist after
+        QTest::newRow("no changes") << false << true << 1 << false << 0 << "p.nevkoProject" << "" << 0 << true << "";
+        QTest::newRow("Nein") << true << true << 1 << false << 1 << "p.nevkoProject" << "" << 1 << true << "";
+        QTest::newRow("Abbrechen") << true << true << 1 << false << -1 << "p.nevkoProject" << "" << 1 << false << "";
+        QTest::newRow("Ja saves first") << true << true << 1 << false << 0 << "p.nevkoProject" << "" << 1 << true
+                                        << "p.nevkoProject";
+        QTest::newRow("Ja, save-as answered") << true << true << 1 << false << 0 << "" << "n.nevkoProject" << 1
+                                              << true << "n.nevkoProject";
+        QTest::newRow("Ja, save-as cancelled") << true << true << 1 << false << 0 << "" << "" << 1 << false << "";
+        QTest::newRow("Ja, save fails") << true << true << 1 << false << 0 << "bad" << "" << 1 << false << "";
+        QTest::newRow("safety questions off") << true << false << 1 << false << 0 << "p.nevkoProject" << "" << 0
+                                              << true << "";
+        QTest::newRow("example") << true << true << 1 << true << 0 << "p.nevkoProject" << "" << 0 << true << "";
+        QTest::newRow("ask mode off") << true << true << 0 << false << 0 << "p.nevkoProject" << "" << 0 << true << "";
+    }
+    void saveQuestion()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, safety);
+        QFETCH(int, askMode);
+        QFETCH(bool, example);
+        QFETCH(int, answer);
+        QFETCH(QString, save);
+        QFETCH(QString, saveAs);
+        QFETCH(int, questions);
+        QFETCH(bool, reset);
+        QFETCH(QString, written);
+        CProjectFixture f;
+        CExposureSeries* series = f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(changed);
+        f.SetSafetyQueries(safety);
+        RZ_UI_SetAskForSaveProjectMode(askMode);
+        f.w()->m_bExampleProject = example;
+        f.w()->m_sCurrentProjectPath = save == "bad" ? QStringLiteral("/proc/nevko-test/p.nevkoProject")
+                                       : save.isEmpty() ? QString() : f.Path(save);
+        f.dialogs->fileAnswer = saveAs.isEmpty() ? QString() : f.Path(saveAs);
+        f.dialogs->choiceAnswers = {answer};
+
+        QCOMPARE(f.w()->newProject(), reset);
+        QCOMPARE(f.dialogs->choiceTexts.size(), questions);
+        if (questions)
+            QCOMPARE(f.dialogs->choiceTexts.first(), QStringLiteral("Warnung"));
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo::exists(f.Path(written)));
+        if (reset) {
+            QVERIFY(!f.w()->m_pExposureSeries);
+            QVERIFY(!g_pExposureSeries);
+            QVERIFY(f.w()->m_sCurrentProjectPath.isEmpty());
+            QVERIFY(!f.w()->saveProjectAct->isEnabled());
+            QVERIFY(!f.w()->saveProjectAsAct->isEnabled());
+            QVERIFY(!f.w()->m_bExampleProject);
+            QCOMPARE(f.w()->m_iCurrentUndoLevel, -1);
+            QCOMPARE(f.w()->m_iChangeCounter, 0);
+        } else {
+            QCOMPARE(f.w()->m_pExposureSeries, series);  // the work stays
+            QVERIFY(f.w()->saveProjectAct->isEnabled());
+        }
+    }
+
+    void sequencePlayerRecordIsReset()
+    {
+        CProjectFixture f;
+        f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(false);
+        CSequencePlayer::SPlayParam param;
+        param.ePlayMode = CSequencePlayer::SPlayParam::ePM_BACKWARD;
+        f.w()->m_pSequencePlayer->SetPlayParam(param);
+        QVERIFY(f.w()->newProject());
+        QCOMPARE(f.w()->m_pSequencePlayer->GetPlayParam().ePlayMode, CSequencePlayer::SPlayParam::ePM_PINGPONG);
+    }
+};
+
+// Opening project files.
+class HDRMainWindowProjectOpenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A saved project opens in a fresh window with its pictures, keys and player record.
+    void savedProjectOpensInAFreshWindow()
+    {
+        QTemporaryDir keep;
+        const QString project = keep.filePath("trip.nevkoProject");
+        std::vector<std::vector<unsigned short>> pixels;
+        QStringList paths;
+        {
+            CProjectFixture f;
+            CExposureSeries* series = f.GiveSeries(3);
+            for (CExposure* e : series->m_vecExposures) {
+                pixels.emplace_back(e->m_pBuffer, e->m_pBuffer + size_t(e->m_uiWidth) * e->m_uiHeight * 3);
+                paths << e->m_strFilePath;
+            }
+            CSequencePlayer::SPlayParam param;
+            param.ePlayMode = CSequencePlayer::SPlayParam::ePM_FORWARD;
+            param.fSpeed = 2.5f;
+            param.fWeightBlendRel = 0.25f;
+            f.w()->m_pSequencePlayer->SetPlayParam(param);
+            f.w()->m_sCurrentProjectPath = project;
+            QVERIFY(f.w()->saveProjectFile());
+        }
+        CProjectFixture f;
+        QVERIFY(f.w()->openProject(project));
+        CExposureSeries* series = f.w()->m_pExposureSeries;
+        QVERIFY(series);
+        QCOMPARE(series->GetCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const CExposure* e = series->m_vecExposures[i];
+            QCOMPARE(e->m_strFilePath, paths[i]);
+            QVERIFY(std::equal(pixels[i].begin(), pixels[i].end(), e->m_pBuffer));
+        }
+        QCOMPARE(f.w()->m_sCurrentProjectPath, project);
+        QVERIFY(!f.w()->saveProjectAct->isEnabled());
+        QVERIFY(f.w()->saveProjectAsAct->isEnabled());
+        QVERIFY(f.w()->windowTitle().endsWith(project));
+        QCOMPARE(f.w()->m_iProjectFileFormat, 8);
+        const CSequencePlayer::SPlayParam& read = f.w()->m_pSequencePlayer->GetPlayParam();
+        QCOMPARE(read.ePlayMode, CSequencePlayer::SPlayParam::ePM_FORWARD);
+        QCOMPARE(read.fSpeed, 2.5f);
+        QCOMPARE(read.fWeightBlendRel, 0.25f);
+        QVERIFY(read.bImageBlend);
+    }
+
+    // Without "SaveMode" the project is read in mode 3; an unknown play mode gives none.
+    void missingKeysTakeTheirDefaults()
+    {
+        CProjectFixture f;
+        f.GiveSeries(2);
+        QVERIFY(f.SaveAs("old.nevkoProject"));
+        {
+            QSettings settings(f.Path("old.nevkoProject"), QSettings::IniFormat);
+            settings.remove("SaveMode");
+            settings.remove("Version");
+            settings.setValue("SequencePlayer/ePlayMode", "ePM_SIDEWAYS");
+        }
+        f.w()->saveProjectAct->setEnabled(false);
+        QVERIFY(f.w()->openProject(f.Path("old.nevkoProject")));
+        QCOMPARE(f.w()->m_iProjectFileFormat, 3);
+        QCOMPARE(CExposureSeries::GetProjectSaveMode(), 3);
+        QCOMPARE(f.w()->m_pExposureSeries->GetCount(), 2);
+        QCOMPARE(f.w()->m_pSequencePlayer->GetPlayParam().ePlayMode, CSequencePlayer::SPlayParam::ePM_NONE);
+    }
+
+    // A project that cannot be read leaves the current work as it was.
+    void unreadableProjectKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("missing data folder") << "data" << "Warnung|Projektdateien unvollständig.";
+        QTest::newRow("missing file") << "file" << "Warnung|Projektdateien unvollständig.";
+        QTest::newRow("version 301") << "version" << "Warnung|Projektdateien sind nicht kompatibel.";
+    }
+    void unreadableProjectKeepsTheWork()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, notice);
+        CProjectFixture f;
+        f.GiveSeries(2);
+        QVERIFY(f.SaveAs("bad.nevkoProject"));
+        if (fault == "data")
+            QVERIFY(QDir(f.Path("bad.nevkodata")).removeRecursively());
+        else if (fault == "file")
+            QVERIFY(QFile::remove(f.Path("bad.nevkoProject")));
+        else
+            QSettings(f.Path("bad.nevkoProject"), QSettings::IniFormat).setValue("Version", 301);
+        CExposureSeries* work = f.GiveSeries(3);
+        f.w()->m_sCurrentProjectPath = f.Path("mine.nevkoProject");
+        QVERIFY(!f.w()->openProject(f.Path("bad.nevkoProject")));
+        QCOMPARE(f.dialogs->notices, QStringList{notice});
+        QCOMPARE(f.w()->m_pExposureSeries, work);
+        QCOMPARE(f.w()->m_sCurrentProjectPath, f.Path("mine.nevkoProject"));
+        QVERIFY(f.w()->saveProjectAct->isEnabled());
+        QCOMPARE(f.dialogs->choiceTexts.size(), 0);  // nothing asked: nothing was to be lost
+    }
+
+    // Opening over modified work asks first: "Abbrechen" keeps it, "Ja" saves it first.
+    void openingOverModifiedWork_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Abbrechen") << -1 << false;
+        QTest::newRow("Ja") << 0 << true;
+    }
+    void openingOverModifiedWork()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        CProjectFixture f;
+        f.GiveSeries(2);
+        QVERIFY(f.SaveAs("other.nevkoProject"));
+        CExposureSeries* work = f.GiveSeries(3);
+        f.w()->m_sCurrentProjectPath = f.Path("mine.nevkoProject");
+        f.dialogs->choiceAnswers = {answer};
+        QCOMPARE(f.w()->openProject(f.Path("other.nevkoProject")), opened);
+        QCOMPARE(f.dialogs->choiceTexts.size(), 1);
+        if (opened) {
+            QCOMPARE(QSettings(f.Path("mine.nevkoProject"), QSettings::IniFormat).value("ExposureSeries/Size").toInt(),
+                     3);
+            QCOMPARE(f.w()->m_pExposureSeries->GetCount(), 2);
+        } else {
+            QCOMPARE(f.w()->m_pExposureSeries, work);
+            QVERIFY(!QFileInfo::exists(f.Path("mine.nevkoProject")));
+        }
+    }
+
+    void openDialogCancelledOpensNothing()
+    {
+        CProjectFixture f;
+        CExposureSeries* work = f.GiveSeries(2);
+        QVERIFY(!f.w()->openProject(QString()));
+        QCOMPARE(f.dialogs->lastCaption, QStringLiteral("Projekt laden"));
+        QCOMPARE(f.dialogs->lastFilter, f.w()->m_sOpenProjectFilter);
+        QCOMPARE(f.w()->m_pExposureSeries, work);
+    }
+
+    // The undo points a project carries: "undolevel" clamped to the folders present, the
+    // folders copied into the user folder, one row each with the newest selected.
+    void projectUndoPoints_data()
+    {
+        QTest::addColumn<int>("stored");   // "undolevel"; -2: key absent
+        QTest::addColumn<int>("folders");  // temp0 .. temp<folders - 1> in the data folder
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 2") << 2 << 3 << 2;
+        QTest::newRow("99999 with two folders") << 99999 << 2 << 1;
+        QTest::newRow("key absent") << -2 << 1 << 0;
+        QTest::newRow("gap after temp0") << 3 << 1 << 0;
+    }
+    void projectUndoPoints()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, folders);
+        QFETCH(int, level);
+        CProjectFixture f;
+        f.GiveSeries(2);
+        RZ_UI_SetSaveTimeLineMode(0);
+        QVERIFY(f.SaveAs("timeline.nevkoProject"));
+        const QString data = f.Path("timeline.nevkodata");
+        for (int i = 0; i < folders; ++i) {
+            WriteFile(data + QStringLiteral("/temp%1/datetime.ini").arg(i),
+                      QStringLiteral("[General]\ndatetime=point %1\n").arg(i).toUtf8());
+            WriteFile(data + QStringLiteral("/temp%1/undo.dat").arg(i), QByteArray(115200, char(i + 1)));
+        }
+        if (stored == 3)
+            WriteFile(data + "/temp2/datetime.ini", "behind a gap");
+        QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+        if (stored != -2)
+            timeline.setValue("undolevel", stored);
+        else
+            timeline.setValue("other", 1);
+        timeline.sync();
+        WriteFile(f.User() + "temp0/stale.txt", "replaced");
+        f.w()->saveProjectAct->setEnabled(false);
+
+        QVERIFY(f.w()->openProject(f.Path("timeline.nevkoProject")));
+        QCOMPARE(f.w()->m_iCurrentUndoLevel, level);
+        HDRTimelineDockWidget* dock = f.w()->m_pTimelineDock;
+        QCOMPARE(dock->GetEntryAmount(), level + 1);
+        for (int i = 0; i <= level; ++i) {
+            QCOMPARE(dock->Texts()[i], QStringLiteral("point %1").arg(i));
+            QCOMPARE(dock->Labels()[i]->IsChecked(), i == level);
+            QVERIFY(QFileInfo::exists(f.User() + QStringLiteral("temp%1/undo.dat").arg(i)));
+        }
+        QVERIFY(!QFileInfo::exists(f.User() + "temp0/stale.txt"));
+        QVERIFY(!QFileInfo::exists(f.User() + QStringLiteral("temp%1").arg(level + 1)));
+        QVERIFY(f.w()->getUndoAct->isEnabled());
+    }
+
+    void missingOrShortThumbnailShowsTheBackground()
+    {
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("short/undo.dat"), QByteArray(1000, char(0x7f)));
+        const int colour = RZ_UI_GetBackgroundColor();
+        for (const QString& folder : {dir.filePath("short"), dir.filePath("missing")}) {
+            const std::vector<unsigned short> thumbnail = HDRMainWindow::ReadUndoThumbnail(folder);
+            QCOMPARE(thumbnail.size(), size_t(160 * 120 * 3));
+            QCOMPARE(int(thumbnail[0]), ((colour >> 16) & 0xff) * 256);
+            QCOMPARE(int(thumbnail[160 * 120 * 3 - 1]), (colour & 0xff) * 256);
+        }
+    }
+
+    // The recovery project a crash left is offered at the next start; "Ja" loads it as an
+    // unnamed project with unsaved changes and only then deletes it.
+    void recoveryProjectLoadsThenGoes()
+    {
+        shelltest::EnsureEngine();
+        QTemporaryDir user;
+        const QString folder = user.path() + QLatin1Char('/');
+        {
+            shelltest::ShellWindow first(folder);
+            delete first->m_pExposureSeries;
+            first->m_pExposureSeries = shelltest::MainSeries(2, true).release();
+            first->saveProjectAsAct->setEnabled(true);
+            QVERIFY(first->SaveProjectFromFilePath(first->RecoveryProjectPath()));
+        }
+        int asked = 0;
+        modaltest::ModalResponder<HDRMessageBox> responder([&](HDRMessageBox* box) {
+            ++asked;
+            box->YesButton()->click();
+        });
+        shelltest::ShellWindow second(folder);
+        QCOMPARE(asked, 1);
+        QVERIFY(second->m_pExposureSeries);
+        QCOMPARE(second->m_pExposureSeries->GetCount(), 2);
+        QVERIFY(second->m_sCurrentProjectPath.isEmpty());
+        QVERIFY(second->saveProjectAct->isEnabled());
+        QVERIFY(!QFileInfo::exists(folder + "Recover.nevkoProject"));
+        QVERIFY(!QFileInfo::exists(folder + "Recover.nevkodata"));
+    }
+
+    // Without the example files the actions say so and keep the work.
+    void missingExampleIsReported()
+    {
+        CProjectFixture f;
+        CExposureSeries* work = f.GiveSeries(2);
+        if (QFileInfo::exists(HDRMainWindow::ExampleProjectPath(2)))
+            QSKIP("example projects are installed beside this test program");
+        f.w()->example2Act->trigger();
+        QCOMPARE(f.dialogs->notices, QStringList{"Warnung|Projektdateien unvollständig."});
+        QCOMPARE(f.w()->m_pExposureSeries, work);
+        QVERIFY(!f.w()->m_bExampleProject);
+    }
+
+    // An opened example refuses the save action; save-as makes it the user's project.
+    void openedExampleRefusesItsOwnFile()
+    {
+        CProjectFixture f;
+        f.GiveSeries(2);
+        QVERIFY(f.SaveAs("1.nevkoProject"));
+        QVERIFY(f.w()->newProject());  // as the example action does before it sets the flag
+        f.w()->m_bExampleProject = true;
+        f.w()->m_sExampleProjectFile = f.Path("1.nevkoProject");
+        QVERIFY(f.w()->openProject(f.Path("1.nevkoProject")));
+        QVERIFY(f.w()->m_bExampleProject);
+        const QByteArray before = [&] {
+            QFile file(f.Path("1.nevkoProject"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        f.w()->saveProjectAct->setEnabled(true);
+        f.w()->saveProject();
+        QCOMPARE(f.dialogs->informations, QStringList{"Beispielprojekte können nicht überschrieben werden."});
+        QFile file(f.Path("1.nevkoProject"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+};
+
+// The close question: the window closes exactly when the decision says so.
+class HDRMainWindowCloseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void close_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("example");
+        QTest::addColumn<int>("askMode");
+        QTest::addColumn<bool>("safety");
+        QTest::addColumn<int>("answer");     // 0 "Ja", 1 "Nein", -1 "Abbrechen"
+        QTest::addColumn<QString>("path");   // the project path; "bad": not writable
+        QTest::addColumn<QString>("saveAs"); // save-as answer
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Abbrechen") << true << false << 1 << true << -1 << "p.nevkoProject" << "" << 1 << false << "";
+        QTest::newRow("Nein") << true << false << 1 << true << 1 << "p.nevkoProject" << "" << 1 << true << "";
+        QTest::newRow("Ja") << true << false << 1 << true << 0 << "p.nevkoProject" << "" << 1 << true
+                            << "p.nevkoProject";
+        QTest::newRow("Ja, never saved, save-as answered")
+            << true << false << 1 << true << 0 << "" << "s.nevkoProject" << 1 << true << "s.nevkoProject";
+        QTest::newRow("Ja, save-as cancelled") << true << false << 1 << true << 0 << "" << "" << 1 << false << "";
+        QTest::newRow("Ja, save fails") << true << false << 1 << true << 0 << "bad" << "" << 1 << false << "";
+        QTest::newRow("no changes") << false << false << 1 << true << 0 << "p.nevkoProject" << "" << 0 << true << "";
+        QTest::newRow("changed example, Ja opens save-as")
+            << true << true << 1 << true << 0 << "p.nevkoProject" << "e.nevkoProject" << 1 << true
+            << "e.nevkoProject";
+        QTest::newRow("ask mode 0") << true << false << 0 << true << -1 << "p.nevkoProject" << "" << 0 << true << "";
+        QTest::newRow("safety questions off still ask")
+            << true << false << 1 << false << -1 << "p.nevkoProject" << "" << 1 << false << "";
+    }
+    void close()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, example);
+        QFETCH(int, askMode);
+        QFETCH(bool, safety);
+        QFETCH(int, answer);
+        QFETCH(QString, path);
+        QFETCH(QString, saveAs);
+        QFETCH(int, questions);
+        QFETCH(bool, closes);
+        QFETCH(QString, written);
+        CProjectFixture f;
+        f.GiveSeries(2);
+        f.w()->saveProjectAct->setEnabled(changed);
+        f.w()->m_bExampleProject = example;
+        f.w()->m_sExampleProjectFile = example ? f.Path(path) : QString();
+        RZ_UI_SetAskForSaveProjectMode(askMode);
+        f.SetSafetyQueries(safety);
+        f.w()->m_sCurrentProjectPath = path == "bad" ? QStringLiteral("/proc/nevko-test/p.nevkoProject")
+                                       : path.isEmpty() ? QString() : f.Path(path);
+        f.dialogs->fileAnswer = saveAs.isEmpty() ? QString() : f.Path(saveAs);
+        f.dialogs->choiceAnswers = {answer};
+        f.w()->show();
+        QCOMPARE(f.w()->close(), closes);
+        QCOMPARE(f.dialogs->choiceTexts.size(), questions);
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo::exists(f.Path(written)));
+        if (example && closes)
+            QVERIFY(!QFileInfo::exists(f.Path(path)));  // the example's own file is never written
+    }
+};
+
+// The real focus series through a project and back in a fresh window.
+class HDRMainWindowProjectEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void focusRingSurvivesAProject()
+    {
+        QStringList files;
+        for (int i = 0; i < 6; ++i)
+            files << QFileInfo(QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i))
+                         .absoluteFilePath();
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("the focus-ring photographs are not available");
+        shelltest::EnsureEngine();
+        QTemporaryDir keep;
+        const QString project = keep.filePath("ring.nevkoProject");
+
+        struct SExposureState
+        {
+            QString path;
+            bool active, master, synthetic;
+            float weight;
+            std::vector<unsigned short> pixels;
+            std::vector<short> manual;
+        };
+        std::vector<SExposureState> saved;
+        std::vector<unsigned short> fused;
+        QSize size;
+        {
+            CProjectFixture f;
+            f.w()->previewModeToggled(false);
+            f.w()->loadExposureLatitude(files, true);
+            CExposureSeries* series = f.w()->m_pExposureSeries;
+            QVERIFY(series);
+            QCOMPARE(series->GetCount(), 6);
+            // Choices a project must carry: a switched-off shot, a weight, a painted map.
+            series->m_vecExposures[4]->m_bActive = false;
+            series->m_vecExposures[2]->m_fGlobalWeight = 0.625f;
+            CExposure* painted = series->m_vecExposures[1];
+            std::fill_n(painted->m_pManualWeightMap, size_t(painted->m_uiWidth) * 40, short(1234));
+            f.w()->UpdateHDRForced(false);
+            int w = 0, h = 0;
+            const unsigned short* result = f.w()->GetActualHDRBuffer(&w, &h);
+            QVERIFY(result && w > 0);
+            size = QSize(w, h);
+            fused.assign(result, result + size_t(w) * h * 3);
+            for (const CExposure* e : series->m_vecExposures) {
+                const size_t n = size_t(e->m_uiWidth) * e->m_uiHeight;
+                saved.push_back({e->m_strFilePath, e->m_bActive, e->m_bMaster, e->m_bSynthetic, e->m_fGlobalWeight,
+                                 std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + n * 3),
+                                 std::vector<short>(e->m_pManualWeightMap, e->m_pManualWeightMap + n)});
+            }
+            f.w()->m_sCurrentProjectPath = project;
+            QVERIFY(f.w()->saveProjectFile());
+            // Saving leaves the live pictures as they were.
+            for (size_t i = 0; i < saved.size(); ++i) {
+                const CExposure* e = series->m_vecExposures[int(i)];
+                QVERIFY(std::equal(saved[i].pixels.begin(), saved[i].pixels.end(), e->m_pBuffer));
+            }
+        }
+
+        CProjectFixture f;
+        f.w()->previewModeToggled(false);
+        QVERIFY(f.w()->openProject(project));
+        const CExposureSeries* series = f.w()->m_pExposureSeries;
+        QCOMPARE(series->GetCount(), 6);
+        // Mode 8 stores the colour pictures through the 8 x 8 DCT: within 256 units.
+        constexpr int kBound = 256;
+        int worstExposure = 0;
+        for (size_t i = 0; i < saved.size(); ++i) {
+            const CExposure* e = series->m_vecExposures[int(i)];
+            QCOMPARE(e->m_strFilePath, saved[i].path);
+            QCOMPARE(e->m_bActive, saved[i].active);
+            QCOMPARE(e->m_bMaster, saved[i].master);
+            QCOMPARE(e->m_bSynthetic, saved[i].synthetic);
+            QCOMPARE(e->m_fGlobalWeight, saved[i].weight);
+            QVERIFY(std::equal(saved[i].manual.begin(), saved[i].manual.end(), e->m_pManualWeightMap));
+            for (size_t k = 0; k < saved[i].pixels.size(); ++k)
+                worstExposure = std::max(worstExposure, std::abs(int(e->m_pBuffer[k]) - int(saved[i].pixels[k])));
+        }
+        QVERIFY2(worstExposure <= kBound, qPrintable(QString::number(worstExposure)));
+        int w = 0, h = 0;
+        const unsigned short* result = f.w()->GetActualHDRBuffer(&w, &h);
+        QCOMPARE(QSize(w, h), size);
+        int worstFused = 0;
+        for (size_t k = 0; k < fused.size(); ++k)
+            worstFused = std::max(worstFused, std::abs(int(result[k]) - int(fused[k])));
+        qInfo("largest difference: exposures %d, fused %d (bound %d)", worstExposure, worstFused, kBound);
+        QVERIFY2(worstFused <= kBound, qPrintable(QString::number(worstFused)));
+    }
+};
+
+NEVKO_REGISTER_QTEST(HDRMainWindowNewProjectTest)
+NEVKO_REGISTER_QTEST(HDRMainWindowProjectOpenTest)
+NEVKO_REGISTER_QTEST(HDRMainWindowCloseTest)
+NEVKO_REGISTER_QTEST(HDRMainWindowProjectEndToEndTest)
+#include "hdrmainwindow_projectopen_test.moc"
