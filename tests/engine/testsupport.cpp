@@ -117,27 +117,6 @@ RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows
     return p;
 }
 
-int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
-                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params)
-{
-    RZ_LaunchGuard guard;
-    if (!guard.acquired())
-        return RZ_LaunchGuardRefuse("RunKernelByName", name);
-    params->width = w;
-    params->height = h;
-    const float loopstep = RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
-    params->cpu_loopstep_mulitplier = loopstep;
-    params->gpu_loopstep_mulitplier = loopstep;
-    int size = RZ_UI_getKernelSize(name, params);
-    if (size <= 0)
-        size = 1;
-    const int radius = std::max(1, (int)((float)size * params->unit_kernel_multiplier));
-    RZ_setKernelSuperquadricTable(radius, params);
-    return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, const_cast<uint16_t*>(source),
-                               destination, (unsigned)sourcePixelBytes,
-                               (unsigned)destinationPixelBytes, params, -1, 0.0f, 0.0f);
-}
-
 namespace {
 std::mutex g_recorderMutex;
 ProgressRecorder* g_recorder = nullptr;
