@@ -326,3 +326,50 @@ void ThreadsAndLuminanceTest::TearDown()
 }
 
 }  // namespace testsupport
+
+namespace {
+
+// The engine tests run with the launch guard's strict check on, as the application does:
+// every engine pass must run under the guard. A test whose passes ran without it fails
+// at its end (the listener names it); the environment fails the program should a pass
+// run outside any test.
+class StrictGuardListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = RZ_LaunchGuardViolations(); }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        const long n = RZ_LaunchGuardViolations() - before_;
+        if (n > 0) {
+            std::printf("%s.%s: %ld engine passes ran without the launch guard\n",
+                        info.test_suite_name(), info.name(), n);
+            unguarded_.push_back(std::string(info.test_suite_name()) + "." + info.name());
+        }
+    }
+    std::vector<std::string> unguarded_;
+
+private:
+    long before_ = 0;
+};
+
+StrictGuardListener* g_strictListener = nullptr;
+
+class StrictGuardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { RZ_LaunchGuardSetStrict(1); }
+    void TearDown() override
+    {
+        RZ_LaunchGuardSetStrict(0);
+        if (g_strictListener)
+            for (const std::string& name : g_strictListener->unguarded_)
+                ADD_FAILURE() << name << " ran engine passes without the launch guard";
+    }
+};
+
+const bool g_strictRegistered = [] {
+    g_strictListener = new StrictGuardListener;
+    ::testing::UnitTest::GetInstance()->listeners().Append(g_strictListener);
+    ::testing::AddGlobalTestEnvironment(new StrictGuardEnvironment);
+    return true;
+}();
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Kernel dispatch by name: the kernel table, the matching rule, the progress globals, the
 // refusals and the GPU route's work-item size. The drivers that exist are compared with
 // direct calls; every other name must run nothing.
+#include "core/RZ_launchguard.h"
 #include "frame/RZ_dispatch.h"
 #include "../testsupport.h"
 
@@ -192,6 +193,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
 
 TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     const BoundCase cases[] = {
         {"RZ_calcPixelCombinedPrePass", &RZ_calcPixelCombinedPrePass, SetupNothing},
         {"RZ_calcPixelSyntheticExposePicture", &RZ_calcPixelSyntheticExposePicture,
