@@ -183,11 +183,19 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
     std::printf("[ bound    ] %d of %d kernel drivers bound:%s\n", bound, RZ_KERNEL_COUNT,
                 names.c_str());
     ::testing::Test::RecordProperty("BoundKernels", bound);
-    // The drivers that exist so far: the internal kernels and the start-up Mandelbrot.
-    EXPECT_GE(bound, 5);
+    // The drivers that exist so far: the internal kernels, the start-up Mandelbrot and the
+    // fourteen mask kernels.
+    EXPECT_GE(bound, 19);
     for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
-                          "RZ_calcPixelMandelbrot"})
+                          "RZ_calcPixelMandelbrot", "RZ_calcPixelMaskRemove",
+                          "RZ_calcPixelMaskDetail", "RZ_calcPixelMaskNonDetail",
+                          "RZ_calcPixelMaskLuminance", "RZ_calcPixelMaskSaturation",
+                          "RZ_calcPixelMaskColor", "RZ_calcPixelMaskHighlights",
+                          "RZ_calcPixelMaskMidtones", "RZ_calcPixelMaskShadows",
+                          "RZ_calcPixelMaskChannelR", "RZ_calcPixelMaskChannelG",
+                          "RZ_calcPixelMaskChannelB", "RZ_calcPixelMaskMinMax",
+                          "RZ_calcPixelMaskGradation"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
