@@ -114,7 +114,7 @@ void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
     uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
     const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
     for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(4 * (((int)m[i] - lo) * 16383 / range));
+        m[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(m[i], lo, range));
 }
 
 void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* params)
@@ -184,10 +184,8 @@ void RZ_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned s
 void RZ_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams tp)
 {
     const MaskV& v = Rec(tp);
-    uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
-    const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
-    for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(65535 - m[i]);
+    RZ_MaskInvertValues(v.mask + (size_t)tp.yfrom * (size_t)v.width,
+                        (size_t)(tp.yto - tp.yfrom) * (size_t)v.width);
 }
 
 void RZ_Mask_Invert(unsigned short* mask, int width, int height, int flag, RZ_Params* params)
