@@ -34,10 +34,6 @@
 
 namespace {
 
-using benchrows::Measure;
-using benchrows::MedianOf;
-using benchrows::SpeedUp;
-
 constexpr int kWidth = benchsupport::k24MPWidth;
 constexpr int kHeight = benchsupport::k24MPHeight;
 
@@ -77,18 +73,6 @@ MaskBuffers& Buffers()
         return;                                                                     \
     }
 
-template <class Body>
-void Row(benchmark::State& state, const std::string& name, Body body)
-{
-    const int threadsArg = (int)state.range(0);
-    benchrows::RunThreads threads(state, 0);
-    const int saved = category;
-    category = -1;
-    RZ_LaunchGuard guard;
-    const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
-    category = saved;
-    SpeedUp(state, name, threadsArg, ms);
-}
 
 // Standard rows: kind slider 0.5, smoothing 0.1, no add, no invert, no overlay, colour.
 RZ_Params MaskRecord()
@@ -113,7 +97,7 @@ void KernelRow(benchmark::State& state, const std::string& name, Driver driver)
     MASK_REQUIRE_PICTURE(state);
     MaskBuffers& b = Buffers();
     RZ_FXMaskBufferCreate(kWidth, kHeight);
-    Row(state, name, [&] {
+    benchrows::EngineRow(state, name, [&] {
         RZ_Params p = MaskRecord();
         std::memset(RZ_FXMaskBufferGetMask(), 0xFF, (size_t)kWidth * kHeight * 2);
         driver(kWidth, kHeight, b.picture.data(), b.work.data(), 6, 6, &p);
@@ -129,7 +113,7 @@ void BM_Mask_Blend(benchmark::State& state)
 {
     MASK_REQUIRE_PICTURE(state);
     MaskBuffers& b = Buffers();
-    Row(state, "blend", [&] {
+    benchrows::EngineRow(state, "blend", [&] {
         RZ_MT_BlendMaskToImage(kWidth, kHeight, b.picture.data(), b.work.data(), b.mask.data());
     });
 }
@@ -138,7 +122,7 @@ void BM_Mask_Erode(benchmark::State& state)
 {
     MASK_REQUIRE_PICTURE(state);
     MaskBuffers& b = Buffers();
-    Row(state, "erode", [&] { RZ_MT_CalcSPGrey16Erode(1, kWidth, kHeight, b.map.data()); });
+    benchrows::EngineRow(state, "erode", [&] { RZ_MT_CalcSPGrey16Erode(1, kWidth, kHeight, b.map.data()); });
 }
 
 void BM_Mask_ErodeOpenCV(benchmark::State& state)
@@ -146,33 +130,22 @@ void BM_Mask_ErodeOpenCV(benchmark::State& state)
 #ifdef NEVKO_WITH_OPENCV
     MASK_REQUIRE_PICTURE(state);
     MaskBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     cv::Mat map(kHeight, kWidth, CV_16UC1, b.map.data());
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    const double ms = Measure(state, "erode_cv/" + std::to_string(threadsArg), [&] {
+    benchrows::OpenCvPeerRow(state, "erode_cv", "erode", [&] {
         cv::erode(map, map, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("erode/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
 }
 
-void MaskRow(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
 
 }  // namespace
 
-BENCHMARK(BM_Mask_Luminance)->Arg(1)->Arg(0)->Apply(MaskRow);
-BENCHMARK(BM_Mask_Colour)->Arg(1)->Arg(0)->Apply(MaskRow);
-BENCHMARK(BM_Mask_Detail)->Arg(1)->Arg(0)->Apply(MaskRow);
-BENCHMARK(BM_Mask_Blend)->Arg(1)->Arg(0)->Apply(MaskRow);
-BENCHMARK(BM_Mask_Erode)->Arg(1)->Arg(0)->Apply(MaskRow);
-BENCHMARK(BM_Mask_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(MaskRow);
+BENCHMARK(BM_Mask_Luminance)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Mask_Colour)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Mask_Detail)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Mask_Blend)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Mask_Erode)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Mask_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
