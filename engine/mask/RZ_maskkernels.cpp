@@ -205,7 +205,8 @@ int RunMaskKernel(const char* name, Kind kind, const Layout& layout, unsigned wi
 {
     uint16_t* effect = RZ_FXMaskBufferGetMask();
     uint16_t* work = RZ_FXMaskBufferGetCalcBuffer();
-    if (!effect || !work || !source || !params)
+    // The passes read the source as RGB16: another layout would be read past its end.
+    if (!effect || !work || !source || !params || srcPixelBytes != 6)
         return RZ_ERR_NOBUFFER;
     const int w = (int)width, h = (int)height;
     if (w != RZ_FXMaskBufferGetWidth() || h != RZ_FXMaskBufferGetHeight()) {

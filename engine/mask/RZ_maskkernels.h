@@ -16,7 +16,8 @@
 //   destination is otherwise untouched.
 //   Result: 0 done (also after a cancel request found after a wait: then nothing is merged
 //   and nothing drawn), -1 when the luminance picture cannot be allocated, -2 without an
-//   effect mask set, with a set of another size (logged) or a null picture; after -1 and
+//   effect mask set, with a set of another size (logged), a null source or a source that
+//   is not RGB16 (6 bytes per pixel); after -1 and
 //   -2 the effect mask and the destination are unchanged.
 //   RZ_calcPixelMaskRemove frees the set and returns 0; it reads neither picture.
 // The work buffers come from RZ_FrameAlloc and are freed before a driver returns. The

@@ -199,6 +199,11 @@ TEST_F(MaskKernels, EveryKindNeedsASetOfThePictureSizeAndRemovalFreesIt)
         EXPECT_EQ(testsupport::RunKernelByName(name.c_str(), w, h, pic.data(), dst.data(), 6, 6, &p), -2);
         EXPECT_EQ(EffectMask(w + 1, h), before);
         EXPECT_EQ(dst, Picture16(pic.size(), 777));
+        // A source that is not RGB16 would be read past its end.
+        RZ_FXMaskBufferFree();
+        RZ_FXMaskBufferCreate(w, h);
+        EXPECT_EQ(testsupport::RunKernelByName(name.c_str(), w, h, pic.data(), dst.data(), 2, 6, &p), -2);
+        EXPECT_EQ(EffectMask(w, h), std::vector<uint16_t>((size_t)w * h, 65535));
     }
     // Removal frees the set and succeeds also without one; it reads no picture.
     RZ_Params p = Standard(w, h, 0.5f);
