@@ -28,6 +28,7 @@
 #include "app/siblingregistry.h"
 #include "app/startup.h"
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_launchguard.h"
 #include "gui/globalstate.h"
 #include "kit/userfolder.h"
 #include "model/imagedecoder.h"
@@ -157,6 +158,9 @@ int main(int argc, char** argv)
     const QByteArray textureFolder = (nevko::ProgramFolder() + QStringLiteral("/textures/")).toLocal8Bit();
     RZ_UI_Init(textureFolder.constData(), QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << RZ_UI_GetIdealThreadCount() << std::endl;
+    // Every engine pass must run under the launch guard: a pass that does not is logged
+    // (and stops debug builds).
+    RZ_LaunchGuardSetStrict(1);
 
     // 14. Calculation route: the CPU is the only one.
     std::cout << kRule << std::endl << "Checking availability of calculation methods" << std::endl;

@@ -121,9 +121,6 @@ BENCHMARK(BM_Frame_InvertFull)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::k
 
 namespace {
 
-using benchrows::Measure;
-using benchrows::MedianOf;
-using benchrows::SpeedUp;
 
 constexpr int kWindowRadius = 50;
 constexpr int kMaskBlurRadius = 10;
@@ -182,24 +179,12 @@ RZ_Params WindowRecord()
 }
 
 // One row: body timed under `name`/threads with the engine's thread count of the row.
-template <class Body>
-void Row(benchmark::State& state, const std::string& name, Body body)
-{
-    const int threadsArg = (int)state.range(0);
-    benchrows::RunThreads threads(state, 0);
-    const int saved = category;
-    category = -1;
-    RZ_LaunchGuard guard;
-    const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
-    category = saved;
-    SpeedUp(state, name, threadsArg, ms);
-}
 
 void BM_Frame_WindowSplit(benchmark::State& state)
 {
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    Row(state, "window", [&] {
+    benchrows::EngineRow(state, "window", [&] {
         RZ_Params p = WindowRecord();
         RZ_FrameWindowMean(kWidth, kHeight, b.picture.data(), b.out.data(), &p, 500.0f,
                            RZ_FRAMEWINDOW_SPLIT, nullptr);
@@ -213,7 +198,7 @@ void BM_Frame_Pre3(benchmark::State& state)
     static RZ_Params p{};
     static const uint16_t px[3] = {0, 0, 0};
     RZ_setKernelSuperquadricTable(500, &p);
-    Row(state, "pre3", [&] {
+    benchrows::EngineRow(state, "pre3", [&] {
         RZ_FrameInitRecord(&v, &tp, 1, 1, px, const_cast<uint16_t*>(px), 6, 6, &p);
         v.radius = 500;
         v.localexpk = 65535.0f / (float)(500 * 1000);
@@ -225,7 +210,7 @@ void BM_Frame_DetailMask(benchmark::State& state)
 {
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    Row(state, "detail", [&] {
+    benchrows::EngineRow(state, "detail", [&] {
         RZ_Mask_CalcDetailMask(1, RZ_FrameThreads() * RZ_FrameMultiplier(), kWidth, kHeight,
                                b.luminance.data(), b.work.data(), 0.5f, 0.0f, 1.0f, nullptr);
     });
@@ -235,7 +220,7 @@ void BM_Frame_Normalize(benchmark::State& state)
 {
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    Row(state, "normalize", [&] {
+    benchrows::EngineRow(state, "normalize", [&] {
         std::memcpy(b.work.data(), b.mask.data(), b.mask.size() * 2);
         RZ_Mask_Normalize(b.work.data(), kWidth, kHeight, nullptr);
     });
@@ -245,7 +230,7 @@ void BM_Frame_MaskBlur(benchmark::State& state)
 {
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    Row(state, "maskblur", [&] {
+    benchrows::EngineRow(state, "maskblur", [&] {
         std::memcpy(b.work.data(), b.mask.data(), b.mask.size() * 2);
         RZ_Mask_Blur(b.work.data(), kWidth, kHeight, (float)kMaskBlurRadius);
     });
@@ -256,20 +241,13 @@ void BM_Frame_MaskBlurOpenCV(benchmark::State& state)
 #ifdef NEVKO_WITH_OPENCV
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     cv::Mat work(kHeight, kWidth, CV_16UC1, b.work.data());
     const cv::Mat mask(kHeight, kWidth, CV_16UC1, b.mask.data());
     const int k = 2 * (kMaskBlurRadius / 2) + 1;
-    const double ms = Measure(state, "maskblur_cv/" + std::to_string(threadsArg), [&] {
+    benchrows::OpenCvPeerRow(state, "maskblur_cv", "maskblur", [&] {
         cv::blur(mask, work, cv::Size(k, k), cv::Point(-1, -1), cv::BORDER_REPLICATE);
         cv::blur(work, work, cv::Size(k, k), cv::Point(-1, -1), cv::BORDER_REPLICATE);
     });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("maskblur/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
@@ -280,19 +258,12 @@ void BM_Frame_WindowSplitOpenCV(benchmark::State& state)
 #ifdef NEVKO_WITH_OPENCV
     FRAME_REQUIRE_PICTURE(state);
     WindowBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     const cv::Mat source(kHeight, kWidth, CV_16UC3, b.picture.data());
     cv::Mat target(kHeight, kWidth, CV_16UC3, b.out.data());
-    const double ms = Measure(state, "window_cv/" + std::to_string(threadsArg), [&] {
+    benchrows::OpenCvPeerRow(state, "window_cv", "window", [&] {
         cv::GaussianBlur(source, target, cv::Size(2 * kWindowRadius + 1, 2 * kWindowRadius + 1),
                          (double)kWindowRadius, (double)kWindowRadius, cv::BORDER_REPLICATE);
     });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("window/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
@@ -303,17 +274,13 @@ void SlowRow(benchmark::internal::Benchmark* b)
     b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-void FastRow(benchmark::internal::Benchmark* b)
-{
-    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
 
 }  // namespace
 
 BENCHMARK(BM_Frame_WindowSplit)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Frame_WindowSplitOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Frame_Pre3)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Frame_DetailMask)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Frame_Normalize)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Frame_MaskBlur)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Frame_MaskBlurOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Frame_Pre3)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Frame_DetailMask)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Frame_Normalize)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Frame_MaskBlur)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Frame_MaskBlurOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -4,10 +4,16 @@
 #pragma once
 
 #include "bench_support.h"
+#include "core/RZ_launchguard.h"
+#include "frame/RZ_frame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QThread>
+
+#ifdef NEVKO_WITH_OPENCV
+#include <opencv2/core.hpp>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +81,47 @@ inline void SpeedUp(benchmark::State& state, const std::string& base, int thread
         state.counters["speedup"] = one / ms;
     state.counters["cores"] = QThread::idealThreadCount();
 }
+
+// Three repetitions reported as aggregates (read the medians), milliseconds, wall time.
+inline void ThreeRepetitions(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// One row of engine work: body timed under `name`/<Arg 0> with the engine thread count of
+// the row (Arg 0: 1 one thread, 0 all threads), no progress reports, under the engine
+// launch guard; speed-up counters on the all-thread row.
+template <class Body>
+inline void EngineRow(benchmark::State& state, const std::string& name, Body body)
+{
+    const int threadsArg = (int)state.range(0);
+    RunThreads threads(state, 0);
+    const int saved = category;
+    category = -1;
+    RZ_LaunchGuard guard;
+    const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
+    category = saved;
+    SpeedUp(state, name, threadsArg, ms);
+}
+
+#ifdef NEVKO_WITH_OPENCV
+// A reference row of a peer library: body timed under `peer`/<Arg 0> with OpenCV's thread
+// count set like the row's (Arg 0: 1 one thread, 0 all threads), and the counter
+// ours_over_peer = the median of our row `ours`/<Arg 0> / this time.
+template <class Body>
+inline void OpenCvPeerRow(benchmark::State& state, const std::string& peer,
+                          const std::string& ours, Body body)
+{
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    const double ms = Measure(state, peer + "/" + std::to_string(threadsArg), body);
+    cv::setNumThreads(saved);
+    const double mine = MedianOf(ours + "/" + std::to_string(threadsArg));
+    if (mine > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = mine / ms;
+}
+#endif
 
 // Two photographs of one scene as a 24-megapixel pair (pcb_000.JPG and pcb_001.JPG of
 // focus-pcb-depthmap/, enlarged to 6000 x 4000 RGB16) with a 1600 x 1000 view of display

@@ -14,6 +14,7 @@ std::mutex g_launchMutex;
 // True on a thread while it holds g_launchMutex.
 thread_local bool t_holds = false;
 std::atomic<int> g_strict{0};
+std::atomic<long> g_violations{0};
 
 }  // namespace
 
@@ -53,8 +54,18 @@ void RZ_LaunchGuardSetStrict(int on)
 
 void RZ_LaunchGuardCheck()
 {
+    if (g_strict.load() == 0 || t_holds)
+        return;
+    if (g_violations.fetch_add(1) == 0) {
+        std::printf("engine: a pass runs without the launch guard\n");
+        std::fflush(stdout);
+    }
 #ifndef NDEBUG
-    if (g_strict.load() != 0)
-        assert(t_holds && "an engine pass runs without the launch guard");
+    assert(!"an engine pass runs without the launch guard");
 #endif
+}
+
+long RZ_LaunchGuardViolations()
+{
+    return g_violations.load();
 }

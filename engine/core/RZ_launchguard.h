@@ -38,8 +38,11 @@ bool RZ_LaunchGuardHeldHere();
 // standard output and returns -2 (RZ_ERR_NOBUFFER). Null texts print as "(null)".
 int RZ_LaunchGuardRefuse(const char* who, const char* what);
 
-// Debug check of the frame's passes: in builds without NDEBUG, once strict checking is on
-// (RZ_LaunchGuardSetStrict(1), which the application sets at start), asserts that the
-// calling thread holds the guard. Release builds check nothing.
+// Strict checking of the frame's passes: once on (RZ_LaunchGuardSetStrict(1), which the
+// application and the engine tests set at start), a pass on a thread that does not hold
+// the guard is counted, the first one with the log line "engine: a pass runs without the
+// launch guard", and builds without NDEBUG assert. Off, nothing is checked.
 void RZ_LaunchGuardSetStrict(int on);
 void RZ_LaunchGuardCheck();
+// Passes counted by the strict check since the start of the process.
+long RZ_LaunchGuardViolations();

@@ -189,7 +189,7 @@ void RZ_TaskPreDetNorm_calcPixelMask(TaskFuncParams tp)
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         uint16_t* m = v.detmask + (size_t)y * (size_t)v.width;
         for (int x = 0; x < v.width; ++x) {
-            const int64_t q = (m[x] - lo) * 16383 / (hi - lo);
+            const int64_t q = RZ_MaskStretchQuotient(m[x], lo, hi - lo);
             const int64_t r = 4 * q;
             m[x] = q < 0 ? 0 : (r > 65532 ? 65535 : (uint16_t)r);
         }
@@ -199,11 +199,8 @@ void RZ_TaskPreDetNorm_calcPixelMask(TaskFuncParams tp)
 void RZ_TaskPreDetInvert_calcPixelMask(TaskFuncParams tp)
 {
     const RZ_MaskDetailV& v = *static_cast<const RZ_MaskDetailV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        uint16_t* m = v.detmask + (size_t)y * (size_t)v.width;
-        for (int x = 0; x < v.width; ++x)
-            m[x] = (uint16_t)(65535 - m[x]);
-    }
+    RZ_MaskInvertValues(v.detmask + (size_t)tp.yfrom * (size_t)v.width,
+                        (size_t)(tp.yto - tp.yfrom) * (size_t)v.width);
 }
 
 // ---- passes -------------------------------------------------------------------------------

@@ -26,6 +26,24 @@ struct RZ_MaskDetailV : TaskParamsV {
     int lo = 0, hi = 0;                   // normalise task: bounds
 };
 
+// ---- mask arithmetic shared with the mask routines (mask/RZ_maskroutines.h) --------------
+
+// Stretch quotient of a mask value v between lo and lo + range (range > 0):
+// (v - lo) x 16383 / range in integer division; 4 x the quotient spans 0..65532. Callers
+// apply their own rule to values outside (the detail normalise clamps, the mask routines'
+// normalise never meets any).
+inline int64_t RZ_MaskStretchQuotient(int v, int64_t lo, int64_t range)
+{
+    return ((int64_t)v - lo) * 16383 / range;
+}
+
+// Complements n mask values in place (65535 - v).
+inline void RZ_MaskInvertValues(uint16_t* m, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        m[i] = (uint16_t)(65535 - m[i]);
+}
+
 // ---- tasks (rows yfrom..yto-1 of the record's pictures) ------------------------------------
 
 // Writes the 16-bit luminance of its rows of `picture` into `lumpic`: with a colour map and

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "RZ_kernels.h"
+#include "core/RZ_erode.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
@@ -443,31 +444,8 @@ ErodeV s_erode;
 void RZ_task_CalcGrey16Erode_linear3x3(TaskFuncParams p)
 {
     const ErodeV& v = *static_cast<const ErodeV*>(p.pv);
-    const int w = v.width;
-    const int h = v.height;
-    for (int y = p.yfrom; y < p.yto; ++y) {
-        const unsigned short* rows[3] = {v.in + (size_t)std::max(y - 1, 0) * w,
-                                         v.in + (size_t)y * w,
-                                         v.in + (size_t)std::min(y + 1, h - 1) * w};
-        unsigned short* out = v.out + (size_t)y * w;
-        for (int x = 0; x < w; ++x) {
-            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
-            const int c = rows[1][x];
-            int sum = c;
-            int count = 1;
-            for (int ry = 0; ry < 3; ++ry)
-                for (int rx = 0; rx < 3; ++rx) {
-                    if (ry == 1 && rx == 1)
-                        continue;
-                    const int nb = rows[ry][cols[rx]];
-                    if (nb < c) {
-                        sum += nb;
-                        ++count;
-                    }
-                }
-            out[x] = (unsigned short)(sum / count);
-        }
-    }
+    for (int y = p.yfrom; y < p.yto; ++y)
+        RZ_Grey16ErodeRow(v.in, v.out, v.width, v.height, y, 1, 1);
 }
 
 int RZ_MT_CalcGrey16Erode(int iterations, int width, int height, unsigned short* map)

@@ -4,6 +4,7 @@
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "core/RZ_types.h"
+#include "frame/RZ_frame.h"
 
 #include <cstdlib>
 
@@ -52,9 +53,9 @@ void RZ_FXMaskBufferCreate(unsigned width, unsigned height)
     const uint32_t values = pixels * 3u;
     if (pixels == 0)
         return;
-    RZ_fxmask_imagebuffer = static_cast<uint16_t*>(std::malloc((uint64_t)values * 2u));
-    RZ_fxmask_maskbuffer = static_cast<uint16_t*>(std::malloc((uint64_t)pixels * 2u));
-    RZ_fxmask_calcbuffer = static_cast<uint16_t*>(std::malloc((uint64_t)pixels * 2u));
+    RZ_fxmask_imagebuffer = static_cast<uint16_t*>(RZ_FrameAlloc((size_t)values * 2u));
+    RZ_fxmask_maskbuffer = static_cast<uint16_t*>(RZ_FrameAlloc((size_t)pixels * 2u));
+    RZ_fxmask_calcbuffer = static_cast<uint16_t*>(RZ_FrameAlloc((size_t)pixels * 2u));
     if (!RZ_fxmask_imagebuffer || !RZ_fxmask_maskbuffer || !RZ_fxmask_calcbuffer) {
         RZ_FXMaskBufferFree();
         return;
@@ -66,9 +67,9 @@ void RZ_FXMaskBufferCreate(unsigned width, unsigned height)
 }
 
 void RZ_FXMaskBufferFree() {
-    std::free(RZ_fxmask_imagebuffer);
-    std::free(RZ_fxmask_maskbuffer);
-    std::free(RZ_fxmask_calcbuffer);
+    RZ_FrameFree(RZ_fxmask_imagebuffer);
+    RZ_FrameFree(RZ_fxmask_maskbuffer);
+    RZ_FrameFree(RZ_fxmask_calcbuffer);
     RZ_fxmask_imagebuffer = nullptr;
     RZ_fxmask_maskbuffer = nullptr;
     RZ_fxmask_calcbuffer = nullptr;

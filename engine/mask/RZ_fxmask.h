@@ -15,8 +15,9 @@ extern int RZ_fxmask_height;
 
 // Creates the set for a width x height picture unless all three buffers already exist
 // (a complete set stays unchanged, whatever its size). The mask is filled with 65535
-// (full weight); the picture and the work mask are left uninitialised. When one of the
-// allocations fails, all are freed and the size returns to 0; nothing is reported.
+// (full weight); the picture and the work mask are left uninitialised. The buffers come
+// from RZ_FrameAlloc. When one of the allocations fails, all are freed and the size
+// returns to 0; nothing is reported.
 // Element counts are computed in 32-bit unsigned arithmetic, bytes in 64-bit. Not while
 // a kernel reads the set.
 void RZ_FXMaskBufferCreate(unsigned width, unsigned height);

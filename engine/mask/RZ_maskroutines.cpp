@@ -63,20 +63,6 @@ inline const MaskV& Rec(const TaskFuncParams& tp)
     return *static_cast<const MaskV*>(tp.pv);
 }
 
-// Kind-pass output: luminance add of A for luminance Y, clamp, invert sign.
-inline uint16_t Output(int t, int Y, float A, float invert)
-{
-    int add = 0;
-    if (A > 0.0f)
-        add = (int)(A * 2.0f * (float)(Y > 32768 ? Y - 32768 : 0));
-    else if (A < 0.0f)
-        add = (int)(A * -2.0f * (float)(32767 - (Y < 32767 ? Y : 32767)));
-    int r = t + add;
-    if (r > 65535)
-        r = 65535;
-    return (uint16_t)(invert >= 0.0f ? r : 65535 - r);
-}
-
 }  // namespace
 
 // ---- luminance ------------------------------------------------------------------------------
@@ -128,7 +114,7 @@ void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
     uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
     const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
     for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(4 * (((int)m[i] - lo) * 16383 / range));
+        m[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(m[i], lo, range));
 }
 
 void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* params)
@@ -198,10 +184,8 @@ void RZ_Mask_BlurNoAlloc(unsigned short* mask, int width, int height, unsigned s
 void RZ_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams tp)
 {
     const MaskV& v = Rec(tp);
-    uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
-    const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
-    for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(65535 - m[i]);
+    RZ_MaskInvertValues(v.mask + (size_t)tp.yfrom * (size_t)v.width,
+                        (size_t)(tp.yto - tp.yfrom) * (size_t)v.width);
 }
 
 void RZ_Mask_Invert(unsigned short* mask, int width, int height, int flag, RZ_Params* params)
@@ -283,7 +267,7 @@ void RZ_Mask_TaskPre_Details_opt(TaskFuncParams tp)
                 xv = D / borderScale * keep + eps;
             }
             const int t = s_detailTable[(int)(xv * 524288.0f) & (kDetailTableSize - 1)];
-            out[x] = plain ? (uint16_t)t : Output(t, row[x], v.add, v.invert);
+            out[x] = plain ? (uint16_t)t : RZ_Mask_KindOutput(t, row[x], v.add, v.invert);
         }
     }
 }
@@ -306,4 +290,54 @@ void RZ_Mask_CalcDetailMask(int rebuild, int tasks, int width, int height,
     s_v.add = add;
     s_v.invert = invert;
     Bands(RZ_Mask_TaskPre_Details_opt, height, tasks < 1 ? 1 : tasks);
+}
+
+// ---- merge and overlay --------------------------------------------------------------------
+
+void RZ_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskV& v = Rec(tp);
+    uint16_t* e = v.mask + (size_t)tp.yfrom * (size_t)v.width;
+    const uint16_t* k = v.luminance + (size_t)tp.yfrom * (size_t)v.width;
+    const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
+    for (size_t i = 0; i < n; ++i)
+        e[i] = k[i] < e[i] ? k[i] : e[i];
+}
+
+void RZ_Mask_ToFinal(unsigned short* effectMask, unsigned short* kernelMask, int width,
+                     int height, RZ_Params* params)
+{
+    if (!effectMask || !kernelMask || width <= 0 || height <= 0)
+        return;
+    InitRecord(width, height, effectMask);
+    s_v.luminance = kernelMask;  // the second operand
+    Bands(RZ_Mask_TaskPreToFinal_calcPixelMask, height, BandCount());
+}
+
+void RZ_Mask_TaskPreShow_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskV& v = Rec(tp);
+    const int64_t o = v.lo;  // opacity
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const uint16_t* m = v.luminance + (size_t)y * (size_t)v.width;
+        uint16_t* d = v.mask + (size_t)y * (size_t)v.width * 3;
+        for (int x = 0; x < v.width; ++x, d += 3) {
+            const int64_t mo = (int64_t)m[x] * o;
+            for (int c = 0; c < 3; ++c) {
+                const int64_t r = (mo + (int64_t)d[c] * (16384 - o)) >> 14;
+                d[c] = (uint16_t)(int)((float)r * RZ_FRAME_TOFLOAT * 65535.0f);
+            }
+        }
+    }
+}
+
+void RZ_Mask_Show(unsigned short* destination, const unsigned short* mask, int width, int height,
+                  int opacity, RZ_Params* params)
+{
+    if (opacity <= 2 || !destination || !mask || width <= 0 || height <= 0)
+        return;
+    InitRecord(width, height, destination);
+    s_v.luminance = mask;
+    s_v.lo = opacity > 16384 ? 16384 : opacity;
+    Bands(RZ_Mask_TaskPreShow_calcPixelMask, height, BandCount());
 }

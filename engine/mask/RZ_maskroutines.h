@@ -65,9 +65,62 @@ void RZ_Mask_CalcDetailMask(int rebuild, int tasks, int width, int height,
                             unsigned short* luminance, unsigned short* mask, float slider,
                             float add, float invert, RZ_Params* params);
 
+// Merge into the effect mask: effectMask = min(effectMask, kernelMask) per pixel.
+void RZ_Mask_ToFinal(unsigned short* effectMask, unsigned short* kernelMask, int width,
+                     int height, RZ_Params* params);
+
+// Draws the mask as a grey overlay into the RGB16 destination: every channel c becomes
+// (m x opacity + c x (16384 - opacity)) >> 14, passed through single precision (x 1/65535,
+// x 65535, truncated, which lowers 512 of the 65536 values by one). Nothing for an opacity
+// of 2 or less; above 16384 counts as 16384.
+void RZ_Mask_Show(unsigned short* destination, const unsigned short* mask, int width, int height,
+                  int opacity, RZ_Params* params);
+
+// Softness of a kind pass from its slider s (0..1): the exponent e and the offset eps of the
+// shaped value int((b (1 - eps) + eps)^e x 65535) of a base value b in 0..1.
+inline float RZ_Mask_SoftnessExponent(float s)
+{
+    if (s >= 0.5f) {
+        const float d = (s - 0.5f) * 1.999f;
+        return 1.0f - d * d;
+    }
+    const float d = (0.5f - s) * 1.999f;
+    return 1.0f + 4.0f * d * d;
+}
+inline float RZ_Mask_SoftnessOffset(float s)
+{
+    return ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
+}
+
+// Luminance-add amount A of a slider q (0..1): sign(q - 0.5) x ((q - 0.5) x 2)^2.
+inline float RZ_Mask_AddAmount(float q)
+{
+    const float d = (q - 0.5f) * 2.0f;
+    return d < 0.0f ? -(d * d) : d * d;
+}
+
+// Output rule of every kind pass and the detail mask: t plus the luminance add of A for the
+// pixel's luminance Y (above 0 A x 2 x max(0, Y - 32768), below 0
+// A x -2 x (32767 - min(32767, Y)), truncated), at most 65535, complemented when the
+// invert sign is below 0.
+inline unsigned short RZ_Mask_KindOutput(int t, int Y, float A, float invert)
+{
+    int add = 0;
+    if (A > 0.0f)
+        add = (int)(A * 2.0f * (float)(Y > 32768 ? Y - 32768 : 0));
+    else if (A < 0.0f)
+        add = (int)(A * -2.0f * (float)(32767 - (Y < 32767 ? Y : 32767)));
+    int r = t + add;
+    if (r > 65535)
+        r = 65535;
+    return (unsigned short)(invert >= 0.0f ? r : 65535 - r);
+}
+
 // Tasks of the routines above (rows yfrom..yto-1, or table entries, of this file's record).
 void RZ_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams tp);
 void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp);
 void RZ_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams tp);
+void RZ_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams tp);
+void RZ_Mask_TaskPreShow_calcPixelMask(TaskFuncParams tp);
 void RZ_MaskTable_TaskPre_Details_opt(TaskFuncParams tp);
 void RZ_Mask_TaskPre_Details_opt(TaskFuncParams tp);

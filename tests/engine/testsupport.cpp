@@ -117,29 +117,6 @@ RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows
     return p;
 }
 
-int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
-                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params,
-                    int category, float progressStart, float progressSpan)
-{
-    RZ_LaunchGuard guard;
-    if (!guard.acquired())
-        return RZ_LaunchGuardRefuse("RunKernelByName", name);
-    params->width = w;
-    params->height = h;
-    const float loopstep = RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
-    params->cpu_loopstep_mulitplier = loopstep;
-    params->gpu_loopstep_mulitplier = loopstep;
-    int size = RZ_UI_getKernelSize(name, params);
-    if (size <= 0)
-        size = 1;
-    const int radius = std::max(1, (int)((float)size * params->unit_kernel_multiplier));
-    RZ_setKernelSuperquadricTable(radius, params);
-    return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, const_cast<uint16_t*>(source),
-                               destination, (unsigned)sourcePixelBytes,
-                               (unsigned)destinationPixelBytes, params, category, progressStart,
-                               progressSpan);
-}
-
 namespace {
 std::mutex g_recorderMutex;
 ProgressRecorder* g_recorder = nullptr;
@@ -349,3 +326,50 @@ void ThreadsAndLuminanceTest::TearDown()
 }
 
 }  // namespace testsupport
+
+namespace {
+
+// The engine tests run with the launch guard's strict check on, as the application does:
+// every engine pass must run under the guard. A test whose passes ran without it fails
+// at its end (the listener names it); the environment fails the program should a pass
+// run outside any test.
+class StrictGuardListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = RZ_LaunchGuardViolations(); }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        const long n = RZ_LaunchGuardViolations() - before_;
+        if (n > 0) {
+            std::printf("%s.%s: %ld engine passes ran without the launch guard\n",
+                        info.test_suite_name(), info.name(), n);
+            unguarded_.push_back(std::string(info.test_suite_name()) + "." + info.name());
+        }
+    }
+    std::vector<std::string> unguarded_;
+
+private:
+    long before_ = 0;
+};
+
+StrictGuardListener* g_strictListener = nullptr;
+
+class StrictGuardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { RZ_LaunchGuardSetStrict(1); }
+    void TearDown() override
+    {
+        RZ_LaunchGuardSetStrict(0);
+        if (g_strictListener)
+            for (const std::string& name : g_strictListener->unguarded_)
+                ADD_FAILURE() << name << " ran engine passes without the launch guard";
+    }
+};
+
+const bool g_strictRegistered = [] {
+    g_strictListener = new StrictGuardListener;
+    ::testing::UnitTest::GetInstance()->listeners().Append(g_strictListener);
+    ::testing::AddGlobalTestEnvironment(new StrictGuardEnvironment);
+    return true;
+}();
+
+}  // namespace

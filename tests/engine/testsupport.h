@@ -4,6 +4,7 @@
 
 #include "core/RZ_types.h"
 #include "fusion/RZ_hdrdata.h"
+#include "tests/shared/kernelrun.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,9 @@ Picture16 ColourChartPicture(int w, int h);
 // lx / lx_max is set for `radius` (RZ_setKernelSuperquadricTable, at least 1).
 RZ_Params KernelRecord(int w, int h, const std::vector<std::vector<float>>& rows, int radius = 1);
 
-// Runs kernel `name` by name through the dispatcher like the launcher's CPU route: holds
-// the engine launch guard, completes the record's launcher fields (multipliers, window
-// outline for the kernel's size), progress category -1 unless given (with its start and
-// span). Returns the dispatcher's result, -2 for a nested run.
-int RunKernelByName(const char* name, int w, int h, const uint16_t* source, uint16_t* destination,
-                    int sourcePixelBytes, int destinationPixelBytes, RZ_Params* params,
-                    int category = -1, float progressStart = 0.0f, float progressSpan = 0.0f);
+// Runs kernel `name` by name through the dispatcher like the launcher's CPU route (the
+// guard, the launcher's record fields, category -1; see tests/shared/kernelrun.h).
+using kernelrun::RunKernelByName;
 
 // Records the engine's progress reports (C_AddMessage) for its lifetime and restores the
 // previous sink at the end. onReport, when set, runs on each report after it is recorded

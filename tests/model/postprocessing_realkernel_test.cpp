@@ -1,12 +1,15 @@
 // A preset run through the real kernel launcher on a photograph: a re-expose entry
 // brightens the picture (an inactive one does nothing), the preview run agrees with the
-// scaled full-size result, only the full run clears the changed flag, and runs started
-// from two threads at once are serialised and both right.
+// scaled full-size result, only the full run clears the changed flag, runs started from
+// two threads at once are serialised and both right, and a luminance mask confines the
+// entries after it until "Maske entfernen".
 
 #include "postprocessingtestsupport.h"
 #include "tests/shared/photoload.h"
 
+#include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_zoom.h"
+#include "engine/mask/RZ_fxmask.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,42 @@ SOperator ReExpose(float from, float to, bool active = true)
     geometry.eType = eGEO;
     e.parameters.append(p0);
     e.parameters.append(p1);
+    e.parameters.append(geometry);
+    return e;
+}
+
+// A mask entry in the standard layout: kind slider, smoothing, luminance add, invert, show,
+// then the hidden combo and geometry.
+SOperator MaskEntry(const char* kernel, float kind = 0.5f, float smoothing = 0.0f)
+{
+    SOperator e;
+    e.sKernelName = QString::fromLatin1(kernel);
+    e.uiHash = OperatorEffectId(e.sKernelName);
+    e.bActive = true;
+    const float rows[5] = {kind, smoothing, 0.5f, 0.0f, 0.0f};
+    for (float v : rows) {
+        SParameter p;
+        p.pfValues[0] = v;
+        e.parameters.append(p);
+    }
+    SParameter combo, geometry;
+    combo.eType = eCOMBO;
+    geometry.eType = eGEO;
+    e.parameters.append(combo);
+    e.parameters.append(geometry);
+    return e;
+}
+
+SOperator MaskRemove()
+{
+    SOperator e;
+    e.sKernelName = QString::fromLatin1("RZ_calcPixelMaskRemove");
+    e.uiHash = OperatorEffectId(e.sKernelName);
+    e.bActive = true;
+    SParameter combo, geometry;
+    combo.eType = eCOMBO;
+    geometry.eType = eGEO;
+    e.parameters.append(combo);
     e.parameters.append(geometry);
     return e;
 }
@@ -181,6 +220,65 @@ TEST_F(RealKernel, RunsFromTwoThreadsAreSerialisedAndBothRight)
         EXPECT_EQ(noting.threads[i], noting.threads[i + 1]) << i;
         EXPECT_EQ(noting.threads[i], noting.threads[i + 2]) << i;
     }
+}
+
+TEST_F(RealKernel, LuminanceMaskConfinesTheEntriesAfterItUntilRemoved)
+{
+    const QSize full(width, height);
+    ASSERT_TRUE(CPostProcessing::InitBuffer(photo.data(), full, full, false));
+    ASSERT_TRUE(CPostProcessing::InitBuffer(photo.data(), full, QSize(640, 640), true));
+    const size_t pixels = (size_t)width * height;
+
+    // The luminance mask of the photo, from its formula: luminance with the engine's 14-bit
+    // weights, softness 0.5 (exponent 1), stretched to 0..65532; no smoothing.
+    float lr, lg, lb;
+    RZ_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    const int64_t wr = (int)(lr * 16384.0f), wg = (int)(lg * 16384.0f), wb = (int)(lb * 16384.0f);
+    const float eps = (0.5f * 0.99f + 0.01f) * 0.0001f;
+    std::vector<int> t(pixels);
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned short* px = &photo[i * 3];
+        const int Y = (int)std::min<int64_t>(65535, (wr * px[0] + wg * px[1] + wb * px[2]) >> 14);
+        t[i] = (int)(((float)Y / 65535.0f * (1.0f - eps) + eps) * 65535.0f);
+    }
+    const int lo = *std::min_element(t.begin(), t.end());
+    const int hi = *std::max_element(t.begin(), t.end());
+    ASSERT_LT(lo, hi);
+    const float e = std::pow(1.5f - 0.7f, 1.3f) / std::pow(1.5f - 0.5f, 1.3f);
+    auto brightened = [&](int v) { return (int)(std::pow(v / 65535.0f, e) * 65535.0f); };
+
+    CPostProcessing preset;
+    preset.Chain() = {MaskEntry("RZ_calcPixelMaskLuminance"), ReExpose(0.5f, 0.7f)};
+    preset.Process((unsigned)width, (unsigned)height, true);  // a preview run first
+    preset.Process((unsigned)width, (unsigned)height, false);
+    EXPECT_EQ(RZ_FXMaskBufferGetImage(), nullptr);  // the run freed the set
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    size_t unmasked = 0, fullWeight = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const int mask = 4 * ((t[i] - lo) * 16383 / (hi - lo));
+        const int d = mask >> 2;
+        for (int c = 0; c < 3; ++c) {
+            const int before = photo[i * 3 + c];
+            const int expected = (before * (16384 - d) + brightened(before) * d) >> 14;
+            ASSERT_LE(std::abs((int)out[i * 3 + c] - expected), 1) << i << "," << c;
+            if (mask == 0)
+                ASSERT_EQ(out[i * 3 + c], before) << "under mask 0 nothing changes: " << i;
+        }
+        unmasked += mask == 0;
+        fullWeight += mask == 65532;
+    }
+    EXPECT_GT(unmasked, 0u);
+    EXPECT_GT(fullWeight, 0u);
+
+    // After "Maske entfernen" a further entry acts everywhere again.
+    ASSERT_TRUE(CPostProcessing::InitBuffer(photo.data(), full, full, false));
+    CPostProcessing removed;
+    removed.Chain() = {MaskEntry("RZ_calcPixelMaskLuminance"), ReExpose(0.5f, 0.5f), MaskRemove(),
+                       ReExpose(0.5f, 0.7f)};
+    removed.Process((unsigned)width, (unsigned)height, false);
+    out = CPostProcessing::GetBuffer();
+    for (size_t i = 0; i < pixels * 3; i += 4999)
+        ASSERT_LE(std::abs((int)out[i] - brightened(photo[i])), 2) << i;
 }
 
 }  // namespace

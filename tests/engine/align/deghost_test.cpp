@@ -1,3 +1,4 @@
+#include "core/RZ_launchguard.h"
 #include "align/RZ_deghost.h"
 #include "RZ_calc.h"
 #include "RZ_calccl.h"
@@ -19,6 +20,8 @@ constexpr int kW = 512, kH = 384;    // full size, preview factor 0.5
 constexpr int kSquare = 24;
 
 class DeGhostTest : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     static void SetUpTestSuite() { RZ_UI_Init("", 4); }
     void SetUp() override

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/RZ_launchguard.h"
 #include "core/RZ_prepass.h"
 #include "core/RZ_settings.h"
 #include "../testsupport.h"
@@ -31,6 +32,7 @@ TEST(PrePassComposite, ExponentRule)
 
 TEST(PrePassComposite, IdentityAtLuminanceOneAndProbes)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     RZ_PrePass_Composite(1.0f);
     int lower = 0;
     for (int i = 0; i < kEntries; ++i) {
@@ -78,6 +80,7 @@ TEST(PrePassTexture, ExponentsFromGammasAndArea)
 
 TEST(PrePassTexture, TablesAtProbes)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     RZ_PrePass_Texture(0.5f, 0.5f, 0.5f, 1.0f, 100, 100, 100, 100);
     for (int i : kProbes) {
         EXPECT_NEAR(RZ_temp2_table[i], X(i), 1e-6f) << i;  // identity channel curves
@@ -100,6 +103,7 @@ TEST(PrePassTexture, TablesAtProbes)
 
 TEST(PrePassBrush, EdgeValueTableAndSkip)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     EXPECT_EQ(RZ_SPBrushEdgeValue(0.0f), 0.0f);
     EXPECT_EQ(RZ_SPBrushEdgeValue(0.0009f), 0.0f);
     EXPECT_EQ(RZ_SPBrushEdgeValue(1.0f), 1.0f);
@@ -126,6 +130,7 @@ TEST(PrePassBrush, EdgeValueTableAndSkip)
 
 TEST(PrePassBrush, PassUnderCancelRequestIsNotRemembered)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     RZ_PrePass_SPBrush(0.2f);
     RZ_UI_SetIsCalculatingCancelRequest(1);
     EXPECT_EQ(RZ_PrePass_SPBrush(0.9f), 1);  // nothing queued: table not filled
@@ -136,6 +141,7 @@ TEST(PrePassBrush, PassUnderCancelRequestIsNotRemembered)
 
 TEST(PrePassStencil, VariationCurveAsFloat)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     for (float variation : {0.0f, 0.5f, 1.0f}) {
         RZ_PrePass_StencilVariation(variation);
         const float e = 2.0f * (0.8f - 0.5f * variation);
@@ -149,6 +155,7 @@ TEST(PrePassStencil, VariationCurveAsFloat)
 
 TEST(PrePassChannelDifference, PowerCurveAndNegativeExponent)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     for (float e : {1.0f, 0.25f, 0.6f}) {
         RZ_PrePass_ChannelDifference(e);
         for (int i : kProbes)
@@ -162,6 +169,7 @@ TEST(PrePassChannelDifference, PowerCurveAndNegativeExponent)
 
 TEST(PrePassThreads, OneAndManyThreadsGiveIdenticalTables)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     testsupport::ThreadCountScope guard;  // restores the thread count
     struct Pass {
         const char* name;

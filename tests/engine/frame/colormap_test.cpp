@@ -1,6 +1,7 @@
 // Colour map of the luminance kernels: mode decoding, the map pass and its box blur
 // against scalar references written from their formulas, the work buffers, the detail
 // blend, and thread-count independence.
+#include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_colormap.h"
 #include "frame/RZ_frame.h"
@@ -65,6 +66,8 @@ Pic RefBlur(const Pic& src, int w, int h, int radius, int passes)
 }
 
 class ColorMapTest : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

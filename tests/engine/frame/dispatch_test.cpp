@@ -1,6 +1,7 @@
 // Kernel dispatch by name: the kernel table, the matching rule, the progress globals, the
 // refusals and the GPU route's work-item size. The drivers that exist are compared with
 // direct calls; every other name must run nothing.
+#include "core/RZ_launchguard.h"
 #include "frame/RZ_dispatch.h"
 #include "../testsupport.h"
 
@@ -182,11 +183,19 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
     std::printf("[ bound    ] %d of %d kernel drivers bound:%s\n", bound, RZ_KERNEL_COUNT,
                 names.c_str());
     ::testing::Test::RecordProperty("BoundKernels", bound);
-    // The drivers that exist so far: the internal kernels and the start-up Mandelbrot.
-    EXPECT_GE(bound, 5);
+    // The drivers that exist so far: the internal kernels, the start-up Mandelbrot, the
+    // fourteen mask kernels, the nine sharpening kernels and the tonal kernels.
+    EXPECT_GE(bound, 28);
     for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
-                          "RZ_calcPixelMandelbrot",
+                          "RZ_calcPixelMandelbrot", "RZ_calcPixelMaskRemove",
+                          "RZ_calcPixelMaskDetail", "RZ_calcPixelMaskNonDetail",
+                          "RZ_calcPixelMaskLuminance", "RZ_calcPixelMaskSaturation",
+                          "RZ_calcPixelMaskColor", "RZ_calcPixelMaskHighlights",
+                          "RZ_calcPixelMaskMidtones", "RZ_calcPixelMaskShadows",
+                          "RZ_calcPixelMaskChannelR", "RZ_calcPixelMaskChannelG",
+                          "RZ_calcPixelMaskChannelB", "RZ_calcPixelMaskMinMax",
+                          "RZ_calcPixelMaskGradation",
                           // Sharpening
                           "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
                           "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
@@ -197,6 +206,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
 
 TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     const BoundCase cases[] = {
         {"RZ_calcPixelCombinedPrePass", &RZ_calcPixelCombinedPrePass, SetupNothing},
         {"RZ_calcPixelSyntheticExposePicture", &RZ_calcPixelSyntheticExposePicture,

@@ -2,6 +2,7 @@
 // tasks, honours blend mode, opacity and a geometry mask, splits rows into the documented
 // bands and batches and reports monotone progress; plus the radius rule, the pre-pass
 // splits and the window helpers.
+#include "core/RZ_launchguard.h"
 #include "core/RZ_progress.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
@@ -104,6 +105,8 @@ std::vector<uint16_t> RandomPicture(int w, int h, unsigned seed)
 }
 
 class FrameTest : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

@@ -41,6 +41,8 @@ void CountColumns(TaskFuncParams t)
 }
 
 class FrameWindow : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     static void SetUpTestSuite() { RZ_UI_Init("", 4); }
     void SetUp() override

@@ -1,6 +1,7 @@
 // Lookup-table passes, the combined pre-pass and the internal kernels (colour-space
 // conversion, re-exposure, synthetic exposure) against scalar references written from
 // their formulas, with thread-count independence and the failure paths.
+#include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_frame.h"
 #include "frame/RZ_internal.h"
@@ -42,6 +43,8 @@ std::vector<uint16_t> RandomPicture(int w, int h, unsigned seed)
 
 // Saves and restores the thread count and the panorama mode around each test.
 class ThreadsGuard : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

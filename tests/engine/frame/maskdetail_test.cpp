@@ -1,6 +1,7 @@
 // Mask detail tasks (luminance picture, detail overlay, the unused min/max, normalise and
 // invert tasks), the alignment row resamplers and the nearest-pixel fetches against scalar
 // references, with edges, panorama wrap and thread-count independence.
+#include "core/RZ_launchguard.h"
 #include "align/RZ_alignquality.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
@@ -42,6 +43,8 @@ uint16_t RoundTrip(uint16_t v)
 }
 
 class MaskDetailTest : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

@@ -1,5 +1,6 @@
 // Sub-kernel table of composite drivers: lookup of the table's drivers, replacements for
 // spies, and the test kit's spy (recording, forwarding, restoring).
+#include "core/RZ_launchguard.h"
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_subkernels.h"
 #include "fusion/RZ_expkernels.h"
@@ -40,6 +41,7 @@ TEST(SubKernels, LookupReplaceAndRestore)
 
 TEST(SubKernels, SpyRecordsAndForwards)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     const int w = 9, h = 5;
     const auto src = testsupport::NoisePicture(w, h, 3);
     std::vector<uint16_t> viaSpy((size_t)w * h), direct((size_t)w * h);

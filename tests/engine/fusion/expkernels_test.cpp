@@ -2,6 +2,7 @@
 // with zero gain, scalar references at probe pixels, thread-count independence, failures,
 // and the real tripod bracket.
 #include "core/RZ_convert.h"
+#include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_statistics.h"
 #include "core/RZ_system.h"
@@ -92,8 +93,23 @@ Picture Flat(int w, int h, uint16_t g)
     return Picture((size_t)w * h * 3, g);
 }
 
+// Runs a kernel as the launcher does (the kit's run by name); the four drivers the
+// dispatcher does not know are called directly under the launch guard.
+int RunByName(const char* name, int w, int h, Picture& pic, Map& map, RZ_Params params)
+{
+    for (const Direct& d : kUnregistered)
+        if (std::strcmp(d.name, name) == 0) {
+            RZ_LaunchGuard guard;
+            return d.driver(w, h, pic.data(), map.data(), 6, 2, &params);
+        }
+    return testsupport::RunKernelByName(name, w, h, pic.data(), map.data(), 6, 2, &params);
+}
+
+// The run of the recorded fingerprints: the record exactly as MakeParams made it (loop-step
+// multipliers 0, so every window is walked without sampling steps), through the dispatcher.
 int RunKernel(const char* name, int w, int h, Picture& pic, Map& map, RZ_Params params)
 {
+    RZ_LaunchGuard guard;
     for (const Direct& d : kUnregistered)
         if (std::strcmp(d.name, name) == 0)
             return d.driver(w, h, pic.data(), map.data(), 6, 2, &params);
@@ -197,7 +213,7 @@ TEST_F(ExpKernels, FlatPictureGivesTheDocumentedConstant)
                 SCOPED_TRACE(std::string(name) + " p0=" + std::to_string(p0) + " g=" + std::to_string(g));
                 Picture pic = Flat(w, h, g);
                 Map map((size_t)w * h, 0);
-                ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.5f, 0.5f, 1.0f)), 0);
+                ASSERT_EQ(RunByName(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.5f, 0.5f, 1.0f)), 0);
                 const int expected = FlatExpected(name, g, 0.5f, p0 == 0.0f);
                 for (size_t i = 0; i < map.size(); ++i)
                     ASSERT_NEAR(map[i], expected, 1) << "pixel " << i;
@@ -213,7 +229,7 @@ TEST_F(ExpKernels, ZeroGainWritesOneEverywhere)
     for (const char* name : AllNames()) {
         SCOPED_TRACE(name);
         Map map((size_t)w * h, 0);
-        ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(0.1f, 0.3f, 0.0f, 0.5f, 1.0f)), 0);
+        ASSERT_EQ(RunByName(name, w, h, pic, map, MakeParams(0.1f, 0.3f, 0.0f, 0.5f, 1.0f)), 0);
         EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](uint16_t v) { return v == 1; }));
     }
 }
@@ -226,7 +242,7 @@ TEST_F(ExpKernels, ThinPicturesAreWrittenWithoutZeros)
             for (const char* name : AllNames()) {
                 SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + "x" + std::to_string(h));
                 Map map((size_t)w * h, 0);
-                ASSERT_EQ(RunKernel(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.6f, 0.5f, 1.0f)), 0);
+                ASSERT_EQ(RunByName(name, w, h, pic, map, MakeParams(p0, 0.5f, 0.6f, 0.5f, 1.0f)), 0);
                 EXPECT_TRUE(std::none_of(map.begin(), map.end(), [](uint16_t v) { return v == 0; }));
             }
         }
@@ -272,7 +288,7 @@ TEST_F(ExpKernels, LinearMatchesScalarReference)
     // Windowed, radius 5.
     RZ_Params params = MakeParams(0.1f, 0.7f, 0.5f, dn, ev);
     Map map((size_t)w * h);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
+    ASSERT_EQ(RunByName("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
     for (auto& pr : kProbes) {
         const int x = pr[0], y = pr[1];
         const int p0 = P(ref.Y14(x, y));
@@ -287,7 +303,7 @@ TEST_F(ExpKernels, LinearMatchesScalarReference)
 
     // Four-neighbour pass, radius 1; edge pixels compare with themselves.
     params = MakeParams(0.0f, 0.7f, 0.5f, dn, ev);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
+    ASSERT_EQ(RunByName("RZ_calcPixelHDRlinear", w, h, pic, map, params), 0);
     for (auto& pr : kProbes) {
         const int x = pr[0], y = pr[1];
         const int pc = P(ref.Y14(x, y));
@@ -310,7 +326,7 @@ TEST_F(ExpKernels, QuadriclinearMatchesScalarReference)
     const int r = 4;
     RZ_Params params = MakeParams(0.08f, 0.5f, 0.5f, dn, 1.0f);
     Map map((size_t)w * h);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRquadriclinear", w, h, pic, map, params), 0);
+    ASSERT_EQ(RunByName("RZ_calcPixelHDRquadriclinear", w, h, pic, map, params), 0);
     for (auto& pr : kProbes) {
         const int x = pr[0], y = pr[1];
         const int pc = ref.Y14(x, y);  // 16384-scaled thirds equal the 16383-scaled ones here
@@ -338,7 +354,7 @@ TEST_F(ExpKernels, DetailWindowSumsMatchDirectSums)
     const int r = 6;
     RZ_Params params = MakeParams(0.12f, 0.5f, 0.5f, dn, ev);
     Map map((size_t)w * h);
-    ASSERT_EQ(RunKernel("RZ_calcPixelHDRdetail", w, h, pic, map, params), 0);
+    ASSERT_EQ(RunByName("RZ_calcPixelHDRdetail", w, h, pic, map, params), 0);
     auto T = [](int k) { return powf(k * kInv, 1.0f) * 65535.0f; };
     auto E = [&](int x, int y) {
         const float tc = T(ref.Y14(x, y));
@@ -375,9 +391,9 @@ TEST_F(ExpKernels, SameResultWithOneAndManyThreads)
             SCOPED_TRACE(name);
             Map one((size_t)w * h), many((size_t)w * h);
             RZ_UI_SetIdealThreadCount(1);
-            ASSERT_EQ(RunKernel(name, w, h, pic, one, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
+            ASSERT_EQ(RunByName(name, w, h, pic, one, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
             RZ_UI_SetIdealThreadCount(7);
-            ASSERT_EQ(RunKernel(name, w, h, pic, many, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
+            ASSERT_EQ(RunByName(name, w, h, pic, many, MakeParams(p0, 0.4f, 0.6f, 0.45f, 1.2f)), 0);
             EXPECT_EQ(one, many);
         }
     }
@@ -394,7 +410,7 @@ TEST_F(ExpKernels, MissingWorkingAreaReturnsMinusOneAndKeepsTheMap)
                                n == "RZ_calcPixelHDRrgrbgb" || n == "RZ_calcPixelHDRgradient";
         Map map((size_t)w * h, 4321);
         RZ_FrameFailNextAllocations(1);
-        const int rc = RunKernel(name, w, h, pic, map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f));
+        const int rc = RunByName(name, w, h, pic, map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f));
         RZ_FrameFailNextAllocations(0);
         if (needsNone) {
             EXPECT_EQ(rc, 0);
@@ -424,7 +440,7 @@ TEST_F(ExpKernels, AverageWritesTheClampedSeriesWeight)
     for (auto [p2, expected] : {std::pair<float, int>{0.0f, 1}, {0.25f, 16384}, {1.0f, 65535}, {3.0f, 65535},
                                 {-1.0f, 1}}) {
         Map map(45, 0);
-        ASSERT_EQ(RunKernel("RZ_calcPixelHDRaverage", 9, 5, pic, map, MakeParams(0.1f, 0.5f, p2, 0.5f, 1.0f)), 0);
+        ASSERT_EQ(RunByName("RZ_calcPixelHDRaverage", 9, 5, pic, map, MakeParams(0.1f, 0.5f, p2, 0.5f, 1.0f)), 0);
         EXPECT_TRUE(std::all_of(map.begin(), map.end(), [e = expected](uint16_t v) { return v == e; })) << p2;
     }
 }
@@ -471,7 +487,7 @@ TEST_F(ExpKernels, RealBracketFavoursTheMidExposures)
         std::string trace = name;
         for (int i = 0; i < n; ++i) {
             Map map((size_t)w * h);
-            ASSERT_EQ(RunKernel(name, w, h, shots[i], map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f)), 0) << name;
+            ASSERT_EQ(RunByName(name, w, h, shots[i], map, MakeParams(0.1f, 0.5f, 0.5f, 0.5f, 1.0f)), 0) << name;
             double s = 0;
             for (uint16_t v : map)
                 s += v;

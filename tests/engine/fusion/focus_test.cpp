@@ -109,8 +109,7 @@ double MeanOver(const Map& m, int w, int h, int x0, int x1)
 
 int RunKernel(const char* name, int w, int h, Picture& pic, Map& map, RZ_Params params)
 {
-    return RZ_UI_executeKernel(name, (unsigned)w, (unsigned)h, pic.data(), map.data(), 6, 2,
-                               &params, -1, 0.0f, 0.0f);
+    return testsupport::RunKernelByName(name, w, h, pic.data(), map.data(), 6, 2, &params);
 }
 
 bool IsPyramid(const char* name)

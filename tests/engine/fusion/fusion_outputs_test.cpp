@@ -1,6 +1,7 @@
 // Fusion sums, integral metric, weight-map preview, float and integral outputs, luminance
 // map and dynamic range against scalar references written from their formulas; thread
 // count independence of the threaded passes.
+#include "core/RZ_launchguard.h"
 #include "RZ_calc_hdr.h"
 #include "core/RZ_prepass.h"
 #include "core/RZ_settings.h"
@@ -30,6 +31,8 @@ struct Bitmap {
 };
 
 class FusionOutputs : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

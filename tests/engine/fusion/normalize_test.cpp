@@ -1,6 +1,7 @@
 // Weight-map normalisation, the weighted fusion with its sigmoid and statistics, the map
 // smoothing kernel and the soft erosion, against scalar references written from their
 // formulas; band and thread-count independence.
+#include "core/RZ_launchguard.h"
 #include "RZ_calc_hdr.h"
 #include "RZ_kernels.h"
 #include "core/RZ_memory.h"
@@ -27,6 +28,8 @@ using testsupport::UniformValues16;
 
 // Restores the engine settings this file changes.
 class FusionNormalize : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

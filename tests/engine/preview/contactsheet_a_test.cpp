@@ -1,6 +1,7 @@
 // Contact sheet of the display conversion, the weight previews, the pixel magnifier and
 // the ten brushes, drawn from the focus-ring photographs: PNG files in the contact-sheet
 // folder for a person to look at. The checks here only make sure each picture was drawn.
+#include "core/RZ_launchguard.h"
 #include "RZ_calc.h"
 #include "fusion/RZ_fusion_outputs.h"
 #include "frame/RZ_lutpasses.h"
@@ -52,6 +53,8 @@ void Write(const std::string& name, const std::vector<uint32_t>& words, int w, i
 }
 
 class ContactSheetA : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

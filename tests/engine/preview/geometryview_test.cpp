@@ -1,5 +1,6 @@
 // Geometry painter view: placement (floats and whole pixels), the picture darkened under
 // the shapes' opacity, the states that draw nothing, and the geometry mask.
+#include "core/RZ_launchguard.h"
 #include "preview/RZ_geometryview.h"
 #include "RZ_interpol.h"
 #include "frame/RZ_geometry.h"
@@ -159,6 +160,7 @@ TEST_F(GeometryView, DrawsNothing)
 // The mask renderer: the opacity of the prepared shapes, or 0xFFFF without an active one.
 TEST(GeometryMask, OpacityOrFull)
 {
+    RZ_LaunchGuard launchGuard;  // engine passes called directly
     const int w = 50, h = 40;
     std::vector<RZ_Params> params(1);
     std::memset(params.data(), 0, sizeof(RZ_Params));

@@ -1,4 +1,5 @@
 // Weight-map thumbnail, the weight tint's own gamma curve, and the pixel magnifier.
+#include "core/RZ_launchguard.h"
 #include "RZ_calc.h"
 #include "fusion/RZ_fusion_outputs.h"
 #include "frame/RZ_lutpasses.h"
@@ -16,6 +17,8 @@ using testsupport::AllThreads;
 using testsupport::WithThreads;
 
 class WeightPreview : public ::testing::Test {
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
 protected:
     void SetUp() override
     {

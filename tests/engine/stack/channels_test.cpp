@@ -2,6 +2,7 @@
 // values, the signed difference through its curve table, every HSL blend type against a
 // scalar reference at probe pixels and its identities, thread-count independence, and the
 // single HSV-to-RGB conversion.
+#include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "stack/RZ_channels.h"
 #include "../testsupport.h"
@@ -23,7 +24,11 @@ using testsupport::NoisePicture;
 
 using ChannelsSettings = testsupport::ThreadsAndLuminanceTest;
 
-class ChannelsConvert : public ChannelsSettings {};
+class ChannelsConvert : public ChannelsSettings {
+protected:
+    // The tests call engine passes directly, as an entry point does: under the guard.
+    RZ_LaunchGuard launchGuard_;
+};
 
 TEST_F(ChannelsConvert, GreyConversionsAtTheirEdgeValues)
 {
