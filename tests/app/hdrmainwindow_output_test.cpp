@@ -286,7 +286,7 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         const QString prepare = QStringLiteral("HDRPostProcessingDockWidget::PreparePOIforSaveImage %1");
         const QString recover = QStringLiteral("HDRPostProcessingDockWidget::RecoverPOIforSaveImage 1");
-        const QString rerun = QStringLiteral("HDRMainWindow::updateCurrentPostProcessing");
+        const QString rerun = QStringLiteral("rerun");  // the dock asks for a chain run
         const QString toggle = QStringLiteral("toggle");
         // Switching to full size recomputes anyway: off without a rerun of its own.
         QTest::newRow("preview mode") << true << true << true << true
@@ -315,12 +315,15 @@ private slots:
         w()->updateDockWidgets(dockShown ? HDRMainWindow::ePostProcessing : HDRMainWindow::eExposureSeries);
         HDRPostProcessingDockWidget* dock = w()->m_pPostProcessingDockWidget;
         dock->SetPOISwitches(active, removedOnSave);
+        const QMetaObject::Connection rerun =
+            connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+                    [] { RecordPlaceholderCall(QStringLiteral("rerun")); });
         TakePlaceholderCalls();
         SaveAs(Out(QStringLiteral("poi.tiff")));
+        disconnect(rerun);
         QStringList seen;
         for (const QString& call : TakePlaceholderCalls())
-            if (call.startsWith(QLatin1String("HDRPostProcessingDockWidget::")) ||
-                call.startsWith(QLatin1String("HDRMainWindow::updateCurrentPostProcessing")) ||
+            if (call.startsWith(QLatin1String("HDRPostProcessingDockWidget::")) || call == QLatin1String("rerun") ||
                 call == QLatin1String("toggle"))
                 seen << call;
         // The optimiser keeps its data at the start of every save.

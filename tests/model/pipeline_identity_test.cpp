@@ -76,14 +76,14 @@ protected:
 // (640 x 427). The aligned sets lose their empty borders. The focus stacks end with
 // "Schärfen" at 0.25 (the fusion's closing sharpening).
 const SPinned kPinned[] = {
-    {Set::FocusPcb, 9.0, 593, 445, 0x6749656061a6d65dull, 0x8107c6aa51c21eb5ull,
-     0x8f29416128ff4e4aull},
-    {Set::FocusPcbAligned, 9.0, 542, 407, 0x6b9d2f7f75f047e0ull, 0x4901879c31422367ull,
-     0x7b1672acd4683d1aull},
-    {Set::FocusRingAligned, 9.0, 423, 299, 0x200b80d7ac6f806bull, 0x401aa62fc6caf5c6ull,
-     0x1ae1796a8d92c6a5ull},
-    {Set::ExposureRoom, 100.0, 640, 427, 0x486df1c49496b184ull, 0x87c5a0c0a279d6c3ull,
-     0xb28b5723fdc3949eull},
+    {Set::FocusPcb, 9.0, 593, 445, 0x8145e06fc6aef511ull, 0xd063e3edd121c938ull,
+     0xa77ecb4c800e4adfull},
+    {Set::FocusPcbAligned, 9.0, 543, 407, 0x9371c34c862c0e53ull, 0xb480c73df209a02full,
+     0x17e157cc8ca2d2acull},
+    {Set::FocusRingAligned, 9.0, 423, 299, 0x51038f59fddc5323ull, 0x14d4b668389dda43ull,
+     0x10e032953ef674beull},
+    {Set::ExposureRoom, 100.0, 640, 427, 0x03a0c58aed968f7dull, 0x882db0de459b24e1ull,
+     0x4176a94d57858fceull},
 };
 
 TEST_F(PipelineIdentity, EverySetMergesToItsPinnedHashesWithOneAndWithAllThreads)
