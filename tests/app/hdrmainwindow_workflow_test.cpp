@@ -634,6 +634,8 @@ private slots:
             return std::vector<unsigned short>();
         };
 
+        // Each new series first asks to save the one before: "Nein".
+        m_pDialogs->choiceAnswers = {1, 1};
         // Off, with the preview mode off: unaligned, fused at full size.
         w()->previewModeToggled(false);
         w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);

@@ -95,10 +95,10 @@ private slots:
         QTest::addColumn<bool>("pluginIni");
         QTest::newRow("no argument") << QStringList() << true;
         QTest::newRow("language switch first") << QStringList{"-Lang_DE"} << false;
-        // A readable picture: an unreadable one holds the start on the progress window's
-        // "Fortfahren", which nobody presses here.
-        QTest::newRow("a path") << QStringList{QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step0.jpg")}
-                                << false;
+        // A path that opens nothing: an unreadable picture holds the start on the progress
+        // window's "Fortfahren" and opened work on the close question, which nobody answers
+        // here.
+        QTest::newRow("a path") << QStringList{QStringLiteral(NEVKO_SOURCE_DIR "/fixtures")} << false;
     }
 
     void normalStartLogsInOrderAndEndsOnTerminate()

@@ -109,7 +109,7 @@ TEST_F(Deconvolve, StrengthZeroIsExact)
 }
 
 // One level of radius 3 (Verwacklung 0.05, Feinheit 0), two buffers: the kernel from the
-// estimate of the source's luminance and detail mask, then the step of the Part per pixel.
+// estimate of the source's luminance and detail mask, then the deconvolution step per pixel.
 TEST_F(Deconvolve, OneLevelMatchesTheScalarReference)
 {
     struct Case {

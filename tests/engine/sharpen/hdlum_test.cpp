@@ -31,7 +31,7 @@ Picture16 Soft(int w, int h, uint32_t seed)
     return p;
 }
 
-// The formula of the Part, plainly: clipped patches and window everywhere, exp per weight,
+// The kernel's formula, plainly: clipped patches and window everywhere, exp per weight,
 // masking curve flat at mk, reduced form.
 uint16_t Reference(const Picture16& s, int w, int h, const RZ_Params& p, int K, int L, float hw, float mk, int x,
                    int y, int ch)
