@@ -627,6 +627,7 @@ private slots:
         const CExposure* alone = w()->m_pExposureSeries->m_pMaster;
         const size_t samples = size_t(alone->m_uiWidth) * alone->m_uiHeight * 3;
         const std::vector<unsigned short> decoded(alone->m_pBuffer, alone->m_pBuffer + samples);
+        const QSize aloneSize(int(alone->m_uiWidth), int(alone->m_uiHeight));  // alone goes with its series
         const auto step4 = [&] {
             for (const CExposure* e : w()->m_pExposureSeries->m_vecExposures)
                 if (e->m_strFilePath == files[4])
@@ -636,14 +637,15 @@ private slots:
 
         // Each new series first asks to save the one before: "Nein".
         m_pDialogs->choiceAnswers = {1, 1};
-        // Off, with the preview mode off: unaligned, fused at full size.
-        w()->previewModeToggled(false);
+        // Off, with the preview mode off: unaligned, fused at full size. A new series reads
+        // the options again (preview mode on), so the mode is switched off after it.
         w()->loadExposureLatitude(QStringList{files[0], files[4]}, true);
+        w()->previewModeToggled(false);
         QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
         QVERIFY(step4() == decoded);
         int width = 0, height = 0;
         QCOMPARE(w()->GetActualHDRBuffer(&width, &height), w()->m_pExposureSeries->m_pBuffer);
-        QCOMPARE(QSize(width, height), QSize(int(alone->m_uiWidth), int(alone->m_uiHeight)));
+        QCOMPARE(QSize(width, height), aloneSize);
 
         // On: step4 is moved onto the master.
         alignment->setChecked(true);

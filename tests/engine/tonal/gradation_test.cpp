@@ -1,6 +1,7 @@
 // Gradation kernels and the dynamic-luminance composites against scalar references: gain
 // tables from the curve, raw-level and float tasks, colour-map luminance, the batched
 // schedule, the composite's refreshed step records, failures and cancel.
+#include "engine/core/RZ_launchguard.h"
 #include "frame/RZ_colormap.h"
 #include "frame/RZ_curves.h"
 #include "frame/RZ_subkernels.h"
@@ -158,7 +159,10 @@ TEST_F(GradationTest, AdaptiveModeTakesTheWeightsFromTheColourMap)
     const Picture16 src = NoisePicture(w, h, 17);
     RZ_UI_SetAdaptiveLumPerPixelMode(0x100);  // channel shares, no blur
     Picture16 map(src.size());
-    ASSERT_EQ(RZ_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 0.25f), 0);
+    {
+        RZ_LaunchGuard guard;  // the colour map's passes, called directly
+        ASSERT_EQ(RZ_calcTMcalcColmap(src.data(), map.data(), w, h, 6, 6, 0.25f), 0);
+    }
     const std::vector<float> gain = GainTable(kLift);
     RZ_Params p = KernelRecord(w, h, {kLift, {0.0f, 100.0f}});
     Picture16 dst(src.size(), 7);
