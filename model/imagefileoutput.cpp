@@ -410,8 +410,11 @@ void StartWriteback(SSaveStream& stream)
 unsigned DLL_CALLCONV StreamWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
     SSaveStream& s = *static_cast<SSaveStream*>(handle);
+    // After the first failed write the rest is taken and dropped: an encoder whose write
+    // is refused stops without freeing its state, so it is let finish; the save reports
+    // the failure all the same.
     if (s.failed)
-        return 0;
+        return count;
     const qint64 bytes = qint64(size) * count;
     if (s.injectFailure) {
         s.injectFailure = false;
@@ -426,7 +429,7 @@ unsigned DLL_CALLCONV StreamWrite(void* buffer, unsigned size, unsigned count, f
         allowed = -1;
     if (allowed != bytes) {
         s.failed = true;
-        return 0;
+        return count;
     }
     s.unsynced += bytes;
     if (s.unsynced >= kWritebackStep)

@@ -434,8 +434,9 @@ private slots:
         const int total = CounterTotal(w()->m_pHDRStatistic);
         DialogCloser closer;
         (w()->*Launchers()[row].slot)();
-        w()->SetDialogs(std::make_unique<CMainWindowDialogs>());
-        QCOMPARE(dialogs->choiceTexts.size(), 1);
+        const qsizetype questions = dialogs->choiceTexts.size();
+        w()->SetDialogs(std::make_unique<CMainWindowDialogs>());  // frees dialogs
+        QCOMPARE(questions, 1);
         QCOMPARE(TakePlaceholderCalls(), QStringList());
         QCOMPARE(closer.Closed(), QString());
         QCOMPARE(CounterTotal(w()->m_pHDRStatistic), total);
