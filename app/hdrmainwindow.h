@@ -545,6 +545,9 @@ public:
     void ShowFilterPluginModeInformation(int notice) override;
     // The forced flag of the current post-processing preset.
     void SetCurrentPostProcessingForced(bool forced);
+    // The post-processing stage after a new fusion: the chain runs again in full, the
+    // presets' previews are renewed, the refresh button goes off.
+    void RerunChainForNewFusion();
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in

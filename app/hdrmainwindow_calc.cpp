@@ -135,6 +135,17 @@ void HDRMainWindow::DeGhostFull(bool fuseAgain)
         operatorUpdatedForced();
 }
 
+void HDRMainWindow::RerunChainForNewFusion()
+{
+    SetCurrentPostProcessingForced(true);
+    updateCurrentPostProcessing();
+    SetCurrentPostProcessingForced(false);
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
 void HDRMainWindow::geometryClicked()
 {
     // Both crop windows forget their frames (crop window work, CCropWindow::Reset).
@@ -149,15 +160,8 @@ void HDRMainWindow::geometryClicked()
     if (ReportFusionError())
         return;
     updateExposureDisplay(true, IsFusionStage(), true);
-    if (!IsFusionStage()) {
-        SetCurrentPostProcessingForced(true);
-        updateCurrentPostProcessing();
-        SetCurrentPostProcessingForced(false);
-        if (m_pPresetsDockWidget)
-            m_pPresetsDockWidget->CreateAllPreviews(true);
-        if (m_pImagePreview)
-            m_pImagePreview->SetRefreshButtonEnabled(false);
-    }
+    if (!IsFusionStage())
+        RerunChainForNewFusion();
 }
 
 void HDRMainWindow::showHeatmapClicked()
@@ -178,15 +182,8 @@ void HDRMainWindow::showLimitsClicked()
     if (!m_pExposureSeries)
         return;
     updateExposureDisplay(true, IsFusionStage(), false);
-    if (!IsFusionStage()) {
-        SetCurrentPostProcessingForced(true);
-        updateCurrentPostProcessing();
-        SetCurrentPostProcessingForced(false);
-        if (m_pPresetsDockWidget)
-            m_pPresetsDockWidget->CreateAllPreviews(true);
-        if (m_pImagePreview)
-            m_pImagePreview->SetRefreshButtonEnabled(false);
-    }
+    if (!IsFusionStage())
+        RerunChainForNewFusion();
 }
 
 void HDRMainWindow::previewModeToggled(bool on)

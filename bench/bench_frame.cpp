@@ -127,28 +127,26 @@ constexpr int kMaskBlurRadius = 10;
 
 struct WindowBuffers {
     bool ok = false;
-    std::vector<uint16_t> picture;    // 6000 x 4000 RGB16
-    std::vector<uint16_t> out;        // same size
-    std::vector<uint16_t> luminance;  // 6000 x 4000
-    std::vector<uint16_t> mask;       // detail mask of the luminance
-    std::vector<uint16_t> work;       // mask copy for in-place routines
+    // 6000 x 4000 RGB16 and its luminance, shared
+    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t>& luminance = benchrows::PcbPhotoWithLuminance().luminance;
+    std::vector<uint16_t> out;   // same size as the picture
+    std::vector<uint16_t> mask;  // detail mask of the luminance
+    std::vector<uint16_t> work;  // mask copy for in-place routines
 };
 
 WindowBuffers& Buffers()
 {
     static WindowBuffers b = [] {
         WindowBuffers w;
-        w.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
-        if (w.picture.empty())
+        if (!benchrows::PcbPhotoWithLuminance().ok)
             return w;
         w.out.assign(w.picture.size(), 1);
-        w.luminance.assign((size_t)kWidth * kHeight, 0);
         w.mask.assign((size_t)kWidth * kHeight, 0);
         w.work.assign((size_t)kWidth * kHeight, 0);
         RZ_Params p{};
         RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
         RZ_LaunchGuard guard;
-        RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), kWidth, kHeight, &p);
         RZ_Mask_CalcDetailMask(1, 8, kWidth, kHeight, w.luminance.data(), w.mask.data(), 0.5f, 0.0f, 1.0f, &p);
         w.ok = true;
         return w;

@@ -6,6 +6,8 @@
 #include "bench_support.h"
 #include "core/RZ_launchguard.h"
 #include "frame/RZ_frame.h"
+#include "core/RZ_settings.h"
+#include "mask/RZ_maskroutines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +151,33 @@ inline PhotoPair& PcbPhotoPair()
         return p;
     }();
     return pair;
+}
+
+// pcb_000.JPG of focus-pcb-depthmap/ enlarged to 6000 x 4000 RGB16 with its luminance map,
+// loaded once per program for every benchmark that reads it; ok is false when the photo
+// cannot be read. Both pictures are read-only sources.
+struct PhotoWithLuminance {
+    bool ok = false;
+    std::vector<uint16_t> picture, luminance;
+};
+
+inline PhotoWithLuminance& PcbPhotoWithLuminance()
+{
+    static PhotoWithLuminance photo = [] {
+        PhotoWithLuminance w;
+        const int width = benchsupport::k24MPWidth, height = benchsupport::k24MPHeight;
+        w.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", width, height);
+        if (w.picture.empty())
+            return w;
+        w.luminance.assign((size_t)width * height, 0);
+        RZ_Params p{};
+        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        RZ_LaunchGuard guard;
+        RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), width, height, &p);
+        w.ok = true;
+        return w;
+    }();
+    return photo;
 }
 
 }  // namespace benchrows

@@ -41,23 +41,19 @@ constexpr int kHeight = benchsupport::k24MPHeight;
 
 struct Buffers {
     bool ok = false;
-    std::vector<uint16_t> picture, out, luminance, lumOut;
+    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t>& luminance = benchrows::PcbPhotoWithLuminance().luminance;
+    std::vector<uint16_t> out, lumOut;
 };
 
 Buffers& Pictures()
 {
     static Buffers b = [] {
         Buffers w;
-        w.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
-        if (w.picture.empty())
+        if (!benchrows::PcbPhotoWithLuminance().ok)
             return w;
         w.out.assign(w.picture.size(), 1);
-        w.luminance.assign((size_t)kWidth * kHeight, 0);
         w.lumOut.assign((size_t)kWidth * kHeight, 0);
-        RZ_Params p{};
-        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-        RZ_LaunchGuard guard;
-        RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), kWidth, kHeight, &p);
         w.ok = true;
         return w;
     }();

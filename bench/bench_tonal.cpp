@@ -51,26 +51,21 @@ constexpr int kHeight = benchsupport::k24MPHeight;
 
 struct TonalBuffers {
     bool ok = false;
-    std::vector<uint16_t> picture;    // 6000 x 4000 RGB16
-    std::vector<uint16_t> out;        // same size
-    std::vector<uint16_t> luminance;  // 6000 x 4000, for the reference row
-    std::vector<uint16_t> work;       // same size
+    // 6000 x 4000 RGB16 and its luminance (for the reference row), shared
+    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t>& luminance = benchrows::PcbPhotoWithLuminance().luminance;
+    std::vector<uint16_t> out;   // same size as the picture
+    std::vector<uint16_t> work;  // same size as the luminance
 };
 
 TonalBuffers& Buffers()
 {
     static TonalBuffers b = [] {
         TonalBuffers t;
-        t.picture = benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", kWidth, kHeight);
-        if (t.picture.empty())
+        if (!benchrows::PcbPhotoWithLuminance().ok)
             return t;
         t.out.assign(t.picture.size(), 1);
-        t.luminance.assign((size_t)kWidth * kHeight, 0);
         t.work.assign((size_t)kWidth * kHeight, 0);
-        RZ_Params p{};
-        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-        RZ_LaunchGuard guard;
-        RZ_Mask_LuminanceMap(t.picture.data(), nullptr, t.luminance.data(), kWidth, kHeight, &p);
         t.ok = true;
         return t;
     }();
