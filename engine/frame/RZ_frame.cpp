@@ -138,11 +138,19 @@ int RZ_FrameMultiplier()
 namespace {
 
 // Bands of a table or row pass: `extent` entries (or rows) over n bands, band k ending at
-// RZ_BandEnd(k, n, extent); empty bands are not queued. Then the wait.
-bool BandPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int n)
+// RZ_BandEnd(k, n, extent); empty bands are not queued. Then the wait. A sweep, once
+// begun, is finished even under a cancel request (refused bands run on the calling thread)
+// and starts despite a cancel when evenIfCancelled is set.
+bool BandPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int n, bool sweep = false,
+              bool evenIfCancelled = false)
 {
-    if (!BeginPass())
+    if (sweep) {
+        RZ_LaunchGuardCheck();
+        if (RZ_FrameCancelled() && !evenIfCancelled)
+            return false;
+    } else if (!BeginPass()) {
         return false;
+    }
     bool refused = false;
     int start = 0;
     for (int k = 1; k <= n; ++k) {
@@ -153,11 +161,16 @@ bool BandPass(RZ_TaskFunc task, TaskFuncParams* tp, int extent, int n)
         tp->yto = end;
         tp->taskidx = k - 1;
         tp->taskcount = n;
-        Queue(task, *tp, &refused);
+        if (sweep) {
+            if (!RZ_TryAddTask(task, *tp))
+                task(*tp);
+        } else {
+            Queue(task, *tp, &refused);
+        }
         start = end;
     }
     C_WaitTasks();
-    return !refused && !RZ_FrameCancelled();
+    return sweep || (!refused && !RZ_FrameCancelled());
 }
 
 }  // namespace
@@ -175,6 +188,13 @@ bool RZ_FramePre1Pass(RZ_TaskFunc task, TaskFuncParams* tp)
 bool RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height)
 {
     return BandPass(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier());
+}
+
+bool RZ_FrameSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled)
+{
+    if (height <= 0)
+        return true;
+    return BandPass(task, tp, height, RZ_FrameThreads() * RZ_FrameMultiplier(), true, evenIfCancelled);
 }
 
 bool RZ_FramePre3Pass(RZ_TaskFunc task, TaskFuncParams* tp, int radius)

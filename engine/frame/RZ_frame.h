@@ -214,6 +214,15 @@ bool RZ_FrameTablePass(RZ_TaskFunc task, TaskFuncParams* tp, int entries);
 // at min(height, (int)(k x height / (T x M))) (RZ_BandEnd). Empty bands are not queued.
 bool RZ_FramePre2Pass(RZ_TaskFunc task, TaskFuncParams* tp, int height);
 
+// Single-sweep main pass: the rows 0..height over T x M bands (RZ_FrameThreads x
+// RZ_FrameMultiplier), band k ending at RZ_BandEnd(k, T x M, height), one wait at the end,
+// no progress. Empty bands are not queued. Once begun the pass is finished even under a
+// cancel request (refused bands run on the calling thread), so a destination written in
+// place is never left half done. Returns false, queuing nothing, when the run is already
+// cancelled at the start (unless `evenIfCancelled`: a later pass of a run whose earlier
+// passes wrote the destination in place); true otherwise. Runs on the task pool.
+bool RZ_FrameSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled = false);
+
 // Pre3: row offsets -radius..radius over T tasks; band j ends at
 // min(radius, (int)(j x (2 radius + 1) / T) - radius) in single precision; the first band
 // starts at -radius, each later one just after the previous end. Each task gets its

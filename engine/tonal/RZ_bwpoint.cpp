@@ -122,7 +122,7 @@ int RunStretch(unsigned width, unsigned height, unsigned short* source, unsigned
     const int rc = PrepareStretch(params, StretchTable());
     if (rc != RZ_OK)
         return rc < 0 ? rc : RZ_OK;
-    RZ_TonalSweepPass(half ? RZ_Task_calcPixelhalfbwpoint : RZ_Task_calcPixelbwpoint, &TaskParams,
+    RZ_FrameSweepPass(half ? RZ_Task_calcPixelhalfbwpoint : RZ_Task_calcPixelbwpoint, &TaskParams,
                       s_stretch.height);
     return RZ_OK;
 }
@@ -150,7 +150,7 @@ int RunStretchOperator(unsigned width, unsigned height, unsigned short* source,
     const int rc = PrepareStretch(params, table);
     if (rc != RZ_OK)
         return rc < 0 ? rc : RZ_OK;
-    RZ_TonalSweepPass(RZ_FrameUseFullTask(&s_stretch) ? full : reduced, &TaskParams, s_stretch.height);
+    RZ_FrameSweepPass(RZ_FrameUseFullTask(&s_stretch) ? full : reduced, &TaskParams, s_stretch.height);
     return RZ_OK;
 }
 
@@ -438,7 +438,7 @@ int RZ_calcPixelpercentbwpoint(unsigned width, unsigned height, unsigned short* 
     s_percent.lumr = params->lumr;
     s_percent.lumg = params->lumg;
     s_percent.lumb = params->lumb;
-    RZ_TonalSweepPass(RZ_FrameUseFullTask(&s_percent) ? RZ_Task_calcPixelpercentbwpoint
+    RZ_FrameSweepPass(RZ_FrameUseFullTask(&s_percent) ? RZ_Task_calcPixelpercentbwpoint
                                                       : RZ_Task_calcPixelpercentbwpointReduced,
                       &TaskParams, s_percent.height);
     return RZ_OK;

@@ -523,7 +523,7 @@ int RZ_calcPixelHighlightProtect(unsigned width, unsigned height, unsigned short
     // first has begun all of them finish, so the picture is never left between two runs.
     const int runs = source == destination ? (n < 1 ? 1 : n) : 1;
     for (int r = 0; r < runs; ++r)
-        if (!RZ_TonalSweepPass(RZ_Task_calcPixelHighlightProtect, &TaskParams, s_pro.height, r > 0))
+        if (!RZ_FrameSweepPass(RZ_Task_calcPixelHighlightProtect, &TaskParams, s_pro.height, r > 0))
             break;
     return RZ_OK;
 }

@@ -320,7 +320,7 @@ int RunLocalContrast(unsigned width, unsigned height, unsigned short* source, un
         show.lumpic = b.lum;
         show.detmask = b.mask;
         show.showstrength = A > 16384 ? 16384 : A;
-        RZ_TonalSweepPass(RZ_TaskPreDetShow_calcPixelMask, &TaskParams, h);
+        RZ_FrameSweepPass(RZ_TaskPreDetShow_calcPixelMask, &TaskParams, h);
     }
     return RZ_OK;
 }

@@ -1,21 +1,12 @@
-// Passes shared by the tonal and colour kernels on top of the effect frame (RZ_frame.h):
-// the single-sweep main pass of the point kernels and the composite pass that chains
-// other kernels on a scratch picture.
+// Passes shared by the tonal and colour kernels on top of the effect frame (RZ_frame.h,
+// which also holds their single-sweep main pass RZ_FrameSweepPass): the composite pass
+// that chains other kernels on a scratch picture.
 #pragma once
 
 #include <cstdint>
 
 #include "core/RZ_types.h"
 #include "frame/RZ_frame.h"
-
-// Single-sweep main pass: the rows 0..height over T x M bands (RZ_FrameThreads x
-// RZ_FrameMultiplier), band k ending at RZ_BandEnd(k, T x M, height), one wait at the end,
-// no progress. Empty bands are not queued. Once begun the pass is finished even under a
-// cancel request (refused bands run on the calling thread), so a destination written in
-// place is never left half done. Returns false, queuing nothing, when the run is already
-// cancelled at the start (unless `evenIfCancelled`: a later pass of a run whose earlier
-// passes wrote the destination in place); true otherwise. Runs on the task pool.
-bool RZ_TonalSweepPass(RZ_TaskFunc task, TaskFuncParams* tp, int height, bool evenIfCancelled = false);
 
 // Index of a 65536-entry table from an integer luminance that may pass 65535 (weights
 // summing above 1): capped at 65535.
