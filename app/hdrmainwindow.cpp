@@ -334,8 +334,10 @@ void HDRMainWindow::CreateOwnedObjects()
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
             &HDRMainWindow::histogramDockClosed);
 
+    m_pPostProcessingDockHost = MakePostProcessingDockHost();
     m_pPostProcessingDockWidget = CreateOwned<HDRPostProcessingDockWidget>(
-        "m_pPostProcessingDockWidget", "createPostProcessingDock", tr("Expertenmodus"), this);
+        "m_pPostProcessingDockWidget", "createPostProcessingDock", tr("Expertenmodus"), this,
+        Qt::WindowFlags(), m_pPostProcessingDockHost.get());
     m_pPostProcessingDockWidget->setVisible(false);
     m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
     m_pPostProcessingDockWidget->CollapsiblesFromSettings();

@@ -105,6 +105,7 @@ class HDRImagePreview;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class IPostProcessingHost;
+class IPostProcessingDockHost;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
@@ -638,6 +639,9 @@ public:
     // The chain runner's host (installed while the window lives).
     std::unique_ptr<IPostProcessingHost> MakePostProcessingHost();
     std::unique_ptr<IPostProcessingHost> m_pPostProcessingHost;
+    // What the post-processing dock asks of the window (made before the dock).
+    std::unique_ptr<IPostProcessingDockHost> MakePostProcessingDockHost();
+    std::unique_ptr<IPostProcessingDockHost> m_pPostProcessingDockHost;
 
     // ---- Exposure list (hdrmainwindow_exposures.cpp) --------------------------------------
     // The exposure list dock's reports; each ends with the exposure list dock shown.

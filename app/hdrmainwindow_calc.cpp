@@ -336,6 +336,49 @@ std::unique_ptr<IPostProcessingHost> HDRMainWindow::MakePostProcessingHost()
     return std::make_unique<CMainWindowPostProcessingHost>(this);
 }
 
+namespace {
+
+// What the post-processing dock asks of the window: its edits flag the work as changed,
+// its questions go through the window's dialog seam (tests answer them), its texts and
+// repaints reach the central view and its counters the window's statistics store.
+// Add-on slots, the geometry painter and the gradient-preset picker keep the dock's own
+// defaults until they exist.
+class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
+{
+public:
+    explicit CMainWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
+
+    QString UserFolder() const override { return m_pWindow->m_sUserFolder; }
+    bool Ask(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return m_pWindow->Dialogs().AskYesNo(parent, title, text, true);
+    }
+    void RepaintView() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->repaint();
+    }
+    void MarkChanged() override { m_pWindow->FlagProjectChanged(); }
+    void CountStatistic(const QString& counter) override { m_pWindow->CountUse(counter); }
+    void SetDisplayText(const QString& text) override
+    {
+        if (m_pWindow->m_pImagePreview) {
+            m_pWindow->m_pImagePreview->SetDisplayText(text);
+            m_pWindow->m_pImagePreview->update();
+        }
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+}  // namespace
+
+std::unique_ptr<IPostProcessingDockHost> HDRMainWindow::MakePostProcessingDockHost()
+{
+    return std::make_unique<CMainWindowPostProcessingDockHost>(this);
+}
+
 HDRMainWindow::SPostProcessingPasses HDRMainWindow::OptimizerPasses() const
 {
     // The optimiser's switches of the preset shown (the panel snapshot the dock gives it).
@@ -463,8 +506,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         if (tilePreview || preset->IsRecompute())
             RenderTilePreview(preset, tile);
         if (!tilePreview || preset->IsRecompute()) {
-            // Making the preset the post-processing dock's current one comes with the
-            // dock's chain editor (SetCurrentPostProcessing).
+            if (m_pPostProcessingDockWidget)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
             if (preset != m_pCurrentPostProcessing || preset->IsRecompute()) {
                 if (RunPresetForMainView(preset, tilePreview, tilePreview))
                     ShowPostProcessingResult(tilePreview);

@@ -285,6 +285,8 @@ void HDRMainWindow::hideAllSubWindows()
         m_pPostProcessingDockWidget->setVisible(false);
 
     m_pCurrentPostProcessing = nullptr;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
 
     QWidget* const others[] = {m_pExifDock, m_pHistogramDock, m_pImagePreview, toolBarImage, m_pCompareDock,
                                m_pTimelineDock};

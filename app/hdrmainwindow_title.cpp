@@ -136,6 +136,8 @@ HDRMainWindow::~HDRMainWindow()
         m_pExposureSeriesDock->SetHost(nullptr);
     if (m_pTimelineDock)
         m_pTimelineDock->SetHost(nullptr);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetHost(nullptr);
     if (CPostProcessing::Host() == m_pPostProcessingHost.get())
         CPostProcessing::SetHost(nullptr);
 

@@ -269,6 +269,9 @@ public:
     // The preset the chain editor works on (not owned), none at first.
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     void SetCurrentPostProcessingPointer(CPostProcessing* preset) { m_pCurrentPostProcessing = preset; }
+    // The program around the dock; null returns to the harmless defaults (the owner's host
+    // goes before the dock does).
+    void SetHost(IPostProcessingDockHost* host) { m_pHost = host ? host : &m_DefaultHost; }
     const float* GeometryClipboard() const { return m_fGeometryClipboard; }
     // Geometry set of a gradient preset 0..55 (8 values).
     static const float s_GradientPresets[56][8];

@@ -467,6 +467,11 @@ private slots:
         QCOMPARE(closer.Closed(), QString());
         QCOMPARE(dialogs->questions, 0);
         QVERIFY(w()->m_pExposureSeries);
+        // It is the filter state's notice of that number.
+        const QString shown = dialogs->notices.first();
+        FakeDialogs* expected = InstallFakeDialogs(w());
+        w()->ShowFilterPluginModeInformation(notice);
+        QCOMPARE(shown, expected->notices.value(0));
     }
 
     // ---- RAW adjustment ---------------------------------------------------------------------

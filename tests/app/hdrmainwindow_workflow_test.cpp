@@ -22,6 +22,7 @@
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/dockhost.h"
 #include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
@@ -688,6 +689,29 @@ private slots:
         QCOMPARE(QSize(width, height), previewSize);
         QCOMPARE(w()->GetActualResultBuffer(&width, &height), output);
         QVERIFY(SamePixels(w()->ImagePreview()->ShownPixmap(), CPostProcessing::CreatePixmap(false, false)));
+
+        // The preset is the post-processing dock's too: its list shows the chain, and the
+        // dock's edits reach the preset, ask through the window's dialogs and rerun it.
+        HDRPostProcessingDockWidget* dock = w()->m_pPostProcessingDockWidget;
+        const QVector<SOperator> entries = chain.preset->Chain();
+        QCOMPARE(dock->CurrentPostProcessing(), chain.preset);
+        QCOMPARE(dock->ChainList()->count(), 1);
+        m_pDialogs->yesAnswer = false;
+        const int questions = m_pDialogs->questions;
+        dock->removeOperator(dock->ChainList()->item(0));
+        QCOMPARE(m_pDialogs->questions, questions + 1);
+        QCOMPARE(chain.preset->Chain().size(), 1);
+        QCOMPARE(launcher.sizes.size(), 2);
+        m_pDialogs->yesAnswer = true;
+        before = w()->m_iChangeCounter;
+        dock->removeOperator(dock->ChainList()->item(0));
+        QVERIFY(chain.preset->Chain().isEmpty());
+        QCOMPARE(dock->ChainList()->count(), 0);
+        QCOMPARE(w()->m_iChangeCounter, before + 1);
+        m_pDialogs->yesAnswer = false;
+        chain.preset->Chain() = entries;
+        dock->SetCurrentPostProcessing(chain.preset);
+        QCOMPARE(dock->ChainList()->count(), 1);
 
         // A dock edit without a change runs nothing; a changed entry runs the tile and the
         // main view again.
