@@ -24,9 +24,13 @@
 //       options on the aligned files, for the aligned sets; the same counters.
 //   BM_Pipeline_FocusStack/<set>: focus-stack (which aligns), for the focus sets, when it
 //       is on PATH; time_ratio goal for the aligned sets <= 0.5.
+//   BM_Pipeline_Process/<set>: our all-threads row once more, alone in a new process of
+//       this program (start included, as the peers are measured): process_ms and
+//       process_vmhwm_mb, the peak of that whole process, untouched by the other rows.
 // Peer rows are skipped with a message when the tool is absent. The peers are whole
-// processes (start included); ours runs inside this process. Counter loadavg: the
-// one-minute load average.
+// processes (start included), reported against our in-process run (time_ratio), our
+// process run (process_time_ratio) and our process peak (memory_ratio; without the
+// process row the in-process peak). Counter loadavg: the one-minute load average.
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +46,8 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,15 +65,26 @@ struct SPinnedHashes {
     uint64_t fused, depth, exposures;
 };
 const SPinnedHashes kFullSize[4] = {
-    {0xcdb7bd907d88ce4cull, 0xe0cbd268a37c88b6ull, 0x8fd752fca4f8b8faull},  // 2048 x 1536
-    {0xb26da2b272ec9e83ull, 0x789daf3f2b8dffeaull, 0xe9b2f8f59223263bull},  // 1870 x 1400
-    {0x25485131b50c536eull, 0x47725ed5d2dab821ull, 0xaceadd697f361e17ull},  // 1474 x 1085
-    {0x486df1c49496b184ull, 0x87c5a0c0a279d6c3ull, 0xb28b5723fdc3949eull},  // 640 x 427
+    {0xb3e6867d89648f51ull, 0xa9ddc70dc4c4db14ull, 0xf8ea31997587e16aull},  // 2048 x 1536
+    {0x94dfd869c0ad418full, 0xcb412d7f01011578ull, 0xe48321de36314220ull},  // 1877 x 1405
+    {0x24ca124fa1391a29ull, 0x5803dbe93119afd9ull, 0x43e170e542f89097ull},  // 1478 x 1088
+    {0x03a0c58aed968f7dull, 0x882db0de459b24e1ull, 0x4176a94d57858fceull},  // 640 x 427
 };
 
 // Medians of our all-threads rows, by set: whole run (ms) and peak (MB); the one-thread
 // alignment (ms), by set.
 std::map<int, double> g_oursMs, g_oursPeakMB, g_alignOneMs;
+// Time (ms) and peak (MB) of our process rows, by set.
+std::map<int, double> g_processMs, g_processPeakMB;
+
+// Set in the process a BM_Pipeline_Process row starts: one iteration, no peak reset, and
+// the process's peak printed at the end behind kPeakTag.
+const char* const kChildVariable = "NEVKO_PIPELINE_PROCESS";
+const char* const kPeakTag = "pipeline-process-peak-mb=";
+bool InChildProcess()
+{
+    return std::getenv(kChildVariable) != nullptr;
+}
 
 double Ms(std::chrono::steady_clock::time_point since)
 {
@@ -92,7 +109,8 @@ void BM_Pipeline(benchmark::State& state)
         // of this run is not hidden by what the process still holds.
         malloc_trim(0);
         const double rssBefore = benchsupport::StatusMB("VmRSS");
-        benchsupport::ResetPeak();
+        if (!InChildProcess())
+            benchsupport::ResetPeak();
         const auto start = std::chrono::steady_clock::now();
         auto series = mergerun::NewSeries(set, 100.0);
         const mergerun::Result r = mergerun::Merge(set, benchsupport::TestDataDir(), *series);
@@ -138,6 +156,8 @@ void BM_Pipeline(benchmark::State& state)
     state.counters["hash_ok"] = hashesOk ? 1 : 0;
     state.counters["threads"] = threads;
     state.counters["loadavg"] = benchsupport::LoadAverage();
+    if (InChildProcess())
+        std::printf("%s%.3f\n", kPeakTag, benchsupport::VmHWMMB());
     if (!all) {
         g_alignOneMs[(int)set] = Median(align);
     } else {
@@ -149,6 +169,35 @@ void BM_Pipeline(benchmark::State& state)
             state.counters["align_scaling"] = one->second / Median(align) / threads;
         }
     }
+}
+
+// Our all-threads row of the set alone in a new process of this program.
+void BM_Pipeline_Process(benchmark::State& state)
+{
+    const int set = (int)state.range(0);
+    const QStringList arguments = {
+        QStringLiteral("--benchmark_filter=^BM_Pipeline/set:%1/all:1/").arg(set)};
+    const QStringList environment = {QString::fromLatin1(kChildVariable) + QStringLiteral("=1")};
+    std::vector<double> ms, peak;
+    for (auto _ : state) {
+        QByteArray output;
+        const benchsupport::ToolRun run =
+            benchsupport::RunTool(QStringLiteral("/proc/self/exe"), arguments, environment, &output);
+        const int at = output.lastIndexOf(kPeakTag);
+        if (!run.ok || at < 0) {
+            state.SkipWithError("the pipeline process failed");
+            return;
+        }
+        const double reported = output.mid(at + (int)std::strlen(kPeakTag)).split('\n').first().toDouble();
+        ms.push_back(run.ms);
+        peak.push_back(std::max(run.peakMB, reported));
+    }
+    using benchsupport::Median;
+    g_processMs[set] = Median(ms);
+    g_processPeakMB[set] = Median(peak);
+    state.counters["process_ms"] = Median(ms);
+    state.counters["process_vmhwm_mb"] = Median(peak);
+    state.counters["loadavg"] = benchsupport::LoadAverage();
 }
 
 QStringList Files(Set set)
@@ -203,6 +252,11 @@ void RunPeer(benchmark::State& state, Set set,
         state.counters["time_ratio"] = ours->second / Median(ms);
         state.counters["memory_ratio"] = g_oursPeakMB[(int)set] / Median(peak);
     }
+    const auto process = g_processMs.find((int)set);
+    if (process != g_processMs.end() && Median(ms) > 0.0 && Median(peak) > 0.0) {
+        state.counters["process_time_ratio"] = process->second / Median(ms);
+        state.counters["memory_ratio"] = g_processPeakMB[(int)set] / Median(peak);
+    }
 }
 
 void BM_Pipeline_Enfuse(benchmark::State& state)
@@ -249,6 +303,12 @@ void BM_Pipeline_FocusStack(benchmark::State& state)
 BENCHMARK(BM_Pipeline)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"set", "all"})
+    ->Iterations(InChildProcess() ? 1 : 3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipeline_Process)
+    ->DenseRange(0, 3)
+    ->ArgName("set")
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -234,14 +234,20 @@ struct ToolRun {
 // Runs program with arguments and waits for its end. No shell: file names stay single
 // arguments. Its output is discarded. VmHWM only grows, so its last reading before the
 // exit is the tool's peak.
-inline ToolRun RunTool(const QString& program, const QStringList& arguments)
+// With output, its standard output is kept there instead; with environment, the program
+// runs with those variables added to this process's.
+inline ToolRun RunTool(const QString& program, const QStringList& arguments,
+                       const QStringList& environment = QStringList(), QByteArray* output = nullptr)
 {
     ToolRun run;
     QElapsedTimer timer;
     timer.start();
     QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!output)
+        process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    if (!environment.isEmpty())
+        process.setEnvironment(QProcess::systemEnvironment() + environment);
     process.start(program, arguments);
     bool finished = false;
     if (process.waitForStarted(-1)) {
@@ -251,6 +257,8 @@ inline ToolRun RunTool(const QString& program, const QStringList& arguments)
             run.peakMB = std::max(run.peakMB, VmHWMMB(pid));
     }
     run.ms = (double)timer.nsecsElapsed() / 1e6;
+    if (output)
+        *output = process.readAllStandardOutput();
     if (finished && process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();
     run.ok = run.exitCode == 0;
