@@ -214,6 +214,10 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixelReExposePicture", &RZ_calcPixelReExposePicture, SetupReExpose},
         {"RZ_calcPixelColorSpaceConversion", &RZ_calcPixelColorSpaceConversion, SetupNothing},
         {"RZ_calcPixelMandelbrot", &RZ_calcPixelMandelbrot, SetupNothing},
+        {"RZ_calcPixelRotate", &RZ_calcPixelRotate, SetupNothing},
+        {"RZ_calcPixelHorizon", &RZ_calcPixelHorizon, SetupNothing},
+        {"RZ_calcPixelAddFrame", &RZ_calcPixelAddFrame, SetupNothing},
+        {"RZ_calcPixelOffset", &RZ_calcPixelOffset, SetupNothing},
         // A beginning of exactly one entry runs that entry.
         {"RZ_calcPixelReExpose", &RZ_calcPixelReExposePicture, SetupReExpose},
         {"RZ_calcPixelMandel", &RZ_calcPixelMandelbrot, SetupNothing},
