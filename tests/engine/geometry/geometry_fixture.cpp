@@ -5,9 +5,15 @@
 #include <cstring>
 
 #include "core/RZ_settings.h"
+#include "core/RZ_system.h"
 #include "frame/RZ_frame.h"
 
 namespace geomtest {
+
+void GeomTest::SetUpTestSuite()
+{
+    RZ_UI_Init("", 4);
+}
 
 Picture16 RunGeom(const char* name, const Picture16& src, int w, int h, const RZ_Params& rec, int* rc,
               bool inPlace, uint16_t fill)
@@ -44,6 +50,31 @@ Picture16 CheckPicture(int w, int h)
     for (size_t i = 0; i < pic.size(); ++i)
         pic[i] = (uint16_t)(1000 + ((pic[i] * 3u + noise[i]) / 4u) * 60000u / 65535u);
     return pic;
+}
+
+Picture16 DepthPicture(int w, int h, Depth shape, uint16_t value)
+{
+    Picture16 d((size_t)w * (size_t)h * 3, 32767);
+    const double sigma = std::min(w, h) / 5.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double v = value;
+            if (shape == Depth::Ramp)
+                v = w > 1 ? 65535.0 * x / (w - 1) : 0.0;
+            else if (shape == Depth::Bump) {
+                const double dx = x - (w - 1) / 2.0, dy = y - (h - 1) / 2.0;
+                v = 65535.0 * std::exp(-(dx * dx + dy * dy) / (2 * sigma * sigma));
+            }
+            d[((size_t)y * (size_t)w + (size_t)x) * 3 + 1] = (uint16_t)std::lround(v);
+        }
+    return d;
+}
+
+void AttachDepth(RZ_Params* p, const Picture16& depth, int w, int h)
+{
+    p->depthmap = const_cast<uint16_t*>(depth.data());
+    p->depthmapwidth = w;
+    p->depthmapheight = h;
 }
 
 double Bilinear(const Picture16& pic, int w, int h, int c, double x, double y)
@@ -110,7 +141,8 @@ void ExpectStandingChecks(const Standing& s)
                                           &q, 1, 0.0f, 1.0f);
         RZ_UI_SetIsCalculatingCancelRequest(0);
         EXPECT_EQ(rc, 0);
-        EXPECT_FALSE(recorder.Reports().empty());
+        if (s.reports)
+            EXPECT_FALSE(recorder.Reports().empty());
         const Picture16 before = place ? pic : Picture16(pic.size(), 7);
         EXPECT_TRUE(dst == before || dst == eight) << "cancelled mid-run, in place " << place;
     }

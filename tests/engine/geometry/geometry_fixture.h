@@ -35,6 +35,13 @@ std::vector<float> LeftHalfSubtractiveSet();
 // The picture of the standing checks: a ramp with seeded noise, no pixel black.
 Picture16 CheckPicture(int w, int h);
 
+// Fixture of the family's tests: the engine's tables built once (RZ_UI_Init), the thread
+// count and luminance weights restored after every test.
+class GeomTest : public testsupport::ThreadsAndLuminanceTest {
+protected:
+    static void SetUpTestSuite();
+};
+
 struct Standing {
     const char* name;
     Rows rows;        // the operator's rows at settings that change the picture
@@ -42,6 +49,7 @@ struct Standing {
     int w = 61, h = 47;
     // Prepares a record before each run (depth picture, texture slots); may be empty.
     std::function<void(RZ_Params*)> prepare;
+    bool reports = true;  // the kernel reports progress (the cancel lands on a report)
 };
 
 // The standing checks: in place equals two buffers; 1 thread equals 8 threads byte for
@@ -50,6 +58,22 @@ struct Standing {
 // destination; a cancel at the first progress report gives 0 and a destination untouched
 // or complete, also in place; a cancel set before the start changes nothing.
 void ExpectStandingChecks(const Standing& s);
+
+// Depth pictures (green the depth, red and blue the flat slope code 32767): constant
+// `value`; a ramp rising from 0 at the left to 65535 at the right; a bump, 65535 x
+// exp(-r^2 / (2 (min(w, h) / 5)^2)) about the centre.
+enum class Depth { Constant, Ramp, Bump };
+Picture16 DepthPicture(int w, int h, Depth shape, uint16_t value = 32768);
+
+// Points the record's depth fields at `depth` (w x h; the picture must outlive the runs).
+void AttachDepth(RZ_Params* p, const Picture16& depth, int w, int h);
+
+// The runner's picture for a chain without a series: 1 x 1, the pixel (0, 0, 0).
+inline const Picture16& ZeroDepth()
+{
+    static const Picture16 zero(3, 0);
+    return zero;
+}
 
 // Clamped bilinear sample of channel c of an RGB16 picture at (x, y) in double precision.
 double Bilinear(const Picture16& pic, int w, int h, int c, double x, double y);

@@ -9,6 +9,8 @@
 
 using namespace geomtest;
 
+class GeometryRotate : public GeomTest {};
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -97,7 +99,7 @@ double WrappedBilinear(const Picture16& pic, int w, int h, int c, double x, doub
 
 }  // namespace
 
-TEST(GeometryRotate, MatchesTheScalarReferenceAtProbePixels)
+TEST_F(GeometryRotate, MatchesTheScalarReferenceAtProbePixels)
 {
     const Picture16 src = testsupport::RampPicture(kW, kH);
     for (const Case& c : Cases()) {
@@ -137,7 +139,7 @@ TEST(GeometryRotate, MatchesTheScalarReferenceAtProbePixels)
     }
 }
 
-TEST(GeometryRotate, DefaultsAreNotTheIdentityAndHalfTurnLeavesNoBlack)
+TEST_F(GeometryRotate, DefaultsAreNotTheIdentityAndHalfTurnLeavesNoBlack)
 {
     const Picture16 src = CheckPicture(kW, kH);  // no black pixel
     // Defaults: enlarged by 1 / 0.9995 about the centre, the corners sample just inside.
@@ -158,7 +160,7 @@ TEST(GeometryRotate, DefaultsAreNotTheIdentityAndHalfTurnLeavesNoBlack)
     EXPECT_NEAR(At(half, kW, kW / 2, 0, 1), Bilinear(src, kW, kH, 1, kW / 2, kH - 0.012), 40);
 }
 
-TEST(GeometryRotate, QuarterTurnOfAWidePictureLeavesBandsThatZoomShrinks)
+TEST_F(GeometryRotate, QuarterTurnOfAWidePictureLeavesBandsThatZoomShrinks)
 {
     const Picture16 src = CheckPicture(kW, kH);
     auto blackColumns = [&](float zoom) {
@@ -175,7 +177,7 @@ TEST(GeometryRotate, QuarterTurnOfAWidePictureLeavesBandsThatZoomShrinks)
     EXPECT_EQ(blackColumns(1.0f), 0);
 }
 
-TEST(GeometryRotate, OffsetIsExactAtTheMiddleAndWrapsHalfAtTheEnds)
+TEST_F(GeometryRotate, OffsetIsExactAtTheMiddleAndWrapsHalfAtTheEnds)
 {
     const int w = 40, h = 26;
     const Picture16 src = testsupport::NoisePicture(w, h, 9);
@@ -202,7 +204,7 @@ TEST(GeometryRotate, OffsetIsExactAtTheMiddleAndWrapsHalfAtTheEnds)
     }
 }
 
-TEST(GeometryRotate, ShrinkAtFullSizeIsNearlyTheIdentity)
+TEST_F(GeometryRotate, ShrinkAtFullSizeIsNearlyTheIdentity)
 {
     const Picture16 src = testsupport::RampPicture(kW, kH);
     const Picture16 out =
@@ -211,7 +213,7 @@ TEST(GeometryRotate, ShrinkAtFullSizeIsNearlyTheIdentity)
         ASSERT_NEAR(out[i], src[i], 20) << i;  // at most 0.016 pixels off on a ramp of 1040 per pixel
 }
 
-TEST(GeometryRotate, GeometryAndOpacityFinishTheTurnedPicture)
+TEST_F(GeometryRotate, GeometryAndOpacityFinishTheTurnedPicture)
 {
     const Picture16 src = CheckPicture(kW, kH);
     const Rows rows = {{0.6f}, {0.5f}, {0.1f}, {0.5f, 0.5f}, {0, 100}};
@@ -236,7 +238,7 @@ TEST(GeometryRotate, GeometryAndOpacityFinishTheTurnedPicture)
         ASSERT_NEAR(half[i], 0.4 * plain[i] + 0.6 * src[i], 2) << i;
 }
 
-TEST(GeometryRotate, StandingChecks)
+TEST_F(GeometryRotate, StandingChecks)
 {
     const Standing cases[] = {
         {"RZ_calcPixelRotate", {{0.6f}, {0.45f}, {0.2f}, {0.45f, 0.55f}, {0, 100}}, 5},
