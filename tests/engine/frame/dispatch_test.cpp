@@ -218,6 +218,8 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixelHorizon", &RZ_calcPixelHorizon, SetupNothing},
         {"RZ_calcPixelAddFrame", &RZ_calcPixelAddFrame, SetupNothing},
         {"RZ_calcPixelOffset", &RZ_calcPixelOffset, SetupNothing},
+        {"RZ_calcPixel3duv", &RZ_calcPixel3duv, SetupNothing},
+        {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
         // A beginning of exactly one entry runs that entry.
         {"RZ_calcPixelReExpose", &RZ_calcPixelReExposePicture, SetupReExpose},
         {"RZ_calcPixelMandel", &RZ_calcPixelMandelbrot, SetupNothing},
