@@ -275,6 +275,20 @@ TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPl
             }
         EXPECT_GT((double)inside / (double)total, 0.8) << "strip " << r;
     }
+    // The slope codes beside the depth: flat (red about 0.5) inside the strips; where the
+    // depth steps down to the right, above 0.5.
+    size_t flat = 0, total = 0, falling = 0;
+    for (int y = 2 * margin; y < h - 2 * margin; ++y) {
+        for (int r = 0; r < 3; ++r)
+            for (int x = r * strip + 2 * margin; x < (r + 1) * strip - 2 * margin; ++x, ++total)
+                flat += std::abs(series->m_pDepthMap[((size_t)y * w + x) * 3] - 32767) <= 2000 ? 1 : 0;
+        int best = 0;
+        for (int x = strip - margin; x < strip + margin; ++x)
+            best = std::max(best, (int)series->m_pDepthMap[((size_t)y * w + x) * 3]);
+        falling += best > 40000 ? 1 : 0;
+    }
+    EXPECT_GT((double)flat / (double)total, 0.8);
+    EXPECT_GT((double)falling / (double)(h - 4 * margin), 0.8);
 }
 
 // The focus-ring series at 640 columns and its textured tiles: front where shot 0 or 1 is
