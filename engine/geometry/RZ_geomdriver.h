@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame/RZ_frame.h"
+#include "geometry/RZ_depthmap.h"
 
 // Destination row y of a record.
 inline uint16_t* RZ_GeomRow(const TaskParamsV& v, int y)
@@ -23,14 +24,17 @@ struct RZ_GeomRun {
     int geometryRow;
     RZ_TaskFunc pre1;
     RZ_TaskFunc full;
-    RZ_TaskFunc reduced;
+    RZ_TaskFunc reduced;  // the full task again for kernels without a reduced form
+    int progressMode = RZ_FRAME_PROGRESS_EVERY_8TH;
+    bool needsDepth = false;  // -1 before anything without a depth picture
 };
 
 // Runs the standard driver: record from the arguments (only 6-byte pixels: -2 otherwise),
-// 0 at once for a picture without pixels; readControls(params) fills the effect's slots;
+// -1 without a depth picture when the run needs one, 0 at once for a picture without
+// pixels; readControls(params) fills the effect's slots;
 // scratch buffer of width x height x 6 bytes (-1 without); combo and geometry (-1 when the
 // tables cannot be had); the table pass; the main pass in batches with progress after
-// batches 0, 8, 16, ...; the final copy unless the run was cancelled. Returns 0 otherwise.
+// batches 0, 8, 16, ... (or the run's progress mode); the final copy unless the run was cancelled. Returns 0 otherwise.
 template <class ReadControls>
 int RZ_GeomDriver(const RZ_GeomRun& run, unsigned width, unsigned height, unsigned short* source,
                   unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
@@ -42,6 +46,8 @@ int RZ_GeomDriver(const RZ_GeomRun& run, unsigned width, unsigned height, unsign
     if (!RZ_FrameInitRecord(v, run.tp, width, height, source, destination, srcPixelBytes,
                             dstPixelBytes, params))
         return RZ_ERR_NOBUFFER;
+    if (run.needsDepth && !RZ_DepthPresent(params))
+        return RZ_ERR_NOMEMORY;
     if (v->width == 0 || v->height == 0)
         return RZ_OK;
     readControls(params);
@@ -52,7 +58,7 @@ int RZ_GeomDriver(const RZ_GeomRun& run, unsigned width, unsigned height, unsign
         return RZ_ERR_NOMEMORY;
     v->destination = scratch;
     bool complete = run.pre1 == nullptr || RZ_FramePre1Pass(run.pre1, run.tp);
-    complete = complete && RZ_FrameMainPassAuto(run.tp, run.full, run.reduced, RZ_FRAME_PROGRESS_EVERY_8TH);
+    complete = complete && RZ_FrameMainPassAuto(run.tp, run.full, run.reduced, run.progressMode);
     RZ_FrameFinish(complete, destination, scratch, (size_t)v->width * (size_t)v->height * 6);
     return RZ_OK;
 }

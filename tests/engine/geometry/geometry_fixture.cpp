@@ -129,7 +129,7 @@ void ExpectStandingChecks(const Standing& s)
             return r;
         },
         [&](int n, int result) { EXPECT_EQ(result, RZ_ERR_NOMEMORY) << "request " << n; });
-    EXPECT_GE(failed, 1);
+    EXPECT_EQ(failed >= 1, s.allocates) << failed << " buffer requests failed in turn";
 
     for (bool place : {false, true}) {
         testsupport::ThreadCountScope threads(2);

@@ -49,7 +49,8 @@ struct Standing {
     int w = 61, h = 47;
     // Prepares a record before each run (depth picture, texture slots); may be empty.
     std::function<void(RZ_Params*)> prepare;
-    bool reports = true;  // the kernel reports progress (the cancel lands on a report)
+    bool reports = true;    // the kernel reports progress (the cancel lands on a report)
+    bool allocates = true;  // the kernel asks for a buffer (direct writers need none)
 };
 
 // The standing checks: in place equals two buffers; 1 thread equals 8 threads byte for
