@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
 #include "frame/RZ_frame.h"
@@ -75,6 +76,27 @@ void AttachDepth(RZ_Params* p, const Picture16& depth, int w, int h)
     p->depthmap = const_cast<uint16_t*>(depth.data());
     p->depthmapwidth = w;
     p->depthmapheight = h;
+}
+
+ApertureSlot::ApertureSlot(int slot, Shape shape) : slot_(slot)
+{
+    RZ_UI_AllocTextureData(slot, 64, 64, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool open = false;
+            if (shape == Disc)
+                open = (x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) <= 28.0 * 28.0;
+            else if (shape == Wedge)
+                open = x >= y;
+            for (int c = 0; c < 3; ++c)
+                t[(y * 64 + x) * 3 + c] = open ? 65535 : 0;
+        }
+}
+
+ApertureSlot::~ApertureSlot()
+{
+    RZ_UI_FreeTextureData(slot_);
 }
 
 double Bilinear(const Picture16& pic, int w, int h, int c, double x, double y)

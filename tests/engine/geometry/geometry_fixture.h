@@ -76,6 +76,22 @@ inline const Picture16& ZeroDepth()
     return zero;
 }
 
+// Aperture textures for the depth of field: slot `slot` gets a 64 x 64 16-bit RGB texture
+// (item size 6) for its lifetime, freed at the end. Disc: white inside radius 28 about
+// the centre; Dark: all black; Wedge: white where the column is at least the row (an
+// asymmetric shape).
+class ApertureSlot {
+public:
+    enum Shape { Disc, Dark, Wedge };
+    ApertureSlot(int slot, Shape shape);
+    ~ApertureSlot();
+    ApertureSlot(const ApertureSlot&) = delete;
+    ApertureSlot& operator=(const ApertureSlot&) = delete;
+
+private:
+    int slot_;
+};
+
 // Clamped bilinear sample of channel c of an RGB16 picture at (x, y) in double precision.
 double Bilinear(const Picture16& pic, int w, int h, int c, double x, double y);
 
