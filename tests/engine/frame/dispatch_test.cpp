@@ -220,6 +220,9 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixelOffset", &RZ_calcPixelOffset, SetupNothing},
         {"RZ_calcPixel3duv", &RZ_calcPixel3duv, SetupNothing},
         {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
+        {"RZ_calcPixelLensCorrection", &RZ_calcPixelLensCorrection, SetupNothing},
+        {"RZ_calcPixelChromaticMove", &RZ_calcPixelChromaticMove, SetupNothing},
+        {"RZ_calcPixelRAWGeometry", &RZ_calcPixelRAWGeometry, SetupNothing},
         // A beginning of exactly one entry runs that entry.
         {"RZ_calcPixelReExpose", &RZ_calcPixelReExposePicture, SetupReExpose},
         {"RZ_calcPixelMandel", &RZ_calcPixelMandelbrot, SetupNothing},
