@@ -74,15 +74,24 @@ GeometryBuffers& Buffers()
     return b;
 }
 
+// The shared buffers, or null after skipping the row when the photo cannot be read.
+GeometryBuffers* Ready(benchmark::State& state)
+{
+    GeometryBuffers& b = Buffers();
+    if (b.ok)
+        return &b;
+    state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+    return nullptr;
+}
+
 // One row: the kernel by name over the picture, timed under `label`/threads.
 void KernelRow(benchmark::State& state, const char* label, const char* name,
                const std::vector<std::vector<float>>& rows, bool depth = false)
 {
-    GeometryBuffers& b = Buffers();
-    if (!b.ok) {
-        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
         return;
-    }
+    GeometryBuffers& b = *ready;
     const int threadsArg = (int)state.range(0);
     benchrows::RunThreads threads(state, 0);
     RZ_Params record{};
@@ -161,11 +170,10 @@ void BM_Geometry_3ddof(benchmark::State& state)
 void BM_Geometry_LensUndistort(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV_CALIB3D
-    GeometryBuffers& b = Buffers();
-    if (!b.ok) {
-        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
         return;
-    }
+    GeometryBuffers& b = *ready;
     const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
     cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
     // Our barrel at 0.3: sample at k(r) x zoom of the offset, k = sqrt(r^2 + D^2) / D with
@@ -191,11 +199,10 @@ void BM_Geometry_3duv(benchmark::State& state)
 void BM_Geometry_RotateWarpAffine(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
-    GeometryBuffers& b = Buffers();
-    if (!b.ok) {
-        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
         return;
-    }
+    GeometryBuffers& b = *ready;
     const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
     cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
     // Our turn enlarges by zoom / 0.9995 about the centre (width / 2, height / 2).

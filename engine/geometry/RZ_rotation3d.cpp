@@ -88,6 +88,18 @@ void MakeSetup(const RotV& v, Setup* s)
         s->t[i] = (int)std::sqrt((float)i);
 }
 
+// The three turns of a vector (x, y, z): about the horizontal axis, the vertical axis, then
+// the viewing axis; returns the turned x, y and z (z towards the eye).
+inline void Turn(const Setup& s, float x, float y, float z, float* x3, float* y3, float* z2)
+{
+    const float y1 = s.c1 * y - s.s1 * z;
+    const float z1 = s.s1 * y + s.c1 * z;
+    const float x2 = s.c2 * x - s.s2 * z1;
+    *z2 = s.s2 * x + s.c2 * z1;
+    *x3 = s.c3 * x2 - s.s3 * y1;
+    *y3 = s.s3 * x2 + s.c3 * y1;
+}
+
 // ---- disc stamp -----------------------------------------------------------------------------
 
 void Stamp(const RotV& v, const Setup& s, int X, int Y, float z2, uint32_t order, const uint16_t rgb[3])
@@ -159,12 +171,8 @@ int Brightness(const Setup& s, float a, float x3, float y3, float z2, float nx, 
         const float f = 1.5f * 16384.0f * (a + z2);
         return f <= 0.0f ? 0 : (f >= 32767.0f ? 32767 : (int)f);
     }
-    const float ny1 = s.c1 * ny - s.s1 * nz;
-    const float nz1 = s.s1 * ny + s.c1 * nz;
-    const float nx2 = s.c2 * nx - s.s2 * nz1;
-    const float nz2 = s.s2 * nx + s.c2 * nz1;
-    const float nx3 = s.c3 * nx2 - s.s3 * ny1;
-    const float ny3 = s.s3 * nx2 + s.c3 * ny1;
+    float nx3, ny3, nz2;
+    Turn(s, nx, ny, nz, &nx3, &ny3, &nz2);
     const float e = 1.0f - z2;
     const float c = (nx3 * x3 + ny3 * y3 + nz2 * e) /
                     (std::sqrt(x3 * x3 + y3 * y3 + e * e) * std::sqrt(nx3 * nx3 + ny3 * ny3 + nz2 * nz2));
@@ -235,12 +243,8 @@ void Render(TaskFuncParams tp)
                 else
                     kind = k == 0 ? Top : (u <= 510 - start ? Bottom : Side);
                 const float zz = (float)(u - o) * 0.35f * (1.0f / 65535.0f);
-                const float y1 = s.c1 * y - s.s1 * zz;
-                const float z1 = s.s1 * y + s.c1 * zz;
-                const float x2 = s.c2 * x - s.s2 * z1;
-                const float z2 = s.s2 * x + s.c2 * z1;
-                const float x3 = s.c3 * x2 - s.s3 * y1;
-                const float y3 = s.s3 * x2 + s.c3 * y1;
+                float x3, y3, z2;
+                Turn(s, x, y, zz, &x3, &y3, &z2);
                 const float P = s.F / (s.D - z2);
                 const float fx = x3 * P + 0.5f * (float)w;
                 const float fy = y3 * P + 0.5f * (float)h;
