@@ -275,6 +275,20 @@ TEST_F(SeriesFusion, SyntheticFocusStackIsSharperThanEveryShotAndHasThreeDepthPl
             }
         EXPECT_GT((double)inside / (double)total, 0.8) << "strip " << r;
     }
+    // The slope codes beside the depth: flat (red about 0.5) inside the strips; where the
+    // depth steps down to the right, above 0.5.
+    size_t flat = 0, total = 0, falling = 0;
+    for (int y = 2 * margin; y < h - 2 * margin; ++y) {
+        for (int r = 0; r < 3; ++r)
+            for (int x = r * strip + 2 * margin; x < (r + 1) * strip - 2 * margin; ++x, ++total)
+                flat += std::abs(series->m_pDepthMap[((size_t)y * w + x) * 3] - 32767) <= 2000 ? 1 : 0;
+        int best = 0;
+        for (int x = strip - margin; x < strip + margin; ++x)
+            best = std::max(best, (int)series->m_pDepthMap[((size_t)y * w + x) * 3]);
+        falling += best > 40000 ? 1 : 0;
+    }
+    EXPECT_GT((double)flat / (double)total, 0.8);
+    EXPECT_GT((double)falling / (double)(h - 4 * margin), 0.8);
 }
 
 // The focus-ring series at 640 columns and its textured tiles: front where shot 0 or 1 is
@@ -948,3 +962,81 @@ TEST_F(SeriesFusionEndToEnd, RealFocusSeriesIsSharperThanEveryShot)
 }
 
 }  // namespace
+
+// The fused focus stack of the circuit board with its depth picture under
+// "3D-DepthOfField" focused at the median depth: the quarter of pixels farthest from that
+// depth keeps at most 0.7 x the share of gradient energy that the nearest quarter keeps.
+TEST_F(SeriesFusion, DepthOfFieldOnTheFusedStackBlursByDistanceFromTheFocus)
+{
+    std::vector<Picture> shots;
+    for (int i = 0; i < 10; ++i) {
+        shots.push_back(LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), 480));
+        ASSERT_GT(shots.back().w, 0) << i;
+    }
+    const int w = shots[0].w, h = shots[0].h;
+    auto series = MakeSeries(shots, "", nullptr);
+    ASSERT_TRUE(series->HDR(true, true));
+    ASSERT_NE(series->m_pDepthMap, nullptr);
+    const std::vector<uint16_t> fused(series->m_pBuffer, series->m_pBuffer + (size_t)w * h * 3);
+    const uint16_t* depth = series->m_pDepthMap;
+
+    std::vector<uint16_t> sorted((size_t)w * h);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = depth[i * 3 + 1];
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const float z0 = sorted[sorted.size() / 2] / 65535.0f;
+
+    // A round aperture in slot 550 ("Typ" 0).
+    RZ_UI_AllocTextureData(550, 64, 64, 6, 1);
+    auto* aperture = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(550));
+    ASSERT_NE(aperture, nullptr);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c)
+                aperture[(y * 64 + x) * 3 + c] = (x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) <= 784.0 ? 65535 : 0;
+
+    std::unique_ptr<RZ_Params> params(new RZ_Params());
+    params->previewscalingfactor = 1.0f;
+    RZ_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+    params->kernel_exponent = 2.0f;
+    params->loopstep = 1;
+    const float rows[8] = {0.0f, 1.0f - z0, 0.5f, 1.0f, 0.5f, 0.25f, 0.5f, 0.5f};
+    for (int i = 0; i < 8; ++i)
+        params->p[i][0] = rows[i];
+    params->p[8][1] = 100.0f;
+    params->depthmap = const_cast<uint16_t*>(depth);
+    params->depthmapwidth = w;
+    params->depthmapheight = h;
+    std::vector<uint16_t> out = fused;
+    float* data = reinterpret_cast<float*>(out.data());
+    ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("RZ_calcPixel3ddof", w, h, data, data, 6, 6,
+                                                          params.get(), -1, 0.0f, 0.0f, true, true),
+              0);
+    RZ_UI_FreeTextureData(550);
+
+    // Pixels by their depth's distance from z0; gradient energy per pixel before and after.
+    const std::vector<double> before = Luminance(fused.data(), w, h), after = Luminance(out.data(), w, h);
+    std::vector<std::pair<float, size_t>> byDistance;
+    for (int y = 0; y < h - 1; ++y)
+        for (int x = 0; x < w - 1; ++x) {
+            const size_t i = (size_t)y * w + x;
+            byDistance.emplace_back(std::fabs(depth[i * 3 + 1] / 65535.0f - z0), i);
+        }
+    std::sort(byDistance.begin(), byDistance.end());
+    auto share = [&](size_t from, size_t to) {
+        double e0 = 0, e1 = 0;
+        for (size_t k = from; k < to; ++k) {
+            const size_t i = byDistance[k].second;
+            const double dx0 = before[i + 1] - before[i], dy0 = before[i + w] - before[i];
+            const double dx1 = after[i + 1] - after[i], dy1 = after[i + w] - after[i];
+            e0 += dx0 * dx0 + dy0 * dy0;
+            e1 += dx1 * dx1 + dy1 * dy1;
+        }
+        return e1 / e0;
+    };
+    const size_t n = byDistance.size();
+    const double nearest = share(0, n / 4), farthest = share(n - n / 4, n);
+    std::printf("[ dof      ] z0 %.3f, gradient energy kept: nearest quarter %.3f, farthest quarter %.3f\n", z0,
+                nearest, farthest);
+    EXPECT_LE(farthest, 0.7 * nearest);
+}

@@ -74,15 +74,16 @@ protected:
 
 // The circuit board and the ring loaded at 9 % of their pixels, the room bracket as it is
 // (640 x 427). The aligned sets lose their empty borders. The focus stacks end with
-// "Schärfen" at 0.25 (the fusion's closing sharpening).
+// "Schärfen" at 0.25 (the fusion's closing sharpening). The depth maps carry the slope
+// codes of the preparation's last step beside the depth.
 const SPinned kPinned[] = {
-    {Set::FocusPcb, 9.0, 593, 445, 0x8145e06fc6aef511ull, 0xd063e3edd121c938ull,
+    {Set::FocusPcb, 9.0, 593, 445, 0x8145e06fc6aef511ull, 0x2f293edad36bf4acull,
      0xa77ecb4c800e4adfull},
-    {Set::FocusPcbAligned, 9.0, 543, 407, 0x9371c34c862c0e53ull, 0xb480c73df209a02full,
+    {Set::FocusPcbAligned, 9.0, 543, 407, 0x9371c34c862c0e53ull, 0x2c493e0f6da63812ull,
      0x17e157cc8ca2d2acull},
-    {Set::FocusRingAligned, 9.0, 423, 299, 0x51038f59fddc5323ull, 0x14d4b668389dda43ull,
+    {Set::FocusRingAligned, 9.0, 423, 299, 0x51038f59fddc5323ull, 0xd5d0b3374e0174dbull,
      0x10e032953ef674beull},
-    {Set::ExposureRoom, 100.0, 640, 427, 0x03a0c58aed968f7dull, 0x882db0de459b24e1ull,
+    {Set::ExposureRoom, 100.0, 640, 427, 0x03a0c58aed968f7dull, 0xc9ef0d617599d42aull,
      0x4176a94d57858fceull},
 };
 

@@ -1,0 +1,234 @@
+// Geometry and depth kernels on a 24-megapixel RGB16 picture (pcb_000.JPG enlarged to
+// 6000 x 4000) with a depth picture of the same size, one thread (Arg 1) and all threads
+// (Arg 0; counters speedup and cores on that row; goal: a speed-up of at least 0.7 x the
+// core count), each run by name through the dispatcher as the launcher's CPU route does:
+//   BM_Geometry_Rotate:          "Drehung" by 12 degrees, zoom 110 %, about the centre.
+//   BM_Geometry_LensCorrection:  "Linsenkorrektur" at strength 0.3 (barrel), centre.
+//   BM_Geometry_RAWGeometry:     RAW geometry, lens 0.3, rotation 0.6, auto crop on.
+//   BM_Geometry_3dlight:         "3D-Licht" at its defaults.
+//   BM_Geometry_3ddof:           "3D-DepthOfField", sharp at the middle depth, blur 0.5,
+//                                with a generated 64 x 64 disc aperture in slot 550.
+//   BM_Geometry_3drotation:      "3D-Rotation" at 20 / -15 / 5 degrees, lit slab mode.
+//   BM_Geometry_3duv:            the depth preparation's slope codes (radius 0.1).
+// Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
+// OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
+//   BM_Geometry_RotateWarpAffine: cv::warpAffine, bilinear, same angle, zoom and centre,
+//                                 black outside, on the 16-bit three-channel picture.
+//   BM_Geometry_LensUndistort:    cv::undistort with the radial coefficients of our
+//                                 correction fitted (k1, k2 of r^2, r^4 in units of the
+//                                 shorter side), on the same picture.
+#include "bench_rows.h"
+#include "bench_support.h"
+#include "core/RZ_memory.h"
+#include "tests/shared/kernelrun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef NEVKO_WITH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+#ifdef NEVKO_WITH_OPENCV_CALIB3D
+#include <opencv2/calib3d.hpp>
+#endif
+
+namespace {
+
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
+constexpr float kAngle = 12.0f;  // degrees
+constexpr float kZoom = 0.1f;    // "Zoom" slider: 110 %
+
+struct GeometryBuffers {
+    bool ok = false;
+    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t> depth;  // bump of depth with flat slope codes
+    std::vector<uint16_t> out;
+};
+
+GeometryBuffers& Buffers()
+{
+    static GeometryBuffers b = [] {
+        GeometryBuffers g;
+        if (!benchrows::PcbPhotoWithLuminance().ok)
+            return g;
+        g.out.assign(g.picture.size(), 1);
+        g.depth.assign(g.picture.size(), 32767);
+        const double sigma = kHeight / 3.0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const double dx = x - kWidth / 2.0, dy = y - kHeight / 2.0;
+                g.depth[((size_t)y * kWidth + x) * 3 + 1] =
+                    (uint16_t)(65535.0 * std::exp(-(dx * dx + dy * dy) / (2 * sigma * sigma)));
+            }
+        g.ok = true;
+        return g;
+    }();
+    return b;
+}
+
+// The shared buffers, or null after skipping the row when the photo cannot be read.
+GeometryBuffers* Ready(benchmark::State& state)
+{
+    GeometryBuffers& b = Buffers();
+    if (b.ok)
+        return &b;
+    state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+    return nullptr;
+}
+
+// One row: the kernel by name over the picture, timed under `label`/threads.
+void KernelRow(benchmark::State& state, const char* label, const char* name,
+               const std::vector<std::vector<float>>& rows, bool depth = false)
+{
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    GeometryBuffers& b = *ready;
+    const int threadsArg = (int)state.range(0);
+    benchrows::RunThreads threads(state, 0);
+    RZ_Params record{};
+    record.loopstep = 1;
+    record.previewscalingfactor = 1.0f;
+    record.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
+    record.kernel_exponent = 2.0f;
+    RZ_UI_GetLuminanzConvRGB(&record.lumr, &record.lumg, &record.lumb);
+    for (size_t i = 0; i < rows.size(); ++i)
+        std::copy(rows[i].begin(), rows[i].end(), record.p[i]);
+    if (depth) {
+        record.depthmap = b.depth.data();
+        record.depthmapwidth = kWidth;
+        record.depthmapheight = kHeight;
+    }
+    const double ms = benchrows::Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
+        RZ_Params p = record;
+        if (kernelrun::RunKernelByName(name, kWidth, kHeight, b.picture.data(), b.out.data(), 6, 6, &p) != 0)
+            state.SkipWithError("kernel failed");
+    });
+    benchrows::SpeedUp(state, label, threadsArg, ms);
+}
+
+void BM_Geometry_Rotate(benchmark::State& state)
+{
+    KernelRow(state, "rotate", "RZ_calcPixelRotate",
+              {{0.5f + kAngle / 360.0f}, {0.5f}, {kZoom}, {0.5f, 0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Geometry_3drotation(benchmark::State& state)
+{
+    KernelRow(state, "3drotation", "RZ_calcPixel3drotation",
+              {{0.5f + 20.0f / 360.0f}, {0.5f - 15.0f / 360.0f}, {0.5f + 5.0f / 360.0f}, {0.5f}, {0.5f}, {0.0f},
+               {0.0f}, {1.0f}, {0.0f, 100.0f}},
+              true);
+}
+
+void BM_Geometry_LensCorrection(benchmark::State& state)
+{
+    KernelRow(state, "lens", "RZ_calcPixelLensCorrection", {{0.3f}, {0.5f, 0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Geometry_RAWGeometry(benchmark::State& state)
+{
+    KernelRow(state, "rawgeometry", "RZ_calcPixelRAWGeometry",
+              {{0.3f}, {0.5f}, {0.5f}, {0.6f}, {0.0f}, {0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1.0f},
+               {0.5f, 0.5f, 0.5f, 0.5f}});
+}
+
+void BM_Geometry_3dlight(benchmark::State& state)
+{
+    KernelRow(state, "3dlight", "RZ_calcPixel3dlight",
+              {{0.5f}, {0.5f}, {0.2f}, {0.5f, 0.5f}, {0, 0, 1, 1, 1}, {0.0f, 100.0f}}, true);
+}
+
+void BM_Geometry_3ddof(benchmark::State& state)
+{
+    // A disc aperture in slot 550 for the run.
+    RZ_UI_AllocTextureData(550, 64, 64, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(550));
+    if (t == nullptr) {
+        state.SkipWithError("aperture slot cannot be filled");
+        return;
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool open = (x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) <= 28.0 * 28.0;
+            for (int c = 0; c < 3; ++c)
+                t[(y * 64 + x) * 3 + c] = open ? 65535 : 0;
+        }
+    KernelRow(state, "3ddof", "RZ_calcPixel3ddof",
+              {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.25f}, {0.5f}, {0.5f}, {0.0f, 100.0f}}, true);
+    RZ_UI_FreeTextureData(550);
+}
+
+void BM_Geometry_LensUndistort(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_CALIB3D
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    GeometryBuffers& b = *ready;
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
+    // Our barrel at 0.3: sample at k(r) x zoom of the offset, k = sqrt(r^2 + D^2) / D with
+    // r in shorter sides; to second order k = 1 + r^2 / (2 D^2) - r^4 / (8 D^4).
+    const double e = 0.4, D = 10.0 - 9.5 * std::pow(e, 0.125), z = 1.0 / (0.4 * std::pow(e, 4.0) + 1.0);
+    const double f = std::min(kWidth, kHeight);
+    const cv::Mat camera = (cv::Mat_<double>(3, 3) << f, 0, kWidth * 0.5, 0, f, kHeight * 0.5, 0, 0, 1);
+    const cv::Mat newCamera = (cv::Mat_<double>(3, 3) << f / z, 0, kWidth * 0.5, 0, f / z, kHeight * 0.5, 0, 0, 1);
+    const cv::Mat coefficients =
+        (cv::Mat_<double>(1, 5) << 1.0 / (2 * D * D), -1.0 / (8 * D * D * D * D), 0, 0, 0);
+    benchrows::OpenCvPeerRow(state, "undistort", "lens",
+                             [&] { cv::undistort(src, dst, camera, coefficients, newCamera); });
+#else
+    state.SkipWithError("built without OpenCV (calib3d): reference row skipped");
+#endif
+}
+
+void BM_Geometry_3duv(benchmark::State& state)
+{
+    KernelRow(state, "3duv", "RZ_calcPixel3duv", {{0.1f}});
+}
+
+void BM_Geometry_RotateWarpAffine(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    GeometryBuffers& b = *ready;
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
+    // Our turn enlarges by zoom / 0.9995 about the centre (width / 2, height / 2).
+    const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kWidth * 0.5f, kHeight * 0.5f), -kAngle,
+                                              (1.0 + kZoom) / 0.9995);
+    benchrows::OpenCvPeerRow(state, "warpaffine", "rotate", [&] {
+        cv::warpAffine(src, dst, m, dst.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+    });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void Rows(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Geometry_Rotate)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_RotateWarpAffine)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_LensCorrection)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_LensUndistort)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_RAWGeometry)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3dlight)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3ddof)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3drotation)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3duv)->Arg(1)->Arg(0)->Apply(Rows);

@@ -1,0 +1,64 @@
+// The standard driver of the geometry family: the main pass reads the source anywhere
+// (an inverse mapping), so it writes the scratch buffer and the result is copied to the
+// destination at the end; source and destination may be one picture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/RZ_frame.h"
+#include "geometry/RZ_depthmap.h"
+
+// Destination row y of a record.
+inline uint16_t* RZ_GeomRow(const TaskParamsV& v, int y)
+{
+    return v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
+}
+
+// What one driver run of the family needs: its record and task block, combo and geometry
+// rows, an optional table task (Pre1, 65536 entries) and its full and reduced tasks.
+struct RZ_GeomRun {
+    TaskParamsV* v;
+    TaskFuncParams* tp;
+    int comboRow;
+    int geometryRow;
+    RZ_TaskFunc pre1;
+    RZ_TaskFunc full;
+    RZ_TaskFunc reduced;  // the full task again for kernels without a reduced form
+    int progressMode = RZ_FRAME_PROGRESS_EVERY_8TH;
+    bool needsDepth = false;  // -1 before anything without a depth picture
+};
+
+// Runs the standard driver: record from the arguments (only 6-byte pixels: -2 otherwise),
+// -1 without a depth picture when the run needs one, 0 at once for a picture without
+// pixels; readControls(params) fills the effect's slots;
+// scratch buffer of width x height x 6 bytes (-1 without); combo and geometry (-1 when the
+// tables cannot be had); the table pass; the main pass in batches with progress after
+// batches 0, 8, 16, ... (or the run's progress mode); the final copy unless the run was cancelled. Returns 0 otherwise.
+template <class ReadControls>
+int RZ_GeomDriver(const RZ_GeomRun& run, unsigned width, unsigned height, unsigned short* source,
+                  unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                  RZ_Params* params, ReadControls&& readControls)
+{
+    TaskParamsV* v = run.v;
+    if (srcPixelBytes != 6 || dstPixelBytes != 6)
+        return RZ_ERR_NOBUFFER;
+    if (!RZ_FrameInitRecord(v, run.tp, width, height, source, destination, srcPixelBytes,
+                            dstPixelBytes, params))
+        return RZ_ERR_NOBUFFER;
+    if (run.needsDepth && !RZ_DepthPresent(params))
+        return RZ_ERR_NOMEMORY;
+    if (v->width == 0 || v->height == 0)
+        return RZ_OK;
+    readControls(params);
+    uint16_t* scratch = static_cast<uint16_t*>(RZ_FrameScratch(v->width, v->height, 6));
+    if (scratch == nullptr)
+        return RZ_ERR_NOMEMORY;
+    if (RZ_FramePrepareLayer(v, run.comboRow, run.geometryRow) != RZ_OK)
+        return RZ_ERR_NOMEMORY;
+    v->destination = scratch;
+    bool complete = run.pre1 == nullptr || RZ_FramePre1Pass(run.pre1, run.tp);
+    complete = complete && RZ_FrameMainPassAuto(run.tp, run.full, run.reduced, run.progressMode);
+    RZ_FrameFinish(complete, destination, scratch, (size_t)v->width * (size_t)v->height * 6);
+    return RZ_OK;
+}
