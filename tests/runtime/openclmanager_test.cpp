@@ -600,6 +600,47 @@ private slots:
         }
         QVERIFY(out == reference);
     }
+
+    // The same refusal from inside the progress report of a launched tone mapper: the
+    // nested launch gets -2 and its line, Fattal finishes with 0 and the picture it makes
+    // without the sink.
+    void progressSinkLaunchingFromFattalIsRefused()
+    {
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        static std::vector<int> results;
+        results.clear();
+        const int w = 12, h = 140;
+        std::vector<uint16_t> source = MakePicture(w, h, 7), out(source.size()), reference(source.size());
+        RZ_Params params{};
+        params.loopstep = 1;
+        params.previewscalingfactor = 1.0f;
+        params.p[0][0] = 0.02f;
+        params.p[1][0] = 0.65f;
+        params.p[2][0] = 0.25f;
+        const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+        std::copy(flat, flat + 12, params.p[5]);
+        params.p[6][1] = 100.0f;
+        RZ_MessageSink previous = RZ_SetMessageSink([](int, float) {
+            std::vector<uint16_t> src = MakePicture(4, 4, 2), dst(src.size());
+            RZ_Params inner{};
+            results.push_back(OpenCLManager::getInstance()->executeKernel(
+                kConversion, 4, 4, F(src), F(dst), 6, 6, &inner, -1, 0.0f, 1.0f, true, true));
+        });
+        StdoutCapture capture;
+        RZ_Params copy = params;
+        const int rc = Launch("RZ_calcPixelTMfattal", &source, &out, w, h, copy, 1);
+        const QString output = capture.text();
+        RZ_SetMessageSink(previous);
+        QCOMPARE(rc, 0);
+        QVERIFY(!results.empty());
+        QVERIFY(std::all_of(results.begin(), results.end(), [](int r) { return r == -2; }));
+        QCOMPARE(output.count(QStringLiteral("OpenCLManager: refused nested launch of RZ_calcPixelColorSpaceConversion")),
+                 (qsizetype)results.size());
+        copy = params;
+        QCOMPARE(Launch("RZ_calcPixelTMfattal", &source, &reference, w, h, copy, -1), 0);
+        QVERIFY(out == reference);
+        QVERIFY(out != source);
+    }
 };
 
 NEVKO_REGISTER_QTEST(LauncherTest)
