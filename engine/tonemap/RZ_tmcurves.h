@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/RZ_math.h"
+#include "tonal/RZ_tonalpass.h"
 
 // Damping strength every kernel passes (share of the effect withdrawn at luminance 1).
 #define RZ_TM_DAMPBRIGHTNESS 0.7f
@@ -34,10 +35,7 @@ inline RZ_float3 RZ_TMscale(RZ_float3 c, float f) { return RZ_float3{c.x * f, c.
 // wrapped one).
 inline int RZ_TMtableIndex(float value)
 {
-    const float s = value * 65535.0f;
-    if (!(s > 0.0f))
-        return 0;
-    return s >= 65535.0f ? 65535 : (int)s;
+    return RZ_TonalIndex(value * 65535.0f);
 }
 
 // Light compression from RZ_litemp_table: v = 0.99 strength + 0.01, t = lum0 - (1 - v);
