@@ -370,15 +370,20 @@ TEST_F(TMLocalMeanTest, MeanLogTableEndsAndMeanLinClamp)
         EXPECT_NEAR(RZ_temp4_table[a], 1.0f, 1e-5f) << slider;
         EXPECT_GT(RZ_temp4_table[a / 2], RZ_temp4_table[a]);
     }
-    // MeanLin at a step edge: the bright side's t passes 1 and is clamped (the reference
-    // test covers the formula; here the clamp must matter for some pixel).
-    const Picture16 edge = StepEdge();
-    RZ_Params q = Record(Reduced, 1.0f, 0.0f);
-    Picture16 out(edge.size());
-    ASSERT_EQ(RunTM("RZ_calcPixelTMmeanlin", edge, &out, &q), 0);
-    const Reference ref(MeanLin, kW, kH, false, q, edge);
-    int x = 0, y = 0;
-    EXPECT_LE(WorstDifference(ref, out, Reduced, &x, &y), 1);
+    // MeanLin on dark and on bright noise: the square-root detail term of small differences
+    // outweighs the local mean, so t = lumsum - lumdet leaves 0..1 and is clamped.
+    for (int bright : {0, 1}) {
+        Picture16 noise = NoisePicture(kW, kH, 5, 3, 3000);
+        if (bright)
+            for (uint16_t& v : noise)
+                v = (uint16_t)(65535 - v);
+        RZ_Params q = Record(Reduced, 1.0f, 0.0f);
+        Picture16 out(noise.size());
+        ASSERT_EQ(RunTM("RZ_calcPixelTMmeanlin", noise, &out, &q), 0);
+        const Reference ref(MeanLin, kW, kH, false, q, noise);
+        int x = 0, y = 0;
+        EXPECT_LE(WorstDifference(ref, out, Reduced, &x, &y), 1) << "bright " << bright << " at " << x << "," << y;
+    }
 }
 
 TEST_F(TMLocalMeanTest, AllocationFailuresLeaveTheDestination)
