@@ -6,6 +6,8 @@
 #include "bench_support.h"
 #include "core/RZ_launchguard.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_queries.h"
 #include "core/RZ_settings.h"
 #include "mask/RZ_maskroutines.h"
 
@@ -82,6 +84,37 @@ inline void SpeedUp(benchmark::State& state, const std::string& base, int thread
     if (one > 0.0 && ms > 0.0)
         state.counters["speedup"] = one / ms;
     state.counters["cores"] = QThread::idealThreadCount();
+}
+
+// A kernel record completed as the kernel launcher does it for a picture of width x height
+// at full size: the engine's calculation quality, sample rate and the kernel's own
+// loop-step multiplier, kernel exponent 2, the
+// luminance weights, the operator's rows (rows[i] into p[i][0..]) and the window outline
+// for the kernel's size.
+inline RZ_Params LaunchRecord(const char* name, int width, int height,
+                              const std::vector<std::vector<float>>& rows)
+{
+    RZ_Params p{};
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier =
+        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
+    p.kernel_exponent = 2.0f;
+    p.width = width;
+    p.height = height;
+    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    for (size_t i = 0; i < rows.size(); ++i)
+        std::copy(rows[i].begin(), rows[i].end(), p.p[i]);
+    const int size = RZ_UI_getKernelSize(name, &p);
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)std::max(1, size) * p.unit_kernel_multiplier)), &p);
+    return p;
+}
+
+// One iteration, one repetition, milliseconds, wall time (rows of several seconds).
+inline void OneIteration(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // Three repetitions reported as aggregates (read the medians), milliseconds, wall time.

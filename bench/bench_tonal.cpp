@@ -81,20 +81,7 @@ TonalBuffers& Buffers()
 // The operator's rows in a record completed as the kernel launcher does it.
 RZ_Params LaunchRecord(const char* name, const std::vector<std::vector<float>>& rows)
 {
-    RZ_Params p{};
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
-    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 17.5f * RZ_UI_GetKernelSampleRate();
-    p.kernel_exponent = 2.0f;
-    p.width = kWidth;
-    p.height = kHeight;
-    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-    for (size_t i = 0; i < rows.size(); ++i)
-        std::copy(rows[i].begin(), rows[i].end(), p.p[i]);
-    const int size = RZ_UI_getKernelSize(name, &p);
-    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)std::max(1, size) * p.unit_kernel_multiplier)), &p);
-    return p;
+    return benchrows::LaunchRecord(name, kWidth, kHeight, rows);
 }
 
 const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};

@@ -2,6 +2,7 @@
 // setters and getters, and the start-up defaults.
 #include "core/RZ_settings.h"
 
+#include <cmath>
 #include <cstdio>
 
 // ---------------------------------------------------------------------------------------
@@ -354,6 +355,12 @@ RZ_PLAIN_SETTING(float, RZ_TMEdgeProtectExponent, RZ_UI_SetTMEdgeProtectExponent
                  RZ_UI_GetTMEdgeProtectExponent)
 RZ_PLAIN_SETTING(float, RZ_TMEdgeProtectExponentSlider, RZ_UI_SetTMEdgeProtectExponentSliderValue,
                  RZ_UI_GetTMEdgeProtectExponentSlider)
+void RZ_UI_SetTMEdgeProtectExponentBySliderValue(float s)
+{
+    RZ_UI_SetTMEdgeProtectExponentSliderValue(s);
+    RZ_UI_SetTMEdgeProtectExponent(1.0f - 0.7f * powf(s, 0.4f));
+}
+
 RZ_PLAIN_SETTING(int, RZ_AdaptiveLumPerPixelMode, RZ_UI_SetAdaptiveLumPerPixelMode,
                  RZ_UI_GetAdaptiveLumPerPixelMode)
 RZ_PLAIN_SETTING(int, RZ_ToneMappingStyleMode, RZ_UI_SetToneMappingStyleMode,

@@ -210,6 +210,10 @@ void RZ_UI_SetTMEdgeProtectExponent(float exponent);
 float RZ_UI_GetTMEdgeProtectExponent();
 void RZ_UI_SetTMEdgeProtectExponentSliderValue(float value);
 float RZ_UI_GetTMEdgeProtectExponentSlider();
+// Edge-protection slider of the post-processing dock: stores s as the slider value (the
+// launcher's tmedgeprotectmul), then the exponent 1 - 0.7 x s^0.4 (single precision).
+// s = 0 gives exponent 1 and switches edge protection off; s = 1 gives 0.3.
+void RZ_UI_SetTMEdgeProtectExponentBySliderValue(float s);
 void RZ_UI_SetAdaptiveLumPerPixelMode(int mode);
 int RZ_UI_GetAdaptiveLumPerPixelMode();
 void RZ_UI_SetToneMappingStyleMode(int mode);

@@ -75,6 +75,29 @@ int Launch(const char* name, std::vector<uint16_t>* source, std::vector<uint16_t
         true);
 }
 
+// Results of the launches a progress sink made while another kernel ran.
+std::vector<int> g_nestedResults;
+
+// Progress sink that launches the colour conversion again from inside the running kernel.
+void LaunchFromProgressSink(int, float)
+{
+    std::vector<uint16_t> src = MakePicture(4, 4, 2), dst(src.size());
+    RZ_Params params{};
+    g_nestedResults.push_back(OpenCLManager::getInstance()->executeKernel(
+        kConversion, 4, 4, F(src), F(dst), 6, 6, &params, -1, 0.0f, 1.0f, true, true));
+}
+
+// True when the sink launched at least once, every launch got -2 and each left its
+// refusal line in the captured output.
+bool NestedLaunchesRefusedAndLogged(const QString& output)
+{
+    const qsizetype lines =
+        output.count(QStringLiteral("OpenCLManager: refused nested launch of RZ_calcPixelColorSpaceConversion"));
+    return !g_nestedResults.empty() &&
+           std::all_of(g_nestedResults.begin(), g_nestedResults.end(), [](int r) { return r == -2; }) &&
+           lines == (qsizetype)g_nestedResults.size();
+}
+
 // The timing lines of a captured output.
 QStringList TimingLines(const QString& output)
 {
@@ -555,14 +578,8 @@ private slots:
     void progressSinkLaunchingAgainIsRefused()
     {
         RZ_UI_SetShowExecuteKernelOutput(0);
-        static std::vector<int> results;
-        results.clear();
-        RZ_MessageSink previous = RZ_SetMessageSink([](int, float) {
-            std::vector<uint16_t> src = MakePicture(4, 4, 2), dst(src.size());
-            RZ_Params params{};
-            results.push_back(OpenCLManager::getInstance()->executeKernel(
-                kConversion, 4, 4, F(src), F(dst), 6, 6, &params, -1, 0.0f, 1.0f, true, true));
-        });
+        g_nestedResults.clear();
+        RZ_MessageSink previous = RZ_SetMessageSink(LaunchFromProgressSink);
         const int w = 12, h = 140;
         std::vector<uint16_t> source = MakePicture(w, h, 5), out(source.size()), reference(source.size());
         RZ_Params params{};
@@ -588,10 +605,7 @@ private slots:
         const QString output = capture.text();
         RZ_SetMessageSink(previous);
         QCOMPARE(rc, 0);
-        QVERIFY(!results.empty());
-        QVERIFY(std::all_of(results.begin(), results.end(), [](int r) { return r == -2; }));
-        QCOMPARE(output.count(QStringLiteral("OpenCLManager: refused nested launch of RZ_calcPixelColorSpaceConversion")),
-                 (qsizetype)results.size());
+        QVERIFY(NestedLaunchesRefusedAndLogged(output));
         // Without the sink the same run gives the same picture.
         {
             RZ_LaunchGuard guard;
@@ -599,6 +613,38 @@ private slots:
             QCOMPARE(RZ_FrameWindowMean(w, h, source.data(), reference.data(), &copy, 500.0f, RZ_FRAMEWINDOW_AUTO, nullptr), 0);
         }
         QVERIFY(out == reference);
+    }
+
+    // The same refusal from inside the progress report of a launched tone mapper: the
+    // nested launch gets -2 and its line, Fattal finishes with 0 and the picture it makes
+    // without the sink.
+    void progressSinkLaunchingFromFattalIsRefused()
+    {
+        RZ_UI_SetShowExecuteKernelOutput(0);
+        g_nestedResults.clear();
+        const int w = 12, h = 140;
+        std::vector<uint16_t> source = MakePicture(w, h, 7), out(source.size()), reference(source.size());
+        RZ_Params params{};
+        params.loopstep = 1;
+        params.previewscalingfactor = 1.0f;
+        params.p[0][0] = 0.02f;
+        params.p[1][0] = 0.65f;
+        params.p[2][0] = 0.25f;
+        const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+        std::copy(flat, flat + 12, params.p[5]);
+        params.p[6][1] = 100.0f;
+        RZ_MessageSink previous = RZ_SetMessageSink(LaunchFromProgressSink);
+        StdoutCapture capture;
+        RZ_Params copy = params;
+        const int rc = Launch("RZ_calcPixelTMfattal", &source, &out, w, h, copy, 1);
+        const QString output = capture.text();
+        RZ_SetMessageSink(previous);
+        QCOMPARE(rc, 0);
+        QVERIFY(NestedLaunchesRefusedAndLogged(output));
+        copy = params;
+        QCOMPARE(Launch("RZ_calcPixelTMfattal", &source, &reference, w, h, copy, -1), 0);
+        QVERIFY(out == reference);
+        QVERIFY(out != source);
     }
 };
 

@@ -200,7 +200,12 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
                           "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
                           "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen",
-                          "RZ_calcPixelMaskHDLumSharpen"})
+                          "RZ_calcPixelMaskHDLumSharpen",
+                          // Local-mean tone mapping
+                          "RZ_calcPixelTMfattal", "RZ_calcPixelTMlummeangrad", "RZ_calcPixelTMsigmoid",
+                          "RZ_calcPixelTMconstgradlum", "RZ_calcPixelTMgradlum", "RZ_calcPixelTMintense",
+                          "RZ_calcPixelTMmeanexp", "RZ_calcPixelTMmeanlin", "RZ_calcPixelTMmeanlog",
+                          "RZ_calcPixelTMmeandiff"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
