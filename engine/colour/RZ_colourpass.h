@@ -1,0 +1,68 @@
+// Small pieces shared by the colour kernels on top of the effect frame (RZ_frame.h) and
+// the tonal passes (RZ_tonalpass.h): reduced-task rows over raw levels and level
+// conversions. Header only; pure, any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/RZ_frame.h"
+
+// The 16-bit source pixel (x, y) of a kernel record.
+inline const uint16_t* RZ_ColourSourcePixel(const TaskParamsV& v, int x, int y)
+{
+    return v.source + ((size_t)y * (size_t)v.width + (size_t)x) * (size_t)v.sourcechannels;
+}
+
+// One row of a reduced task on raw levels: pixel(source pixel, destination pixel) for every
+// pixel of row y.
+template <class PixelFn>
+inline void RZ_ColourReducedRow(const TaskParamsV& v, int y, PixelFn&& pixel)
+{
+    const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
+    uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
+    for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels)
+        pixel(s, d);
+}
+
+// A level from an integer result: 0 below 0, 65535 above.
+inline uint16_t RZ_ColourClampLevel(int64_t v)
+{
+    return (uint16_t)(v < 0 ? 0 : v > 65535 ? 65535 : v);
+}
+
+// A value 0..1 as a level, (int)(65535 x v); 0 below 0 (and NaN), 65535 above 1.
+inline uint16_t RZ_ColourLevelOf(float v)
+{
+    const float l = 65535.0f * v;
+    return !(l > 0.0f) ? 0 : l >= 65535.0f ? 65535 : (uint16_t)(int)l;
+}
+
+// Result of RZ_ColourInit that lets the driver go on.
+#define RZ_COLOUR_RUN 1
+
+// First step of a colour driver: fills the record's head (RZ_FrameInitRecord). Returns
+// RZ_COLOUR_RUN to go on, or the driver's result: -2 for a missing picture or record, 0
+// for a picture without pixels (nothing to do).
+inline int RZ_ColourInit(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsigned height,
+                         const uint16_t* source, uint16_t* destination, unsigned srcPixelBytes,
+                         unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (!RZ_FrameInitRecord(v, tp, width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
+        return RZ_ERR_NOBUFFER;
+    return v->width == 0 || v->height == 0 ? RZ_OK : RZ_COLOUR_RUN;
+}
+
+// The standard point pass after the driver filled its record: layer and geometry of the
+// combo and geometry rows, the table pass pre1 (when not null), then the batched main pass
+// with the full or the reduced task, progress after every eighth batch, finished once
+// begun. Returns 0, or -1 when the geometry tables cannot be had (nothing written).
+inline int RZ_ColourPointPass(TaskParamsV* v, TaskFuncParams* tp, int comboRow, int geometryRow,
+                              RZ_TaskFunc pre1, RZ_TaskFunc full, RZ_TaskFunc reduced)
+{
+    if (RZ_FramePrepareLayer(v, comboRow, geometryRow) != RZ_OK)
+        return RZ_ERR_NOMEMORY;
+    if (pre1 == nullptr || RZ_FramePre1Pass(pre1, tp))
+        RZ_FrameMainPassAuto(tp, full, reduced, RZ_FRAME_PROGRESS_EVERY_8TH | RZ_FRAME_FINISH_BEGUN);
+    return RZ_OK;
+}
