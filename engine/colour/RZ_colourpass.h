@@ -54,15 +54,18 @@ inline int RZ_ColourInit(TaskParamsV* v, TaskFuncParams* tp, unsigned width, uns
 }
 
 // The standard point pass after the driver filled its record: layer and geometry of the
-// combo and geometry rows, the table pass pre1 (when not null), then the batched main pass
-// with the full or the reduced task, progress after every eighth batch, finished once
-// begun. Returns 0, or -1 when the geometry tables cannot be had (nothing written).
+// combo and geometry rows, the table passes pre1 and pre2 (each when not null, the second
+// after the first), then the batched main pass with the full or the reduced task, progress
+// after every eighth batch (every fourth with progressMode RZ_FRAME_PROGRESS_EVERY_4TH),
+// finished once begun. Returns 0, or -1 when the geometry tables cannot be had (nothing
+// written).
 inline int RZ_ColourPointPass(TaskParamsV* v, TaskFuncParams* tp, int comboRow, int geometryRow,
-                              RZ_TaskFunc pre1, RZ_TaskFunc full, RZ_TaskFunc reduced)
+                              RZ_TaskFunc pre1, RZ_TaskFunc full, RZ_TaskFunc reduced,
+                              RZ_TaskFunc pre2 = nullptr, int progressMode = RZ_FRAME_PROGRESS_EVERY_8TH)
 {
     if (RZ_FramePrepareLayer(v, comboRow, geometryRow) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    if (pre1 == nullptr || RZ_FramePre1Pass(pre1, tp))
-        RZ_FrameMainPassAuto(tp, full, reduced, RZ_FRAME_PROGRESS_EVERY_8TH | RZ_FRAME_FINISH_BEGUN);
+    if ((pre1 == nullptr || RZ_FramePre1Pass(pre1, tp)) && (pre2 == nullptr || RZ_FramePre1Pass(pre2, tp)))
+        RZ_FrameMainPassAuto(tp, full, reduced, progressMode | RZ_FRAME_FINISH_BEGUN);
     return RZ_OK;
 }

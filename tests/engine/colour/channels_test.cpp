@@ -24,16 +24,6 @@ const std::vector<float> kCurveG = {0.0f, 0.05f, 0.2f, 0.15f, 0.4f, 0.35f, 0.6f,
 const std::vector<float> kCurveB = {0.0f, 0.0f, 0.2f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};
 const std::vector<float> kIdentity = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
 
-// The test picture: noise with a colour chart in its lower half (flat and saturated
-// colours beside random ones).
-Picture16 TestPicture(int w, int h)
-{
-    Picture16 pic = NoisePicture(w, h, 77);
-    const Picture16 chart = testsupport::ColourChartPicture(w, h / 2);
-    std::copy(chart.begin(), chart.end(), pic.begin() + (size_t)(h - h / 2) * w * 3);
-    return pic;
-}
-
 std::vector<float> Squared(std::vector<float> c)
 {
     for (float& v : c)
@@ -97,7 +87,7 @@ KernelCase GammaCase(const char* name, const std::vector<std::vector<float>>& ro
 TEST_F(ChannelsTest, KernelsFollowTheirReferences)
 {
     const int w = 41, h = 36;
-    const Picture16 src = TestPicture(w, h);
+    const Picture16 src = TestPicture(w, h, 77);
     float lr, lg, lb;
     RZ_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
     const int wr = (int)(16384.0f * lr), wg = (int)(16384.0f * lg), wb = (int)(16384.0f * lb);
@@ -363,7 +353,7 @@ TEST_F(ChannelsTest, WeighedRGBTakesEachChannelsBlackPoint)
 TEST_F(ChannelsTest, FailedAllocationsAndCancelLeaveTheDestination)
 {
     const int w = 48, h = 200;
-    const Picture16 src = TestPicture(w, h);
+    const Picture16 src = TestPicture(w, h, 77);
     struct Case {
         const char* name;
         std::vector<std::vector<float>> rows;

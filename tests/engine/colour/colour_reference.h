@@ -90,6 +90,16 @@ inline void CheckKernelCase(const KernelCase& c, int w, int h, const Picture16& 
     }
 }
 
+// The test picture: noise from `seed` with a colour chart in its lower half (flat and
+// saturated colours beside random ones).
+inline Picture16 TestPicture(int w, int h, uint32_t seed)
+{
+    Picture16 pic = testsupport::NoisePicture(w, h, seed);
+    const Picture16 chart = testsupport::ColourChartPicture(w, h / 2);
+    std::copy(chart.begin(), chart.end(), pic.begin() + (size_t)(h - h / 2) * w * 3);
+    return pic;
+}
+
 // (int)(65535 x v), 0 below 0, 65535 above 1.
 inline uint16_t LevelOf(float v)
 {
