@@ -69,3 +69,26 @@ inline int RZ_ColourPointPass(TaskParamsV* v, TaskFuncParams* tp, int comboRow, 
         RZ_FrameMainPassAuto(tp, full, reduced, progressMode | RZ_FRAME_FINISH_BEGUN);
     return RZ_OK;
 }
+
+// One row of a full task whose pixel's own colour is not the plain source colour: base(s)
+// turns the source colour into the colour the layer blend and the geometry start from
+// (and that is written back outside the geometry); effect(base, x, y) gives the effect
+// colour. Otherwise as RZ_FrameBlendRow.
+template <class BaseFn, class EffectFn>
+inline void RZ_ColourBlendRowFrom(const TaskParamsV& v, int y, BaseFn&& base, EffectFn&& effect)
+{
+    const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
+    uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
+    for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
+        const RZ_float3 b = base(RZ_FrameReadPixel(s));
+        const float g = RZ_FrameGeometryOpacity(v, x, y);
+        if (!(g > 0.0f)) {
+            RZ_FrameWritePixel(d, b);
+            continue;
+        }
+        RZ_float3 r = RZ_calcLayerMethodOpacity(v.blendmode, b, effect(b, x, y), v.opacity);
+        if (g < 1.0f)
+            r = RZ_calcGeometryMethodBlend(b, r, g);
+        RZ_FrameWritePixel(d, r);
+    }
+}

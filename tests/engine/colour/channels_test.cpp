@@ -18,7 +18,6 @@ namespace {
 
 using ChannelsTest = TonalKernelTest;
 
-const std::vector<float> kRisingMask = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
 const std::vector<float> kCurveR = {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 1.0f};
 const std::vector<float> kCurveG = {0.0f, 0.05f, 0.2f, 0.15f, 0.4f, 0.35f, 0.6f, 0.55f, 0.8f, 0.8f, 1.0f, 0.95f};
 const std::vector<float> kCurveB = {0.0f, 0.0f, 0.2f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};

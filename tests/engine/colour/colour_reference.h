@@ -13,6 +13,9 @@ namespace colourtest {
 
 using namespace tonaltest;
 
+// A rising masking curve (the tests' "Maskierung" away from the flat one).
+const std::vector<float> kRisingMask = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
+
 // Effect colour (0..1, before the layer composition) of a source pixel.
 using EffectRef = std::function<void(const uint16_t* px, float e[3])>;
 // Reduced-task output levels of a source pixel.

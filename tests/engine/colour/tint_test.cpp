@@ -20,7 +20,6 @@ namespace {
 
 using TintTest = TonalKernelTest;
 
-const std::vector<float> kRisingMask = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
 
 float LumRaw(const uint16_t* s)
 {
