@@ -70,6 +70,25 @@ inline int RZ_ColourPointPass(TaskParamsV* v, TaskFuncParams* tp, int comboRow, 
     return RZ_OK;
 }
 
+// One pixel of a full task at (x, y) with its own colour base, written to d: geometry
+// opacity g; g not above 0 writes base back; otherwise the layer blend of base and
+// effect(base) with the record's mode and opacity, mixed with base by g when g is below 1.
+// As RZ_FrameBlendRow does per pixel.
+template <class EffectFn>
+inline void RZ_ColourBlendPixel(const TaskParamsV& v, int x, int y, RZ_float3 base, uint16_t* d,
+                                EffectFn&& effect)
+{
+    const float g = RZ_FrameGeometryOpacity(v, x, y);
+    if (!(g > 0.0f)) {
+        RZ_FrameWritePixel(d, base);
+        return;
+    }
+    RZ_float3 r = RZ_calcLayerMethodOpacity(v.blendmode, base, effect(base), v.opacity);
+    if (g < 1.0f)
+        r = RZ_calcGeometryMethodBlend(base, r, g);
+    RZ_FrameWritePixel(d, r);
+}
+
 // One row of a full task whose pixel's own colour is not the plain source colour: base(s)
 // turns the source colour into the colour the layer blend and the geometry start from
 // (and that is written back outside the geometry); effect(base, x, y) gives the effect
@@ -79,16 +98,7 @@ inline void RZ_ColourBlendRowFrom(const TaskParamsV& v, int y, BaseFn&& base, Ef
 {
     const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
     uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
-    for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
-        const RZ_float3 b = base(RZ_FrameReadPixel(s));
-        const float g = RZ_FrameGeometryOpacity(v, x, y);
-        if (!(g > 0.0f)) {
-            RZ_FrameWritePixel(d, b);
-            continue;
-        }
-        RZ_float3 r = RZ_calcLayerMethodOpacity(v.blendmode, b, effect(b, x, y), v.opacity);
-        if (g < 1.0f)
-            r = RZ_calcGeometryMethodBlend(b, r, g);
-        RZ_FrameWritePixel(d, r);
-    }
+    for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels)
+        RZ_ColourBlendPixel(v, x, y, base(RZ_FrameReadPixel(s)), d,
+                            [&](RZ_float3 b) { return effect(b, x, y); });
 }

@@ -103,6 +103,25 @@ inline Picture16 TestPicture(int w, int h, uint32_t seed)
     return pic;
 }
 
+// For each (kernel, rows) with its combo row right after the rows: the cancel request set
+// before the run and at its first progress report leaves the destination as it was or
+// complete (mode 0 at 100 %, and with full = mode 1 at 70 %).
+inline void ExpectCancelLeavesNoPartialPictures(
+    const std::vector<std::pair<const char*, std::vector<std::vector<float>>>>& cases, int w, int h,
+    const Picture16& src)
+{
+    for (const auto& c : cases)
+        for (bool full : {false, true}) {
+            RZ_Params p = testsupport::KernelRecord(w, h, c.second);
+            SetCombo(&p, (int)c.second.size(), full ? 1 : 0, full ? 70.0f : 100.0f);
+            Picture16 complete(src.size());
+            RZ_Params q = p;
+            ASSERT_EQ(testsupport::RunKernelByName(c.first, w, h, src.data(), complete.data(), 6, 6, &q), 0);
+            ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, false);
+            ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, true);
+        }
+}
+
 // (int)(65535 x v), 0 below 0, 65535 above 1.
 inline uint16_t LevelOf(float v)
 {

@@ -523,12 +523,5 @@ TEST_F(HueTest, FailureAndCancel)
         {"RZ_calcPixelAdjustHSL", {{0.6f}, {0.6f}, {0.6f}, {0.3f}, {0.0f, 0.0f, 1.0f, 0.0f, 0.0f}}},
         {"RZ_calcPixelBalanceChroma", {{0.5f}, {0.2f}, kRisingMask}},
     };
-    for (const auto& c : cases) {
-        RZ_Params p = KernelRecord(w, h, c.second);
-        Picture16 complete(src.size());
-        RZ_Params q = p;
-        ASSERT_EQ(RunKernelByName(c.first, w, h, src.data(), complete.data(), 6, 6, &q), 0);
-        ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, false);
-        ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, true);
-    }
+    ExpectCancelLeavesNoPartialPictures(cases, w, h, src);
 }

@@ -437,12 +437,5 @@ TEST_F(TintTest, CancelLeavesNoPartialPicture)
         {"RZ_calcPixelTiltColor", {{0.4f}, {0.6f}, {0.1f, 0.4f, 0.9f, 0.6f}, {0.0f, 0.0f, 0.9f, 0.8f, 0.45f}}},
         {"RZ_calcPixelDaytime", {{0.3f}, kRisingMask}},
     };
-    for (const auto& c : cases) {
-        RZ_Params p = KernelRecord(w, h, c.second);
-        Picture16 complete(src.size());
-        RZ_Params q = p;
-        ASSERT_EQ(RunKernelByName(c.first, w, h, src.data(), complete.data(), 6, 6, &q), 0);
-        ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, false);
-        ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, true);
-    }
+    ExpectCancelLeavesNoPartialPictures(cases, w, h, src);
 }
