@@ -6,6 +6,8 @@
 #include "bench_support.h"
 #include "core/RZ_launchguard.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_kernelshape.h"
+#include "frame/RZ_queries.h"
 #include "core/RZ_settings.h"
 #include "mask/RZ_maskroutines.h"
 
@@ -104,6 +106,28 @@ inline void EngineRow(benchmark::State& state, const std::string& name, Body bod
     const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
     category = saved;
     SpeedUp(state, name, threadsArg, ms);
+}
+
+// A kernel record for a w x h picture completed as the kernel launcher does it (loop step
+// 1, full size, the engine's calculation quality and sample rate, kernel exponent 2, the
+// engine's luminance weights, the window outline for the kernel's size), with the
+// operator's rows: rows[i] goes to p[i][0..].
+inline RZ_Params LaunchRecord(const char* name, const std::vector<std::vector<float>>& rows, int w, int h)
+{
+    RZ_Params p{};
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 17.5f * RZ_UI_GetKernelSampleRate();
+    p.kernel_exponent = 2.0f;
+    p.width = w;
+    p.height = h;
+    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+    for (size_t i = 0; i < rows.size(); ++i)
+        std::copy(rows[i].begin(), rows[i].end(), p.p[i]);
+    const int size = RZ_UI_getKernelSize(name, &p);
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)std::max(1, size) * p.unit_kernel_multiplier)), &p);
+    return p;
 }
 
 #ifdef NEVKO_WITH_OPENCV

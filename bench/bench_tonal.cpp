@@ -78,25 +78,6 @@ TonalBuffers& Buffers()
         return;                                                                           \
     }
 
-// The operator's rows in a record completed as the kernel launcher does it.
-RZ_Params LaunchRecord(const char* name, const std::vector<std::vector<float>>& rows)
-{
-    RZ_Params p{};
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = RZ_UI_GetCalculationQuality();
-    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 17.5f * RZ_UI_GetKernelSampleRate();
-    p.kernel_exponent = 2.0f;
-    p.width = kWidth;
-    p.height = kHeight;
-    RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
-    for (size_t i = 0; i < rows.size(); ++i)
-        std::copy(rows[i].begin(), rows[i].end(), p.p[i]);
-    const int size = RZ_UI_getKernelSize(name, &p);
-    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)std::max(1, size) * p.unit_kernel_multiplier)), &p);
-    return p;
-}
-
 const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 
 // One row: the kernel by name, timed under `label`/threads.
@@ -107,7 +88,7 @@ void KernelRow(benchmark::State& state, const char* label, const char* name,
     TonalBuffers& b = Buffers();
     const int threadsArg = (int)state.range(0);
     benchrows::RunThreads threads(state, 0);
-    const RZ_Params record = LaunchRecord(name, rows);
+    const RZ_Params record = benchrows::LaunchRecord(name, rows, kWidth, kHeight);
     const double ms = Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
         RZ_Params p = record;
         RZ_LaunchGuard guard;
