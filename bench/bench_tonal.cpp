@@ -78,12 +78,6 @@ TonalBuffers& Buffers()
         return;                                                                           \
     }
 
-// The operator's rows in a record completed as the kernel launcher does it.
-RZ_Params LaunchRecord(const char* name, const std::vector<std::vector<float>>& rows)
-{
-    return benchrows::LaunchRecord(name, kWidth, kHeight, rows);
-}
-
 const std::vector<float> kFlat = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
 
 // One row: the kernel by name, timed under `label`/threads.
@@ -94,7 +88,7 @@ void KernelRow(benchmark::State& state, const char* label, const char* name,
     TonalBuffers& b = Buffers();
     const int threadsArg = (int)state.range(0);
     benchrows::RunThreads threads(state, 0);
-    const RZ_Params record = LaunchRecord(name, rows);
+    const RZ_Params record = benchrows::LaunchRecord(name, kWidth, kHeight, rows);
     const double ms = Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
         RZ_Params p = record;
         RZ_LaunchGuard guard;
