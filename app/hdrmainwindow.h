@@ -528,10 +528,45 @@ public:
     // series.
     unsigned short* GetActualResultBuffer(int* width, int* height, bool* fusionResult);
 
+    // ---- History of results (hdrmainwindow_history.cpp) ---------------------------------
+    // The folder, its index and the entry files are CHistoryStore's (model/historystore.h);
+    // these add the window's series, result picture, progress and browser. GUI thread.
+    QString GetHistoryPath() const;
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int index);
+    // Enters the open series (and for isProject the current project file) with a thumbnail
+    // of the shown result; doubles and entries beyond the limits go. Nothing in batch mode
+    // or while the create-history switch is not 1.
+    void HistoryCreateEntry(bool isProject);
+    bool IsHistoryEntryValid(const QString& entryFile);
+    bool IsHistoryEntryValid(int number);
+    bool IsHistoryEntryProject(int number);
+    bool IsHistoryEntryProject(const QString& entryFile);
+    QString GetHistoryEntryProjectPath(const QString& entryFile);
+    int GetHistoryEntryImages(const QString& entryFile);
+    int GetHistoryEntryWidth(const QString& entryFile);
+    int GetHistoryEntryHeight(const QString& entryFile);
+    int GetHistoryEntryJulianDay(const QString& entryFile);
+    int GetHistoryEntryProductFamily(const QString& entryFile);
+    QString GetHistoryEntryCameraData(const QString& entryFile);
+    QStringList GetHistoryEntryFilePaths(const QString& entryFile);
+    QString GetHistoryEntryTimeDate(const QString& entryFile);
+    // Appends the valid entries' files by kind (lists not emptied); showProgress runs it in
+    // a progress scope "Verlauf aktualisieren".
+    void CreateHistoryLists(QStringList* projectEntries, QStringList* imageEntries,
+                            bool withProjectEntries, bool withImageEntries, bool showProgress);
+    // Both kinds into one list, emptied first, without progress.
+    void CreateHistoryList(QStringList* entries, bool withProjectEntries, bool withImageEntries);
+    void CleanupHistoryEntries();
+    void HistoryRemoveDoubleEntriesByIndex(int number);
+    // Deletes the index, the entries and the thumbnails; other files of the folder stay.
+    void HistoryClearAll();
+    // Reopens an entry (project, or its images as a new series) without writing an entry.
+    void LoadFromHistoryEntry(const QString& entryFile);
+    void LoadFromHistoryEntry(int number);
+
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
-    // Enters the shown result in the history of results.
-    void HistoryCreateEntry(bool fromProject);
     // ---- Opening (hdrmainwindow_open.cpp) ----
     // Opens files (the series dialog for none) as a series: capped at 1000, sorted,
     // checked, then added; forceNewProject starts from an empty project.
@@ -1033,6 +1068,9 @@ public slots:
     void brushSliderUpdated();
 
 protected:
+    // The history thumbnail of the shown result (about 50,000 pixels) through the image
+    // writer; nothing without a result or memory.
+    void WriteHistoryThumbnail(const QString& path);
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

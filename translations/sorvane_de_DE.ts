@@ -879,7 +879,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="17"/>
         <source>History Viewer</source>
         <translation>History Viewer</translation>
     </message>
@@ -1449,22 +1449,22 @@
         <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="744"/>
+        <location filename="../model/imagefileoutput.cpp" line="747"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="760"/>
+        <location filename="../model/imagefileoutput.cpp" line="763"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="778"/>
+        <location filename="../model/imagefileoutput.cpp" line="781"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="814"/>
+        <location filename="../model/imagefileoutput.cpp" line="817"/>
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
     </message>
@@ -1529,7 +1529,7 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="362"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="359"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -8811,7 +8811,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="552"/>
+        <location filename="../model/imagefileoutput.cpp" line="555"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8819,7 +8819,7 @@
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="554"/>
+        <location filename="../model/imagefileoutput.cpp" line="557"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -8827,7 +8827,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="554"/>
+        <location filename="../model/imagefileoutput.cpp" line="557"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -8899,7 +8899,7 @@
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="363"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="360"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
@@ -8919,11 +8919,16 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow_history.cpp" line="176"/>
+        <source>Verlauf aktualisieren</source>
+        <translation>Verlauf aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="146"/>
+        <location filename="../app/main.cpp" line="147"/>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
     </message>
