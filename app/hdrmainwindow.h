@@ -109,6 +109,8 @@ class CShortcutHelper;
 class QShortcut;
 struct SExposure;
 struct SCropData;
+struct SSourceGeometry;
+struct SLoadOptions;
 struct SImageWriteSettings;
 
 namespace GUI {
@@ -565,6 +567,22 @@ public:
     void LoadFromHistoryEntry(const QString& entryFile);
     void LoadFromHistoryEntry(int number);
 
+    // ---- Source-series geometry (hdrmainwindow_sourcegeometry.cpp) ----------------------
+    // The stages of the manual re-alignment and the arguments one run hands to
+    // CExposureSeries::Align (the sliders mapped by CExposureSeries::AlignSliderValue).
+    enum EManualAlignStage { eALIGN_SHIFT = 0, eALIGN_ROTATE, eALIGN_ZOOM, eALIGN_DETAIL };
+    struct SManualAlignment
+    {
+        bool bShift = false, bRotate = false, bZoom = false, bDetail = false;
+        float fSearchRadius = 0.0f, fAccuracy = 0.0f;
+        int iInterpolation = 0;
+    };
+    static SManualAlignment ManualAlignment(EManualAlignStage stage, const SLoadOptions& options);
+    // The arguments of the last manual re-alignment (for checks).
+    SManualAlignment m_LastManualAlignment;
+    // Both crop windows forget frame and record (CCropWindow::Reset(true, true)).
+    void ResetCropWindows();
+
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
     // ---- Opening (hdrmainwindow_open.cpp) ----
@@ -934,7 +952,8 @@ public slots:
     // a warning when it was widened).
     int CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1,
                                        qint32* y2);
-    void CropExposureSeriesFromCropData(SCropData* CropData);
+    // False when nothing was cropped (no record or series, or no memory).
+    bool CropExposureSeriesFromCropData(SCropData* CropData);
 
     // Pixmap hand-off and downloads.
     void CreatePixmapThreadSafeSlot();
@@ -1067,7 +1086,21 @@ public slots:
     void brushOpacitySliderUpdated();
     void brushSliderUpdated();
 
+public slots:
+    // Turn, flip or mirror the series with the painter's masks, then fuse again; the turns
+    // are refused in filter plug-in mode (notice 0).
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    // Crops the series to what the series crop window answers (refused in plug-in mode).
+    void OnImageCrop();
+
 protected:
+    void RunSourceGeometry(const SSourceGeometry& step);
+    void RunManualAlignment(EManualAlignStage stage);
+    // The message of a geometry change the series or the masks refused for want of memory.
+    void ShowSourceGeometryRefused();
     // The history thumbnail of the shown result (about 50,000 pixels) through the image
     // writer; nothing without a result or memory.
     void WriteHistoryThumbnail(const QString& path);

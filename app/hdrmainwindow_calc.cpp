@@ -148,9 +148,10 @@ void HDRMainWindow::RerunChainForNewFusion()
 
 void HDRMainWindow::geometryClicked()
 {
-    // Both crop windows forget their frames (crop window work, CCropWindow::Reset).
     if (!m_pExposureSeries)
         return;
+    // The crop frames belong to the pictures as they were.
+    ResetCropWindows();
     RenewFusionSnapshots();
     {
         HDRProgressThread scope(1, getProgressThreadDelay());

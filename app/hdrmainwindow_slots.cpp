@@ -150,31 +150,6 @@ void HDRMainWindow::weightColorSelected()
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::weightColorSelected"));
 }
 
-void HDRMainWindow::alignScrollClicked()
-{
-    // Aligns the series again by shifting (workflow).
-}
-
-void HDRMainWindow::alignRotateClicked()
-{
-    // Aligns the series again by rotating (workflow).
-}
-
-void HDRMainWindow::alignZoomClicked()
-{
-    // Aligns the series again by scaling (workflow).
-}
-
-void HDRMainWindow::alignDetailClicked()
-{
-    // Aligns the series again in detail (workflow).
-}
-
-void HDRMainWindow::alignMikroClicked()
-{
-    // Stays empty: there is no micro alignment.
-}
-
 void HDRMainWindow::weightSliderUpdated()
 {
     // Shows the weighted exposure view at the slider's value (workflow).
