@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,6 +65,30 @@ struct SSeriesPictures
         return sizes == o.sizes && pictures == o.pictures && manual == o.manual;
     }
 };
+
+// The shift (dx, dy) that best lays b over a (b(x, y) ~ a(x - dx, y - dy)), searched within
+// +-range on a central block of the green channel.
+QPoint BestShift(const CExposure* a, const CExposure* b, int range)
+{
+    const int w = int(a->m_uiWidth), h = int(a->m_uiHeight);
+    long long best = -1;
+    QPoint shift;
+    for (int dy = -range; dy <= range; ++dy)
+        for (int dx = -range; dx <= range; ++dx) {
+            long long sum = 0;
+            for (int y = h / 2 - 150; y < h / 2 + 150; y += 2)
+                for (int x = w / 2 - 150; x < w / 2 + 150; x += 2) {
+                    const int va = a->m_pBuffer[(size_t(y - dy) * w + (x - dx)) * 3 + 1];
+                    const int vb = b->m_pBuffer[(size_t(y) * w + x) * 3 + 1];
+                    sum += std::abs(va - vb);
+                }
+            if (best < 0 || sum < best) {
+                best = sum;
+                shift = QPoint(dx, dy);
+            }
+        }
+    return shift;
+}
 
 const QString kRefused = HDRMainWindow::tr(
     "Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.");
@@ -317,6 +342,50 @@ private slots:
         QCOMPARE(w()->m_pExposureSeries->m_LoadOptions.alignmentSearchRadius, options->GetAlignSearchRadius());
         options->m_pAlignmentSearchRadiusSlider->SetValueF(0.5f);
         options->m_pAlignmentAccuracySlider->SetValueF(0.5f);
+    }
+    // step2 and a copy moved by (12, -7), opened without automatic alignment: the shift
+    // stage lays them on each other again, the crop windows forget their frames and the
+    // series is fused once.
+    void alignShiftBringsAShiftedCopyBack()
+    {
+        QTemporaryDir dir;
+        const QImage source = QImage(FocusRing().at(2)).convertToFormat(QImage::Format_RGB888);
+        QVERIFY(!source.isNull());
+        QImage moved(source.size(), QImage::Format_RGB888);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                moved.setPixel(x, y, source.pixel(std::clamp(x - 12, 0, source.width() - 1),
+                                                  std::clamp(y + 7, 0, source.height() - 1)));
+        const QString a = dir.filePath(QStringLiteral("a.png"));
+        const QString b = dir.filePath(QStringLiteral("b.png"));
+        QVERIFY(source.save(a));
+        QVERIFY(moved.save(b));
+        HDRRAWDevelopmentWindow* options = w()->m_pRAWDevelopmentWindow;
+        const bool alignment = options->m_pAlignmentGroupBox->isChecked();
+        options->m_pAlignmentGroupBox->setChecked(false);
+        w()->loadExposureLatitude(QStringList{a, b}, true);
+        options->m_pAlignmentGroupBox->setChecked(alignment);
+        CExposureSeries* series = w()->m_pExposureSeries;
+        QVERIFY(series && series->GetCount() == 2);
+        const CExposure* first = series->m_vecExposures[0];
+        const CExposure* second = series->m_vecExposures[1];
+        QCOMPARE(BestShift(first, second, 14), QPoint(12, -7));
+
+        const int changes = w()->m_iChangeCounter;
+        TakePlaceholderCalls();
+        w()->alignScrollClicked();
+        const QPoint rest = BestShift(first, second, 3);
+        QVERIFY2(std::abs(rest.x()) <= 1 && std::abs(rest.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(rest.x()).arg(rest.y())));
+        const QStringList calls = TakePlaceholderCalls();
+        QCOMPARE(calls.count(QStringLiteral("CCropWindow::Reset mode 0 1 1")), 1);
+        QCOMPARE(calls.count(QStringLiteral("CCropWindow::Reset mode 1 1 1")), 1);
+        // One fusion run: the change counter moved as far as one forced re-fusion moves it.
+        const int afterAlign = w()->m_iChangeCounter;
+        w()->geometryClicked();
+        QVERIFY(afterAlign > changes);
+        QCOMPARE(afterAlign - changes, w()->m_iChangeCounter - afterAlign);
+        QVERIFY(w()->m_LastManualAlignment.bShift);
     }
 };
 
