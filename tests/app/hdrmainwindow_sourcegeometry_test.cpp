@@ -387,6 +387,26 @@ private slots:
         QCOMPARE(afterAlign - changes, w()->m_iChangeCounter - afterAlign);
         QVERIFY(w()->m_LastManualAlignment.bShift);
     }
+    // With NEVKO_SCREENSHOT_DIR set: the main window with the focus ring as opened and
+    // after a right turn, fused again.
+    void sourceGeometryScreenshots()
+    {
+        const QString folder = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
+        QDir().mkpath(folder);
+        w()->resize(1600, 1000);
+        w()->show();
+        QVERIFY(OpenFocusRing());
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(w()->grab().save(QDir(folder).filePath(QStringLiteral("sourcegeometry_opened.png"))));
+        w()->RotateRight();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(w()->grab().save(QDir(folder).filePath(QStringLiteral("sourcegeometry_turned_right.png"))));
+        w()->hide();
+    }
 };
 
 NEVKO_REGISTER_QTEST(HDRMainWindowSourceGeometryTest)
