@@ -601,6 +601,9 @@ public:
     // The post-processing stage after a new fusion: the chain runs again in full, the
     // presets' previews are renewed, the refresh button goes off.
     void RerunChainForNewFusion();
+    // After a forced fusion: its error message, or the new result in the view and, in the
+    // post-processing stage, the chain run again.
+    void ShowForcedFusion();
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
@@ -1099,8 +1102,9 @@ public slots:
 protected:
     void RunSourceGeometry(const SSourceGeometry& step);
     void RunManualAlignment(EManualAlignStage stage);
-    // The message of a geometry change the series or the masks refused for want of memory.
-    void ShowSourceGeometryRefused();
+    // After a geometry change: fused again, or (refused for want of memory) a message and
+    // the previews back, nothing fused.
+    void FinishSourceGeometry(bool done);
     // The history thumbnail of the shown result (about 50,000 pixels) through the image
     // writer; nothing without a result or memory.
     void WriteHistoryThumbnail(const QString& path);

@@ -158,6 +158,11 @@ void HDRMainWindow::geometryClicked()
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(true, false);
     }
+    ShowForcedFusion();
+}
+
+void HDRMainWindow::ShowForcedFusion()
+{
     if (ReportFusionError())
         return;
     updateExposureDisplay(true, IsFusionStage(), true);

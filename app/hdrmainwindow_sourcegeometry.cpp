@@ -47,11 +47,16 @@ constexpr int kCategoryCrop = 24;
 
 }  // namespace
 
-void HDRMainWindow::ShowSourceGeometryRefused()
+void HDRMainWindow::FinishSourceGeometry(bool done)
 {
+    if (done) {
+        geometryClicked();
+        return;
+    }
     Dialogs().ShowError(this, tr("Warnung"),
                         tr("Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die "
                            "Bilddaten bleiben unverändert."));
+    CreatePresetPreviews();
 }
 
 void HDRMainWindow::RunSourceGeometry(const SSourceGeometry& step)
@@ -82,12 +87,7 @@ void HDRMainWindow::RunSourceGeometry(const SSourceGeometry& step)
             HDRProgressThread::AddMessage(step.iCategory, 1.0f);
         }
     }
-    if (!done) {
-        ShowSourceGeometryRefused();
-        CreatePresetPreviews();
-        return;
-    }
-    geometryClicked();
+    FinishSourceGeometry(done);
 }
 
 void HDRMainWindow::RotateRight()
@@ -142,12 +142,7 @@ void HDRMainWindow::OnImageCrop()
             HDRProgressThread::AddMessage(kCategoryCrop, 1.0f);
         }
     }
-    if (!done) {
-        ShowSourceGeometryRefused();
-        CreatePresetPreviews();
-        return;
-    }
-    geometryClicked();
+    FinishSourceGeometry(done);
 }
 
 void HDRMainWindow::ResetCropWindows()
@@ -200,11 +195,7 @@ void HDRMainWindow::RunManualAlignment(EManualAlignStage stage)
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(true, false);
     }
-    if (ReportFusionError())
-        return;
-    updateExposureDisplay(true, IsFusionStage(), true);
-    if (!IsFusionStage())
-        RerunChainForNewFusion();
+    ShowForcedFusion();
 }
 
 void HDRMainWindow::alignScrollClicked()
