@@ -484,6 +484,11 @@ void HDRMainWindow::ConnectImagePreview()
             &HDRMainWindow::brushOpacitySliderUpdated);
     connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
     connect(view, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
+    connect(view, &HDRImagePreview::rotateRightClicked, this, &HDRMainWindow::RotateRight);
+    connect(view, &HDRImagePreview::rotateLeftClicked, this, &HDRMainWindow::RotateLeft);
+    connect(view, &HDRImagePreview::flipClicked, this, &HDRMainWindow::Flip);
+    connect(view, &HDRImagePreview::mirrorClicked, this, &HDRMainWindow::Mirror);
+    connect(view, &HDRImagePreview::imageCropClicked, this, &HDRMainWindow::OnImageCrop);
     if (frameColorAct)
         connect(frameColorAct, &QAction::toggled, view, &HDRImagePreview::updateFrameColor);
 }

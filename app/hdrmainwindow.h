@@ -110,6 +110,8 @@ class CShortcutHelper;
 class QShortcut;
 struct SExposure;
 struct SCropData;
+struct SSourceGeometry;
+struct SLoadOptions;
 struct SImageWriteSettings;
 
 namespace GUI {
@@ -529,10 +531,61 @@ public:
     // series.
     unsigned short* GetActualResultBuffer(int* width, int* height, bool* fusionResult);
 
+    // ---- History of results (hdrmainwindow_history.cpp) ---------------------------------
+    // The folder, its index and the entry files are CHistoryStore's (model/historystore.h);
+    // these add the window's series, result picture, progress and browser. GUI thread.
+    QString GetHistoryPath() const;
+    int GetHistoryIndex() const;
+    void SetHistoryIndex(int index);
+    // Enters the open series (and for isProject the current project file) with a thumbnail
+    // of the shown result; doubles and entries beyond the limits go. Nothing in batch mode
+    // or while the create-history switch is not 1.
+    void HistoryCreateEntry(bool isProject);
+    bool IsHistoryEntryValid(const QString& entryFile);
+    bool IsHistoryEntryValid(int number);
+    bool IsHistoryEntryProject(int number);
+    bool IsHistoryEntryProject(const QString& entryFile);
+    QString GetHistoryEntryProjectPath(const QString& entryFile);
+    int GetHistoryEntryImages(const QString& entryFile);
+    int GetHistoryEntryWidth(const QString& entryFile);
+    int GetHistoryEntryHeight(const QString& entryFile);
+    int GetHistoryEntryJulianDay(const QString& entryFile);
+    int GetHistoryEntryProductFamily(const QString& entryFile);
+    QString GetHistoryEntryCameraData(const QString& entryFile);
+    QStringList GetHistoryEntryFilePaths(const QString& entryFile);
+    QString GetHistoryEntryTimeDate(const QString& entryFile);
+    // Appends the valid entries' files by kind (lists not emptied); showProgress runs it in
+    // a progress scope "Verlauf aktualisieren".
+    void CreateHistoryLists(QStringList* projectEntries, QStringList* imageEntries,
+                            bool withProjectEntries, bool withImageEntries, bool showProgress);
+    // Both kinds into one list, emptied first, without progress.
+    void CreateHistoryList(QStringList* entries, bool withProjectEntries, bool withImageEntries);
+    void CleanupHistoryEntries();
+    void HistoryRemoveDoubleEntriesByIndex(int number);
+    // Deletes the index, the entries and the thumbnails; other files of the folder stay.
+    void HistoryClearAll();
+    // Reopens an entry (project, or its images as a new series) without writing an entry.
+    void LoadFromHistoryEntry(const QString& entryFile);
+    void LoadFromHistoryEntry(int number);
+
+    // ---- Source-series geometry (hdrmainwindow_sourcegeometry.cpp) ----------------------
+    // The stages of the manual re-alignment and the arguments one run hands to
+    // CExposureSeries::Align (the sliders mapped by CExposureSeries::AlignSliderValue).
+    enum EManualAlignStage { eALIGN_SHIFT = 0, eALIGN_ROTATE, eALIGN_ZOOM, eALIGN_DETAIL };
+    struct SManualAlignment
+    {
+        bool bShift = false, bRotate = false, bZoom = false, bDetail = false;
+        float fSearchRadius = 0.0f, fAccuracy = 0.0f;
+        int iInterpolation = 0;
+    };
+    static SManualAlignment ManualAlignment(EManualAlignStage stage, const SLoadOptions& options);
+    // The arguments of the last manual re-alignment (for checks).
+    SManualAlignment m_LastManualAlignment;
+    // Both crop windows forget frame and record (CCropWindow::Reset(true, true)).
+    void ResetCropWindows();
+
     // ---- Workflow steps of later work: placeholders (hdrmainwindow_slots.cpp) ------------
     // Each records its call in the placeholder log (gui/placeholdercalls.h).
-    // Enters the shown result in the history of results.
-    void HistoryCreateEntry(bool fromProject);
     // ---- Opening (hdrmainwindow_open.cpp) ----
     // Opens files (the series dialog for none) as a series: capped at 1000, sorted,
     // checked, then added; forceNewProject starts from an empty project.
@@ -549,6 +602,9 @@ public:
     // The post-processing stage after a new fusion: the chain runs again in full, the
     // presets' previews are renewed, the refresh button goes off.
     void RerunChainForNewFusion();
+    // After a forced fusion: its error message, or the new result in the view and, in the
+    // post-processing stage, the chain run again.
+    void ShowForcedFusion();
 
     // ---- Workflow services used by the shell; filled by later work -----------------------
     // (InterpretReceivedMessage in hdrmainwindow_startscreen.cpp, the others in
@@ -903,7 +959,8 @@ public slots:
     // a warning when it was widened).
     int CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1,
                                        qint32* y2);
-    void CropExposureSeriesFromCropData(SCropData* CropData);
+    // False when nothing was cropped (no record or series, or no memory).
+    bool CropExposureSeriesFromCropData(SCropData* CropData);
 
     // Pixmap hand-off and downloads.
     void CreatePixmapThreadSafeSlot();
@@ -1036,7 +1093,25 @@ public slots:
     void brushOpacitySliderUpdated();
     void brushSliderUpdated();
 
+public slots:
+    // Turn, flip or mirror the series with the painter's masks, then fuse again; the turns
+    // are refused in filter plug-in mode (notice 0).
+    void RotateRight();
+    void RotateLeft();
+    void Flip();
+    void Mirror();
+    // Crops the series to what the series crop window answers (refused in plug-in mode).
+    void OnImageCrop();
+
 protected:
+    void RunSourceGeometry(const SSourceGeometry& step);
+    void RunManualAlignment(EManualAlignStage stage);
+    // After a geometry change: fused again, or (refused for want of memory) a message and
+    // the previews back, nothing fused.
+    void FinishSourceGeometry(bool done);
+    // The history thumbnail of the shown result (about 50,000 pixels) through the image
+    // writer; nothing without a result or memory.
+    void WriteHistoryThumbnail(const QString& path);
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

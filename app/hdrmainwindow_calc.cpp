@@ -148,15 +148,21 @@ void HDRMainWindow::RerunChainForNewFusion()
 
 void HDRMainWindow::geometryClicked()
 {
-    // Both crop windows forget their frames (crop window work, CCropWindow::Reset).
     if (!m_pExposureSeries)
         return;
+    // The crop frames belong to the pictures as they were.
+    ResetCropWindows();
     RenewFusionSnapshots();
     {
         HDRProgressThread scope(1, getProgressThreadDelay());
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(true, false);
     }
+    ShowForcedFusion();
+}
+
+void HDRMainWindow::ShowForcedFusion()
+{
     if (ReportFusionError())
         return;
     updateExposureDisplay(true, IsFusionStage(), true);

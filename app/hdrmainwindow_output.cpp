@@ -100,15 +100,15 @@ void HDRMainWindow::CalcCropSizeInPixel(SCropData* data, int* width, int* height
                                    nullptr, width, height);
 }
 
-void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* CropData)
+bool HDRMainWindow::CropExposureSeriesFromCropData(SCropData* CropData)
 {
     CExposureSeries* series = g_pExposureSeries;
     if (!CropData || !series)
-        return;
+        return false;
     qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     const int result = CalcCropRectCoordsFromCropData(CropData, &x1, &x2, &y1, &y2);
     if (result == -2)
-        return;
+        return false;
     if (result == -9) {
         // The source text has no placeholder; a translation may show the minimum.
         QString text = tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
@@ -116,10 +116,12 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* CropData)
             text = text.arg(kMinSeriesCropSide);
         Dialogs().ShowError(this, tr("Warnung"), text);
     }
-    series->Resize(x1, y1, x2, y2, true);
+    if (!series->Resize(x1, y1, x2, y2, true))
+        return false;
     series->UpdateSynthetics();
     if (m_pImagePreview)
         m_pImagePreview->SetPreviewButtonVisible(RZ_UI_GetPreviewScalingFactor() < 1.0f);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

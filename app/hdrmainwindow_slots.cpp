@@ -13,25 +13,7 @@
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
 
-namespace {
-
-QString Flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-}  // namespace
-
 // ---- Projects and series ------------------------------------------------------------------
-
-void HDRMainWindow::historyShow()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(3);
-        return;
-    }
-    // Runs the history browser and loads the chosen entry (history work).
-}
 
 void HDRMainWindow::editWeightMapsAction(bool checked)
 {
@@ -39,12 +21,6 @@ void HDRMainWindow::editWeightMapsAction(bool checked)
 }
 
 // ---- Workflow steps the launchers call -----------------------------------------------------
-
-void HDRMainWindow::HistoryCreateEntry(bool fromProject)
-{
-    // Enters the result in the history of results (history work).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::HistoryCreateEntry %1").arg(Flag(fromProject)));
-}
 
 void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
 {
@@ -172,31 +148,6 @@ void HDRMainWindow::weightColorSelected()
 {
     // Takes the paint colour chosen in the exposure list (weight painting).
     RecordPlaceholderCall(QStringLiteral("HDRMainWindow::weightColorSelected"));
-}
-
-void HDRMainWindow::alignScrollClicked()
-{
-    // Aligns the series again by shifting (workflow).
-}
-
-void HDRMainWindow::alignRotateClicked()
-{
-    // Aligns the series again by rotating (workflow).
-}
-
-void HDRMainWindow::alignZoomClicked()
-{
-    // Aligns the series again by scaling (workflow).
-}
-
-void HDRMainWindow::alignDetailClicked()
-{
-    // Aligns the series again in detail (workflow).
-}
-
-void HDRMainWindow::alignMikroClicked()
-{
-    // Stays empty: there is no micro alignment.
 }
 
 void HDRMainWindow::weightSliderUpdated()

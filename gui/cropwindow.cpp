@@ -21,3 +21,21 @@ void CCropWindow::DrawText(QPainter& painter, const SCropData& data) const
 {
     DrawCropCaptionOverDevice(painter, data);
 }
+
+SCropResult CCropWindow::Show()
+{
+    SCropResult result;
+    result.bRejected = RecordPlaceholderExec(QStringLiteral("CCropWindow")) != QDialog::Accepted;
+    result.sCropData = s_Cropata;
+    return result;
+}
+
+void CCropWindow::Reset(bool resetData, bool resetAspectRatios)
+{
+    if (resetData)
+        s_Cropata.Reset();
+    RecordPlaceholderCall(QStringLiteral("CCropWindow::Reset mode %1 %2 %3")
+                              .arg(static_cast<int>(m_eMode))
+                              .arg(resetData ? 1 : 0)
+                              .arg(resetAspectRatios ? 1 : 0));
+}

@@ -34,6 +34,14 @@ public:
     // box (model/cropcaption.h); the image writer burns captions in with the same routine.
     void DrawText(QPainter& painter, const SCropData& data) const;
 
+    // Runs the window modally. Accepted: bRejected false and the record edited. Until the
+    // crop view exists, the answer of the placeholder run ("CCropWindow::exec") decides and
+    // the record is the shared one as it stands.
+    SCropResult Show();
+    // Forgets the frame: with resetData the shared crop record goes back to its defaults
+    // (the aspect ratios arrive with the crop view). Records the call.
+    void Reset(bool resetData, bool resetAspectRatios);
+
     // The crop record both crop windows edit.
     static SCropData s_Cropata;
 

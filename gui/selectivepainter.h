@@ -15,4 +15,12 @@ public:
     // Binds the window's keys of the "SelectivePainter" group of the shortcuts file. For now only
     // records the call; the keys arrive with the window's controls.
     void CreateShortcuts(CShortcutHelper* helper);
+    // Turn, flip, mirror or crop (pixel edges) every mask and composite picture with the
+    // main picture; false when the masks could not follow (no memory). Until the masks
+    // exist each records its call and answers what is set for it (true by default).
+    bool RotateRight();
+    bool RotateLeft();
+    bool Flip();
+    bool Mirror();
+    bool Crop(int left, int top, int right, int bottom);
 };

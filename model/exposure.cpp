@@ -197,6 +197,7 @@ CExposure::CExposure()
 
 CExposure::~CExposure()
 {
+    ReleaseCropReserve();
     std::free(m_pWeightMap);
     std::free(m_pManualWeightMap);
     std::free(m_pPreviewWeightMap);

@@ -222,7 +222,17 @@ public:
     void Mirror();
     void RotateRight();
     void RotateLeft();
+    // Cuts the pictures and manual maps to [left, right) x [top, bottom) (clamped to the
+    // picture; an empty rectangle changes nothing). A preview that grows takes its blocks
+    // from ReserveCrop when they were reserved for this size, else allocates them (on
+    // failure nothing changes).
     void Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+    // Takes the preview blocks a crop to width x height will need (none when the preview
+    // does not grow), so that the crop itself cannot fail; false, taking nothing, without
+    // memory (the out-of-memory message is posted). ReleaseCropReserve frees what a crop
+    // did not use.
+    bool ReserveCrop(unsigned width, unsigned height);
+    void ReleaseCropReserve();
     void RecalcPreview();
 
     // ---- Views ----------------------------------------------------------------------
@@ -265,6 +275,13 @@ public:
     bool m_bSynthetic;
     float m_fExposureValue;          // 0..1, 0.5 = unchanged
     bool m_bSyntheticPreviewMode;    // preview mode when the synthetic copy was made
+
+    // Preview blocks taken by ReserveCrop for a preview of m_uiReservedPixels pixels, until
+    // Resize installs them or ReleaseCropReserve frees them (null when none).
+    unsigned short* m_pReservedPreview = nullptr;
+    unsigned short* m_pReservedWeights = nullptr;
+    short* m_pReservedManual = nullptr;
+    size_t m_uiReservedPixels = 0;
 
     // ---- Additions by the loading / geometry / views sources ---------------------------
     // (members added by those sources go here, each with a comment)

@@ -465,11 +465,21 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
     const unsigned pw = (unsigned)fpw, ph = (unsigned)fph;
     const size_t newPreview = (size_t)pw * ph;
 
-    // A larger preview needs new blocks; all of them are taken before anything changes.
+    // A larger preview needs new blocks; all of them are taken (or were reserved) before
+    // anything changes.
     PreviewBlocks blocks;
     const bool grow = newPreview > Pixels(m_uiPreviewWidth, m_uiPreviewHeight);
-    if (grow && !TakePreviewBlocks(*this, newPreview, blocks))
+    if (grow && m_pReservedPreview && m_uiReservedPixels == newPreview) {
+        blocks.buffer = m_pReservedPreview;
+        blocks.weights = m_pReservedWeights;
+        blocks.manual = m_pReservedManual;
+        m_pReservedPreview = m_pReservedWeights = nullptr;
+        m_pReservedManual = nullptr;
+        m_uiReservedPixels = 0;
+    } else if (grow && !TakePreviewBlocks(*this, newPreview, blocks)) {
         return;
+    }
+    ReleaseCropReserve();
 
     CropInPlace<unsigned short, 3>(m_pBuffer, m_uiWidth, (size_t)l, (size_t)t, w, h);
     CropInPlace<short, 1>(m_pManualWeightMap, m_uiWidth, (size_t)l, (size_t)t, w, h);
@@ -494,6 +504,37 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
                 m_pManualWeightMap, m_pPreviewManualWeightMap, (float)pw, (float)ph, (float)pw,
                 (float)w, (float)h, 0.f, 0.f, (float)w, (float)h);
     }
+}
+
+bool CExposure::ReserveCrop(unsigned width, unsigned height)
+{
+    ReleaseCropReserve();
+    if (!m_pBuffer || Pixels(m_uiWidth, m_uiHeight) == 0 || width == 0 || height == 0)
+        return true;  // Resize leaves such an exposure alone
+    float fpw = 0.f, fph = 0.f;
+    RZ_UI_calcPreviewResolution(&fpw, &fph, nullptr, (float)width, (float)height,
+                                RZ_UI_GetPreviewSize());
+    const size_t preview = (size_t)(unsigned)fpw * (unsigned)fph;
+    if (preview <= Pixels(m_uiPreviewWidth, m_uiPreviewHeight))
+        return true;
+    PreviewBlocks blocks;
+    if (!TakePreviewBlocks(*this, preview, blocks))
+        return false;
+    m_pReservedPreview = blocks.buffer;
+    m_pReservedWeights = blocks.weights;
+    m_pReservedManual = blocks.manual;
+    m_uiReservedPixels = preview;
+    return true;
+}
+
+void CExposure::ReleaseCropReserve()
+{
+    std::free(m_pReservedPreview);
+    std::free(m_pReservedWeights);
+    std::free(m_pReservedManual);
+    m_pReservedPreview = m_pReservedWeights = nullptr;
+    m_pReservedManual = nullptr;
+    m_uiReservedPixels = 0;
 }
 
 void CExposure::RecalcPreview()

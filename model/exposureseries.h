@@ -253,12 +253,17 @@ public:
     bool LychrelCalculateSingle4Bit(const QString& checkpointFile, int bands = 16);
 
     // ---- Geometry of the whole series (one job per exposure) ---------------------------
+    // Quarter turns: 0 when every exposure turned, -1 when one could not get its memory
+    // (then every exposure is as it was and the series keeps its sizes).
     int RotateRight();
     int RotateLeft();
+    // Flip (upside down) and mirror (left to right) work in place and return 0.
     int Flip();
     int Mirror();
-    // Cuts every exposure to [left, right) x [top, bottom).
-    void Resize(int left, int top, int right, int bottom, bool flag);
+    // Cuts every exposure to [left, right) x [top, bottom), clamped to the series' size.
+    // False, with nothing changed, for a rectangle without pixels or when an exposure
+    // cannot get its preview memory (every exposure's memory is taken before any is cut).
+    bool Resize(int left, int top, int right, int bottom, bool flag);
 
     // ---- Alignment, exposure optimisation and de-ghosting (exposureseries_align.cpp) ----
     // The post-import step reads its settings from m_LoadOptions, Align its quality level
@@ -296,6 +301,9 @@ public:
     bool HDR(bool force, bool fullSizeOnly);
     // Fusion's preview rebuild.
     void RecalcPreviewSeries();
+    // A "Suchradius" or "Genauigkeit" slider position (0..1) as Align takes it: below 0.5
+    // it becomes 0.6 v + 0.2, so the lower half covers 0.2 to 0.5.
+    static float AlignSliderValue(float value) { return value < 0.5f ? value * 0.6f + 0.2f : value; }
     // Post-import alignment, exposure optimisation and de-ghosting (null: whole series).
     void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
     // Load scaling of an opened bitmap (returns the bitmap to keep; null for null).

@@ -319,15 +319,14 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
     const SExposureOptions& o = IExposure::sm_Options;
     RZ_UI_SetLuminanzConvRGB(o.fLuminanceR, o.fLuminanceG, o.fLuminanceB);
 
-    const auto slider = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
     const bool anyStage = lo.alignmentDisplacement || lo.alignmentRotate || lo.alignmentZoom ||
                           lo.alignmentDetail || lo.alignmentMicroDetails;
     const bool aligned = lo.alignmentGroup && anyStage;
     double start = RZ_UI_GetActualTime();
     if (aligned)
         Align(2, lo.alignmentDisplacement, lo.alignmentRotate, lo.alignmentZoom,
-              lo.alignmentDetail, lo.alignmentMicroDetails, slider(lo.alignmentSearchRadius),
-              slider(lo.alignmentAccuracy), lo.alignmentAutoCrop, lo.alignmentInterpolation,
+              lo.alignmentDetail, lo.alignmentMicroDetails, AlignSliderValue(lo.alignmentSearchRadius),
+              AlignSliderValue(lo.alignmentAccuracy), lo.alignmentAutoCrop, lo.alignmentInterpolation,
               lo.alignmentGenetic, exposure, flag);
     m_StageTimes.align = RZ_UI_CalcTimeDifference(start);
     start = RZ_UI_GetActualTime();

@@ -6,6 +6,7 @@
 #include "model/alignmentthreads.h"
 #include "model/exposure.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -76,12 +77,13 @@ int CExposureSeries::RotateRight()
     const double start = RZ_UI_GetActualTime();
     RZ_ClearBuffer();
     PrintJobEstimate(m_uiWidth, m_uiHeight);
-    if (TurnAll(m_vecExposures, true)) {
+    const bool turned = TurnAll(m_vecExposures, true);
+    if (turned) {
         std::swap(m_uiWidth, m_uiHeight);
         std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
     }
     std::printf("%11.4f ms RotateRight\n", RZ_UI_CalcTimeDifference(start));
-    return 0;
+    return turned ? 0 : -1;
 }
 
 int CExposureSeries::RotateLeft()
@@ -89,12 +91,13 @@ int CExposureSeries::RotateLeft()
     const double start = RZ_UI_GetActualTime();
     RZ_ClearBuffer();
     PrintJobEstimate(m_uiWidth, m_uiHeight);
-    if (TurnAll(m_vecExposures, false)) {
+    const bool turned = TurnAll(m_vecExposures, false);
+    if (turned) {
         std::swap(m_uiWidth, m_uiHeight);
         std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
     }
     std::printf("%11.4f ms RotateLeft\n", RZ_UI_CalcTimeDifference(start));
-    return 0;
+    return turned ? 0 : -1;
 }
 
 int CExposureSeries::Flip()
@@ -117,9 +120,25 @@ int CExposureSeries::Mirror()
     return 0;
 }
 
-void CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag)
+bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag)
 {
     const double start = RZ_UI_GetActualTime();
+    // The rectangle is cut to the series, so that series and exposures keep one size.
+    left = std::clamp(left, 0, static_cast<int>(m_uiWidth));
+    right = std::clamp(right, 0, static_cast<int>(m_uiWidth));
+    top = std::clamp(top, 0, static_cast<int>(m_uiHeight));
+    bottom = std::clamp(bottom, 0, static_cast<int>(m_uiHeight));
+    if (right <= left || bottom <= top)
+        return false;
+    // Every exposure's preview memory first: a crop cannot be undone, so either all are cut
+    // or none.
+    for (CExposure* e : m_vecExposures) {
+        if (!e->ReserveCrop(static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top))) {
+            for (CExposure* other : m_vecExposures)
+                other->ReleaseCropReserve();
+            return false;
+        }
+    }
     RZ_ClearBuffer();
     RZ_UI_getPossibleThreadsFromMemorySize(m_uiWidth, m_uiHeight, 6);
 
@@ -160,4 +179,5 @@ void CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag
     scheduler.DestroyThreads();
     if (RZ_UI_GetShowExecuteKernelOutput())
         std::printf("CExposureSeries::Resize: %f ms\n", RZ_UI_CalcTimeDifference(start));
+    return true;
 }

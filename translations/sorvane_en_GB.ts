@@ -116,87 +116,87 @@
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="373"/>
+        <location filename="../model/exposureseries_align.cpp" line="372"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="409"/>
+        <location filename="../model/exposureseries_align.cpp" line="408"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="452"/>
+        <location filename="../model/exposureseries_align.cpp" line="451"/>
         <source>wird temporär umbelichtet</source>
         <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="538"/>
+        <location filename="../model/exposureseries_align.cpp" line="537"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="544"/>
+        <location filename="../model/exposureseries_align.cpp" line="543"/>
         <source>erreichte keine Verbesserung</source>
         <translation>achieved no improvement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="547"/>
+        <location filename="../model/exposureseries_align.cpp" line="546"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>needs no alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="550"/>
+        <location filename="../model/exposureseries_align.cpp" line="549"/>
         <source>enthält zu wenig Information</source>
         <translation>contains too little information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="553"/>
+        <location filename="../model/exposureseries_align.cpp" line="552"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contains a null pointer</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="556"/>
+        <location filename="../model/exposureseries_align.cpp" line="555"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="583"/>
+        <location filename="../model/exposureseries_align.cpp" line="582"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Removing unneeded borders</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="632"/>
+        <location filename="../model/exposureseries_align.cpp" line="631"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restoring the master image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="635"/>
+        <location filename="../model/exposureseries_align.cpp" line="634"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the series preview</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="817"/>
+        <location filename="../model/exposureseries_align.cpp" line="816"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calculating the exposure series optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="819"/>
+        <location filename="../model/exposureseries_align.cpp" line="818"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Determining the exposures</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="873"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="888"/>
+        <location filename="../model/exposureseries_align.cpp" line="887"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Detecting ghosts</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="956"/>
+        <location filename="../model/exposureseries_align.cpp" line="955"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
@@ -879,7 +879,7 @@
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="7"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="17"/>
         <source>History Viewer</source>
         <translation>History</translation>
     </message>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="260"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="262"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1222,17 +1222,17 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="520"/>
+        <location filename="../app/hdrmainwindow.cpp" line="525"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="554"/>
+        <location filename="../app/hdrmainwindow.cpp" line="559"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="583"/>
+        <location filename="../app/hdrmainwindow.cpp" line="588"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1435,7 +1435,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="322"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
         <source>Dateifehler:</source>
@@ -1443,28 +1443,28 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="744"/>
+        <location filename="../model/imagefileoutput.cpp" line="747"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="760"/>
+        <location filename="../model/imagefileoutput.cpp" line="763"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="778"/>
+        <location filename="../model/imagefileoutput.cpp" line="781"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="814"/>
+        <location filename="../model/imagefileoutput.cpp" line="817"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
@@ -1495,31 +1495,32 @@
     </message>
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="287"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="52"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="261"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="263"/>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="288"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="290"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="291"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="315"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
     </message>
@@ -1529,7 +1530,7 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="362"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="360"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -1736,6 +1737,11 @@
         <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="53"/>
+        <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
+        <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
     </message>
 </context>
 <context>
@@ -8811,7 +8817,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="552"/>
+        <location filename="../model/imagefileoutput.cpp" line="555"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8819,7 +8825,7 @@
         <translation>Nevko</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="554"/>
+        <location filename="../model/imagefileoutput.cpp" line="557"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -8827,7 +8833,7 @@
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="554"/>
+        <location filename="../model/imagefileoutput.cpp" line="557"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -8853,17 +8859,18 @@
         <translation>Image preparation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="356"/>
+        <location filename="../model/exposureseries_align.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="192"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="813"/>
+        <location filename="../model/exposureseries_align.cpp" line="812"/>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="887"/>
+        <location filename="../model/exposureseries_align.cpp" line="886"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
@@ -8894,12 +8901,12 @@
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="363"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="361"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
@@ -8919,11 +8926,33 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
+    <message>
+        <location filename="../app/hdrmainwindow_history.cpp" line="176"/>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="31"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="34"/>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="37"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="40"/>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="131"/>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="146"/>
+        <location filename="../app/main.cpp" line="147"/>
         <source>Initialisiere System</source>
         <translation>Initialising system</translation>
     </message>

@@ -359,6 +359,7 @@ private slots:
         QStringList files;
         for (int i = count; i > 0; --i)
             files << m_Dir.filePath(QStringLiteral("missing%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        const int historyIndex = w()->GetHistoryIndex();
         w()->loadExposureLatitude(files, true);
         QCOMPARE(m_pDialogs->notices.size(), count > 1000 ? 1 : 0);
         QStringList expected = files.mid(0, 1000);
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(w()->LastRequestedFiles(), expected);
         // Only unreadable files: nothing opened, no history entry.
         QVERIFY(!w()->m_pExposureSeries);
-        QVERIFY(!TakePlaceholderCalls().contains(QStringLiteral("HDRMainWindow::HistoryCreateEntry 0")));
+        QCOMPARE(w()->GetHistoryIndex(), historyIndex);
     }
 
     void unreadableFileIsLeftOutOfTheSeries()
@@ -377,10 +378,15 @@ private slots:
         file.write("no picture");
         file.close();
         const QStringList files = FocusRing().mid(0, 2) << bad;
+        const int historyIndex = w()->GetHistoryIndex();
         w()->loadExposureLatitude(files, true);
         QVERIFY(w()->m_pExposureSeries);
         QCOMPARE(w()->m_pExposureSeries->GetCount(), 2);
-        QVERIFY(TakePlaceholderCalls().contains(QStringLiteral("HDRMainWindow::HistoryCreateEntry 0")));
+        // The history entry holds the two pictures that opened.
+        QCOMPARE(w()->GetHistoryIndex(), historyIndex + 1);
+        const QString entry = w()->GetHistoryPath() +
+                              QStringLiteral("hist_%1.ini").arg(historyIndex + 1, 9, 10, QLatin1Char('0'));
+        QCOMPARE(w()->GetHistoryEntryFilePaths(entry), FocusRing().mid(0, 2));
     }
 
     void seriesDialogStoresTheFilterAndStartsInTheSeriesFolder()

@@ -174,6 +174,84 @@ TEST_F(SeriesGeometry, CropGivesTheRectangleSizeAndCutsEveryExposure)
     }
 }
 
+// A rectangle reaching past the picture is cut to it: series and exposures keep one size.
+TEST_F(SeriesGeometry, CropPastThePictureIsClampedAndSizesAgree)
+{
+    Fill(120, 90, 120, 90);
+    const float previewSize = RZ_UI_GetPreviewSize();
+    RZ_UI_SetPreviewSize(1.0f);
+    const auto before = Snapshot();
+
+    EXPECT_TRUE(m_Series.Resize(-20, 30, 200, 500, false));
+
+    EXPECT_EQ(m_Series.m_uiWidth, 120u);
+    EXPECT_EQ(m_Series.m_uiHeight, 60u);
+    for (int i = 0; i < 3; ++i) {
+        const CExposure* e = m_Series.m_vecExposures[i];
+        EXPECT_EQ(e->m_uiWidth, m_Series.m_uiWidth);
+        EXPECT_EQ(e->m_uiHeight, m_Series.m_uiHeight);
+        EXPECT_EQ(e->m_uiPreviewWidth, m_Series.m_uiPreviewWidth);
+        EXPECT_EQ(e->m_uiPreviewHeight, m_Series.m_uiPreviewHeight);
+        EXPECT_EQ(e->m_pBuffer[0], before[i].full[(size_t)(30 * 120) * 3]);
+    }
+    // Nothing left of the picture: refused, nothing changes.
+    const auto cropped = Snapshot();
+    EXPECT_FALSE(m_Series.Resize(130, 0, 300, 60, false));
+    EXPECT_FALSE(m_Series.Resize(50, 40, 50, 60, false));
+    EXPECT_EQ(m_Series.m_uiWidth, 120u);
+    EXPECT_TRUE(Snapshot() == cropped);
+    RZ_UI_SetPreviewSize(previewSize);
+}
+
+// One exposure cannot get the larger preview of the crop: no exposure is cut, the series
+// keeps its size and the memory taken for the others is given back.
+TEST_F(SeriesGeometry, CropWithoutMemoryCutsNothing)
+{
+    const float previewSize = RZ_UI_GetPreviewSize();
+    RZ_UI_SetPreviewSize(1.0e7f);  // the preview is the whole crop
+    const unsigned side = 1u << 21;
+    auto fake = [side](unsigned pw, unsigned ph) {
+        auto* e = new CExposure();  // sizes only, a token buffer: never cut here
+        e->m_uiWidth = e->m_uiHeight = side;
+        e->m_uiPreviewWidth = pw;
+        e->m_uiPreviewHeight = ph;
+        e->m_pBuffer = static_cast<unsigned short*>(std::malloc(6));
+        return e;
+    };
+    CExposure* roomy = fake(side, side);  // its preview need not grow
+    CExposure* tight = fake(4, 2);        // its preview would grow past any memory
+    m_Series.m_vecExposures = {roomy, tight};
+    m_Series.m_uiWidth = m_Series.m_uiHeight = side;
+
+    EXPECT_FALSE(m_Series.Resize(0, 0, (int)side, (int)side - 1, false));
+
+    EXPECT_EQ(m_Series.m_uiWidth, side);
+    EXPECT_EQ(m_Series.m_uiHeight, side);
+    for (const CExposure* e : {roomy, tight}) {
+        EXPECT_EQ(e->m_uiWidth, side);
+        EXPECT_EQ(e->m_uiHeight, side);
+        EXPECT_EQ(e->m_pReservedPreview, nullptr);
+    }
+    EXPECT_EQ(tight->m_uiPreviewWidth, 4u);
+    // A preview that would grow, with memory: reserved, then installed by the crop.
+    CExposure small;
+    small.m_uiWidth = 100;
+    small.m_uiHeight = 80;
+    small.m_uiPreviewWidth = 10;
+    small.m_uiPreviewHeight = 8;
+    ASSERT_TRUE(small.CreateBuffer());
+    ASSERT_TRUE(small.ReserveCrop(50, 50));
+    unsigned short* reserved = small.m_pReservedPreview;
+    ASSERT_NE(reserved, nullptr);
+    small.Resize(0, 0, 50, 50, false);
+    EXPECT_EQ(small.m_pPreviewBuffer, reserved);
+    EXPECT_EQ(small.m_pReservedPreview, nullptr);
+    m_Series.m_vecExposures.clear();
+    delete roomy;
+    delete tight;
+    RZ_UI_SetPreviewSize(previewSize);
+}
+
 // A turn that cannot get its working block: that exposure keeps its geometry, the others
 // are turned back and the series keeps its sizes.
 TEST_F(SeriesGeometry, TurnWithoutMemoryLeavesTheSeriesUnchanged)
@@ -188,7 +266,8 @@ TEST_F(SeriesGeometry, TurnWithoutMemoryLeavesTheSeriesUnchanged)
     huge->m_uiPreviewHeight = 2;
     m_Series.m_vecExposures.push_back(huge);
 
-    m_Series.RotateRight();
+    EXPECT_EQ(m_Series.RotateRight(), -1);
+    EXPECT_EQ(m_Series.RotateLeft(), -1);
 
     ExpectSeriesSize(29, 17, 9, 6);
     EXPECT_EQ(huge->m_uiWidth, 1u << 30);
