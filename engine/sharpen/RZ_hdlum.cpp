@@ -30,6 +30,7 @@ struct HDLumV : TaskParamsV {
     float h = 1.0f;             // filter width
     int K = 1, L = 1;           // patch kind, search radius
     int curveRow = 2;
+    int effect = RZ_HDLUM_SHARPEN;
     const RZ_TaskSlots* slots = nullptr;
 };
 
@@ -40,9 +41,12 @@ void RZ_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
     const HDLumV& v = *static_cast<const HDLumV*>(tp.pv);
     const float k = 1.0f / (v.h * v.h);
+    const float c = RZ_FRAME_TOFLOAT;
     for (int i = tp.yfrom; i < tp.yto; ++i) {
-        const float t = (float)i * RZ_FRAME_TOFLOAT;
-        RZ_temp_table[i] = std::exp(-(t * t) * k);
+        const float t = (float)i * c;
+        // The de-noise table squares in the order (i (c i)) c.
+        RZ_temp_table[i] = v.effect == RZ_HDLUM_DENOISE ? std::exp(-(((float)i * (c * (float)i)) * c) * k)
+                                                         : std::exp(-(t * t) * k);
     }
     RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, tp.params->p[v.curveRow]);
 }
@@ -119,8 +123,8 @@ inline int Index(float d)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 
-// Non-local-means average u of pixel (x, y), clipped form (border pixels).
-inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, float u[3])
+// Weighted sums of the search window of pixel (x, y), clipped form (border pixels).
+inline Sums AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y)
 {
     const int K = v.K, L = v.L, w = v.width, h = v.height;
     const float* F = v.fpic;
@@ -158,12 +162,12 @@ inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, 
             sums.Add(RZ_temp_table[Index(D * scale)], F + ((size_t)ys * (size_t)w + (size_t)xs) * 4);
         }
     }
-    sums.Mean(u);
+    return sums;
 }
 
 // The same average for an interior pixel: pre-scaled weights, patch distance indices of
 // the whole window first into the task's distance list, then the weighted sums.
-inline void AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, int x, int y, float u[3])
+inline Sums AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, int x, int y)
 {
     const int L = v.L, w = v.width;
     const float* F = v.fpic;
@@ -192,10 +196,12 @@ inline void AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, 
         for (int dx = -Lr; dx <= Lr; ++dx, c += 4)
             sums.Add(RZ_temp_table[Index(*d++)], c);
     }
-    sums.Mean(u);
+    return sums;
 }
 
-template <bool Full>
+// Sharpening: P + 1.2 mu (P - u) with u the window's mean; de-noising:
+// P (1 - mu) + sum (mu / W), each channel, mu the masking curve at the pixel's luminance.
+template <bool Full, int Effect>
 void MainTask(TaskFuncParams tp)
 {
     const HDLumV& v = *static_cast<const HDLumV*>(tp.pv);
@@ -212,18 +218,25 @@ void MainTask(TaskFuncParams tp)
             float g;
             if (RZ_SharpenOutsideGeometry<Full>(v, x, y, out, c, &g))
                 continue;
-            float u[3];
-            if (innerRow && x - reach >= 0 && x + reach <= v.width - 1)
-                AverageInterior(v, pt, list, x, y, u);
-            else
-                AverageClipped(v, pt, x, y, u);
+            const Sums sums = innerRow && x - reach >= 0 && x + reach <= v.width - 1
+                                  ? AverageInterior(v, pt, list, x, y)
+                                  : AverageClipped(v, pt, x, y);
             const float l0 = c.x * p->lumr + c.y * p->lumg + c.z * p->lumb;
             const float mu = RZ_temp2_table[(int)(l0 * 65535.0f) & 0xFFFF];
             const float im = 1.0f - mu;
             float e[3];
-            for (int k = 0; k < 3; ++k) {
-                const float P2 = 2.0f * P[k] - u[k];
-                e[k] = P[k] * im + (P2 + 0.2f * (P2 - P[k])) * mu;
+            if (Effect == RZ_HDLUM_DENOISE) {
+                const float f = mu / sums.w;
+                e[0] = P[0] * im + sums.r * f;
+                e[1] = P[1] * im + sums.g * f;
+                e[2] = P[2] * im + sums.b * f;
+            } else {
+                float u[3];
+                sums.Mean(u);
+                for (int k = 0; k < 3; ++k) {
+                    const float P2 = 2.0f * P[k] - u[k];
+                    e[k] = P[k] * im + (P2 + 0.2f * (P2 - P[k])) * mu;
+                }
             }
             RZ_SharpenStore<Full>(v, out, c, e, g);
         }
@@ -232,12 +245,23 @@ void MainTask(TaskFuncParams tp)
 
 void RZ_Task_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
-    MainTask<true>(tp);
+    MainTask<true, RZ_HDLUM_SHARPEN>(tp);
 }
 
 void RZ_Task_calcPixelHDLumSharpenReduced(TaskFuncParams tp)
 {
-    MainTask<false>(tp);
+    MainTask<false, RZ_HDLUM_SHARPEN>(tp);
+}
+
+// The de-noise pair; one pair serves every patch radius (K is the record's).
+void RZ_Task_calcPixelDeNoiseLumHD(TaskFuncParams tp)
+{
+    MainTask<true, RZ_HDLUM_DENOISE>(tp);
+}
+
+void RZ_Task_calcPixelDeNoiseLumHDReduced(TaskFuncParams tp)
+{
+    MainTask<false, RZ_HDLUM_DENOISE>(tp);
 }
 
 int Driver(int variant, unsigned width, unsigned height, unsigned short* source,
@@ -256,8 +280,8 @@ int Driver(int variant, unsigned width, unsigned height, unsigned short* source,
     if (!slots.ok())
         return RZ_ERR_NOMEMORY;
     const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
-    const int rc = RZ_HDLumSharpenPasses(w, h, source, destination, params, RZ_HDLumRows{2, 3, 4}, K, L,
-                                         batches, fpic, slots, true);
+    const int rc = RZ_HDLumPasses(w, h, source, destination, params, RZ_HDLumRows{2, 3, 4}, K, L, batches,
+                                  fpic, slots, true, RZ_HDLUM_SHARPEN);
     return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
 }
 
@@ -270,6 +294,8 @@ void RZ_HDLumSharpenWindows(int variant, float quality, int* K, int* L, int* bat
     int k = 2, l = q + 1;
     if (variant == RZ_HDLUM_HD) {
         k = q <= 1 ? 1 : 2;
+    } else if (variant == RZ_HDLUM_ITER) {
+        k = 1;
     } else if (variant == RZ_HDLUM_UHD) {
         l = 11 + q;
     } else {
@@ -278,7 +304,7 @@ void RZ_HDLumSharpenWindows(int variant, float quality, int* K, int* L, int* bat
     }
     *K = k;
     *L = l;
-    *batchFactor = variant == RZ_HDLUM_HD ? 1 : (l / 8 > 1 ? l / 8 : 1);
+    *batchFactor = variant == RZ_HDLUM_HD || variant == RZ_HDLUM_ITER ? 1 : (l / 8 > 1 ? l / 8 : 1);
 }
 
 float RZ_HDLumSharpenFilterWidth(float strength, float scaling)
@@ -310,9 +336,9 @@ int RZ_HDLumTasks()
     return RZ_FrameThreads() * RZ_FrameMultiplier();
 }
 
-int RZ_HDLumSharpenPasses(int width, int height, const uint16_t* source, uint16_t* out,
-                          RZ_Params* params, const RZ_HDLumRows& rows, int K, int L, int batches,
-                          float* fpic, const RZ_TaskSlots& slots, bool finishBegun)
+int RZ_HDLumPasses(int width, int height, const uint16_t* source, uint16_t* out, RZ_Params* params,
+                   const RZ_HDLumRows& rows, int K, int L, int batches, float* fpic,
+                   const RZ_TaskSlots& slots, bool finishBegun, int effect)
 {
     RZ_FrameInitRecord(&s_v, &TaskParams, (unsigned)width, (unsigned)height, source, out, 6, 6, params);
     s_v.fpic = fpic;
@@ -321,14 +347,17 @@ int RZ_HDLumSharpenPasses(int width, int height, const uint16_t* source, uint16_
     s_v.K = K < 1 ? 1 : (K > kMaxK ? kMaxK : K);
     s_v.L = L < 1 ? 1 : (L > kMaxL ? kMaxL : L);
     s_v.curveRow = rows.curve;
+    s_v.effect = effect;
     s_v.slots = &slots;
     if (RZ_FramePrepareLayer(&s_v, rows.layer, rows.geometry) != RZ_OK)
         return -1;
     if (!RZ_FramePre1Pass(RZ_TaskPre2_calcPixelHDLumSharpen, &TaskParams) ||
         !RZ_FramePre2Pass(RZ_TaskPre1_calcPixelHDLumSharpen, &TaskParams, height))
         return 0;
-    const RZ_TaskFunc task = RZ_FrameUseFullTask(&s_v) ? RZ_Task_calcPixelHDLumSharpen
-                                                       : RZ_Task_calcPixelHDLumSharpenReduced;
+    const bool full = RZ_FrameUseFullTask(&s_v);
+    const RZ_TaskFunc task =
+        effect == RZ_HDLUM_DENOISE ? (full ? RZ_Task_calcPixelDeNoiseLumHD : RZ_Task_calcPixelDeNoiseLumHDReduced)
+                                   : (full ? RZ_Task_calcPixelHDLumSharpen : RZ_Task_calcPixelHDLumSharpenReduced);
     return RZ_FrameInterleavedPass(task, &TaskParams, width, height, batches, RZ_HDLumTasks(),
                                    finishBegun, RZ_FrameReportBatchFraction, nullptr)
                ? 1
