@@ -9,6 +9,8 @@
 // maps to patch kind and search radius and in the batch count. Passes: weight and masking
 // tables, the float picture (red, green, blue, luminance per pixel) in the scratch buffer,
 // then the main pass in interleaved-column batches straight into the destination.
+// The luminance de-noise drivers (engine/denoise/RZ_denoisenlm.cpp) run the same passes
+// with the de-noise effect: the window's weighted mean, mixed with the pixel by the curve.
 #include "sharpen/RZ_hdlum.h"
 
 #include <cmath>
