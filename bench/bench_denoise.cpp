@@ -34,10 +34,6 @@
 
 namespace {
 
-using benchrows::Measure;
-using benchrows::MedianOf;
-using benchrows::SpeedUp;
-
 constexpr int kWidth = benchsupport::k24MPWidth;
 constexpr int kHeight = benchsupport::k24MPHeight;
 
@@ -114,27 +110,8 @@ void KernelRow(benchmark::State& state, const std::string& kernel)
         state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
         return;
     }
-    Noisy& b = Pictures();
-    const int threadsArg = (int)state.range(0);
-    benchrows::RunThreads threads(state, 0);
-    const std::string name = "RZ_calcPixel" + kernel;
-    std::unique_ptr<RZ_Params> p(new RZ_Params);
-    const double ms = Measure(state, kernel + "/" + std::to_string(threadsArg), [&] {
-        std::memset(p.get(), 0, sizeof(RZ_Params));
-        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-        p->loopstep = 1;
-        p->previewscalingfactor = 1.0f;
-        p->kernel_exponent = 4.0f;
-        p->width = kWidth;
-        p->height = kHeight;
-        const auto rows = DefaultRows(kernel);
-        for (size_t i = 0; i < rows.size(); ++i)
-            std::memcpy(p->p[i], rows[i].data(), rows[i].size() * sizeof(float));
-        OpenCLManager::getInstance()->executeKernel(
-            name.c_str(), kWidth, kHeight, reinterpret_cast<float*>(b.picture.data()),
-            reinterpret_cast<float*>(b.out.data()), 6, 6, p.get(), -1, 0.0f, 0.0f, true, true);
-    });
-    SpeedUp(state, kernel, threadsArg, ms);
+    benchrows::LauncherKernelRow(state, kernel, DefaultRows(kernel), Pictures().picture.data(), Pictures().out.data(),
+                                 kWidth, kHeight);
 }
 
 void BM_DeNoise_DeNoiseLumHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumHD"); }
@@ -143,22 +120,6 @@ void BM_DeNoise_DeNoiseLumUHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumUHD
 void BM_DeNoise_DeNoiseLumU2HD(benchmark::State& s) { KernelRow(s, "DeNoiseLumU2HD"); }
 void BM_DeNoise_MaskDeNoiseLumHD(benchmark::State& s) { KernelRow(s, "MaskDeNoiseLumHD"); }
 void BM_DeNoise_DeNoiseHD(benchmark::State& s) { KernelRow(s, "DeNoiseHD"); }
-
-#ifdef NEVKO_WITH_OPENCV_PHOTO
-// Times body as the peer row of `ours`, with OpenCV's threads set like the row's.
-template <class Body>
-void PeerRow(benchmark::State& state, const std::string& ours, Body body)
-{
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
-    const double ms = Measure(state, ours + "_cv/" + std::to_string(threadsArg), body);
-    cv::setNumThreads(saved);
-    const double mine = MedianOf(ours + "/" + std::to_string(threadsArg));
-    if (mine > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = mine / ms;
-}
-#endif
 
 void BM_DeNoise_DeNoiseLumHDOpenCV(benchmark::State& state)
 {
@@ -172,7 +133,7 @@ void BM_DeNoise_DeNoiseLumHDOpenCV(benchmark::State& state)
     cv::Mat target(kHeight, kWidth, CV_16UC1, b.lumOut.data());
     // h on the 16-bit scale of LumHD's default filter width (0.09 x 0.3^2 = 0.0081).
     const std::vector<float> h = {0.0081f * 65535.0f};
-    PeerRow(state, "DeNoiseLumHD", [&] { cv::fastNlMeansDenoising(source, target, h, 5, 7, cv::NORM_L1); });
+    benchrows::OpenCvPeerRow(state, "DeNoiseLumHD_cv", "DeNoiseLumHD", [&] { cv::fastNlMeansDenoising(source, target, h, 5, 7, cv::NORM_L1); });
 #else
     state.SkipWithError("built without OpenCV's photo module: reference row skipped");
 #endif
@@ -190,7 +151,7 @@ void BM_DeNoise_DeNoiseHDOpenCV(benchmark::State& state)
     cv::Mat target(kHeight, kWidth, CV_8UC3, b.out8.data());
     // h and hColor on the 8-bit scale of colour HD's default filter width (0.27 x 0.3^2).
     const float h = 0.0243f * 255.0f;
-    PeerRow(state, "DeNoiseHD", [&] { cv::fastNlMeansDenoisingColored(source, target, h, h, 5, 7); });
+    benchrows::OpenCvPeerRow(state, "DeNoiseHD_cv", "DeNoiseHD", [&] { cv::fastNlMeansDenoisingColored(source, target, h, h, 5, 7); });
 #else
     state.SkipWithError("built without OpenCV's photo module: reference row skipped");
 #endif

@@ -5,7 +5,6 @@
 #include "frame/RZ_frame.h"
 #include "sharpen/RZ_hdlum.h"
 #include "sharpen/RZ_sharpen.h"
-#include "sharpen/RZ_sharpencommon.h"
 
 namespace {
 
@@ -49,28 +48,11 @@ int RZ_DeNoiseLumRun(int variant, unsigned width, unsigned height, unsigned shor
                      unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                      RZ_Params* params, int patch)
 {
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes,
-                                               dstPixelBytes, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    const int w = (int)width, h = (int)height;
-    int K, L, factor;
-    RZ_HDLumSharpenWindows(variant, params->p[1][0], &K, &L, &factor);
-    if (patch > 0)
-        K = patch;
     // The iterated kernel has its iteration slider in row 2; its curve, layer and geometry
     // rows follow one later.
     const RZ_HDLumRows rows = variant == RZ_HDLUM_ITER ? RZ_HDLumRows{3, 4, 5} : RZ_HDLumRows{2, 3, 4};
-    float* fpic = static_cast<float*>(RZ_FrameScratch(w, h, 16));
-    if (fpic == nullptr)
-        return RZ_ERR_NOMEMORY;
-    const RZ_TaskSlots slots(RZ_HDLumTasks(), RZ_HDLumDistanceBytes(L));
-    if (!slots.ok())
-        return RZ_ERR_NOMEMORY;
-    const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
-    const int rc = RZ_HDLumPasses(w, h, source, destination, params, rows, K, L, batches, fpic, slots, true,
-                                  RZ_HDLUM_DENOISE);
-    return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
+    return RZ_HDLumRun(variant, width, height, source, destination, srcPixelBytes, dstPixelBytes, params, rows,
+                       RZ_HDLUM_DENOISE, patch);
 }
 
 void RZ_DeNoiseLumClassMap(const float* floatPicture, int width, int height, uint16_t* classMap)

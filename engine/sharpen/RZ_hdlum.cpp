@@ -14,6 +14,7 @@
 #include "sharpen/RZ_hdlum.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "RZ_kernels.h"
@@ -167,25 +168,45 @@ inline Sums AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y)
     return sums;
 }
 
+// The patch of an interior pixel as offsets into the float picture's luminance elements
+// (fixed for a run's width) with their pre-scaled weights, in the table's order.
+struct InteriorTaps {
+    ptrdiff_t off[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
+    float w[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
+    int n = 0;
+
+    InteriorTaps(const PatchTable& pt, int width) : n(pt.n)
+    {
+        for (int t = 0; t < n; ++t) {
+            off[t] = ((ptrdiff_t)pt.taps[t].dy * width + pt.taps[t].dx) * 4;
+            w[t] = pt.taps[t].w;
+        }
+    }
+};
+
 // The same average for an interior pixel: pre-scaled weights, patch distance indices of
-// the whole window first into the task's distance list, then the weighted sums.
-inline Sums AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, int x, int y)
+// the whole window first into the task's distance list, then the weighted sums. NT is the
+// tap count when fixed at compile time (5, 13, 25: the loop unrolls), else 0. The sums run
+// tap by tap in the same order for every NT.
+template <int NT>
+inline Sums AverageInteriorN(const HDLumV& v, const InteriorTaps& it, float* list, int x, int y)
 {
     const int L = v.L, w = v.width;
+    const int n = NT > 0 ? NT : it.n;
     const float* F = v.fpic;
+    const float* own = F + ((size_t)y * (size_t)w + (size_t)x) * 4 + 3;
     float centre[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
-    for (int t = 0; t < pt.n; ++t)
-        centre[t] = F[((size_t)(y + pt.taps[t].dy) * (size_t)w + (size_t)(x + pt.taps[t].dx)) * 4 + 3];
+    for (int t = 0; t < n; ++t)
+        centre[t] = own[it.off[t]];
     float* d = list;
     for (int dy = -L; dy <= L; ++dy) {
         const int Lr = L - (dy < 0 ? -dy : dy);
-        const int ys = y + dy;
-        for (int dx = -Lr; dx <= Lr; ++dx) {
-            const int xs = x + dx;
+        const float* s = F + ((size_t)(y + dy) * (size_t)w + (size_t)(x - Lr)) * 4 + 3;
+        for (int dx = -Lr; dx <= Lr; ++dx, s += 4) {
             float D = 0.0f;
-            for (int t = 0; t < pt.n; ++t) {
-                const float e = F[((size_t)(ys + pt.taps[t].dy) * (size_t)w + (size_t)(xs + pt.taps[t].dx)) * 4 + 3] - centre[t];
-                D += pt.taps[t].w * (e * e);
+            for (int t = 0; t < n; ++t) {
+                const float e = s[it.off[t]] - centre[t];
+                D += it.w[t] * (e * e);
             }
             *d++ = D;
         }
@@ -201,6 +222,20 @@ inline Sums AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, 
     return sums;
 }
 
+inline Sums AverageInterior(const HDLumV& v, const InteriorTaps& it, float* list, int x, int y)
+{
+    switch (it.n) {
+    case 5:
+        return AverageInteriorN<5>(v, it, list, x, y);
+    case 13:
+        return AverageInteriorN<13>(v, it, list, x, y);
+    case 25:
+        return AverageInteriorN<25>(v, it, list, x, y);
+    default:
+        return AverageInteriorN<0>(v, it, list, x, y);
+    }
+}
+
 // Sharpening: P + 1.2 mu (P - u) with u the window's mean; de-noising:
 // P (1 - mu) + sum (mu / W), each channel, mu the masking curve at the pixel's luminance.
 template <bool Full, int Effect>
@@ -209,6 +244,7 @@ void MainTask(TaskFuncParams tp)
     const HDLumV& v = *static_cast<const HDLumV*>(tp.pv);
     const RZ_Params* p = tp.params;
     const PatchTable pt(v.K, v.a);
+    const InteriorTaps taps(pt, v.width);
     float* list = static_cast<float*>(v.slots->Slot(tp.taskidx));
     const int reach = v.L + v.K;
     for (int y = tp.yfrom; y < tp.yto; ++y) {
@@ -221,7 +257,7 @@ void MainTask(TaskFuncParams tp)
             if (RZ_SharpenOutsideGeometry<Full>(v, x, y, out, c, &g))
                 continue;
             const Sums sums = innerRow && x - reach >= 0 && x + reach <= v.width - 1
-                                  ? AverageInterior(v, pt, list, x, y)
+                                  ? AverageInterior(v, taps, list, x, y)
                                   : AverageClipped(v, pt, x, y);
             const float l0 = c.x * p->lumr + c.y * p->lumg + c.z * p->lumb;
             const float mu = RZ_temp2_table[(int)(l0 * 65535.0f) & 0xFFFF];
@@ -264,27 +300,6 @@ void RZ_Task_calcPixelDeNoiseLumHD(TaskFuncParams tp)
 void RZ_Task_calcPixelDeNoiseLumHDReduced(TaskFuncParams tp)
 {
     MainTask<false, RZ_HDLUM_DENOISE>(tp);
-}
-
-int Driver(int variant, unsigned width, unsigned height, unsigned short* source,
-           unsigned short* destination, unsigned sb, unsigned db, RZ_Params* params)
-{
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sb, db, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    const int w = (int)width, h = (int)height;
-    int K, L, factor;
-    RZ_HDLumSharpenWindows(variant, params->p[1][0], &K, &L, &factor);
-    float* fpic = static_cast<float*>(RZ_FrameScratch(w, h, 16));
-    if (fpic == nullptr)
-        return RZ_ERR_NOMEMORY;
-    const RZ_TaskSlots slots(RZ_HDLumTasks(), RZ_HDLumDistanceBytes(L));
-    if (!slots.ok())
-        return RZ_ERR_NOMEMORY;
-    const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
-    const int rc = RZ_HDLumPasses(w, h, source, destination, params, RZ_HDLumRows{2, 3, 4}, K, L, batches,
-                                  fpic, slots, true, RZ_HDLUM_SHARPEN);
-    return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
 }
 
 }  // namespace
@@ -366,23 +381,50 @@ int RZ_HDLumPasses(int width, int height, const uint16_t* source, uint16_t* out,
                : 0;
 }
 
+int RZ_HDLumRun(int variant, unsigned width, unsigned height, unsigned short* source,
+                unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                RZ_Params* params, const RZ_HDLumRows& rows, int effect, int patch)
+{
+    const int check = RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes,
+                                               dstPixelBytes, params);
+    if (check != 0)
+        return check < 0 ? check : RZ_OK;
+    const int w = (int)width, h = (int)height;
+    int K, L, factor;
+    RZ_HDLumSharpenWindows(variant, params->p[1][0], &K, &L, &factor);
+    if (patch > 0)
+        K = patch;
+    float* fpic = static_cast<float*>(RZ_FrameScratch(w, h, 16));
+    if (fpic == nullptr)
+        return RZ_ERR_NOMEMORY;
+    const RZ_TaskSlots slots(RZ_HDLumTasks(), RZ_HDLumDistanceBytes(L));
+    if (!slots.ok())
+        return RZ_ERR_NOMEMORY;
+    const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
+    const int rc = RZ_HDLumPasses(w, h, source, destination, params, rows, K, L, batches, fpic, slots, true, effect);
+    return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
+}
+
 int RZ_calcPixelHDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                              unsigned short* destination, unsigned srcPixelBytes,
                              unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }
 
 int RZ_calcPixelUHDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                               unsigned short* destination, unsigned srcPixelBytes,
                               unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_UHD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_UHD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }
 
 int RZ_calcPixelU2HDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                                unsigned short* destination, unsigned srcPixelBytes,
                                unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_U2HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_U2HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }

@@ -38,6 +38,14 @@ int RZ_HDLumPasses(int width, int height, const uint16_t* source, uint16_t* out,
                    const RZ_HDLumRows& rows, int K, int L, int batches, float* fpic,
                    const RZ_TaskSlots& slots, bool finishBegun, int effect);
 
+// Whole driver of the HD luminance kernels: argument check, windows of `variant` for the
+// quality row (patch radius forced to `patch` when above 0), the float picture in the
+// scratch buffer, the per-task distance lists, then RZ_HDLumPasses into the destination
+// (finished once begun) with the given rows and effect. Driver contract of RZ_sharpen.h.
+int RZ_HDLumRun(int variant, unsigned width, unsigned height, unsigned short* source,
+                unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                RZ_Params* params, const RZ_HDLumRows& rows, int effect, int patch = 0);
+
 // Whole driver of the masked HD luminance kernels (rows 0 strength, 1 quality, 2 details,
 // 3 mask smoothing, 4 luminance bias, 5 invert, 6 show, 7 curve, 8 layer, 9 geometry) with
 // the given effect: the HD passes into a private picture, the detail mask of the source, the
