@@ -10,6 +10,7 @@
 #include "frame/RZ_queries.h"
 #include "core/RZ_settings.h"
 #include "mask/RZ_maskroutines.h"
+#include "runtime/openclmanager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +140,37 @@ inline void EngineRow(benchmark::State& state, const std::string& name, Body bod
     const double ms = Measure(state, name + "/" + std::to_string(threadsArg), body);
     category = saved;
     SpeedUp(state, name, threadsArg, ms);
+}
+
+// A kernel row through the kernel launcher (the application's route, launch lock
+// included) on a width x height RGB16 picture: the record is zeroed and filled as the
+// chain fills it at full size (engine luminance weights, loop step 1, scaling 1, kernel
+// exponent 4) with `rows` (rows[i] into p[i]) before every run; timed under
+// kernel/<Arg 0> with the thread count of Arg 0 (1 one thread, 0 all), speed-up counters
+// on the all-threads row.
+inline void LauncherKernelRow(benchmark::State& state, const std::string& kernel,
+                              const std::vector<std::vector<float>>& rows, const uint16_t* source,
+                              uint16_t* destination, int width, int height)
+{
+    const int threadsArg = (int)state.range(0);
+    RunThreads threads(state, 0);
+    const std::string name = "RZ_calcPixel" + kernel;
+    std::unique_ptr<RZ_Params> p(new RZ_Params);
+    const double ms = Measure(state, kernel + "/" + std::to_string(threadsArg), [&] {
+        std::memset(p.get(), 0, sizeof(RZ_Params));
+        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+        p->loopstep = 1;
+        p->previewscalingfactor = 1.0f;
+        p->kernel_exponent = 4.0f;
+        p->width = width;
+        p->height = height;
+        for (size_t i = 0; i < rows.size(); ++i)
+            std::memcpy(p->p[i], rows[i].data(), rows[i].size() * sizeof(float));
+        OpenCLManager::getInstance()->executeKernel(
+            name.c_str(), width, height, reinterpret_cast<float*>(const_cast<uint16_t*>(source)),
+            reinterpret_cast<float*>(destination), 6, 6, p.get(), -1, 0.0f, 0.0f, true, true);
+    });
+    SpeedUp(state, kernel, threadsArg, ms);
 }
 
 #ifdef NEVKO_WITH_OPENCV

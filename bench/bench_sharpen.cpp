@@ -34,7 +34,6 @@ namespace {
 
 using benchrows::Measure;
 using benchrows::MedianOf;
-using benchrows::SpeedUp;
 
 constexpr int kWidth = benchsupport::k24MPWidth;
 constexpr int kHeight = benchsupport::k24MPHeight;
@@ -87,27 +86,8 @@ void KernelRow(benchmark::State& state, const std::string& kernel)
         state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
         return;
     }
-    Buffers& b = Pictures();
-    const int threadsArg = (int)state.range(0);
-    benchrows::RunThreads threads(state, 0);
-    const std::string name = "RZ_calcPixel" + kernel;
-    std::unique_ptr<RZ_Params> p(new RZ_Params);
-    const double ms = Measure(state, kernel + "/" + std::to_string(threadsArg), [&] {
-        std::memset(p.get(), 0, sizeof(RZ_Params));
-        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-        p->loopstep = 1;
-        p->previewscalingfactor = 1.0f;
-        p->kernel_exponent = 4.0f;
-        p->width = kWidth;
-        p->height = kHeight;
-        const auto rows = DefaultRows(kernel);
-        for (size_t i = 0; i < rows.size(); ++i)
-            std::memcpy(p->p[i], rows[i].data(), rows[i].size() * sizeof(float));
-        OpenCLManager::getInstance()->executeKernel(
-            name.c_str(), kWidth, kHeight, reinterpret_cast<float*>(b.picture.data()),
-            reinterpret_cast<float*>(b.out.data()), 6, 6, p.get(), -1, 0.0f, 0.0f, true, true);
-    });
-    SpeedUp(state, kernel, threadsArg, ms);
+    benchrows::LauncherKernelRow(state, kernel, DefaultRows(kernel), Pictures().picture.data(), Pictures().out.data(),
+                                 kWidth, kHeight);
 }
 
 void BM_Sharpen_Sharpen(benchmark::State& s) { KernelRow(s, "Sharpen"); }

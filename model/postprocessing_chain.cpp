@@ -533,21 +533,21 @@ void CPostProcessing::RunDeNoise(SRun& run, const SOperator& entry, RZ_Params& p
     std::memcpy(&saved, &params, sizeof(saved));
 
     if (std::strcmp(name, kDeNoiseIterHD) == 0) {
+        // Strength and quality of iteration i are p0 x 0.9659^(i - 1) and p1 x 0.5^(i - 1),
+        // each by repeated single-precision multiplication (the pass count at its limit
+        // depends on the last bit).
         const int N = (int)(199.0f * saved.p[2][0] + 1.0f);
-        const float r = saved.p[0][0];
         int c = 0;
-        for (int i = 1; i <= N; ++i) {
-            if (r * std::pow(0.9659f, (float)(i - 1)) > 0.001f)
-                c = i;
-            else
-                break;
-        }
+        for (float strength = saved.p[0][0]; c < N && strength > 0.001f; strength *= 0.9659f)
+            ++c;
         if (c < 1)
             c = 1;
-        for (int i = 1; i <= c; ++i) {
+        float strength = saved.p[0][0];
+        float quality = saved.p[1][0];
+        for (int i = 1; i <= c; ++i, strength *= 0.9659f, quality *= 0.5f) {
             std::memcpy(&params, &saved, sizeof(params));
-            params.p[0][0] = r * std::pow(0.9659f, (float)(i - 1));
-            params.p[1][0] = saved.p[1][0] * std::pow(0.5f, (float)(i - 1));
+            params.p[0][0] = strength;
+            params.p[1][0] = quality;
             if (i < c)
                 SetLayer(params.p[4]);
             const float start = base + (float)i * share / (float)(c + 1);

@@ -12,6 +12,7 @@
 
 #include "RZ_kernels.h"
 #include "frame/RZ_frame.h"
+#include "sharpen/RZ_hdlum.h"
 #include "sharpen/RZ_sharpen.h"
 #include "sharpen/RZ_sharpencommon.h"
 
@@ -104,7 +105,8 @@ inline void Estimate(const ChromaV& v, const float (*W)[2 * kMaxK + 1], int x, i
         M[ch] = S[ch] / N[ch];
 }
 
-template <bool Full>
+// Sharpening: 2P - M; de-noising: M; mixed with P by the masking curve mk.
+template <bool Full, int Effect>
 void MainTask(TaskFuncParams tp)
 {
     const ChromaV& v = *static_cast<const ChromaV*>(tp.pv);
@@ -127,7 +129,8 @@ void MainTask(TaskFuncParams tp)
             const float mk = RZ_temp2_table[(int)((p->lumr * C[0] + p->lumg * C[1] + p->lumb * C[2]) * 65535.0f) & 0xFFFF];
             float e[3];
             for (int ch = 0; ch < 3; ++ch)
-                e[ch] = C[ch] * (1.0f - mk) + (2.0f * C[ch] - M[ch]) * mk;
+                e[ch] = Effect == RZ_HDLUM_DENOISE ? M[ch] * mk + C[ch] * (1.0f - mk)
+                                                   : C[ch] * (1.0f - mk) + (2.0f * C[ch] - M[ch]) * mk;
             RZ_SharpenStore<Full>(v, out, c, e, g);
         }
     }
@@ -135,12 +138,22 @@ void MainTask(TaskFuncParams tp)
 
 void RZ_Task_calcPixelHDSharpen(TaskFuncParams tp)
 {
-    MainTask<true>(tp);
+    MainTask<true, RZ_HDLUM_SHARPEN>(tp);
 }
 
 void RZ_Task_calcPixelHDSharpenReduced(TaskFuncParams tp)
 {
-    MainTask<false>(tp);
+    MainTask<false, RZ_HDLUM_SHARPEN>(tp);
+}
+
+void RZ_Task_calcPixelDeNoiseHD(TaskFuncParams tp)
+{
+    MainTask<true, RZ_HDLUM_DENOISE>(tp);
+}
+
+void RZ_Task_calcPixelDeNoiseHDReduced(TaskFuncParams tp)
+{
+    MainTask<false, RZ_HDLUM_DENOISE>(tp);
 }
 
 }  // namespace
@@ -162,6 +175,13 @@ int RZ_calcPixelHDSharpen(unsigned width, unsigned height, unsigned short* sourc
                           unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                           RZ_Params* params)
 {
+    return RZ_HDChromaRun(width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                          RZ_HDLUM_SHARPEN);
+}
+
+int RZ_HDChromaRun(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                   unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int effect)
+{
     const int check = RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes,
                                                dstPixelBytes, params);
     if (check != 0)
@@ -182,8 +202,11 @@ int RZ_calcPixelHDSharpen(unsigned width, unsigned height, unsigned short* sourc
         return RZ_OK;
     int batches = (int)((float)s_v.height / (float)(RZ_FrameThreads() * 16));
     const int progress = qi > 4 ? RZ_FRAME_PROGRESS_EVERY_BATCH : RZ_FRAME_PROGRESS_EVERY_4TH;
-    RZ_FrameMainPassBatches(RZ_FrameUseFullTask(&s_v) ? RZ_Task_calcPixelHDSharpen : RZ_Task_calcPixelHDSharpenReduced,
-                            &TaskParams, s_v.height, batches < 1 ? 1 : batches,
+    const bool full = RZ_FrameUseFullTask(&s_v);
+    const RZ_TaskFunc task =
+        effect == RZ_HDLUM_DENOISE ? (full ? RZ_Task_calcPixelDeNoiseHD : RZ_Task_calcPixelDeNoiseHDReduced)
+                                   : (full ? RZ_Task_calcPixelHDSharpen : RZ_Task_calcPixelHDSharpenReduced);
+    RZ_FrameMainPassBatches(task, &TaskParams, s_v.height, batches < 1 ? 1 : batches,
                             progress | RZ_FRAME_FINISH_BEGUN);
     return RZ_OK;
 }

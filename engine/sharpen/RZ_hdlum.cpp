@@ -9,9 +9,12 @@
 // maps to patch kind and search radius and in the batch count. Passes: weight and masking
 // tables, the float picture (red, green, blue, luminance per pixel) in the scratch buffer,
 // then the main pass in interleaved-column batches straight into the destination.
+// The luminance de-noise drivers (engine/denoise/RZ_denoisenlm.cpp) run the same passes
+// with the de-noise effect: the window's weighted mean, mixed with the pixel by the curve.
 #include "sharpen/RZ_hdlum.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "RZ_kernels.h"
@@ -30,6 +33,7 @@ struct HDLumV : TaskParamsV {
     float h = 1.0f;             // filter width
     int K = 1, L = 1;           // patch kind, search radius
     int curveRow = 2;
+    int effect = RZ_HDLUM_SHARPEN;
     const RZ_TaskSlots* slots = nullptr;
 };
 
@@ -40,9 +44,12 @@ void RZ_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
     const HDLumV& v = *static_cast<const HDLumV*>(tp.pv);
     const float k = 1.0f / (v.h * v.h);
+    const float c = RZ_FRAME_TOFLOAT;
     for (int i = tp.yfrom; i < tp.yto; ++i) {
-        const float t = (float)i * RZ_FRAME_TOFLOAT;
-        RZ_temp_table[i] = std::exp(-(t * t) * k);
+        const float t = (float)i * c;
+        // The de-noise table squares in the order (i (c i)) c.
+        RZ_temp_table[i] = v.effect == RZ_HDLUM_DENOISE ? std::exp(-(((float)i * (c * (float)i)) * c) * k)
+                                                         : std::exp(-(t * t) * k);
     }
     RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, tp.params->p[v.curveRow]);
 }
@@ -119,8 +126,8 @@ inline int Index(float d)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 
-// Non-local-means average u of pixel (x, y), clipped form (border pixels).
-inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, float u[3])
+// Weighted sums of the search window of pixel (x, y), clipped form (border pixels).
+inline Sums AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y)
 {
     const int K = v.K, L = v.L, w = v.width, h = v.height;
     const float* F = v.fpic;
@@ -158,28 +165,48 @@ inline void AverageClipped(const HDLumV& v, const PatchTable& pt, int x, int y, 
             sums.Add(RZ_temp_table[Index(D * scale)], F + ((size_t)ys * (size_t)w + (size_t)xs) * 4);
         }
     }
-    sums.Mean(u);
+    return sums;
 }
 
+// The patch of an interior pixel as offsets into the float picture's luminance elements
+// (fixed for a run's width) with their pre-scaled weights, in the table's order.
+struct InteriorTaps {
+    ptrdiff_t off[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
+    float w[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
+    int n = 0;
+
+    InteriorTaps(const PatchTable& pt, int width) : n(pt.n)
+    {
+        for (int t = 0; t < n; ++t) {
+            off[t] = ((ptrdiff_t)pt.taps[t].dy * width + pt.taps[t].dx) * 4;
+            w[t] = pt.taps[t].w;
+        }
+    }
+};
+
 // The same average for an interior pixel: pre-scaled weights, patch distance indices of
-// the whole window first into the task's distance list, then the weighted sums.
-inline void AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, int x, int y, float u[3])
+// the whole window first into the task's distance list, then the weighted sums. NT is the
+// tap count when fixed at compile time (5, 13, 25: the loop unrolls), else 0. The sums run
+// tap by tap in the same order for every NT.
+template <int NT>
+inline Sums AverageInteriorN(const HDLumV& v, const InteriorTaps& it, float* list, int x, int y)
 {
     const int L = v.L, w = v.width;
+    const int n = NT > 0 ? NT : it.n;
     const float* F = v.fpic;
+    const float* own = F + ((size_t)y * (size_t)w + (size_t)x) * 4 + 3;
     float centre[(2 * kMaxK + 1) * (2 * kMaxK + 1)];
-    for (int t = 0; t < pt.n; ++t)
-        centre[t] = F[((size_t)(y + pt.taps[t].dy) * (size_t)w + (size_t)(x + pt.taps[t].dx)) * 4 + 3];
+    for (int t = 0; t < n; ++t)
+        centre[t] = own[it.off[t]];
     float* d = list;
     for (int dy = -L; dy <= L; ++dy) {
         const int Lr = L - (dy < 0 ? -dy : dy);
-        const int ys = y + dy;
-        for (int dx = -Lr; dx <= Lr; ++dx) {
-            const int xs = x + dx;
+        const float* s = F + ((size_t)(y + dy) * (size_t)w + (size_t)(x - Lr)) * 4 + 3;
+        for (int dx = -Lr; dx <= Lr; ++dx, s += 4) {
             float D = 0.0f;
-            for (int t = 0; t < pt.n; ++t) {
-                const float e = F[((size_t)(ys + pt.taps[t].dy) * (size_t)w + (size_t)(xs + pt.taps[t].dx)) * 4 + 3] - centre[t];
-                D += pt.taps[t].w * (e * e);
+            for (int t = 0; t < n; ++t) {
+                const float e = s[it.off[t]] - centre[t];
+                D += it.w[t] * (e * e);
             }
             *d++ = D;
         }
@@ -192,15 +219,32 @@ inline void AverageInterior(const HDLumV& v, const PatchTable& pt, float* list, 
         for (int dx = -Lr; dx <= Lr; ++dx, c += 4)
             sums.Add(RZ_temp_table[Index(*d++)], c);
     }
-    sums.Mean(u);
+    return sums;
 }
 
-template <bool Full>
+inline Sums AverageInterior(const HDLumV& v, const InteriorTaps& it, float* list, int x, int y)
+{
+    switch (it.n) {
+    case 5:
+        return AverageInteriorN<5>(v, it, list, x, y);
+    case 13:
+        return AverageInteriorN<13>(v, it, list, x, y);
+    case 25:
+        return AverageInteriorN<25>(v, it, list, x, y);
+    default:
+        return AverageInteriorN<0>(v, it, list, x, y);
+    }
+}
+
+// Sharpening: P + 1.2 mu (P - u) with u the window's mean; de-noising:
+// P (1 - mu) + sum (mu / W), each channel, mu the masking curve at the pixel's luminance.
+template <bool Full, int Effect>
 void MainTask(TaskFuncParams tp)
 {
     const HDLumV& v = *static_cast<const HDLumV*>(tp.pv);
     const RZ_Params* p = tp.params;
     const PatchTable pt(v.K, v.a);
+    const InteriorTaps taps(pt, v.width);
     float* list = static_cast<float*>(v.slots->Slot(tp.taskidx));
     const int reach = v.L + v.K;
     for (int y = tp.yfrom; y < tp.yto; ++y) {
@@ -212,18 +256,25 @@ void MainTask(TaskFuncParams tp)
             float g;
             if (RZ_SharpenOutsideGeometry<Full>(v, x, y, out, c, &g))
                 continue;
-            float u[3];
-            if (innerRow && x - reach >= 0 && x + reach <= v.width - 1)
-                AverageInterior(v, pt, list, x, y, u);
-            else
-                AverageClipped(v, pt, x, y, u);
+            const Sums sums = innerRow && x - reach >= 0 && x + reach <= v.width - 1
+                                  ? AverageInterior(v, taps, list, x, y)
+                                  : AverageClipped(v, pt, x, y);
             const float l0 = c.x * p->lumr + c.y * p->lumg + c.z * p->lumb;
             const float mu = RZ_temp2_table[(int)(l0 * 65535.0f) & 0xFFFF];
             const float im = 1.0f - mu;
             float e[3];
-            for (int k = 0; k < 3; ++k) {
-                const float P2 = 2.0f * P[k] - u[k];
-                e[k] = P[k] * im + (P2 + 0.2f * (P2 - P[k])) * mu;
+            if (Effect == RZ_HDLUM_DENOISE) {
+                const float f = mu / sums.w;
+                e[0] = P[0] * im + sums.r * f;
+                e[1] = P[1] * im + sums.g * f;
+                e[2] = P[2] * im + sums.b * f;
+            } else {
+                float u[3];
+                sums.Mean(u);
+                for (int k = 0; k < 3; ++k) {
+                    const float P2 = 2.0f * P[k] - u[k];
+                    e[k] = P[k] * im + (P2 + 0.2f * (P2 - P[k])) * mu;
+                }
             }
             RZ_SharpenStore<Full>(v, out, c, e, g);
         }
@@ -232,33 +283,23 @@ void MainTask(TaskFuncParams tp)
 
 void RZ_Task_calcPixelHDLumSharpen(TaskFuncParams tp)
 {
-    MainTask<true>(tp);
+    MainTask<true, RZ_HDLUM_SHARPEN>(tp);
 }
 
 void RZ_Task_calcPixelHDLumSharpenReduced(TaskFuncParams tp)
 {
-    MainTask<false>(tp);
+    MainTask<false, RZ_HDLUM_SHARPEN>(tp);
 }
 
-int Driver(int variant, unsigned width, unsigned height, unsigned short* source,
-           unsigned short* destination, unsigned sb, unsigned db, RZ_Params* params)
+// The de-noise pair; one pair serves every patch radius (K is the record's).
+void RZ_Task_calcPixelDeNoiseLumHD(TaskFuncParams tp)
 {
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sb, db, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    const int w = (int)width, h = (int)height;
-    int K, L, factor;
-    RZ_HDLumSharpenWindows(variant, params->p[1][0], &K, &L, &factor);
-    float* fpic = static_cast<float*>(RZ_FrameScratch(w, h, 16));
-    if (fpic == nullptr)
-        return RZ_ERR_NOMEMORY;
-    const RZ_TaskSlots slots(RZ_HDLumTasks(), RZ_HDLumDistanceBytes(L));
-    if (!slots.ok())
-        return RZ_ERR_NOMEMORY;
-    const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
-    const int rc = RZ_HDLumSharpenPasses(w, h, source, destination, params, RZ_HDLumRows{2, 3, 4}, K, L,
-                                         batches, fpic, slots, true);
-    return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
+    MainTask<true, RZ_HDLUM_DENOISE>(tp);
+}
+
+void RZ_Task_calcPixelDeNoiseLumHDReduced(TaskFuncParams tp)
+{
+    MainTask<false, RZ_HDLUM_DENOISE>(tp);
 }
 
 }  // namespace
@@ -270,6 +311,8 @@ void RZ_HDLumSharpenWindows(int variant, float quality, int* K, int* L, int* bat
     int k = 2, l = q + 1;
     if (variant == RZ_HDLUM_HD) {
         k = q <= 1 ? 1 : 2;
+    } else if (variant == RZ_HDLUM_ITER) {
+        k = 1;
     } else if (variant == RZ_HDLUM_UHD) {
         l = 11 + q;
     } else {
@@ -278,7 +321,7 @@ void RZ_HDLumSharpenWindows(int variant, float quality, int* K, int* L, int* bat
     }
     *K = k;
     *L = l;
-    *batchFactor = variant == RZ_HDLUM_HD ? 1 : (l / 8 > 1 ? l / 8 : 1);
+    *batchFactor = variant == RZ_HDLUM_HD || variant == RZ_HDLUM_ITER ? 1 : (l / 8 > 1 ? l / 8 : 1);
 }
 
 float RZ_HDLumSharpenFilterWidth(float strength, float scaling)
@@ -310,9 +353,9 @@ int RZ_HDLumTasks()
     return RZ_FrameThreads() * RZ_FrameMultiplier();
 }
 
-int RZ_HDLumSharpenPasses(int width, int height, const uint16_t* source, uint16_t* out,
-                          RZ_Params* params, const RZ_HDLumRows& rows, int K, int L, int batches,
-                          float* fpic, const RZ_TaskSlots& slots, bool finishBegun)
+int RZ_HDLumPasses(int width, int height, const uint16_t* source, uint16_t* out, RZ_Params* params,
+                   const RZ_HDLumRows& rows, int K, int L, int batches, float* fpic,
+                   const RZ_TaskSlots& slots, bool finishBegun, int effect)
 {
     RZ_FrameInitRecord(&s_v, &TaskParams, (unsigned)width, (unsigned)height, source, out, 6, 6, params);
     s_v.fpic = fpic;
@@ -321,37 +364,67 @@ int RZ_HDLumSharpenPasses(int width, int height, const uint16_t* source, uint16_
     s_v.K = K < 1 ? 1 : (K > kMaxK ? kMaxK : K);
     s_v.L = L < 1 ? 1 : (L > kMaxL ? kMaxL : L);
     s_v.curveRow = rows.curve;
+    s_v.effect = effect;
     s_v.slots = &slots;
     if (RZ_FramePrepareLayer(&s_v, rows.layer, rows.geometry) != RZ_OK)
         return -1;
     if (!RZ_FramePre1Pass(RZ_TaskPre2_calcPixelHDLumSharpen, &TaskParams) ||
         !RZ_FramePre2Pass(RZ_TaskPre1_calcPixelHDLumSharpen, &TaskParams, height))
         return 0;
-    const RZ_TaskFunc task = RZ_FrameUseFullTask(&s_v) ? RZ_Task_calcPixelHDLumSharpen
-                                                       : RZ_Task_calcPixelHDLumSharpenReduced;
+    const bool full = RZ_FrameUseFullTask(&s_v);
+    const RZ_TaskFunc task =
+        effect == RZ_HDLUM_DENOISE ? (full ? RZ_Task_calcPixelDeNoiseLumHD : RZ_Task_calcPixelDeNoiseLumHDReduced)
+                                   : (full ? RZ_Task_calcPixelHDLumSharpen : RZ_Task_calcPixelHDLumSharpenReduced);
     return RZ_FrameInterleavedPass(task, &TaskParams, width, height, batches, RZ_HDLumTasks(),
                                    finishBegun, RZ_FrameReportBatchFraction, nullptr)
                ? 1
                : 0;
 }
 
+int RZ_HDLumRun(int variant, unsigned width, unsigned height, unsigned short* source,
+                unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                RZ_Params* params, const RZ_HDLumRows& rows, int effect, int patch)
+{
+    const int check = RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes,
+                                               dstPixelBytes, params);
+    if (check != 0)
+        return check < 0 ? check : RZ_OK;
+    const int w = (int)width, h = (int)height;
+    int K, L, factor;
+    RZ_HDLumSharpenWindows(variant, params->p[1][0], &K, &L, &factor);
+    if (patch > 0)
+        K = patch;
+    float* fpic = static_cast<float*>(RZ_FrameScratch(w, h, 16));
+    if (fpic == nullptr)
+        return RZ_ERR_NOMEMORY;
+    const RZ_TaskSlots slots(RZ_HDLumTasks(), RZ_HDLumDistanceBytes(L));
+    if (!slots.ok())
+        return RZ_ERR_NOMEMORY;
+    const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), factor);
+    const int rc = RZ_HDLumPasses(w, h, source, destination, params, rows, K, L, batches, fpic, slots, true, effect);
+    return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;
+}
+
 int RZ_calcPixelHDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                              unsigned short* destination, unsigned srcPixelBytes,
                              unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }
 
 int RZ_calcPixelUHDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                               unsigned short* destination, unsigned srcPixelBytes,
                               unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_UHD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_UHD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }
 
 int RZ_calcPixelU2HDLumSharpen(unsigned width, unsigned height, unsigned short* source,
                                unsigned short* destination, unsigned srcPixelBytes,
                                unsigned dstPixelBytes, RZ_Params* params)
 {
-    return Driver(RZ_HDLUM_U2HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    return RZ_HDLumRun(RZ_HDLUM_U2HD, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                       RZ_HDLumRows{2, 3, 4}, RZ_HDLUM_SHARPEN);
 }

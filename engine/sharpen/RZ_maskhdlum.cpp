@@ -1,5 +1,6 @@
 // Masked luminance HD sharpening, RZ_calcPixelMaskHDLumSharpen ("Mask Schärfen Luminance
-// (HD)"): the HD luminance sharpening of RZ_hdlum.cpp into a picture of its own, then a
+// (HD)"), and the run it shares with the masked HD de-noising (RZ_MaskHDLumRun): the HD
+// luminance passes of RZ_hdlum.cpp into a picture of its own, then a
 // detail mask from the source's luminance (the shared mask routines), and a blend of source
 // and sharpened picture by that mask with a gain that grows with the strength; on request
 // the mask is drawn over the result.
@@ -53,6 +54,13 @@ int RZ_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short
                                  unsigned short* destination, unsigned srcPixelBytes,
                                  unsigned dstPixelBytes, RZ_Params* params)
 {
+    return RZ_MaskHDLumRun(width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+                           RZ_HDLUM_SHARPEN);
+}
+
+int RZ_MaskHDLumRun(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                    unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int effect)
+{
     const int check = RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes,
                                                dstPixelBytes, params);
     if (check != 0)
@@ -90,8 +98,8 @@ int RZ_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short
         colmap = static_cast<uint16_t*>(RZ_FrameAlloc(P * 6));
 
     const int batches = RZ_HDLumSharpenBatches(w, h, RZ_FrameThreads(), 1);
-    const int rc = RZ_HDLumSharpenPasses(w, h, source, sharpened, params, RZ_HDLumRows{7, 8, 9}, K, L, batches,
-                                         fpic, slots, false);
+    const int rc = RZ_HDLumPasses(w, h, source, sharpened, params, RZ_HDLumRows{7, 8, 9}, K, L, batches, fpic,
+                                  slots, false, effect);
     if (rc <= 0) {
         release();
         return rc < 0 ? RZ_ERR_NOMEMORY : RZ_OK;

@@ -24,11 +24,11 @@
 
 // ---- HD luminance sharpening --------------------------------------------------------------
 
-enum { RZ_HDLUM_HD = 0, RZ_HDLUM_UHD = 1, RZ_HDLUM_U2HD = 2 };
+enum { RZ_HDLUM_HD = 0, RZ_HDLUM_UHD = 1, RZ_HDLUM_U2HD = 2, RZ_HDLUM_ITER = 3 };
 
 // Patch kind K (1 or 2) and search radius L of a variant for the quality slider p1, and its
 // batch factor: q = (int)(9 p1 + 0.1) limited to 0..9; HD: K 1 for q <= 1 else 2, L = q + 1,
-// factor 1; UHD: K 2, L = 11 + q; U2HD: K 2, L = (int)(1 + 49 p1 + 0.001) limited to 1..100;
+// factor 1; ITER (the iterated de-noise): K 1, L = q + 1, factor 1; UHD: K 2, L = 11 + q; U2HD: K 2, L = (int)(1 + 49 p1 + 0.001) limited to 1..100;
 // UHD and U2HD factor max(1, L / 8). Pure.
 void RZ_HDLumSharpenWindows(int variant, float quality, int* K, int* L, int* batchFactor);
 

@@ -19,6 +19,7 @@
 
 #include "engine/RZ_calc.h"
 #include "engine/RZ_calccl.h"
+#include "engine/frame/RZ_frame.h"
 #include "model/colourmatrices.inc"
 #include "model/exposure.h"
 #include "model/imageloader.h"
@@ -26,6 +27,7 @@
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
 #include "modeltestsupport.h"
+#include "tests/shared/stdoutcapture.h"
 
 namespace {
 
@@ -703,6 +705,43 @@ TEST_F(ExposureLoadingTest, HDDeNoiseRunsWithItsQualityAndStrength)
             EXPECT_EQ(Full(e), expected);
         }
     }
+}
+
+// HD de-noising at load runs the built kernel (no "unknown kernel" line); when the kernel
+// cannot have its buffers (-1) the out-of-memory message is posted and the picture stays as
+// converted.
+TEST_F(ExposureLoadingTest, HDDeNoiseRunsTheBuiltKernelAndReportsAFailedBuffer)
+{
+    ASSERT_TRUE(Built("RZ_calcPixelDeNoiseLumHD"));
+    SLoadOptions o = PlainOptions();
+    o.denoiseGroup = true;
+    o.denoiseQuality = 2;
+    o.denoiseStrength = 0.4f;
+    o.denoiseHotPixel = false;
+    const std::vector<unsigned short> plain = NoisyPixels(160, 120, false);
+    {
+        testshared::StdoutCapture out;
+        CExposure e;
+        PrepareNoisy(e, o, false);
+        EXPECT_FALSE(out.text().contains("unknown kernel"));
+        EXPECT_NE(Full(e), plain);
+    }
+    // Every buffer request of the kernel fails, from the launch on.
+    struct FailHD {
+        static void Observe(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelDeNoiseLumHD") == 0)
+                RZ_FrameFailNextAllocations(1 << 20);
+        }
+    };
+    ProgressCapture capture;
+    OpenCLManager::SetLaunchObserver(&FailHD::Observe, nullptr);
+    CExposure e;
+    PrepareNoisy(e, o, false);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_FrameFailNextAllocations(0);
+    EXPECT_TRUE(capture.Has(0, QStringLiteral("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2));
+    EXPECT_EQ(Full(e), plain);
 }
 
 // Standard de-noise inside the combined pass: strength sqrt(s), raised towards 1 by the

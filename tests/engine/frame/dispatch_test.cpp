@@ -184,7 +184,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                 names.c_str());
     ::testing::Test::RecordProperty("BoundKernels", bound);
     // The drivers that exist so far: the internal kernels, the start-up Mandelbrot, the
-    // fourteen mask kernels, the nine sharpening kernels and the tonal kernels.
+    // fourteen mask kernels, the nine sharpening kernels, the tonal kernels and the
+    // non-local-means de-noising kernels.
     EXPECT_GE(bound, 28);
     for (const char* n : {"RZ_calcPixelCombinedPrePass", "RZ_calcPixelSyntheticExposePicture",
                           "RZ_calcPixelReExposePicture", "RZ_calcPixelColorSpaceConversion",
@@ -205,7 +206,11 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelTMfattal", "RZ_calcPixelTMlummeangrad", "RZ_calcPixelTMsigmoid",
                           "RZ_calcPixelTMconstgradlum", "RZ_calcPixelTMgradlum", "RZ_calcPixelTMintense",
                           "RZ_calcPixelTMmeanexp", "RZ_calcPixelTMmeanlin", "RZ_calcPixelTMmeanlog",
-                          "RZ_calcPixelTMmeandiff"})
+                          "RZ_calcPixelTMmeandiff",
+                          // Non-local-means de-noising
+                          "RZ_calcPixelDeNoiseLumHD", "RZ_calcPixelDeNoiseLumIterHD",
+                          "RZ_calcPixelDeNoiseLumUHD", "RZ_calcPixelDeNoiseLumU2HD",
+                          "RZ_calcPixelMaskDeNoiseLumHD", "RZ_calcPixelDeNoiseHD"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

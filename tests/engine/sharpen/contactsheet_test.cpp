@@ -13,16 +13,8 @@ namespace {
 
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
+using sharpentest::ToArgb;
 using testsupport::Picture16;
-
-std::vector<uint32_t> ToArgb(const Picture16& p)
-{
-    std::vector<uint32_t> words(p.size() / 3);
-    for (size_t i = 0; i < words.size(); ++i)
-        words[i] = 0xFF000000u | ((uint32_t)(p[i * 3] >> 8) << 16) | ((uint32_t)(p[i * 3 + 1] >> 8) << 8) |
-                   (uint32_t)(p[i * 3 + 2] >> 8);
-    return words;
-}
 
 TEST(SharpenContactSheet, EveryKernelAtItsDefaultsOnTheRing)
 {

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/RZ_launchguard.h"
-#include "mask/RZ_maskroutines.h"
 #include "sharpen_fixture.h"
 
 namespace {
@@ -46,30 +44,7 @@ Picture16 Reference(const Picture16& src, int w, int h, float s, float q, float 
 {
     const Picture16 E = RunSharpen("RZ_calcPixelHDLumSharpen", src, w, h,
                                    testsupport::KernelRecord(w, h, {{s}, {q}, FlatCurve(1.0f), Layer()}));
-    RZ_Params rec = testsupport::KernelRecord(w, h, {});
-    std::vector<uint16_t> lum((size_t)w * h), mask((size_t)w * h);
-    {
-        RZ_LaunchGuard guard;
-        RZ_Mask_LuminanceMap(const_cast<uint16_t*>(src.data()), nullptr, lum.data(), w, h, &rec);
-        const float l = lumAdd - 0.5f;
-        const float lambda = (l > 0 ? 1.0f : (l < 0 ? -1.0f : 0.0f)) * (2 * l) * (2 * l);
-        RZ_Mask_CalcDetailMask(1, 3, w, h, lum.data(), mask.data(), details, lambda, 1.0f, &rec);
-        const float r = 50.0f * smooth;
-        if (r >= 0.001f) {
-            RZ_Mask_Normalize(mask.data(), w, h, &rec);
-            RZ_Mask_Blur(mask.data(), w, h, r);
-        }
-        RZ_Mask_Normalize(mask.data(), w, h, &rec);
-        RZ_Mask_Invert(mask.data(), w, h, invert ? 1 : 0, &rec);
-    }
-    const int G = (int)(256.0f * (0.75f * s + 1.0f));
-    Picture16 out(src.size());
-    for (size_t i = 0; i < src.size(); ++i) {
-        const int k = (G * mask[i / 3]) >> 10;
-        const int v = src[i] + (((E[i] - src[i]) * k) >> 14);
-        out[i] = (uint16_t)std::min(65535, std::max(0, v));
-    }
-    return out;
+    return sharpentest::MaskMix(src, E, sharpentest::DetailMask(src, w, h, details, smooth, lumAdd, invert), s);
 }
 
 TEST_F(MaskHDLum, BlendsByTheDetailMaskLikeTheReference)

@@ -6,6 +6,7 @@
 #include "core/RZ_settings.h"
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_frame.h"
+#include "mask/RZ_maskroutines.h"
 
 namespace sharpentest {
 
@@ -32,6 +33,47 @@ Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const
     if (rc)
         *rc = r;
     return dst;
+}
+
+std::vector<uint32_t> ToArgb(const Picture16& p)
+{
+    std::vector<uint32_t> words(p.size() / 3);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = 0xFF000000u | ((uint32_t)(p[i * 3] >> 8) << 16) | ((uint32_t)(p[i * 3 + 1] >> 8) << 8) |
+                   (uint32_t)(p[i * 3 + 2] >> 8);
+    return words;
+}
+
+std::vector<uint16_t> DetailMask(const Picture16& src, int w, int h, float details, float smooth, float lumAdd,
+                                 bool invert)
+{
+    RZ_Params rec = testsupport::KernelRecord(w, h, {});
+    std::vector<uint16_t> lum((size_t)w * h), mask((size_t)w * h);
+    RZ_LaunchGuard guard;
+    RZ_Mask_LuminanceMap(const_cast<uint16_t*>(src.data()), nullptr, lum.data(), w, h, &rec);
+    const float l = lumAdd - 0.5f;
+    const float lambda = (l > 0 ? 1.0f : (l < 0 ? -1.0f : 0.0f)) * (2 * l) * (2 * l);
+    RZ_Mask_CalcDetailMask(1, 3, w, h, lum.data(), mask.data(), details, lambda, 1.0f, &rec);
+    const float r = 50.0f * smooth;
+    if (r >= 0.001f) {
+        RZ_Mask_Normalize(mask.data(), w, h, &rec);
+        RZ_Mask_Blur(mask.data(), w, h, r);
+    }
+    RZ_Mask_Normalize(mask.data(), w, h, &rec);
+    RZ_Mask_Invert(mask.data(), w, h, invert ? 1 : 0, &rec);
+    return mask;
+}
+
+Picture16 MaskMix(const Picture16& a, const Picture16& e, const std::vector<uint16_t>& mask, float s)
+{
+    const int F = (int)(256.0f * (0.75f * s + 1.0f));
+    Picture16 out(a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const int g = (F * mask[i / 3]) >> 10;
+        const int v = a[i] + (((e[i] - a[i]) * g) >> 14);
+        out[i] = (uint16_t)std::min(65535, std::max(0, v));
+    }
+    return out;
 }
 
 void ExpectContract(const Contract& c)

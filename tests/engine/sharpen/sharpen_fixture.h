@@ -46,6 +46,20 @@ struct Contract {
 // The checks every kernel of the family passes (see the file comment).
 void ExpectContract(const Contract& c);
 
+// Display words 0xFFRRGGBB of an RGB16 picture (the high bytes), for contact sheets.
+std::vector<uint32_t> ToArgb(const Picture16& p);
+
+// The detail mask of the masked HD kernels, built from the shared mask routines as those
+// kernels build it at full size: luminance picture, detail mask at `details` with the bias
+// of `lumAdd`, normalised and blurred by 50 x smooth when that is at least 0.001,
+// normalised, inverted when `invert`.
+std::vector<uint16_t> DetailMask(const Picture16& src, int w, int h, float details, float smooth, float lumAdd,
+                                 bool invert);
+
+// The masked HD kernels' mix of source a and effect picture e by mask k at strength s:
+// a + (((e - a) g) >> 14) with g = (F k) >> 10, F = (int)(256 (0.75 s + 1)), clamped.
+Picture16 MaskMix(const Picture16& a, const Picture16& e, const std::vector<uint16_t>& mask, float s);
+
 // (int)(65535 x (v x 1/65535)) in single precision: a value after the float conversion.
 inline uint16_t Converted(uint16_t v)
 {

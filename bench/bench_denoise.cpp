@@ -1,0 +1,174 @@
+// Non-local-means de-noise kernels on a noisy 24-megapixel picture (6000 x 4000,
+// pcb_000.JPG enlarged, seeded noise of about 2 % of full scale per channel), run by name
+// through the kernel launcher at the operators' default sliders, with one thread (Arg 1)
+// and all threads (Arg 0; counters speedup and cores on that row):
+//   BM_DeNoise_DeNoiseLumHD, BM_DeNoise_DeNoiseLumIterHD, BM_DeNoise_DeNoiseLumUHD,
+//   BM_DeNoise_DeNoiseLumU2HD, BM_DeNoise_MaskDeNoiseLumHD, BM_DeNoise_DeNoiseHD.
+// Reference rows (same run and noisy picture; counter ours_over_peer = our median / the
+// peer's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
+//   BM_DeNoise_DeNoiseLumHDOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
+//     NORM_L1, with LumHD's default windows (5 x 5 patch, 7 x 7 search).
+//   BM_DeNoise_DeNoiseHDOpenCV: cv::fastNlMeansDenoisingColored on the 8-bit picture (its
+//     only depth), same windows.
+// Figures only; never a test.
+#include "core/RZ_launchguard.h"
+#include "core/RZ_settings.h"
+#include "mask/RZ_maskroutines.h"
+#include "runtime/openclmanager.h"
+#include "bench_rows.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+#include <opencv2/core.hpp>
+#include <opencv2/photo.hpp>
+#endif
+
+namespace {
+
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
+
+// The noisy picture, its 16-bit luminance and 8-bit copy (for the peer rows) and the
+// destinations, made once per program.
+struct Noisy {
+    bool ok = false;
+    std::vector<uint16_t> picture, luminance, out, lumOut;
+    std::vector<uint8_t> picture8, out8;
+};
+
+Noisy& Pictures()
+{
+    static Noisy n = [] {
+        Noisy w;
+        const benchrows::PhotoWithLuminance& clean = benchrows::PcbPhotoWithLuminance();
+        if (!clean.ok)
+            return w;
+        // Sum of four uniform values: near-Gaussian, standard deviation 1311 (2 %).
+        w.picture.resize(clean.picture.size());
+        uint32_t s = 38;
+        for (size_t i = 0; i < w.picture.size(); ++i) {
+            int sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                s = s * 1664525u + 1013904223u;
+                sum += (int)(s >> 20) - 2048;
+            }
+            const int v = (int)clean.picture[i] + (sum * 1311) / 2365;
+            w.picture[i] = (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+        }
+        w.luminance.assign((size_t)kWidth * kHeight, 0);
+        RZ_Params p{};
+        RZ_UI_GetLuminanzConvRGB(&p.lumr, &p.lumg, &p.lumb);
+        {
+            RZ_LaunchGuard guard;
+            RZ_Mask_LuminanceMap(w.picture.data(), nullptr, w.luminance.data(), kWidth, kHeight, &p);
+        }
+        w.picture8.resize(w.picture.size());
+        for (size_t i = 0; i < w.picture.size(); ++i)
+            w.picture8[i] = (uint8_t)(w.picture[i] >> 8);
+        w.out.assign(w.picture.size(), 1);
+        w.lumOut.assign(w.luminance.size(), 0);
+        w.out8.assign(w.picture8.size(), 0);
+        w.ok = true;
+        return w;
+    }();
+    return n;
+}
+
+std::vector<float> FlatCurve()
+{
+    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+}
+
+// The default rows of each operator.
+std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
+{
+    const std::vector<float> layer = {0.0f, 100.0f};
+    if (kernel == "DeNoiseLumIterHD")
+        return {{0.3f}, {0.223f}, {0.05f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseLumUHD")
+        return {{0.3f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseLumU2HD")
+        return {{0.3f}, {0.195f}, FlatCurve(), layer};
+    if (kernel == "MaskDeNoiseLumHD")
+        return {{0.3f}, {0.223f}, {0.5f}, {0.1f}, {0.5f}, {1.0f}, {0.0f}, FlatCurve(), layer};
+    // DeNoiseLumHD, DeNoiseHD
+    return {{0.3f}, {0.223f}, FlatCurve(), layer};
+}
+
+void KernelRow(benchmark::State& state, const std::string& kernel)
+{
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    benchrows::LauncherKernelRow(state, kernel, DefaultRows(kernel), Pictures().picture.data(), Pictures().out.data(),
+                                 kWidth, kHeight);
+}
+
+void BM_DeNoise_DeNoiseLumHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumHD"); }
+void BM_DeNoise_DeNoiseLumIterHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumIterHD"); }
+void BM_DeNoise_DeNoiseLumUHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumUHD"); }
+void BM_DeNoise_DeNoiseLumU2HD(benchmark::State& s) { KernelRow(s, "DeNoiseLumU2HD"); }
+void BM_DeNoise_MaskDeNoiseLumHD(benchmark::State& s) { KernelRow(s, "MaskDeNoiseLumHD"); }
+void BM_DeNoise_DeNoiseHD(benchmark::State& s) { KernelRow(s, "DeNoiseHD"); }
+
+void BM_DeNoise_DeNoiseLumHDOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    Noisy& b = Pictures();
+    const cv::Mat source(kHeight, kWidth, CV_16UC1, b.luminance.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC1, b.lumOut.data());
+    // h on the 16-bit scale of LumHD's default filter width (0.09 x 0.3^2 = 0.0081).
+    const std::vector<float> h = {0.0081f * 65535.0f};
+    benchrows::OpenCvPeerRow(state, "DeNoiseLumHD_cv", "DeNoiseLumHD", [&] { cv::fastNlMeansDenoising(source, target, h, 5, 7, cv::NORM_L1); });
+#else
+    state.SkipWithError("built without OpenCV's photo module: reference row skipped");
+#endif
+}
+
+void BM_DeNoise_DeNoiseHDOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    Noisy& b = Pictures();
+    const cv::Mat source(kHeight, kWidth, CV_8UC3, b.picture8.data());
+    cv::Mat target(kHeight, kWidth, CV_8UC3, b.out8.data());
+    // h and hColor on the 8-bit scale of colour HD's default filter width (0.27 x 0.3^2).
+    const float h = 0.0243f * 255.0f;
+    benchrows::OpenCvPeerRow(state, "DeNoiseHD_cv", "DeNoiseHD", [&] { cv::fastNlMeansDenoisingColored(source, target, h, h, 5, 7); });
+#else
+    state.SkipWithError("built without OpenCV's photo module: reference row skipped");
+#endif
+}
+
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DeNoise_DeNoiseLumHD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumHDOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumIterHD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumUHD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumU2HD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_MaskDeNoiseLumHD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseHD)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseHDOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
