@@ -1202,37 +1202,37 @@
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow.cpp" line="422"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="525"/>
+        <location filename="../app/hdrmainwindow.cpp" line="527"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="559"/>
+        <location filename="../app/hdrmainwindow.cpp" line="561"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="588"/>
+        <location filename="../app/hdrmainwindow.cpp" line="590"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1500,7 +1500,7 @@
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="52"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
@@ -1530,7 +1530,7 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
     </message>
@@ -8860,7 +8860,7 @@
     </message>
     <message>
         <location filename="../model/exposureseries_align.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="192"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
@@ -8906,7 +8906,7 @@
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

@@ -1202,37 +1202,37 @@
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow.cpp" line="422"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="525"/>
+        <location filename="../app/hdrmainwindow.cpp" line="527"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="559"/>
+        <location filename="../app/hdrmainwindow.cpp" line="561"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="588"/>
+        <location filename="../app/hdrmainwindow.cpp" line="590"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1500,7 +1500,7 @@
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="52"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -1530,7 +1530,7 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
     </message>
@@ -8860,7 +8860,7 @@
     </message>
     <message>
         <location filename="../model/exposureseries_align.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="192"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
@@ -8906,7 +8906,7 @@
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

@@ -1202,37 +1202,37 @@
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="376"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow.cpp" line="422"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="525"/>
+        <location filename="../app/hdrmainwindow.cpp" line="527"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="559"/>
+        <location filename="../app/hdrmainwindow.cpp" line="561"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="588"/>
+        <location filename="../app/hdrmainwindow.cpp" line="590"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1500,7 +1500,7 @@
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="52"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
@@ -1530,7 +1530,7 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
     </message>
@@ -8860,7 +8860,7 @@
     </message>
     <message>
         <location filename="../model/exposureseries_align.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="192"/>
+        <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Alignement des images</translation>
     </message>
@@ -8906,7 +8906,7 @@
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
