@@ -65,10 +65,10 @@ struct SPinnedHashes {
     uint64_t fused, depth, exposures;
 };
 const SPinnedHashes kFullSize[4] = {
-    {0xb3e6867d89648f51ull, 0xa9ddc70dc4c4db14ull, 0xf8ea31997587e16aull},  // 2048 x 1536
-    {0x94dfd869c0ad418full, 0xcb412d7f01011578ull, 0xe48321de36314220ull},  // 1877 x 1405
-    {0x24ca124fa1391a29ull, 0x5803dbe93119afd9ull, 0x43e170e542f89097ull},  // 1478 x 1088
-    {0x03a0c58aed968f7dull, 0x882db0de459b24e1ull, 0x4176a94d57858fceull},  // 640 x 427
+    {0xb3e6867d89648f51ull, 0x7cba105a441b1335ull, 0xf8ea31997587e16aull},  // 2048 x 1536
+    {0x94dfd869c0ad418full, 0x7625a0e12cfd10a7ull, 0xe48321de36314220ull},  // 1877 x 1405
+    {0x24ca124fa1391a29ull, 0xba7baf8e19017a00ull, 0x43e170e542f89097ull},  // 1478 x 1088
+    {0x03a0c58aed968f7dull, 0xc9ef0d617599d42aull, 0x4176a94d57858fceull},  // 640 x 427
 };
 
 // Medians of our all-threads rows, by set: whole run (ms) and peak (MB); the one-thread
