@@ -48,7 +48,7 @@ struct Standing {
     int geometryRow;  // -1 without geometry
     int w = 61, h = 47;
     // Prepares a record before each run (depth picture, texture slots); may be empty.
-    std::function<void(RZ_Params*)> prepare;
+    std::function<void(RZ_Params*)> prepare = {};
     bool reports = true;    // the kernel reports progress (the cancel lands on a report)
     bool allocates = true;  // the kernel asks for a buffer (direct writers need none)
 };
