@@ -118,17 +118,9 @@ TEST_F(HDLum, EveryVariantMatchesTheScalarReferenceAtProbePixels)
         const Picture16 out = RunSharpen(kNames[c.variant], src, c.w, c.h, rec, &rc);
         ASSERT_EQ(rc, 0);
         const float hw = RZ_HDLumSharpenFilterWidth(0.7f, 1.0f);
-        int changed = 0;
-        for (int y = 0; y < c.h; y += (c.h > 8 ? 3 : 1))
-            for (int x = 0; x < c.w; x += (c.w > 8 ? 2 : 1))
-                for (int ch = 0; ch < 3; ++ch) {
-                    const size_t i = ((size_t)y * c.w + x) * 3 + ch;
-                    ASSERT_NEAR(out[i], Reference(src, c.w, c.h, rec, K, L, hw, c.mk, x, y, ch), 1)
-                        << x << "," << y << " channel " << ch;
-                    changed += out[i] != src[i];
-                }
-        if (c.w * c.h > 1)
-            EXPECT_GT(changed, 0);
+        sharpentest::ExpectProbesNearReference(out, src, c.w, c.h, [&](int x, int y, int ch) {
+            return Reference(src, c.w, c.h, rec, K, L, hw, c.mk, x, y, ch);
+        });
     }
 }
 

@@ -66,4 +66,23 @@ inline uint16_t Converted(uint16_t v)
     return (uint16_t)(int)(65535.0f * ((float)v * 1.5259022e-05f));
 }
 
+// Compares out with reference(x, y, channel) within one level at probe pixels (every third
+// row and second column of pictures wider or higher than 8, else every pixel) and expects
+// some probe to differ from src when the picture has more than one pixel.
+template <class Reference>
+void ExpectProbesNearReference(const Picture16& out, const Picture16& src, int w, int h, Reference reference)
+{
+    int changed = 0;
+    for (int y = 0; y < h; y += (h > 8 ? 3 : 1))
+        for (int x = 0; x < w; x += (w > 8 ? 2 : 1))
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t i = ((size_t)y * w + x) * 3 + ch;
+                ASSERT_NEAR(out[i], reference(x, y, ch), 1) << x << "," << y << " channel " << ch;
+                changed += out[i] != src[i];
+            }
+    if (w * h > 1) {
+        EXPECT_GT(changed, 0);
+    }
+}
+
 }  // namespace sharpentest
