@@ -36,7 +36,7 @@ QStringList FocusRing()
 {
     QStringList files;
     for (int i = 0; i < 6; ++i)
-        files << QFileInfo(QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i))
+        files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i))
                      .absoluteFilePath();
     return files;
 }

@@ -345,7 +345,7 @@ private slots:
     {
         QStringList files;
         for (int i = 0; i < 6; ++i)
-            files << QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i);
+            files << QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
         if (!QFileInfo::exists(files.first()))
             QSKIP("The focus-ring photographs are not on this machine");
         m_pSeries.reset();

@@ -51,7 +51,7 @@ QStringList FocusRing()
 {
     QStringList files;
     for (int i = 0; i < 6; ++i)
-        files << QStringLiteral(NEVKO_SOURCE_DIR "/../shared/testdata/focus-ring/step%1.jpg").arg(i);
+        files << QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
     for (QString& f : files)
         f = QFileInfo(f).absoluteFilePath();
     return files;
