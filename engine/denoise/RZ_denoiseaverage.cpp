@@ -14,8 +14,87 @@ struct SubAverageV : TaskParamsV {
     int panorama = 0;
 };
 
+struct AverageV : TaskParamsV {
+    float sigma = 0.0f;
+    int panorama = 0;
+};
+
 TaskFuncParams TaskParams;
 SubAverageV s_sub;
+AverageV s_avg;
+
+// ---- RZ_calcPixelDeNoiseAverage ---------------------------------------------------------
+
+// Power table T[i] = (i / 65535)^(sigma + 0.005): the weight of a luminance difference i.
+void RZ_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp)
+{
+    const AverageV& v = *static_cast<const AverageV*>(tp.pv);
+    const float e = v.sigma + 0.005f;
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp_table[i] = RZ_pow((float)i * RZ_FRAME_TOFLOAT, e);
+}
+
+void RZ_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp)
+{
+    RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, tp.params->p[1]);
+}
+
+// Effect pixel of (x, y) in 0..1 from its 0..1 colour I: e x pixel + (1 - e) x the mean of
+// the nine positions, to the amount of the curve at the pixel's luminance.
+inline RZ_float3 AveragePixel(const AverageV& v, RZ_float3 I, int x, int y)
+{
+    const RZ_Params* p = v.params;
+    const int w = v.width, h = v.height;
+    const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
+    const int cols[3] = {x > 0 ? x - 1 : (v.panorama ? w - 1 : 0), x,
+                         x + 1 < w ? x + 1 : (v.panorama ? 0 : w - 1)};
+    const int kr = (int)(p->lumr * 16383.0f), kg = (int)(p->lumg * 16383.0f), kb = (int)(p->lumb * 16383.0f);
+    int L = (int)(65535.0f * (p->lumr * I.x + p->lumg * I.y + p->lumb * I.z));
+    L = L < 0 ? 0 : (L > 65535 ? 65535 : L);
+    float t = 0.0f;
+    int S[3] = {0, 0, 0};
+    for (int r = 0; r < 3; ++r) {
+        const uint16_t* row = v.source + (size_t)rows[r] * (size_t)w * 3;
+        for (int c = 0; c < 3; ++c) {
+            const uint16_t* n = row + (size_t)cols[c] * 3;
+            S[0] += n[0];
+            S[1] += n[1];
+            S[2] += n[2];
+            if (r == 1 && c == 1)
+                continue;
+            const int Ln = (kr * n[0] + kg * n[1] + kb * n[2]) >> 14;
+            const int d = L - Ln;
+            t += RZ_temp_table[d < 0 ? -d : (d > 65535 ? 65535 : d)];
+        }
+    }
+    const float e = t * 0.11111111f;
+    const float a = RZ_temp2_table[L];
+    const float m = (1.0f - e) * 1.6954469e-06f;
+    return RZ_float3{I.x * (1.0f - a) + (I.x * e + (float)S[0] * m) * a,
+                     I.y * (1.0f - a) + (I.y * e + (float)S[1] * m) * a,
+                     I.z * (1.0f - a) + (I.z * e + (float)S[2] * m) * a};
+}
+
+struct AverageKernel {
+    using V = AverageV;
+    static RZ_float3 Effect(RZ_float3 base, int x, int y, const V& v) { return AveragePixel(v, base, x, y); }
+    static void ReducedRow(const V& v, int y)
+    {
+        const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
+        uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
+        for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
+            const RZ_float3 r = AveragePixel(v, RZ_FrameReadPixel(s), x, y);
+            const float c[3] = {r.x, r.y, r.z};
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = c[ch] < 0.0f ? 0 : c[ch] > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * c[ch]);
+        }
+    }
+};
+
+void RZ_Task_calcPixelDeNoiseAverage(TaskFuncParams tp) { RZ_FrameTaskFull<AverageKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) { RZ_FrameTaskReduced<AverageKernel>(tp); }
+
+// ---- RZ_calcPixelSubDeNoiseAverage ------------------------------------------------------
 
 // Channel sums of the neighbourhood of (x, y) and its size n: without panorama the column
 // x at the three clamped rows, and the columns beside it that lie inside the picture; in
@@ -117,6 +196,30 @@ void RZ_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) { SubAverageRo
 void RZ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams tp) { SubAverageRows<true>(tp); }
 
 }  // namespace
+
+int RZ_calcPixelDeNoiseAverage(unsigned width, unsigned height, unsigned short* source,
+                               unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                               RZ_Params* params)
+{
+    const int go = RZ_DeNoiseBegin(&s_avg, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
+    uint16_t* scratch = static_cast<uint16_t*>(RZ_FrameScratch(s_avg.width, s_avg.height, 6));
+    if (scratch == nullptr || RZ_FramePrepareLayer(&s_avg, 2, 3) != RZ_OK)
+        return RZ_ERR_NOMEMORY;
+    s_avg.sigma = params->p[0][0];
+    s_avg.panorama = RZ_UI_GetPanoramaMode() != 0;
+    s_avg.destination = scratch;
+    s_avg.destinationchannels = 3;
+    bool complete = RZ_FramePre1Pass(RZ_TaskPre1_calcPixelDeNoiseAverage, &TaskParams) &&
+                    RZ_FramePre1Pass(RZ_TaskPre2_calcPixelDeNoiseAverage, &TaskParams);
+    if (complete)
+        complete = RZ_FrameMainPassAuto(&TaskParams, RZ_Task_calcPixelDeNoiseAverage,
+                                        RZ_Task_calcPixelDeNoiseAverageReduced, RZ_FRAME_PROGRESS_EVERY_4TH);
+    RZ_FrameFinish(complete, destination, scratch, (size_t)s_avg.width * (size_t)s_avg.height * 6);
+    return RZ_OK;
+}
 
 int RZ_calcPixelSubDeNoiseAverage(unsigned width, unsigned height, unsigned short* source,
                                   unsigned short* destination, unsigned srcPixelBytes,

@@ -1,5 +1,14 @@
 // Averaging de-noise drivers: pixels pulled toward the mean of their small neighbourhood.
 //
+//   RZ_calcPixelDeNoiseAverage     operator "Entrauschen": rows 0 "Schärfe" (sigma 0..1),
+//                                  1 spline "Maskierung", 2 combo, 3 geometry. The pixel
+//                                  becomes e x pixel + (1 - e) x the mean of its 3 x 3
+//                                  neighbourhood (clamped rows, columns wrapped in panorama
+//                                  mode), e the mean of the weights (difference / 65535)^
+//                                  (sigma + 0.005) of the luminance differences to its eight
+//                                  neighbours (so e is at most 8 / 9), to the amount of the
+//                                  curve at the pixel's luminance. The photo look calls it in
+//                                  place with the flat curve.
 //   RZ_calcPixelSubDeNoiseAverage  no operator: the chain runner's rounds after 3D tone
 //                                  mapping. Rows 0 a (share of the mean in the guiding
 //                                  luminance, 0..1), 1 b (amount of the pull, 0..1; the
