@@ -1,6 +1,7 @@
 // Artefact removal (see RZ_denoiseartifacts.h).
 #include "denoise/RZ_denoiseartifacts.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +24,12 @@ struct ArtifactsV : TaskParamsV {
 
 TaskFuncParams TaskParams;
 ArtifactsV s_v;
+double s_stageMs[2] = {0.0, 0.0};
+
+double MsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Sampling step of a level of half-size D.
 inline int LevelStep(int D)
@@ -139,6 +146,14 @@ void Requantise(const ArtifactsV& v, float dither)
 
 }  // namespace
 
+void RZ_RemoveArtifactsStageTimes(double* stageOne, double* stageTwo)
+{
+    if (stageOne)
+        *stageOne = s_stageMs[0];
+    if (stageTwo)
+        *stageTwo = s_stageMs[1];
+}
+
 int RZ_calcPixelRemoveArtifacts(unsigned width, unsigned height, unsigned short* source,
                                 unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                                 RZ_Params* params)
@@ -169,11 +184,17 @@ int RZ_calcPixelRemoveArtifacts(unsigned width, unsigned height, unsigned short*
     // Stage one covers the first 70 % of the progress span.
     const float span = progressdelta;
     progressdelta = span * 0.7f;
+    const auto start = std::chrono::steady_clock::now();
     const bool complete = RZ_FrameMainPass(RZ_TaskLayer_calcPixelRemoveArtifacts, &TaskParams, s_v.height,
                                            RZ_FRAME_PROGRESS_EVERY_BATCH);
     progressdelta = span;
-    if (complete && !RZ_FrameCancelled())
+    if (complete && !RZ_FrameCancelled()) {
+        const double one = MsSince(start);
+        const auto second = std::chrono::steady_clock::now();
         Requantise(s_v, params->p[2][0]);
+        s_stageMs[0] = one;
+        s_stageMs[1] = MsSince(second);
+    }
     RZ_FrameFree(columns);
     RZ_FrameFree(flat);
     RZ_FrameFree(work);

@@ -21,3 +21,7 @@
 #pragma once
 
 #include "core/RZ_types.h"
+
+// Wall-clock milliseconds of the two stages of the last completed run (0 before one), for
+// the benchmark, which reports the parallel first stage and the sequential second apart.
+void RZ_RemoveArtifactsStageTimes(double* stageOne, double* stageTwo);
