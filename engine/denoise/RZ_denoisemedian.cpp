@@ -36,37 +36,47 @@ void RZ_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp)
     RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, tp.params->p[1]);
 }
 
-// The three columns of x: clamped at the edges, or wrapped through the run's table.
-template <bool Pano>
-inline void Columns(const MedianV& v, int x, int c[3])
-{
-    if (Pano) {
-        c[0] = v.wrap[v.width + x - 1];
-        c[2] = v.wrap[v.width + x + 1];
-    } else {
-        c[0] = x > 0 ? x - 1 : 0;
-        c[2] = x + 1 < v.width ? x + 1 : v.width - 1;
-    }
-    c[1] = x;
-}
+// Columns of a chunk of a row: at most this many pixels are worked on together.
+constexpr int kChunk = 256;
 
-// Per-channel medians of the 3 x 3 window of (x, y); clamped tasks take the row shortcut,
-// wrapped ones the network (both give the same value).
+// Per-channel medians of the 3 x 3 windows of the pixels x0 .. x1 - 1 of row y into
+// med[3 (x - x0) + ch]. Each column of the window (three rows, clamped) is sorted once and
+// shared by the three windows it belongs to; a window's median is then the median of the
+// largest of its three column minima, the median of its column medians and the smallest of
+// its column maxima (the row-sort rule turned by a quarter: the same value). Columns beside
+// the row's ends are clamped, or wrapped through the run's table.
 template <bool Pano>
-inline void Medians(const MedianV& v, int x, int y, int med[3])
+inline void ChunkMedians(const MedianV& v, int y, int x0, int x1, uint16_t* med)
 {
     const size_t w = (size_t)v.width;
-    const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < v.height ? y + 1 : v.height - 1};
-    int cols[3];
-    Columns<Pano>(v, x, cols);
-    for (int ch = 0; ch < 3; ++ch) {
-        uint16_t n[9];
-        for (int r = 0; r < 3; ++r) {
-            const uint16_t* row = v.source + (size_t)rows[r] * w * 3;
-            for (int c = 0; c < 3; ++c)
-                n[3 * r + c] = row[(size_t)cols[c] * 3 + (size_t)ch];
+    const uint16_t* up = v.source + (size_t)(y > 0 ? y - 1 : 0) * w * 3;
+    const uint16_t* mid = v.source + (size_t)y * w * 3;
+    const uint16_t* down = v.source + (size_t)(y + 1 < v.height ? y + 1 : v.height - 1) * w * 3;
+    uint16_t lo[(kChunk + 2) * 3], md[(kChunk + 2) * 3], hi[(kChunk + 2) * 3];
+    const int n = x1 - x0 + 2;
+    for (int k = 0; k < n; ++k) {
+        int c = x0 - 1 + k;
+        if (Pano)
+            c = v.wrap[v.width + c];
+        else
+            c = c < 0 ? 0 : (c > v.width - 1 ? v.width - 1 : c);
+        for (int ch = 0; ch < 3; ++ch) {
+            uint16_t a = up[(size_t)c * 3 + (size_t)ch], b = mid[(size_t)c * 3 + (size_t)ch],
+                     d = down[(size_t)c * 3 + (size_t)ch];
+            Sort2(a, b);
+            Sort2(b, d);
+            Sort2(a, b);
+            lo[3 * k + ch] = a;
+            md[3 * k + ch] = b;
+            hi[3 * k + ch] = d;
         }
-        med[ch] = Pano ? RZ_DeNoiseMedianNetwork(n) : RZ_DeNoiseMedianOfRows(n);
+    }
+    for (int k = 0; k < (x1 - x0) * 3; ++k) {
+        const uint16_t a = lo[k] > lo[k + 3] ? lo[k] : lo[k + 3];
+        const uint16_t maxLo = a > lo[k + 6] ? a : lo[k + 6];
+        const uint16_t b = hi[k] < hi[k + 3] ? hi[k] : hi[k + 3];
+        const uint16_t minHi = b < hi[k + 6] ? b : hi[k + 6];
+        med[k] = Median3(maxLo, Median3(md[k], md[k + 3], md[k + 6]), minHi);
     }
 }
 
@@ -81,18 +91,23 @@ void ReducedRows(TaskFuncParams tp)
     const MedianV& v = *static_cast<const MedianV*>(tp.pv);
     const RZ_Params* p = v.params;
     const float s = v.strength;
+    uint16_t med[kChunk * 3];
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const uint16_t* src = v.source + (size_t)y * (size_t)v.width * 3;
         uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
-        for (int x = tp.xfrom; x < tp.xto; ++x) {
-            const uint16_t* c = src + (size_t)x * 3;
-            int med[3];
-            Medians<Pano>(v, x, y, med);
-            const float wm = MaskWeight(p->lumr * (float)c[0] + p->lumg * (float)c[1] + p->lumb * (float)c[2]);
-            for (int ch = 0; ch < 3; ++ch) {
-                const float mix = (float)med[ch] * s + (float)c[ch] * (1.0f - s);
-                const float o = wm < 1.0f ? mix * wm + (float)c[ch] * (1.0f - wm) : mix;
-                d[(size_t)x * 3 + (size_t)ch] = (uint16_t)(int)o;
+        for (int x0 = tp.xfrom; x0 < tp.xto; x0 += kChunk) {
+            const int x1 = x0 + kChunk < tp.xto ? x0 + kChunk : tp.xto;
+            ChunkMedians<Pano>(v, y, x0, x1, med);
+            for (int x = x0; x < x1; ++x) {
+                const uint16_t* c = src + (size_t)x * 3;
+                const uint16_t* m = med + (size_t)(x - x0) * 3;
+                const float wm =
+                    MaskWeight(p->lumr * (float)c[0] + p->lumg * (float)c[1] + p->lumb * (float)c[2]);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float mix = (float)m[ch] * s + (float)c[ch] * (1.0f - s);
+                    const float o = wm < 1.0f ? mix * wm + (float)c[ch] * (1.0f - wm) : mix;
+                    d[(size_t)x * 3 + (size_t)ch] = (uint16_t)(int)o;
+                }
             }
         }
     }
@@ -104,19 +119,27 @@ void FullRows(TaskFuncParams tp)
     const MedianV& v = *static_cast<const MedianV*>(tp.pv);
     const RZ_Params* p = v.params;
     const float s = v.strength;
-    for (int y = tp.yfrom; y < tp.yto; ++y)
+    uint16_t med[kChunk * 3];
+    int chunk = -1;
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        chunk = -1;
         RZ_FrameFullRow(v, y, [&](RZ_float3 b, int x, int yy) {
-            int med[3];
-            Medians<Pano>(v, x, yy, med);
+            if (x / kChunk != chunk) {
+                chunk = x / kChunk;
+                const int x0 = chunk * kChunk;
+                ChunkMedians<Pano>(v, yy, x0, x0 + kChunk < v.width ? x0 + kChunk : v.width, med);
+            }
+            const uint16_t* m = med + (size_t)(x % kChunk) * 3;
             const float wm = MaskWeight(65535.0f * (p->lumr * b.x + p->lumg * b.y + p->lumb * b.z));
             const float c[3] = {b.x, b.y, b.z};
             float e[3];
             for (int ch = 0; ch < 3; ++ch) {
-                const float mix = (float)med[ch] * RZ_FRAME_TOFLOAT * s + c[ch] * (1.0f - s);
+                const float mix = (float)m[ch] * RZ_FRAME_TOFLOAT * s + c[ch] * (1.0f - s);
                 e[ch] = wm < 1.0f ? mix * wm + c[ch] * (1.0f - wm) : mix;
             }
             return RZ_float3{e[0], e[1], e[2]};
         });
+    }
 }
 
 void RZ_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) { ReducedRows<false>(tp); }
