@@ -83,10 +83,10 @@ struct AverageKernel {
         const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
         uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
         for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
-            const RZ_float3 r = AveragePixel(v, RZ_FrameReadPixel(s), x, y);
-            const float c[3] = {r.x, r.y, r.z};
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = c[ch] < 0.0f ? 0 : c[ch] > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * c[ch]);
+            const RZ_float3 c = RZ_FrameReadPixel(s);
+            const RZ_float3 r = AveragePixel(v, c, x, y);
+            const float e[3] = {r.x, r.y, r.z};
+            RZ_SharpenStore<false>(v, d, c, e, 1.0f);
         }
     }
 };

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../sharpen/sharpen_fixture.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 namespace {
 
@@ -136,21 +135,12 @@ TEST_F(ArtifactsTest, MatchesTheScalarReferenceOfBothStages)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " kind " << c.kind << " korrektur " << c.korrektur
                                         << " streuung " << c.streuung << " dither " << c.dither << " full " << c.full);
-        const Picture16 src = c.kind == 0   ? testsupport::FlatPicture(c.w, c.h, 20000, 30000, 257)
-                              : c.kind == 1 ? testsupport::RampPicture(c.w, c.h)
-                              : c.kind == 2 ? testsupport::NoisePicture(c.w, c.h, 43)
-                                            : testsupport::NoisePicture(c.w, c.h, 47, 3, 3000);
-        RZ_Params rec = KernelRecord(c.w, c.h, Rows(c.korrektur, c.streuung, c.dither,
-                                                    Layer(c.full ? 1.0f : 0.0f, c.full ? 80.0f : 100.0f)));
-        if (c.full)
-            AddGeometrySet(&rec, 4);
-        RZ_Params q = rec;
-        Picture16 out(src.size(), 7);
-        ASSERT_EQ(testsupport::RunKernelByName(kName, c.w, c.h, src.data(), out.data(), 6, 6, &q), 0);
-        std::vector<float> g((size_t)c.w * c.h, 1.0f);
-        for (int y = 0; y < c.h; ++y)
-            for (int x = 0; x < c.w; ++x)
-                g[(size_t)y * c.w + x] = c.full ? RZ_calcGeometryMethodOpacity(x, y, c.w, c.h, 4, &q) : 1.0f;
+        const Picture16 src = smallkerneltest::ProbePicture(c.kind, c.w, c.h, c.kind == 2 ? 43 : 47,
+                                                            c.kind == 3 ? 3000 : 65535);
+        RZ_Params rec;
+        std::vector<float> g;
+        const Picture16 out = smallkerneltest::RunProbe(kName, src, c.w, c.h, Rows(c.korrektur, c.streuung, c.dither),
+                                                        3, c.full, &rec, &g);
         const Picture16 want = Reference(src, c.w, c.h, c.korrektur, c.streuung, c.dither, c.full ? 0.8f : 1.0f,
                                          c.full ? &g : nullptr);
         for (size_t i = 0; i < src.size(); ++i)

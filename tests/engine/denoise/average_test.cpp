@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../sharpen/sharpen_fixture.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 namespace {
 
@@ -70,21 +69,17 @@ TEST_F(AverageTest, MatchesTheScalarReferenceAtEveryPixel)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " kind " << c.kind << " sigma " << c.sigma
                                         << " pano " << c.pano << " full " << c.full);
-        const Picture16 src = c.kind == 0   ? testsupport::FlatPicture(c.w, c.h, 20000, 30000, 257)
-                              : c.kind == 1 ? testsupport::RampPicture(c.w, c.h)
-                                            : testsupport::NoisePicture(c.w, c.h, 29);
+        const Picture16 src = smallkerneltest::ProbePicture(c.kind, c.w, c.h, 29);
         RZ_UI_SetPanoramaMode(c.pano ? 1 : 0);
-        RZ_Params rec = KernelRecord(c.w, c.h, {{c.sigma}, kBell, Layer(c.full ? 1.0f : 0.0f, c.full ? 80.0f : 100.0f)});
-        if (c.full)
-            AddGeometrySet(&rec, 3);
-        RZ_Params q = rec;
-        Picture16 out(src.size(), 7);
-        ASSERT_EQ(testsupport::RunKernelByName(kName, c.w, c.h, src.data(), out.data(), 6, 6, &q), 0);
+        RZ_Params rec;
+        std::vector<float> geometry;
+        const Picture16 out =
+            smallkerneltest::RunProbe(kName, src, c.w, c.h, {{c.sigma}, kBell, Layer()}, 2, c.full, &rec, &geometry);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
                 float r[3];
                 AverageReference(src, c.w, c.h, x, y, c.sigma, c.pano, curve, rec, r);
-                const float g = c.full ? RZ_calcGeometryMethodOpacity(x, y, c.w, c.h, 3, &q) : 1.0f;
+                const float g = geometry[(size_t)y * c.w + x];
                 for (int ch = 0; ch < 3; ++ch) {
                     const uint16_t s = src[((size_t)y * c.w + x) * 3 + ch];
                     const int want = c.full ? Compose(s, r[ch], 1, 0.8f, g)
@@ -137,20 +132,7 @@ TEST_F(AverageTest, SigmaEndsFlatPictureAndCornerWindow)
 
 TEST_F(AverageTest, ProgressAfterEveryFourthGroupAndTheContract)
 {
-    {
-        testsupport::ThreadCountScope one(1);
-        const int w = 2, h = 9 * 64;
-        const Picture16 src = testsupport::NoisePicture(w, h, 5);
-        RZ_Params p = KernelRecord(w, h, {{0.1f}, kFlatCurve, Layer()});
-        Picture16 out(src.size());
-        testsupport::ProgressRecorder recorder;
-        ASSERT_EQ(RunReporting(kName, w, h, src.data(), out.data(), &p), 0);
-        const auto reports = recorder.Reports();
-        ASSERT_EQ(reports.size(), 3u);
-        EXPECT_FLOAT_EQ(reports[0].second, 64.0f / h);
-        EXPECT_FLOAT_EQ(reports[1].second, 5.0f * 64.0f / h);
-        EXPECT_FLOAT_EQ(reports[2].second, 1.0f);
-    }
+    smallkerneltest::ExpectProgressAfterGroups(kName, {{0.1f}, kFlatCurve, Layer()}, 9, {0, 4, 8});
     sharpentest::ExpectContract({kName, {{0.1f}, kFlatCurve, Layer()}, 3, false, 23, 140});
     RZ_UI_SetPanoramaMode(1);
     sharpentest::ExpectContract({kName, {{0.6f}, kBell, Layer()}, 3, false, 23, 140});

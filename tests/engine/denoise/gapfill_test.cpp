@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../sharpen/sharpen_fixture.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 namespace {
 
@@ -103,23 +102,14 @@ TEST_F(GapfillTest, MatchesTheScalarReferenceOfItsPasses)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " kind " << c.kind << " th " << c.th << " passes "
                                         << c.passes << " sm " << c.sm << " pano " << c.pano << " full " << c.full);
-        Picture16 src = c.kind == 0   ? testsupport::FlatPicture(c.w, c.h, 20000, 30000, 257)
-                        : c.kind == 1 ? testsupport::RampPicture(c.w, c.h)
-                                      : testsupport::NoisePicture(c.w, c.h, 37, 3, 6000);
+        Picture16 src = smallkerneltest::ProbePicture(c.kind, c.w, c.h, 37, 6000);
         for (uint16_t& v : src)
             v = (uint16_t)(v + (c.kind == 2 ? 20000 : 0));
         RZ_UI_SetPanoramaMode(c.pano ? 1 : 0);
-        RZ_Params rec = KernelRecord(c.w, c.h, Rows(c.th, c.passes, c.sm, kBell,
-                                                    Layer(c.full ? 1.0f : 0.0f, c.full ? 80.0f : 100.0f)));
-        if (c.full)
-            AddGeometrySet(&rec, 5);
-        RZ_Params q = rec;
-        Picture16 out(src.size(), 7);
-        ASSERT_EQ(testsupport::RunKernelByName(kName, c.w, c.h, src.data(), out.data(), 6, 6, &q), 0);
-        std::vector<float> g((size_t)c.w * c.h, 1.0f);
-        for (int y = 0; y < c.h; ++y)
-            for (int x = 0; x < c.w; ++x)
-                g[(size_t)y * c.w + x] = c.full ? RZ_calcGeometryMethodOpacity(x, y, c.w, c.h, 5, &q) : 1.0f;
+        RZ_Params rec;
+        std::vector<float> g;
+        const Picture16 out =
+            smallkerneltest::RunProbe(kName, src, c.w, c.h, Rows(c.th, c.passes, c.sm, kBell), 4, c.full, &rec, &g);
         const int n = PassCount(c.passes);
         Picture16 e = src;
         int filled = 0;

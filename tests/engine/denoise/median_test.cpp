@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../sharpen/sharpen_fixture.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 #include "denoise/RZ_denoisemedian.h"
 
 namespace {
@@ -80,19 +79,15 @@ TEST_F(MedianTest, MatchesTheScalarReferenceAtEveryPixel)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " kind " << c.kind << " s " << c.s << " pano "
                                         << c.pano << " full " << c.full);
-        const Picture16 src = c.kind == 0   ? testsupport::FlatPicture(c.w, c.h, 20000, 30000, 257)
-                              : c.kind == 1 ? testsupport::RampPicture(c.w, c.h)
-                                            : testsupport::NoisePicture(c.w, c.h, 17);
+        const Picture16 src = smallkerneltest::ProbePicture(c.kind, c.w, c.h, 17);
         RZ_UI_SetPanoramaMode(c.pano ? 1 : 0);
-        RZ_Params rec = KernelRecord(c.w, c.h, {{c.s}, kBell, Layer(c.full ? 1.0f : 0.0f, c.full ? 80.0f : 100.0f)});
-        if (c.full)
-            AddGeometrySet(&rec, 3);
-        RZ_Params q = rec;
-        Picture16 out(src.size(), 7);
-        ASSERT_EQ(testsupport::RunKernelByName(kName, c.w, c.h, src.data(), out.data(), 6, 6, &q), 0);
+        RZ_Params rec;
+        std::vector<float> geometry;
+        const Picture16 out =
+            smallkerneltest::RunProbe(kName, src, c.w, c.h, {{c.s}, kBell, Layer()}, 2, c.full, &rec, &geometry);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
-                const float g = c.full ? RZ_calcGeometryMethodOpacity(x, y, c.w, c.h, 3, &q) : 1.0f;
+                const float g = geometry[(size_t)y * c.w + x];
                 // Integer arithmetic in the plain task: exact; the blending task's float
                 // composition within one level.
                 for (int ch = 0; ch < 3; ++ch)
@@ -147,20 +142,7 @@ TEST_F(MedianTest, HotChannelTakesItsNeighboursValueMaskZeroKeepsAndPanoramaWrap
 
 TEST_F(MedianTest, ProgressAfterEveryEighthGroupAndTheContract)
 {
-    {
-        testsupport::ThreadCountScope one(1);
-        const int w = 2, h = 17 * 64;
-        const Picture16 src = testsupport::NoisePicture(w, h, 5);
-        RZ_Params p = KernelRecord(w, h, {{0.5f}, kFlatCurve, Layer()});
-        Picture16 out(src.size());
-        testsupport::ProgressRecorder recorder;
-        ASSERT_EQ(RunReporting(kName, w, h, src.data(), out.data(), &p), 0);
-        const auto reports = recorder.Reports();
-        ASSERT_EQ(reports.size(), 3u);
-        EXPECT_FLOAT_EQ(reports[0].second, 64.0f / h);
-        EXPECT_FLOAT_EQ(reports[1].second, 9.0f * 64.0f / h);
-        EXPECT_FLOAT_EQ(reports[2].second, 1.0f);
-    }
+    smallkerneltest::ExpectProgressAfterGroups(kName, {{0.5f}, kFlatCurve, Layer()}, 17, {0, 8, 16});
     sharpentest::ExpectContract({kName, {{0.5f}, kFlatCurve, Layer()}, 3, false, 23, 140});
     RZ_UI_SetPanoramaMode(1);
     sharpentest::ExpectContract({kName, {{0.8f}, kBell, Layer()}, 3, false, 23, 140});

@@ -2,8 +2,7 @@
 // task, edges and panorama wrap, strength, in place, threads, allocation failure.
 #include "denoise/RZ_denoiseminmax.h"
 #include "frame/RZ_curves.h"
-#include "../sharpen/sharpen_fixture.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 #include <gtest/gtest.h>
 
@@ -164,18 +163,8 @@ TEST_F(MinMaxTest, StrengthConstantsFlatAndDarkNeighbourhoods)
 
 TEST_F(MinMaxTest, SeventeenGroupsReportAfterGroupsZeroEightAndSixteen)
 {
-    testsupport::ThreadCountScope one(1);
-    const int w = 3, h = 17 * 64;
-    const Picture16 src = NoisePicture(w, h, 5);
-    RZ_Params p = KernelRecord(w, h, {{0.5f}, kFlatCurve, {0.0f, 100.0f}});
-    Picture16 out(src.size());
-    testsupport::ProgressRecorder recorder;
-    ASSERT_EQ(RunReporting("RZ_calcPixelDeNoiseMinMax", w, h, src.data(), out.data(), &p), 0);
-    const auto reports = recorder.Reports();
-    ASSERT_EQ(reports.size(), 3u);
-    const int ends[3] = {64, 9 * 64, 17 * 64};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(reports[i].second, (float)ends[i] / (float)h) << i;
+    smallkerneltest::ExpectProgressAfterGroups("RZ_calcPixelDeNoiseMinMax", {{0.5f}, kFlatCurve, {0.0f, 100.0f}}, 17,
+                                               {0, 8, 16});
 }
 
 TEST_F(MinMaxTest, KeepsTheDeNoiseContract)
