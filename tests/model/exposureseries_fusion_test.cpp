@@ -369,11 +369,14 @@ TEST_F(SeriesFusion, RingFrontAndBackAreSharperThanInTheirSharpestShot)
 // keeps the previous result.
 TEST_F(SeriesFusion, DeNoiseStepRunsMinMaxTwiceAndAFailedBufferStopsTheFusion)
 {
-    RingSeries ring;
-    ASSERT_TRUE(ring.Load());
+    // Two shots of the ring, small: the step is what is looked at, not the stack.
+    const Picture a = LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step2.jpg"), 256);
+    const Picture b = LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step3.jpg"), 256);
+    ASSERT_GT(a.w, 0);
+    ASSERT_GT(b.w, 0);
     FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
     block.p[RZ_FUSION_SLOT_DENOISE][0] = 0.5f;
-    auto series = MakeSeries(ring.shots, "RZ_calcPixelHDRfocusstackmce", &block);
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
     {
         testshared::StdoutCapture out;
         modeltest::KernelRecorder recorder;
@@ -393,7 +396,7 @@ TEST_F(SeriesFusion, DeNoiseStepRunsMinMaxTwiceAndAFailedBufferStopsTheFusion)
         }
     }
     unsigned short* previous = series->m_pBuffer;
-    const std::vector<uint16_t> before(previous, previous + (size_t)ring.w * ring.h * 3);
+    const std::vector<uint16_t> before(previous, previous + (size_t)a.w * a.h * 3);
     struct Fail {
         static void At(const char* name, const RZ_Params*, void*)
         {
