@@ -13,6 +13,7 @@
 namespace {
 
 using namespace tonaltest;
+using smallkerneltest::kBell;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -22,7 +23,6 @@ using testsupport::Picture16;
 using AverageTest = TonalKernelTest;
 
 const char* const kName = "RZ_calcPixelDeNoiseAverage";
-const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
 // Effect of pixel (x, y) in 0..1 by the rule, and its edge share through *share.
 void AverageReference(const Picture16& src, int w, int h, int x, int y, float sigma, bool pano,

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace tonaltest;
+using smallkerneltest::kBell;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -21,7 +22,6 @@ using testsupport::Picture16;
 using GapfillTest = TonalKernelTest;
 
 const char* const kName = "RZ_calcPixelDeNoiseGapfill";
-const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
 std::vector<std::vector<float>> Rows(float threshold, float passes, float smoothing,
                                      const std::vector<float>& curve = kFlatCurve, std::vector<float> layer = Layer())

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace tonaltest;
+using smallkerneltest::kBell;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -22,7 +23,6 @@ using testsupport::Picture16;
 using MedianTest = TonalKernelTest;
 
 const char* const kName = "RZ_calcPixelDeNoiseMedian";
-const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
 // Median of channel ch over the 3 x 3 window of (x, y): rows clamped, columns clamped or
 // wrapped; the fifth of the nine sorted values.

@@ -11,13 +11,13 @@
 #include <vector>
 
 using namespace tonaltest;
+using smallkerneltest::kBell;
 using testsupport::KernelRecord;
 using testsupport::NoisePicture;
 using testsupport::RunKernelByName;
 
 namespace {
 
-const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
 using MinMaxTest = TonalKernelTest;
 

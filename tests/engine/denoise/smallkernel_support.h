@@ -15,6 +15,9 @@ namespace smallkerneltest {
 
 using testsupport::Picture16;
 
+// A bell-shaped "Maskierung" curve: 0.2 at black and white, 1 in the mid-tones.
+const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
+
 // Probe pictures: 0 flat, 1 ramp, else seeded noise (values up to maxValue) from seed.
 inline Picture16 ProbePicture(int kind, int w, int h, uint32_t seed, int maxValue = 65535)
 {
