@@ -1,4 +1,4 @@
-// Non-local-means de-noise kernels on a noisy 24-megapixel picture (6000 x 4000,
+// De-noise kernels on a noisy 24-megapixel picture (6000 x 4000,
 // pcb_000.JPG enlarged, seeded noise of about 2 % of full scale per channel), run by name
 // through the kernel launcher at the operators' default sliders, with one thread (Arg 1)
 // and all threads (Arg 0; counters speedup and cores on that row):
@@ -10,9 +10,18 @@
 //     NORM_L1, with LumHD's default windows (5 x 5 patch, 7 x 7 search).
 //   BM_DeNoise_DeNoiseHDOpenCV: cv::fastNlMeansDenoisingColored on the 8-bit picture (its
 //     only depth), same windows.
+// The small-neighbourhood kernels on the same picture and rows:
+//   BM_DeNoise_DeNoiseMinMax, BM_DeNoise_DeNoiseMedian, BM_DeNoise_SubDeNoiseAverage (a 0.8,
+//   b 0.57, the chain runner's single round), BM_DeNoise_DeNoiseAverage,
+//   BM_DeNoise_DeNoiseGapfill, BM_DeNoise_RemoveArtifacts (counters stage_one_ms for the
+//   parallel first stage and stage_two_ms for the sequential dithering).
+//   BM_DeNoise_DeNoiseMedianOpenCV: cv::medianBlur 3 x 3 on the 16-bit RGB picture.
+//   BM_DeNoise_DeNoiseAverageOpenCV: cv::bilateralFilter d = 3 on the picture as 32-bit
+//     floats 0..1 (sigma colour 0.1, sigma space 1).
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
+#include "denoise/RZ_denoiseartifacts.h"
 #include "mask/RZ_maskroutines.h"
 #include "runtime/openclmanager.h"
 #include "bench_rows.h"
@@ -27,8 +36,11 @@
 #include <string>
 #include <vector>
 
-#ifdef NEVKO_WITH_OPENCV_PHOTO
+#ifdef NEVKO_WITH_OPENCV
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+#ifdef NEVKO_WITH_OPENCV_PHOTO
 #include <opencv2/photo.hpp>
 #endif
 
@@ -100,6 +112,16 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.3f}, {0.195f}, FlatCurve(), layer};
     if (kernel == "MaskDeNoiseLumHD")
         return {{0.3f}, {0.223f}, {0.5f}, {0.1f}, {0.5f}, {1.0f}, {0.0f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseMinMax" || kernel == "DeNoiseMedian")
+        return {{0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseAverage")
+        return {{0.1f}, FlatCurve(), layer};
+    if (kernel == "SubDeNoiseAverage")
+        return {{0.8f}, {0.5696f}};
+    if (kernel == "DeNoiseGapfill")
+        return {{0.25f}, {0.3f}, {0.0f}, FlatCurve(), layer};
+    if (kernel == "RemoveArtifacts")
+        return {{0.3f}, {0.3f}, {0.0f}, layer};
     // DeNoiseLumHD, DeNoiseHD
     return {{0.3f}, {0.223f}, FlatCurve(), layer};
 }
@@ -120,6 +142,55 @@ void BM_DeNoise_DeNoiseLumUHD(benchmark::State& s) { KernelRow(s, "DeNoiseLumUHD
 void BM_DeNoise_DeNoiseLumU2HD(benchmark::State& s) { KernelRow(s, "DeNoiseLumU2HD"); }
 void BM_DeNoise_MaskDeNoiseLumHD(benchmark::State& s) { KernelRow(s, "MaskDeNoiseLumHD"); }
 void BM_DeNoise_DeNoiseHD(benchmark::State& s) { KernelRow(s, "DeNoiseHD"); }
+
+void BM_DeNoise_DeNoiseMinMax(benchmark::State& s) { KernelRow(s, "DeNoiseMinMax"); }
+void BM_DeNoise_DeNoiseMedian(benchmark::State& s) { KernelRow(s, "DeNoiseMedian"); }
+void BM_DeNoise_SubDeNoiseAverage(benchmark::State& s) { KernelRow(s, "SubDeNoiseAverage"); }
+void BM_DeNoise_DeNoiseAverage(benchmark::State& s) { KernelRow(s, "DeNoiseAverage"); }
+void BM_DeNoise_DeNoiseGapfill(benchmark::State& s) { KernelRow(s, "DeNoiseGapfill"); }
+
+void BM_DeNoise_RemoveArtifacts(benchmark::State& s)
+{
+    KernelRow(s, "RemoveArtifacts");
+    double one = 0.0, two = 0.0;
+    RZ_RemoveArtifactsStageTimes(&one, &two);
+    s.counters["stage_one_ms"] = one;
+    s.counters["stage_two_ms"] = two;
+}
+
+void BM_DeNoise_DeNoiseMedianOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    Noisy& b = Pictures();
+    const cv::Mat source(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC3, b.out.data());
+    benchrows::OpenCvPeerRow(state, "DeNoiseMedian_cv", "DeNoiseMedian", [&] { cv::medianBlur(source, target, 3); });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void BM_DeNoise_DeNoiseAverageOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    cv::Mat source(kHeight, kWidth, CV_16UC3, Pictures().picture.data());
+    cv::Mat floats, target;
+    source.convertTo(floats, CV_32FC3, 1.0 / 65535.0);
+    target.create(kHeight, kWidth, CV_32FC3);
+    benchrows::OpenCvPeerRow(state, "DeNoiseAverage_cv", "DeNoiseAverage",
+                             [&] { cv::bilateralFilter(floats, target, 3, 0.1, 1.0); });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
 
 void BM_DeNoise_DeNoiseLumHDOpenCV(benchmark::State& state)
 {
@@ -172,3 +243,11 @@ BENCHMARK(BM_DeNoise_DeNoiseLumU2HD)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_MaskDeNoiseLumHD)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseHD)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseHDOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMinMax)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMedian)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMedianOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_SubDeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseAverageOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseGapfill)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_RemoveArtifacts)->Arg(1)->Arg(0)->Apply(SlowRow);

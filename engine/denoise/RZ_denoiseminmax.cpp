@@ -2,6 +2,7 @@
 #include "denoise/RZ_denoiseminmax.h"
 
 #include "RZ_kernels.h"
+#include "denoise/RZ_denoisecommon.h"
 #include "core/RZ_math.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_curves.h"
@@ -127,11 +128,10 @@ int RZ_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* s
                               unsigned short* destination, unsigned srcPixelBytes,
                               unsigned dstPixelBytes, RZ_Params* params)
 {
-    if (!RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
-                            dstPixelBytes, params))
-        return RZ_ERR_NOBUFFER;
-    if (s_v.width == 0 || s_v.height == 0)
-        return RZ_OK;
+    const int go = RZ_DeNoiseBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
     uint16_t* lum = static_cast<uint16_t*>(RZ_FrameScratch(s_v.width, s_v.height, 2));
     if (lum == nullptr)
         return RZ_ERR_NOMEMORY;

@@ -9,12 +9,14 @@
 //                              same picture. Neighbours are clamped at the picture edges;
 //                              in panorama mode the columns wrap. Returns 0, -1 when the
 //                              scratch buffer cannot be had (nothing written), -2 for a
-//                              missing picture or record; a picture without pixels returns
-//                              0. A cancelled run leaves the destination as it was or
-//                              complete. One driver at a time; passes run on the task pool.
+//                              missing picture or record or a pixel size other than 6
+//                              bytes; a picture without pixels returns 0. A cancelled run
+//                              leaves the destination as it was or complete. One driver at
+//                              a time; passes run on the task pool.
 //
 // The local-contrast kernels run it on their source with strength 0.5, the flat curve, mode
-// 0 at 100 % and no geometry, into their de-noised copy.
+// 0 at 100 % and no geometry, into their de-noised copy; the fusion runs it twice in place on
+// the fused picture with its "Entrauschung" value and the same rows.
 #pragma once
 
 #include "core/RZ_types.h"

@@ -839,6 +839,61 @@ TEST_F(ExposureLoadingTest, HotPixelsAreRemovedByTheMedianInPanoramaMode)
     }
 }
 
+// The hot-pixel record as the median reads it: strength 1, the flat curve in row 1, normal
+// at 100 % in row 2, no geometry in row 3; the built kernel runs (no "unknown kernel" line),
+// and when it cannot have its buffers (-1) the out-of-memory message is posted and the
+// picture stays as converted.
+TEST_F(ExposureLoadingTest, HotPixelRecordMatchesTheMedianRowsAndAFailedBufferIsReported)
+{
+    ASSERT_TRUE(Built("RZ_calcPixelDeNoiseMedian"));
+    const unsigned w = 64, h = 48;
+    SLoadOptions o = PlainOptions();
+    o.denoiseGroup = true;
+    o.denoiseQuality = 3;
+    o.denoiseHotPixel = true;
+    IExposure::SetLoadOptions(o);
+    std::vector<unsigned short> plain;
+    {
+        testshared::StdoutCapture out;
+        KernelRecorder recorder;
+        FIBITMAP* bitmap = MakeRamp(w, h);
+        CExposure e;
+        e.m_LoadOptions = o;
+        ASSERT_TRUE(e.Load(QStringLiteral("/pictures/hot.png"), bitmap));
+        ASSERT_TRUE(e.Prepare(bitmap, -1.f));
+        EXPECT_FALSE(out.text().contains("unknown kernel"));
+        const std::vector<KernelRecorder::SLaunch> median = recorder.Of("RZ_calcPixelDeNoiseMedian");
+        ASSERT_EQ(median.size(), 1u);
+        std::unique_ptr<RZ_Params> flat = ReferenceRecord();
+        FlatCurve(flat.get(), 1);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(median[0].params.p[1][i], flat->p[1][i]) << i;
+        EXPECT_EQ(median[0].params.p[2][0], 0.f);
+        EXPECT_EQ(median[0].params.p[2][1], 100.f);
+        for (float v : median[0].params.p[3])
+            ASSERT_EQ(v, 0.f);
+        plain = RampPixels(w, h);
+    }
+    struct FailMedian {
+        static void Observe(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelDeNoiseMedian") == 0)
+                RZ_FrameFailNextAllocations(1 << 20);
+        }
+    };
+    ProgressCapture capture;
+    OpenCLManager::SetLaunchObserver(&FailMedian::Observe, nullptr);
+    FIBITMAP* bitmap = MakeRamp(w, h);
+    CExposure e;
+    e.m_LoadOptions = o;
+    const bool loaded = e.Load(QStringLiteral("/pictures/hot.png"), bitmap) && e.Prepare(bitmap, -1.f);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_FrameFailNextAllocations(0);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(capture.Has(0, QStringLiteral("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2));
+    EXPECT_EQ(Full(e), plain);
+}
+
 // Dark areas ride in the combined pass (row 1 set to 1); the lights run black and white
 // point, light and shadow twice, black and white point, and change the pixels.
 TEST_F(ExposureLoadingTest, DarkAreasAndLightsChangeThePicture)

@@ -28,6 +28,7 @@
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
 #include "runtime/openclmanager.h"
+#include "frame/RZ_frame.h"
 #include "sharpen/RZ_sharpen.h"
 #include "tests/shared/stdoutcapture.h"
 
@@ -360,6 +361,58 @@ TEST_F(SeriesFusion, RingFrontAndBackAreSharperThanInTheirSharpestShot)
         ASSERT_GT(count, 3) << "region " << region;
         EXPECT_GT(fused, best) << (region == 0 ? "front" : "back");
     }
+}
+
+// "Entrauschung" 0.5: the built min-max runs twice on the fused picture with the flat
+// curve, normal at 100 % and the geometry row cleared before each run (no "unknown kernel"
+// line); when its buffer cannot be had the fusion stops with the out-of-memory message and
+// keeps the previous result.
+TEST_F(SeriesFusion, DeNoiseStepRunsMinMaxTwiceAndAFailedBufferStopsTheFusion)
+{
+    // Two shots of the ring, small: the step is what is looked at, not the stack.
+    const Picture a = LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step2.jpg"), 256);
+    const Picture b = LoadScaled(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step3.jpg"), 256);
+    ASSERT_GT(a.w, 0);
+    ASSERT_GT(b.w, 0);
+    FusionParameterBlock block = Block(0.1f, 0.0f, 0.0f, 0.0f);
+    block.p[RZ_FUSION_SLOT_DENOISE][0] = 0.5f;
+    auto series = MakeSeries({a, b}, "RZ_calcPixelHDRfocusstackmce", &block);
+    {
+        testshared::StdoutCapture out;
+        modeltest::KernelRecorder recorder;
+        ASSERT_TRUE(series->HDR(true, true));
+        EXPECT_FALSE(out.text().contains("unknown kernel"));
+        const auto minmax = recorder.Of("RZ_calcPixelDeNoiseMinMax");
+        ASSERT_EQ(minmax.size(), 2u);
+        const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+        for (const auto& launch : minmax) {
+            EXPECT_EQ(launch.params.p[0][0], 0.5f);
+            for (int i = 0; i < 12; ++i)
+                EXPECT_FLOAT_EQ(launch.params.p[1][i], flat[i]) << i;
+            EXPECT_EQ(launch.params.p[2][0], 0.0f);
+            EXPECT_EQ(launch.params.p[2][1], 100.0f);
+            for (float v : launch.params.p[3])
+                ASSERT_EQ(v, 0.0f);
+        }
+    }
+    unsigned short* previous = series->m_pBuffer;
+    const std::vector<uint16_t> before(previous, previous + (size_t)a.w * a.h * 3);
+    struct Fail {
+        static void At(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelDeNoiseMinMax") == 0)
+                RZ_FrameFailNextAllocations(1 << 20);
+        }
+    };
+    series->m_FusionParameters.p[RZ_FUSION_SLOT_DENOISE][0] = 0.6f;  // a changed series fuses again
+    OpenCLManager::SetLaunchObserver(&Fail::At, nullptr);
+    const bool fused = series->HDR(true, true);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_FrameFailNextAllocations(0);
+    EXPECT_FALSE(fused);
+    EXPECT_EQ(series->GetFusionError(), QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+    EXPECT_EQ(series->m_pBuffer, previous);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series->m_pBuffer));
 }
 
 // The sharpening switch of the fusion dock: on, the focus stack ends with camera-shake

@@ -2,7 +2,7 @@
 // task, edges and panorama wrap, strength, in place, threads, allocation failure.
 #include "denoise/RZ_denoiseminmax.h"
 #include "frame/RZ_curves.h"
-#include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <vector>
 
 using namespace tonaltest;
+using smallkerneltest::kBell;
 using testsupport::KernelRecord;
 using testsupport::NoisePicture;
 using testsupport::RunKernelByName;
 
 namespace {
 
-const std::vector<float> kBell = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
 
 using MinMaxTest = TonalKernelTest;
 
@@ -125,4 +125,50 @@ TEST_F(MinMaxTest, OnePixelWideFailureAndNoPixels)
         }
     ExpectEachAllocationFailureLeavesDestination("RZ_calcPixelDeNoiseMinMax", 1, h, src, p, 1);
     EXPECT_EQ(RunKernelByName("RZ_calcPixelDeNoiseMinMax", 0, h, src.data(), dst.data(), 6, 6, &p), 0);
+}
+
+TEST_F(MinMaxTest, StrengthConstantsFlatAndDarkNeighbourhoods)
+{
+    // s = p^0.25 x 0.99, k = 1 + 10 (1 - s^4), b = s^0.25.
+    struct Constants {
+        float p, s, k, b;
+    };
+    for (const Constants c : {Constants{1.0f, 0.99f, 1.39404f, 0.997491f}, Constants{0.5f, 0.832487f, 6.19702f, 0.955200f}}) {
+        const float s = std::pow(c.p, 0.25f) * 0.99f;
+        EXPECT_NEAR(s, c.s, 2e-6f);
+        EXPECT_NEAR(1.0f + 10.0f * (1.0f - std::pow(s, 4.0f)), c.k, 2e-5f);
+        EXPECT_NEAR(std::pow(s, 0.25f), c.b, 2e-6f);
+    }
+    // Nine equal luminances (a flat picture) keep every pixel exactly in the plain task.
+    const int w = 7, h = 5;
+    const Picture16 flat = testsupport::FlatPicture(w, h, 30000, 12345, 777);
+    RZ_Params p = KernelRecord(w, h, {{1.0f}, kFlatCurve, {0.0f, 100.0f}});
+    Picture16 out(flat.size(), 7);
+    ASSERT_EQ(RunKernelByName("RZ_calcPixelDeNoiseMinMax", w, h, flat.data(), out.data(), 6, 6, &p), 0);
+    EXPECT_EQ(out, flat);
+    // A dark blue pixel among slightly brighter greys: m > 1, the full blue channel clamps.
+    p = KernelRecord(w, h, {{1.0f}, kFlatCurve, {0.0f, 100.0f}});
+    const size_t c = ((size_t)2 * w + 3) * 3;
+    const Picture16 blue = testsupport::FlatPicture(1, 1, 1000, 1000, 65535);
+    const uint16_t grey = (uint16_t)std::min(65535, Luminance14(blue, p)[0] * 13 / 10);
+    Picture16 dark = testsupport::FlatPicture(w, h, grey, grey, grey);
+    std::copy(blue.begin(), blue.end(), dark.begin() + (long)c);
+    const std::vector<uint16_t> lum = Luminance14(dark, p);
+    const float m = FactorReference(lum, w, h, 3, 2, 1.0f, false);
+    EXPECT_GT(m, 1.0f);
+    ASSERT_EQ(RunKernelByName("RZ_calcPixelDeNoiseMinMax", w, h, dark.data(), out.data(), 6, 6, &p), 0);
+    EXPECT_EQ(out[c + 2], 65535);
+    EXPECT_EQ(out[c], (uint16_t)(int)(1000.0f * m));
+}
+
+TEST_F(MinMaxTest, SeventeenGroupsReportAfterGroupsZeroEightAndSixteen)
+{
+    smallkerneltest::ExpectProgressAfterGroups("RZ_calcPixelDeNoiseMinMax", {{0.5f}, kFlatCurve, {0.0f, 100.0f}}, 17,
+                                               {0, 8, 16});
+}
+
+TEST_F(MinMaxTest, KeepsTheDeNoiseContract)
+{
+    sharpentest::ExpectContract(
+        {"RZ_calcPixelDeNoiseMinMax", {{0.5f}, kFlatCurve, {0.0f, 100.0f}}, 3, false, 23, 140});
 }

@@ -210,7 +210,11 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Non-local-means de-noising
                           "RZ_calcPixelDeNoiseLumHD", "RZ_calcPixelDeNoiseLumIterHD",
                           "RZ_calcPixelDeNoiseLumUHD", "RZ_calcPixelDeNoiseLumU2HD",
-                          "RZ_calcPixelMaskDeNoiseLumHD", "RZ_calcPixelDeNoiseHD"})
+                          "RZ_calcPixelMaskDeNoiseLumHD", "RZ_calcPixelDeNoiseHD",
+                          // Small-neighbourhood de-noising and artefact removal
+                          "RZ_calcPixelDeNoiseMinMax", "RZ_calcPixelDeNoiseMedian",
+                          "RZ_calcPixelSubDeNoiseAverage", "RZ_calcPixelDeNoiseAverage",
+                          "RZ_calcPixelDeNoiseGapfill", "RZ_calcPixelRemoveArtifacts"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
