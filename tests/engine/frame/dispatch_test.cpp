@@ -214,7 +214,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Soft contrast and detail layers
                           "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
                           "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
-                          "RZ_calcPixelSoftBorderlight"})
+                          "RZ_calcPixelSoftBorderlight",
+                          // Grain
+                          "RZ_calcPixelAddGrain", "RZ_calcPixelFractalGrain", "RZ_calcPixelAnalogGrain"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
