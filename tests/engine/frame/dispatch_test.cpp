@@ -216,7 +216,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
                           "RZ_calcPixelSoftBorderlight",
                           // Grain
-                          "RZ_calcPixelAddGrain", "RZ_calcPixelFractalGrain", "RZ_calcPixelAnalogGrain"})
+                          "RZ_calcPixelAddGrain", "RZ_calcPixelFractalGrain", "RZ_calcPixelAnalogGrain",
+                          // Gradient, vignette and centre light
+                          "RZ_calcPixelTiltGamma", "RZ_calcPixelVignette", "RZ_calcPixelCenterLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
