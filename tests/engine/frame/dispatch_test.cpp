@@ -218,7 +218,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Grain
                           "RZ_calcPixelAddGrain", "RZ_calcPixelFractalGrain", "RZ_calcPixelAnalogGrain",
                           // Gradient, vignette and centre light
-                          "RZ_calcPixelTiltGamma", "RZ_calcPixelVignette", "RZ_calcPixelCenterLight"})
+                          "RZ_calcPixelTiltGamma", "RZ_calcPixelVignette", "RZ_calcPixelCenterLight",
+                          // Veiling glare and light tuner
+                          "RZ_calcPixelVeilingGlare", "RZ_calcPixelLightTuner"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
