@@ -220,7 +220,11 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Gradient, vignette and centre light
                           "RZ_calcPixelTiltGamma", "RZ_calcPixelVignette", "RZ_calcPixelCenterLight",
                           // Veiling glare and light tuner
-                          "RZ_calcPixelVeilingGlare", "RZ_calcPixelLightTuner"})
+                          "RZ_calcPixelVeilingGlare", "RZ_calcPixelLightTuner",
+                          // Composite tonal corrections
+                          "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
+                          "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
+                          "RZ_calcPixelReduceFog"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
