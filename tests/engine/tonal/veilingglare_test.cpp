@@ -298,3 +298,38 @@ TEST_F(WindowKernelTest, FailedAllocationsAndCancelLeaveTheDestination)
             ExpectCancelLeavesNoPartialPicture(name, w, h, src, p, complete, before);
     }
 }
+
+TEST_F(WindowKernelTest, RealPhotoGlareDeepensDarkAreasAndBrightensLights)
+{
+    Picture16 photo;
+    int w = 0, h = 0;
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("exposure-room/stack_room_exp_4.jpg"), &photo,
+                                            &w, &h, 360));
+    RZ_Params p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.006f}, {0.8f}, kFlatCurve, {0.0f, 100.0f}});
+    const Picture16 dst = RunOnce("RZ_calcPixelVeilingGlare", photo, w, h, p);
+    // Radius 3: against the local mean each channel moves away: pixels darker than their
+    // 5 x 5 neighbourhood get darker on average, brighter ones brighter.
+    double darker = 0, brighter = 0;
+    int nd = 0, nb = 0;
+    for (int y = 2; y < h - 2; y += 3)
+        for (int x = 2; x < w - 2; x += 3) {
+            double mean = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    mean += photo[((size_t)(y + dy) * w + x + dx) * 3 + 1];
+            mean /= 25.0;
+            const size_t i = ((size_t)y * w + x) * 3 + 1;
+            const double change = (double)dst[i] - (double)photo[i];
+            if (photo[i] < mean - 500) {
+                darker += change;
+                ++nd;
+            } else if (photo[i] > mean + 500) {
+                brighter += change;
+                ++nb;
+            }
+        }
+    ASSERT_GT(nd, 50);
+    ASSERT_GT(nb, 50);
+    EXPECT_LT(darker / nd, 0.0);
+    EXPECT_GT(brighter / nb, 0.0);
+}
