@@ -10,11 +10,22 @@
 //   BM_Tonal_LocalContrast:      local contrast at its default radius and strength (0.5,
 //                                0.5): de-noise, detail mask, windowed pass.
 //   BM_Tonal_LightShadow:        highlights 0.3 darker, shadows 0.7 lighter.
-// Reference row (OpenCV, same run and picture; counter ours_over_peer = our local contrast
-// median / OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
+//   BM_Tonal_SoftContrast:       soft contrast at its defaults (in place on the destination).
+//   BM_Tonal_AddGrain:           grain 0.5, smoothing 0.1, flat mask.
+//   BM_Tonal_FractalGrain:       ISO 0.125, "Zufall" 0.5, 25 levels ("Iterationen" 0.5125).
+//   BM_Tonal_Vignette:           intensity 0.45, sharpness 0.1, aspect 0.5, centred, white.
+//   BM_Tonal_VeilingGlare:       radius 0.75 (its default), strength 0.6.
+//   BM_Tonal_ReduceFog:          strength 0.5 (weighted black/white point, light and shadow,
+//                                local contrast).
+//   BM_Tonal_HistogramEqualize:  strength 0.5 (histogram, then the gradation kernel).
+// Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median / the
+// peer's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Tonal_LocalContrastCLAHE: cv::createCLAHE (clip limit 2, 8 x 8 tiles) on the 16-bit
 //                                luminance of the picture, the nearest open-source
 //                                local-contrast operation.
+//   BM_Tonal_EqualizeHist:       cv::equalizeHist on the 8-bit luminance of the picture
+//                                (8 bits are the peer's only depth) against
+//                                BM_Tonal_HistogramEqualize.
 #include "RZ_kernels.h"
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -56,6 +67,7 @@ struct TonalBuffers {
     std::vector<uint16_t>& luminance = benchrows::PcbPhotoWithLuminance().luminance;
     std::vector<uint16_t> out;   // same size as the picture
     std::vector<uint16_t> work;  // same size as the luminance
+    std::vector<uint8_t> luminance8, work8;  // the luminance in 8 bits, for the peer
 };
 
 TonalBuffers& Buffers()
@@ -66,6 +78,10 @@ TonalBuffers& Buffers()
             return t;
         t.out.assign(t.picture.size(), 1);
         t.work.assign((size_t)kWidth * kHeight, 0);
+        t.luminance8.resize(t.luminance.size());
+        for (size_t i = 0; i < t.luminance.size(); ++i)
+            t.luminance8[i] = (uint8_t)(t.luminance[i] >> 8);
+        t.work8.assign(t.luminance.size(), 0);
         t.ok = true;
         return t;
     }();
@@ -127,6 +143,64 @@ void BM_Tonal_LightShadow(benchmark::State& state)
               {{1.0f}, {0.0f}, {0.3f}, {0.7f}, {0.0f, 100.0f}});
 }
 
+void BM_Tonal_SoftContrast(benchmark::State& state)
+{
+    KernelRow(state, "softcontrast", "RZ_calcPixelSoftContrast", {{0.75f}, {0.375f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_AddGrain(benchmark::State& state)
+{
+    KernelRow(state, "addgrain", "RZ_calcPixelAddGrain", {{0.5f}, {0.1f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_FractalGrain(benchmark::State& state)
+{
+    KernelRow(state, "fractalgrain", "RZ_calcPixelFractalGrain",
+              {{0.125f}, {0.5f}, {0.5125f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_Vignette(benchmark::State& state)
+{
+    KernelRow(state, "vignette", "RZ_calcPixelVignette",
+              {{0.45f}, {0.1f}, {0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_VeilingGlare(benchmark::State& state)
+{
+    KernelRow(state, "veilingglare", "RZ_calcPixelVeilingGlare", {{0.75f}, {0.6f}, kFlat, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_ReduceFog(benchmark::State& state)
+{
+    KernelRow(state, "reducefog", "RZ_calcPixelReduceFog", {{0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_HistogramEqualize(benchmark::State& state)
+{
+    KernelRow(state, "histogramequalize", "RZ_calcPixelHistogramEqualize", {{0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Tonal_EqualizeHist(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    TONAL_REQUIRE_PICTURE(state);
+    TonalBuffers& b = Buffers();
+    const int threadsArg = (int)state.range(0);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
+    const cv::Mat luminance(kHeight, kWidth, CV_8UC1, b.luminance8.data());
+    cv::Mat work(kHeight, kWidth, CV_8UC1, b.work8.data());
+    const double ms =
+        Measure(state, "equalizehist/" + std::to_string(threadsArg), [&] { cv::equalizeHist(luminance, work); });
+    cv::setNumThreads(saved);
+    const double ours = MedianOf("histogramequalize/" + std::to_string(threadsArg));
+    if (ours > 0.0 && ms > 0.0)
+        state.counters["ours_over_peer"] = ours / ms;
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
 void BM_Tonal_LocalContrastCLAHE(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -166,3 +240,11 @@ BENCHMARK(BM_Tonal_BasicTools)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_LocalContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Tonal_LocalContrastCLAHE)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_LightShadow)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_SoftContrast)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_AddGrain)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_FractalGrain)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_Vignette)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_VeilingGlare)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Tonal_ReduceFog)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Tonal_HistogramEqualize)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Tonal_EqualizeHist)->Arg(1)->Arg(0)->Apply(FastRow);

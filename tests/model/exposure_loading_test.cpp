@@ -707,6 +707,17 @@ TEST_F(ExposureLoadingTest, HDDeNoiseRunsWithItsQualityAndStrength)
     }
 }
 
+// Image-type preset 2 starts with the built histogram kernel (no "unknown kernel" line).
+TEST_F(ExposureLoadingTest, ImageTypePresetTwoRunsTheBuiltHistogramEqualize)
+{
+    ASSERT_TRUE(Built("RZ_calcPixelHistogramEqualize"));
+    testshared::StdoutCapture out;
+    CExposure e;
+    PrepareNoisy(e, PlainOptions(), false, 96, 72);
+    e.PrepareByImageType(2);
+    EXPECT_FALSE(out.text().contains("unknown kernel"));
+}
+
 // HD de-noising at load runs the built kernel (no "unknown kernel" line); when the kernel
 // cannot have its buffers (-1) the out-of-memory message is posted and the picture stays as
 // converted.

@@ -717,6 +717,26 @@ TEST_F(SeriesFusion, TimeSinceLastFusionIsMeasuredFromThePreviousPass)
     EXPECT_LT(ms, 3600.0 * 1000.0);  // within this test run
 }
 
+// The black/white-point optimiser equalises every exposure with the built histogram kernel
+// (no "unknown kernel" line): a low-contrast ramp is spread.
+TEST_F(SeriesFusion, OptimizeBWPointRunsTheBuiltHistogramEqualize)
+{
+    Picture ramp;
+    ramp.w = 120;
+    ramp.h = 90;
+    ramp.px.resize((size_t)ramp.w * ramp.h * 3);
+    for (int y = 0; y < ramp.h; ++y)
+        for (int x = 0; x < ramp.w; ++x)
+            for (int c = 0; c < 3; ++c)
+                ramp.px[((size_t)y * ramp.w + x) * 3 + c] = (uint16_t)(20000 + 150 * x);
+    auto series = MakeSeries({ramp, Flat(120, 90, 30000)}, "", nullptr);
+    testshared::StdoutCapture out;
+    series->OptimizeBWPoint();
+    EXPECT_FALSE(out.text().contains("unknown kernel"));
+    const unsigned short* first = series->m_vecExposures[0]->m_pBuffer;
+    EXPECT_FALSE(std::equal(ramp.px.begin(), ramp.px.end(), first)) << "the ramp was not equalised";
+}
+
 TEST_F(SeriesFusion, FailedStepStopsWithAMessageAndKeepsThePreviousResult)
 {
     const Picture a = LoadScaled(modeltest::kFocusDir + "pcb_001.JPG", 256);

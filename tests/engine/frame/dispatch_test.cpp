@@ -214,7 +214,21 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Small-neighbourhood de-noising and artefact removal
                           "RZ_calcPixelDeNoiseMinMax", "RZ_calcPixelDeNoiseMedian",
                           "RZ_calcPixelSubDeNoiseAverage", "RZ_calcPixelDeNoiseAverage",
-                          "RZ_calcPixelDeNoiseGapfill", "RZ_calcPixelRemoveArtifacts"})
+                          "RZ_calcPixelDeNoiseGapfill", "RZ_calcPixelRemoveArtifacts",
+                          // Soft contrast and detail layers
+                          "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
+                          "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
+                          "RZ_calcPixelSoftBorderlight",
+                          // Grain
+                          "RZ_calcPixelAddGrain", "RZ_calcPixelFractalGrain", "RZ_calcPixelAnalogGrain",
+                          // Gradient, vignette and centre light
+                          "RZ_calcPixelTiltGamma", "RZ_calcPixelVignette", "RZ_calcPixelCenterLight",
+                          // Veiling glare and light tuner
+                          "RZ_calcPixelVeilingGlare", "RZ_calcPixelLightTuner",
+                          // Composite tonal corrections
+                          "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
+                          "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
+                          "RZ_calcPixelReduceFog"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
