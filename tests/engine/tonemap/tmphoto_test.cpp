@@ -58,6 +58,23 @@ TEST_F(TMPhotoTest, FattalAtItsDefaultsPullsTheQuartilesTogether)
     EXPECT_LE(ClippedChannels(out), ClippedChannels(src));
 }
 
+TEST_F(TMPhotoTest, LumRetinexLiftsTheShadowsOfAShortExposure)
+{
+    // LumRetinex at strength 1, rows 0 and 2 at 0.5 and a flat curve on the 1/30 s exposure.
+    const char* photo = "exposure-room/stack_room_exp_3.jpg";
+    Picture16 src;
+    int w = 0, h = 0;
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 1200)) << photo;
+    RZ_Params q = KernelRecord(w, h, {{0.5f}, {1.0f}, {0.5f}, {0.0f}, {0.0f}, tonaltest::kFlatCurve, {0.0f, 100.0f}});
+    Picture16 out(src.size());
+    ASSERT_EQ(RunKernelByName("RZ_calcPixelLumRetinex", w, h, src.data(), out.data(), 6, 6, &q), 0);
+    const std::vector<uint16_t> a = SortedLuminance(src, q), b = SortedLuminance(out, q);
+    const size_t p25 = a.size() / 4, p75 = a.size() * 3 / 4;
+    std::printf("[ photo    ] %dx%d LumRetinex luminance p25 %d -> %d, p75 %d -> %d\n", w, h, a[p25], b[p25], a[p75],
+                b[p75]);
+    EXPECT_GT(b[p25], a[p25]);
+}
+
 TEST_F(TMPhotoTest, ContactSheetOfTheTenKernels)
 {
     Picture16 src;
