@@ -212,7 +212,11 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Non-local-means de-noising
                           "RZ_calcPixelDeNoiseLumHD", "RZ_calcPixelDeNoiseLumIterHD",
                           "RZ_calcPixelDeNoiseLumUHD", "RZ_calcPixelDeNoiseLumU2HD",
-                          "RZ_calcPixelMaskDeNoiseLumHD", "RZ_calcPixelDeNoiseHD"})
+                          "RZ_calcPixelMaskDeNoiseLumHD", "RZ_calcPixelDeNoiseHD",
+                          // Soft contrast and detail layers
+                          "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
+                          "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
+                          "RZ_calcPixelSoftBorderlight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
