@@ -64,25 +64,38 @@ bool Pass(RZ_TaskFunc task, int items)
     return !RZ_FrameCancelled();
 }
 
-// Smooths the prepared picture by one scale: rows into the relay picture, then columns
-// back into the prepared picture.
-bool SmoothScale(float sigma, float* relay)
+}  // namespace
+
+bool RZ_RX_SmoothScale(float* picture, float* relay, int width, int height, float sigma, float* worklines,
+                       int worklength)
 {
     RetinexV& v = s_rx;
+    v.width = width;
+    v.height = height;
+    v.worklines = worklines;
+    v.worklength = worklength;
     RZ_RX_compute_coefs3(&v.coefs, sigma);
-    v.in = v.prepared;
+    v.in = picture;
     v.out = relay;
-    v.linelength = v.width;
+    v.linelength = width;
     v.linestride = 1;
-    v.linestep = v.width;
-    if (!Pass(RZ_RX_task_gausssmooth, v.height))
+    v.linestep = width;
+    if (!Pass(RZ_RX_task_gausssmooth, height))
         return false;
     v.in = relay;
-    v.out = v.prepared;
-    v.linelength = v.height;
-    v.linestride = v.width;
+    v.out = picture;
+    v.linelength = height;
+    v.linestride = width;
     v.linestep = 1;
-    return Pass(RZ_RX_task_gausssmooth, v.width);
+    return Pass(RZ_RX_task_gausssmooth, width);
+}
+
+namespace {
+
+// Smooths the prepared picture of the run by one scale.
+bool SmoothScale(float sigma, float* relay)
+{
+    return RZ_RX_SmoothScale(s_rx.prepared, relay, s_rx.width, s_rx.height, sigma, s_rx.worklines, s_rx.worklength);
 }
 
 void Report(int category, float progress) { C_AddMessage(category, progress); }
@@ -280,9 +293,59 @@ void RZ_RXlum_task_preparebuffer(TaskFuncParams tp)
     }
 }
 
+namespace {
+
+// Columns x0 .. x0 + n - 1 of a picture (lines `stride` apart, `length` lines), smoothed
+// together: the same arithmetic per column as RZ_RX_gausssmooth, with the output picture
+// holding the forward result until the backward recursion overwrites it, so every step
+// touches one run of neighbouring values instead of one value per cache line and page.
+template <int Block>
+void SmoothColumns(const float* in, float* out, int n, int length, size_t stride, const RZ_RXCoefs* c)
+{
+    const Recursion r(c);
+    double w1[Block], w2[Block], w3[Block];
+    for (int k = 0; k < n; ++k)
+        w1[k] = w2[k] = w3[k] = in[k];
+    for (int i = 0; i < length; ++i) {
+        const float* ip = in + (size_t)i * stride;
+        float* op = out + (size_t)i * stride;
+        for (int k = 0; k < n; ++k) {
+            const double v = r.B * (double)ip[k] + r.a3 * w3[k] + r.a2 * w2[k] + r.a1 * w1[k];
+            w3[k] = w2[k];
+            w2[k] = w1[k];
+            w1[k] = v;
+            op[k] = (float)v;
+        }
+    }
+    // Backward: the boundary is the last forward value (w1), as in the line form.
+    for (int k = 0; k < n; ++k)
+        w2[k] = w3[k] = w1[k];
+    for (int i = length - 1; i >= 0; --i) {
+        float* op = out + (size_t)i * stride;
+        for (int k = 0; k < n; ++k) {
+            const double v = r.B * (double)op[k] + r.a3 * w3[k] + r.a2 * w2[k] + r.a1 * w1[k];
+            w3[k] = w2[k];
+            w2[k] = w1[k];
+            w1[k] = v;
+            op[k] = (float)v;
+        }
+    }
+}
+
+}  // namespace
+
 void RZ_RX_task_gausssmooth(TaskFuncParams tp)
 {
     const RetinexV& v = s_rx;
+    if (v.linestride != 1 && v.linestep == 1 && v.in != v.out) {
+        // Columns of a picture: in blocks of 16 neighbouring columns.
+        constexpr int kBlock = 16;
+        for (int x = tp.yfrom; x < tp.yto; x += kBlock) {
+            const int n = tp.yto - x < kBlock ? tp.yto - x : kBlock;
+            SmoothColumns<kBlock>(v.in + x, v.out + x, n, v.linelength, (size_t)v.linestride, &v.coefs);
+        }
+        return;
+    }
     float* forward = v.worklines + (size_t)tp.taskidx * 2 * (size_t)v.worklength;
     float* backward = forward + v.worklength;
     for (int line = tp.yfrom; line < tp.yto; ++line) {
@@ -503,9 +566,11 @@ int RunRetinexKernel(bool lum, unsigned width, unsigned height, unsigned short* 
     TaskFuncParams& tp = TaskParams;
     if (!RZ_FrameInitRecord(&v, &tp, width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
         return RZ_ERR_NOBUFFER;
+    if (v.sourcechannels < 3 || v.destinationchannels < 3)
+        return RZ_ERR_NOBUFFER;  // RGB pictures only
     if (v.width == 0 || v.height == 0)
         return RZ_OK;
-    const int w = v.width, h = v.height, ch = v.sourcechannels < 3 ? 3 : v.sourcechannels;
+    const int w = v.width, h = v.height, ch = v.sourcechannels;
     const float progressEnd = progressstart + progressdelta;
     const size_t pixels = (size_t)w * (size_t)h;
 

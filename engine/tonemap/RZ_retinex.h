@@ -54,6 +54,15 @@ void RZ_RX_gausssmooth(const float* in, float* out, float* forward, float* backw
 void RZ_RX_gausssmooth_hor(const float* in, float* out, float* forward, float* backward, int length,
                            const RZ_RXCoefs* c);
 
+// One scale of the smoothing on a width x height float picture, in place: every row into
+// `relay` (width x height floats), then every column back into `picture`, each pass in
+// clamp(RZ_idealThreadCount, 1, 32) bands; `worklines` holds two lines of `worklength`
+// (at least max(width, height) + 3) floats per band. Returns false when a cancel request
+// stopped it (the picture is then incomplete). Uses the Retinex task record: not while a
+// Retinex routine runs. Must run inside a launch.
+bool RZ_RX_SmoothScale(float* picture, float* relay, int width, int height, float sigma, float* worklines,
+                       int worklength);
+
 // n standard deviations growing quadratically up to 2 + m/2: scales[i - 1] = 2 +
 // (i/n)^2 x m/2 for i = 1..n. Pure.
 void RZ_RX_retinex_scales_distribution(float* scales, int n, int m);
@@ -85,6 +94,21 @@ int RZ_MultiscaleRetinex(const uint16_t* source, uint16_t* output, int width, in
 int RZ_MultiscaleLumRetinex(const uint16_t* source, uint16_t* output, int width, int height, int channels,
                             int scales, float scaleFactor, float dynamic, float progressStart, float progressSpan,
                             int category, const RZ_Params* params, const uint16_t* colourMap);
+
+// The kernels (driver signature of RZ_kernels.h, RGB16 pictures; source and destination
+// may be one picture):
+//   RZ_calcPixelRetinex     row 0 scales int(1 + 4 p0), 1 strength g = p1, 2 dynamic
+//                           1 + 1.5 p2; per-channel routine.
+//   RZ_calcPixelLumRetinex  row 0 scale factor p0^1.5 x 1.75 + 0.25 (two scales), 1 strength
+//                           g = p1^0.8, 2 dynamic 1.25 + 2.25 p2; luminance routine with a
+//                           colour map of the source in the adaptive luminance mode.
+//   Both: row 5 curve, 6 combo, 7 geometry. Per pixel s = curve(channel mean) x g and the
+//   effect source (1 - s) + Retinex s; without layer mode, reduced opacity or geometry in
+//   16-bit arithmetic, else through the frame's layer blend and geometry opacity.
+// Result 0 (also when cancelled: the destination is then untouched), -1 when the Retinex
+// result (w x h x pixel bytes), the colour map (w x h x 6, LumRetinex), the routine's buffers
+// or the geometry tables cannot be had (destination untouched, progress reported at the end
+// of the span), -2 for a missing picture or record or a pixel size below 6 bytes.
 
 // Tasks of the routines (bands of rows, columns, pixels or values, given in yfrom..yto)
 // and of the kernels (the strength table slices and the two blend tasks).

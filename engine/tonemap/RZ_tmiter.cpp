@@ -261,6 +261,8 @@ int RZ_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
     if (width == 0 || height == 0)
         return RZ_OK;
     const unsigned sb = srcPixelBytes < 2 ? 6 : srcPixelBytes, db = dstPixelBytes < 2 ? 6 : dstPixelBytes;
+    if (sb < 6 || db < 6)
+        return RZ_ERR_NOBUFFER;  // RGB pictures only
     const float s = 0.99f * params->p[1][0] + 0.01f;
     RZ_SetToneStyleParameters();
 

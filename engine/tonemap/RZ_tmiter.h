@@ -44,7 +44,8 @@ void RZ_SetToneStyleParameters();
 // scratch picture (w x h x 6 bytes), the luminance picture (w x h x 2), the colour map
 // (w x h x 6) and the work picture (w x h x destination bytes) for the run and frees them
 // on every path. Returns 0 (also when cancelled), -1 when a picture or the geometry tables
-// cannot be had (destination untouched), -2 for a missing picture or record. Source and
+// cannot be had (destination untouched), -2 for a missing picture or record or a pixel
+// size below 6 bytes (RGB16 only). Source and
 // destination may be one picture. Runs inside a launch; one driver at a time.
 int RZ_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                        unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int brillance,

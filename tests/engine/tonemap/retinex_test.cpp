@@ -127,6 +127,33 @@ TEST_F(RetinexTest, CoefficientsAndTheRecursion)
     EXPECT_EQ(x, out);
 }
 
+TEST_F(RetinexTest, OneScaleOfAPictureIsRowsThenColumnsOfTheLineForm)
+{
+    // RZ_RX_SmoothScale (the routines' smoothing, columns in blocks) against the line form
+    // applied to every row, then to every column: bit for bit, on 1 and on all threads.
+    const int w = 37, h = 23;
+    testsupport::Lcg lcg{9};
+    std::vector<float> pic((size_t)w * h);
+    for (float& v : pic)
+        v = 1.0f + (float)(lcg.Next16() % 25600) / 100.0f;
+    for (float sigma : {0.4f, 3.0f, 40.0f}) {
+        RZ_RXCoefs c;
+        RZ_RX_compute_coefs3(&c, sigma);
+        std::vector<float> want = pic, relay((size_t)w * h), fw(w + h + 3), bw(w + h + 3);
+        for (int y = 0; y < h; ++y)
+            RZ_RX_gausssmooth_hor(&want[(size_t)y * w], &relay[(size_t)y * w], fw.data(), bw.data(), w, &c);
+        for (int x = 0; x < w; ++x)
+            RZ_RX_gausssmooth(&relay[x], &want[x], fw.data(), bw.data(), h, w, &c);
+        for (int threads : {1, testsupport::AllThreads()}) {
+            testsupport::ThreadCountScope scope(threads);
+            std::vector<float> got = pic, tmp((size_t)w * h), lines((size_t)32 * 2 * (w + 3));
+            RZ_LaunchGuard guard;
+            ASSERT_TRUE(RZ_RX_SmoothScale(got.data(), tmp.data(), w, h, sigma, lines.data(), w + 3));
+            EXPECT_TRUE(got == want) << "sigma " << sigma << " threads " << threads;
+        }
+    }
+}
+
 TEST_F(RetinexTest, ScaleCountsAndLargestScale)
 {
     const int w = 200, h = 100;
