@@ -145,8 +145,8 @@ void RZ_Task_calcPixelTMiterSplineBlend(TaskFuncParams tp)
         for (size_t i = (size_t)y * (size_t)v.width; i < (size_t)(y + 1) * (size_t)v.width; ++i) {
             const uint16_t* s = v.source + i * sc;
             uint16_t* w = v.destination + i * wc;
-            int L = (v.wg * (int)s[1] + v.wr * (int)s[0] + v.wb * (int)s[2]) >> 14;
-            L = L < 0 ? 0 : (L > 65535 ? 65535 : L);
+            int64_t l = ((int64_t)v.wg * s[1] + (int64_t)v.wr * s[0] + (int64_t)v.wb * s[2]) >> 14;
+            const int L = l < 0 ? 0 : (l > 65535 ? 65535 : (int)l);
             const int b = (int)(RZ_temp2_table[L] * 16384.0f);
             for (int c = 0; c < 3; ++c) {
                 const int64_t r = ((int64_t)s[c] * (16384 - b) + (int64_t)w[c] * b) >> 14;

@@ -379,8 +379,20 @@ TEST_F(TMIterTest, CurveBlendAgainstTheReference)
     const Picture16 work0 = NoisePicture(kW, kH, 9);
     const std::vector<float> bent = {0.0f, 0.1f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 1.0f, 0.8f, 0.2f, 1.0f, 0.7f};
     const std::vector<float> nearlyFlat = {0.0f, 1.0f, 0.2f, 0.9995f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 0.999f};
-    for (const auto& curve : {bent, nearlyFlat, kFlatCurve}) {
+    // With the weights 0.5, 0.5, 0 the blend's 16383 gives 8191 where the luminance
+    // picture's 16384 gives 8192, so bright pixels take other curve values.
+    struct Case {
+        std::vector<float> curve;
+        bool halfWeights;
+    } cases[] = {{bent, false}, {nearlyFlat, false}, {kFlatCurve, false}, {bent, true}};
+    for (const Case& cs : cases) {
+        const std::vector<float>& curve = cs.curve;
         RZ_Params q = IterRecord(curve);
+        if (cs.halfWeights) {
+            q.lumr = 0.5f;
+            q.lumg = 0.5f;
+            q.lumb = 0.0f;
+        }
         Picture16 work = work0;
         {
             RZ_LaunchGuard guard;
@@ -401,6 +413,15 @@ TEST_F(TMIterTest, CurveBlendAgainstTheReference)
                 const int want = (src[i + c] * (16384 - b) + work0[i + c] * b) >> 14;
                 ASSERT_EQ(work[i + c], want) << i / 3;
             }
+        }
+        if (cs.halfWeights) {
+            int differs = 0;
+            for (size_t i = 0; i < src.size(); i += 3) {
+                const int L = std::min(65535, (8192 * src[i + 1] + 8192 * src[i]) >> 14);
+                const int b = (int)(t[L] * 16384.0f);
+                differs += work[i] != ((src[i] * (16384 - b) + work0[i] * b) >> 14);
+            }
+            EXPECT_GT(differs, 0) << "the 16384 rule would give the same picture";
         }
     }
 }
