@@ -14,43 +14,36 @@
 
 namespace {
 
-// An add-on operator file with the four kernels: sliders radius / strength / light
-// compression (Retinex: scales / strength / dynamic), the "Maskierung" curve, the layer
+// An add-on operator file with the four kernels: three sliders (radius / strength / light
+// compression; Retinex: scales / strength / dynamic), the "Maskierung" curve, the layer
 // combo and the geometry.
-const char* kAddOn = R"(<operators>
-  <operator visible="1" version="0" pano="1" name="Tonemapping Brillanz" kernel="RZ_calcPixelTMiterbrillance" type="tonemapping">
-    <slider visible="1" version="0" name="Radius" isradius="1" min="1" max="500" default="0.5"/>
-    <slider visible="1" version="0" name="Intensität" min="0" max="100" default="0.65"/>
-    <slider visible="1" version="0" name="Lichtkompression" min="0" max="100" default="0.25"/>
-    <spline visible="1" version="0" name="Maskierung" category="1" default="1"/>
-    <combo visible="1" version="0"/>
-    <geometry visible="1" version="0"/>
-  </operator>
-  <operator visible="1" version="0" pano="1" name="Tonemapping Kontrast" kernel="RZ_calcPixelTMitercontrast" type="tonemapping">
-    <slider visible="1" version="0" name="Radius" isradius="1" min="1" max="500" default="0.5"/>
-    <slider visible="1" version="0" name="Intensität" min="0" max="100" default="0.65"/>
-    <slider visible="1" version="0" name="Lichtkompression" min="0" max="100" default="0.25"/>
-    <spline visible="1" version="0" name="Maskierung" category="1" default="1"/>
-    <combo visible="1" version="0"/>
-    <geometry visible="1" version="0"/>
-  </operator>
-  <operator visible="1" version="0" name="Retinex" kernel="RZ_calcPixelRetinex" type="tonemapping">
-    <slider visible="1" version="0" name="Skalen" min="1" max="5" default="0.5"/>
-    <slider visible="1" version="0" name="Intensität" min="0" max="100" default="1.0"/>
-    <slider visible="1" version="0" name="Dynamik" min="0" max="100" default="0.5"/>
-    <spline visible="1" version="0" name="Maskierung" category="1" default="1"/>
-    <combo visible="1" version="0"/>
-    <geometry visible="1" version="0"/>
-  </operator>
-  <operator visible="1" version="0" name="Retinex Luminanz" kernel="RZ_calcPixelLumRetinex" type="tonemapping">
-    <slider visible="1" version="0" name="Skalierung" min="0" max="100" default="0.5"/>
-    <slider visible="1" version="0" name="Intensität" min="0" max="100" default="1.0"/>
-    <slider visible="1" version="0" name="Dynamik" min="0" max="100" default="0.5"/>
-    <spline visible="1" version="0" name="Maskierung" category="1" default="1"/>
-    <combo visible="1" version="0"/>
-    <geometry visible="1" version="0"/>
-  </operator>
-</operators>)";
+QString AddOnXml()
+{
+    struct Op {
+        const char* name;
+        const char* kernel;
+        const char* sliders[3][2];  // name, default
+    } ops[] = {
+        {"Tonemapping Brillanz", "RZ_calcPixelTMiterbrillance",
+         {{"Radius", "0.5"}, {"Intensität", "0.65"}, {"Lichtkompression", "0.25"}}},
+        {"Tonemapping Kontrast", "RZ_calcPixelTMitercontrast",
+         {{"Radius", "0.5"}, {"Intensität", "0.65"}, {"Lichtkompression", "0.25"}}},
+        {"Retinex", "RZ_calcPixelRetinex", {{"Skalen", "0.5"}, {"Intensität", "1.0"}, {"Dynamik", "0.5"}}},
+        {"Retinex Luminanz", "RZ_calcPixelLumRetinex",
+         {{"Skalierung", "0.5"}, {"Intensität", "1.0"}, {"Dynamik", "0.5"}}},
+    };
+    QString xml = QStringLiteral("<operators>");
+    for (const Op& op : ops) {
+        xml += QString::fromUtf8("<operator visible=\"1\" version=\"0\" name=\"%1\" kernel=\"%2\" type=\"tonemapping\">")
+                   .arg(QString::fromUtf8(op.name), QString::fromUtf8(op.kernel));
+        for (const auto& sl : op.sliders)
+            xml += QString::fromUtf8("<slider visible=\"1\" version=\"0\" name=\"%1\" min=\"0\" max=\"100\" default=\"%2\"/>")
+                       .arg(QString::fromUtf8(sl[0]), QString::fromUtf8(sl[1]));
+        xml += QStringLiteral("<spline visible=\"1\" version=\"0\" name=\"Maskierung\" category=\"1\" default=\"1\"/>"
+                              "<combo visible=\"1\" version=\"0\"/><geometry visible=\"1\" version=\"0\"/></operator>");
+    }
+    return xml + QStringLiteral("</operators>");
+}
 
 // Records every launch with its result, running it through the default launcher.
 class RealLauncher : public pptest::RecordingLauncher {
@@ -107,7 +100,7 @@ TEST_F(AddOnTonemapChain, DefinitionsRunTheIterativeAndRetinexKernels)
                           "RZ_calcPixelLumRetinex"})
         EXPECT_FALSE(kernels.contains(QString::fromLatin1(k))) << k << " is not a built-in operator";
     QDomDocument addOn;
-    ASSERT_TRUE(addOn.setContent(QString::fromUtf8(kAddOn)));
+    ASSERT_TRUE(addOn.setContent(AddOnXml()));
     const auto defs = CPPOperatorDefinitions::ReadDocument(addOn, kernels);
     ASSERT_EQ(defs.size(), 4);
 
