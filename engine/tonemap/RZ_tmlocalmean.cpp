@@ -63,10 +63,15 @@ struct Buffers {
 };
 
 // Gets the pictures of the member's buffer kind; false when one is missing.
-bool GetBuffers(int kind, int w, int h, int resultPixelBytes, Buffers* b)
+bool GetBuffers(int kind, int w, int h, int resultPixelBytes, Buffers* b, uint16_t* callerLum,
+                uint16_t* callerColmap)
 {
     const size_t pixels = (size_t)w * (size_t)h;
     switch (kind) {
+    case RZ_TM_CALLER_BUFFERS:
+        b->lum = callerLum;
+        b->colmap = callerColmap;
+        return b->lum != nullptr && b->colmap != nullptr;
     case RZ_TM_LUM_ALLOC:
         b->lum = b->Alloc(pixels * 2, 0);
         b->colmap = b->lum ? static_cast<uint16_t*>(RZ_FrameScratch(w, h, 6)) : nullptr;
@@ -103,7 +108,8 @@ void LimitHalfWidths(RZ_TMV* v)
 }  // namespace
 
 int RZ_TMRunDriver(const RZ_TMDriverSpec& spec, unsigned width, unsigned height, unsigned short* source,
-                   unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+                   unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params,
+                   unsigned short* lum, unsigned short* colmap)
 {
     RZ_TMV& v = RZ_TMv;
     TaskFuncParams& tp = RZ_TMTaskParams;
@@ -137,7 +143,7 @@ int RZ_TMRunDriver(const RZ_TMDriverSpec& spec, unsigned width, unsigned height,
     if (RZ_FramePrepareLayer(&v, 6, 7) != RZ_OK)
         return RZ_ERR_NOMEMORY;
     Buffers b;
-    if (!GetBuffers(spec.buffers, w, h, v.destinationchannels * 2, &b))
+    if (!GetBuffers(spec.buffers, w, h, v.destinationchannels * 2, &b, lum, colmap))
         return RZ_ERR_NOMEMORY;
     if (RZ_FramePrepareWindow(&v) != RZ_OK)
         return RZ_ERR_NOMEMORY;
@@ -170,7 +176,7 @@ int RZ_TMRunDriver(const RZ_TMDriverSpec& spec, unsigned width, unsigned height,
     if (b.result != nullptr)
         v.destination = b.result;
     if (complete)
-        complete = RZ_FrameMainPass(task, &tp, h, RZ_FRAME_PROGRESS_EVERY_BATCH);
+        complete = RZ_FrameMainPass(task, &tp, h, spec.quiet ? RZ_FRAME_PROGRESS_NONE : RZ_FRAME_PROGRESS_EVERY_BATCH);
     if (b.result != nullptr)
         RZ_FrameFinish(complete, destination, b.result, (size_t)w * (size_t)h * (size_t)v.destinationchannels * 2);
     RZ_FrameReleaseWindow(&v);

@@ -244,7 +244,8 @@ void RZ_TMTaskSize1(TaskFuncParams tp)
 enum RZ_TMBufferKind {
     RZ_TM_LUM_ALLOC = 0,   // luminance picture allocated, colour map in the scratch buffer (Fattal)
     RZ_TM_LUM_SCRATCH = 1, // luminance picture in the scratch buffer, colour map allocated
-    RZ_TM_RESULT_SCRATCH = 2  // both allocated, the result picture in the scratch buffer (MeanDiff)
+    RZ_TM_RESULT_SCRATCH = 2, // both allocated, the result picture in the scratch buffer (MeanDiff)
+    RZ_TM_CALLER_BUFFERS = 3  // both given by the caller (ITER Fattal), nothing allocated
 };
 
 // What distinguishes one member's driver.
@@ -256,6 +257,7 @@ struct RZ_TMDriverSpec {
     RZ_TaskFunc pre2;     // first table pass, or null
     RZ_TaskFunc pre1;     // table pass
     RZ_TaskFunc full, reduced, size1;
+    bool quiet = false;   // no progress report after the picture batches
 };
 
 // Runs the driver steps of the scheme for one member: window size k from row 0
@@ -269,8 +271,12 @@ struct RZ_TMDriverSpec {
 // Result 0 (also when cancelled: nothing further is queued, MeanDiff then leaves the
 // destination untouched), -1 when a working picture, the panorama column table or the
 // geometry tables cannot be had (destination untouched), -2 for a null picture or record.
+// With RZ_TM_CALLER_BUFFERS the luminance picture (w x h x 2 bytes) and colour map
+// (w x h x 6 bytes) are the caller's lum and colmap; either null returns -1 after the
+// geometry preparation, nothing written.
 int RZ_TMRunDriver(const RZ_TMDriverSpec& spec, unsigned width, unsigned height, unsigned short* source,
-                   unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params);
+                   unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params,
+                   unsigned short* lum = nullptr, unsigned short* colmap = nullptr);
 
 // Fills localexp for offsets -k..k (all columns a window visits) with the factor, in
 // row-offset bands on the task pool (stores k and the factor in the family's record).

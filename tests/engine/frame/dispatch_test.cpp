@@ -207,6 +207,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelTMconstgradlum", "RZ_calcPixelTMgradlum", "RZ_calcPixelTMintense",
                           "RZ_calcPixelTMmeanexp", "RZ_calcPixelTMmeanlin", "RZ_calcPixelTMmeanlog",
                           "RZ_calcPixelTMmeandiff",
+                          // Multi-scale Retinex
+                          "RZ_calcPixelRetinex", "RZ_calcPixelLumRetinex",
                           // Non-local-means de-noising
                           "RZ_calcPixelDeNoiseLumHD", "RZ_calcPixelDeNoiseLumIterHD",
                           "RZ_calcPixelDeNoiseLumUHD", "RZ_calcPixelDeNoiseLumU2HD",

@@ -16,7 +16,8 @@ namespace tmtest {
 using tonaltest::K;
 using testsupport::Picture16;
 
-enum Member { Fattal, LumMeanGrad, Sigmoid, ConstGradLum, GradLum, Intense, MeanExp, MeanLin, MeanLog, MeanDiff };
+// IterFattal: the iterative tone mapper's Fattal variant (not in kMembers: no kernel name).
+enum Member { Fattal, LumMeanGrad, Sigmoid, ConstGradLum, GradLum, Intense, MeanExp, MeanLin, MeanLog, MeanDiff, IterFattal };
 enum Variant { Full, Reduced, Size1 };
 
 struct MemberInfo {
@@ -62,7 +63,7 @@ struct Reference {
         k = std::min(k, 500);
         const bool gauss = m == MeanExp || m == MeanLin || m == MeanLog;
         factor = gauss ? 65535.0f / ((float)k * (float)(2 * k)) : 1.0f / (float)(k * k);
-        s = m == MeanDiff ? q.p[1][0] * 0.99f + 0.01f : q.p[1][0] + 0.001f;
+        s = m == MeanDiff ? q.p[1][0] * 0.99f + 0.01f : m == IterFattal ? 0.999f * q.p[1][0] + 0.001f : q.p[1][0] + 0.001f;
         temp4.assign(65536, 0.0f);
         if (m == LumMeanGrad)
             for (int i = 0; i < 65536; ++i)
@@ -94,7 +95,7 @@ struct Reference {
         const F3 c0{src[px * 3] * K, src[px * 3 + 1] * K, src[px * 3 + 2] * K};
         int C;
         float lum0;
-        if (m == Fattal && var != Size1) {
+        if ((m == Fattal || m == IterFattal) && var != Size1) {
             lum0 = q.lumr * c0.r + q.lumg * c0.g + q.lumb * c0.b;
             C = Index(lum0);
         } else {
@@ -214,6 +215,12 @@ struct Reference {
         case MeanLog:
             gain = temp4[var == Full ? Index(lumsum) : meanLevel];
             break;
+        case IterFattal: {
+            const int level = var == Size1 ? meanLevel : Index(lumsum);
+            const float mm = level * K;
+            gain = level > 0 ? (s * s / mm) * std::pow(mm / s, 0.0625f) + (1.0f - s) : 1.0f - s;
+            break;
+        }
         case MeanDiff: {
             const float hh = 1.0f / std::sqrt(std::sqrt(ca.r * ca.g * ca.b + 0.001f));
             const float f = s * (lum0 + 0.001f) / (lumsum + 0.001f);
@@ -235,7 +242,7 @@ struct Reference {
             const float e = 1.0f - std::pow(Index(lumdist * s) * K, q.tmedgeprotectexp) * q.tmedgeprotectmul;
             ce = F3{cb.r * (1 - e) + ce.r * e, cb.g * (1 - e) + ce.g * e, cb.b * (1 - e) + ce.b * e};
         }
-        const bool lum0Index = (m == Fattal || m == GradLum) && var != Size1;
+        const bool lum0Index = (m == Fattal || m == GradLum || m == IterFattal) && var != Size1;
         const float sc = curve[lum0Index ? Index(lum0) : C];
         return F3{c0.r * (1 - sc) + ce.r * sc, c0.g * (1 - sc) + ce.g * sc, c0.b * (1 - sc) + ce.b * sc};
     }
