@@ -14,26 +14,9 @@ using pptest::SLaunch;
 
 namespace {
 
-// Records every launch, then runs it through the default launcher.
-class RealLauncher : public pptest::RecordingLauncher {
-public:
-    std::vector<int> results;
-    int Launch(const char* name, unsigned width, unsigned height, unsigned short* source,
-               unsigned short* destination, RZ_Params* params, int category, float progressStart,
-               float progressSpan, bool previousOnCpu, bool nextOnCpu) override
-    {
-        pptest::RecordingLauncher::Launch(name, width, height, source, destination, params, category,
-                                          progressStart, progressSpan, previousOnCpu, nextOnCpu);
-        const int rc = IPostProcessingLauncher::Launch(name, width, height, source, destination, params, category,
-                                                       progressStart, progressSpan, previousOnCpu, nextOnCpu);
-        results.push_back(rc);
-        return rc;
-    }
-};
-
 class DeNoiseChain : public pptest::PostProcessingTest {
 protected:
-    RealLauncher real;
+    pptest::RealLauncher real;
     void SetUp() override
     {
         pptest::PostProcessingTest::SetUp();

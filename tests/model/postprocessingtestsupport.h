@@ -106,6 +106,23 @@ public:
     }
 };
 
+// Records every launch with its result, running it through the default (real) launcher.
+class RealLauncher : public RecordingLauncher {
+public:
+    std::vector<int> results;
+    int Launch(const char* name, unsigned width, unsigned height, unsigned short* source,
+               unsigned short* destination, RZ_Params* params, int category, float progressStart,
+               float progressSpan, bool previousOnCpu, bool nextOnCpu) override
+    {
+        RecordingLauncher::Launch(name, width, height, source, destination, params, category,
+                                  progressStart, progressSpan, previousOnCpu, nextOnCpu);
+        results.push_back(IPostProcessingLauncher::Launch(name, width, height, source, destination, params,
+                                                          category, progressStart, progressSpan, previousOnCpu,
+                                                          nextOnCpu));
+        return results.back();
+    }
+};
+
 class RecordingHost : public IPostProcessingHost {
 public:
     int fullRuns = 0;

@@ -45,23 +45,6 @@ QString AddOnXml()
     return xml + QStringLiteral("</operators>");
 }
 
-// Records every launch with its result, running it through the default launcher.
-class RealLauncher : public pptest::RecordingLauncher {
-public:
-    std::vector<int> results;
-    int Launch(const char* name, unsigned width, unsigned height, unsigned short* source,
-               unsigned short* destination, RZ_Params* params, int category, float progressStart,
-               float progressSpan, bool previousOnCpu, bool nextOnCpu) override
-    {
-        pptest::RecordingLauncher::Launch(name, width, height, source, destination, params, category,
-                                          progressStart, progressSpan, previousOnCpu, nextOnCpu);
-        results.push_back(IPostProcessingLauncher::Launch(name, width, height, source, destination, params,
-                                                          category, progressStart, progressSpan, previousOnCpu,
-                                                          nextOnCpu));
-        return results.back();
-    }
-};
-
 // A chain entry from an operator definition: its template and one parameter per control,
 // sliders at their default, the curve flat at 1, the combo at 100 %.
 SOperator EntryOf(const SPPOperatorDefinition& def)
@@ -104,7 +87,7 @@ TEST_F(AddOnTonemapChain, DefinitionsRunTheIterativeAndRetinexKernels)
     const auto defs = CPPOperatorDefinitions::ReadDocument(addOn, kernels);
     ASSERT_EQ(defs.size(), 4);
 
-    RealLauncher real;
+    pptest::RealLauncher real;
     CPostProcessing::SetLauncher(&real);
     for (const SPPOperatorDefinition& def : defs) {
         const std::string kernel = def.sKernel.toStdString();
