@@ -516,6 +516,9 @@ private slots:
         const float size = float(std::max(Series()->m_uiWidth, Series()->m_uiHeight)) * 0.05f * Label()->m_fBrushSize;
         w()->weightDrawEnded(stroke, size, 2.0f);
         QVERIFY(w()->m_LastPaintStroke.dabs > 0);
+        // The overlay at 70 % weight blending shows the coloured exposures' weights.
+        w()->m_pImagePreview->m_pWeightSlider->SetValueInt(70);
+        w()->weightSliderUpdated();
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
         QVERIFY(w()->grab().save(QDir(folder).filePath(QStringLiteral("weightpainting_stroke.png"))));
