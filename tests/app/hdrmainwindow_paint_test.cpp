@@ -348,6 +348,29 @@ private slots:
         QCOMPARE(At(Series()->m_vecExposures[1]->m_pManualWeightMap, 256, 120, 90), short(0));
     }
 
+    // A soften dab whose working region finds no memory changes nothing and says so once.
+    void softenWithoutMemoryLeavesTheMapsWithAMessage()
+    {
+        UseSeries(2);
+        EnterPainting(w()->paintColorGreenAct);
+        ChooseTool(w()->paintSoftenAct);
+        CExposure* target = Series()->m_vecExposures[0];
+        for (int i = 0; i < 256 * 256; ++i)
+            target->m_pManualWeightMap[i] = short((i * 37) % 2001 - 1000);
+        const std::vector<short> before(target->m_pManualWeightMap, target->m_pManualWeightMap + 256 * 256);
+        // Radius 10^5: a working region of (2 x 10^5 + 70)^2 values (80 GB).
+        Stroke({QPoint(100, 100)}, 200000.0f);
+        QCOMPARE(w()->m_LastPaintStroke.dabs, 1);
+        QCOMPARE(w()->m_LastPaintStroke.failed, 1);
+        QVERIFY(std::equal(before.begin(), before.end(), target->m_pManualWeightMap));
+        QCOMPARE(m_pDialogs->errors.size(), 1);
+        // A dab that fits smooths.
+        Stroke({QPoint(100, 100)}, 40.0f);
+        QCOMPARE(w()->m_LastPaintStroke.failed, 0);
+        QVERIFY(!std::equal(before.begin(), before.end(), target->m_pManualWeightMap));
+        QCOMPARE(m_pDialogs->errors.size(), 1);
+    }
+
     // No colour checked (or none assigned): a stroke changes nothing.
     void strokeWithoutTargetIsIgnored()
     {
