@@ -304,8 +304,8 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pExposureSeriesDock->setVisible(false);
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
-    connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
-            &HDRMainWindow::weightColorSelected);
+    // The dock's colour choice starts painting (the slot's default argument).
+    connect(m_pExposureSeriesDock, SIGNAL(weightColorSelected()), this, SLOT(weightColorSelected()));
     m_pDockHost = MakeDockHost();
     m_pExposureSeriesDock->SetHost(m_pDockHost.get());
 
@@ -483,6 +483,8 @@ void HDRMainWindow::ConnectImagePreview()
     connect(view, &HDRImagePreview::brushOpacitySliderUpdated, this,
             &HDRMainWindow::brushOpacitySliderUpdated);
     connect(view, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    connect(view, &HDRImagePreview::weightDrawEnded, this, &HDRMainWindow::weightDrawEnded);
+    connect(view, &HDRImagePreview::weightDrawQuit, this, &HDRMainWindow::weightDrawQuit);
     connect(view, &HDRImagePreview::previewModeButtonToggled, this, &HDRMainWindow::previewModeToggled);
     connect(view, &HDRImagePreview::rotateRightClicked, this, &HDRMainWindow::RotateRight);
     connect(view, &HDRImagePreview::rotateLeftClicked, this, &HDRMainWindow::RotateLeft);

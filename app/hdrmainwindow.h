@@ -23,6 +23,8 @@
 //   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
 //                                  the crop arithmetic of the series, the series crop
 //   hdrmainwindow_project.cpp      project files: the bulk raw buffer calls, saving
+//   hdrmainwindow_paint.cpp        weight-map painting: paint actions and tool bar, tools,
+//                                  strokes on the job threads, whole-series resets
 //   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
 //                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
@@ -33,6 +35,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <memory>
@@ -631,13 +634,42 @@ public:
     const QString& HandOverExportFolder() const { return m_sHandOverExportFolder; }
     const QString& PluginType() const { return m_sPluginType; }
     bool SaveProjectFromFilePath(QString path);
-    void endPaintMode();
     void clearUndo();
     // Empty by design: usage is counted locally only (the statistics store), nothing is
     // reported online; the panorama painting mode has no tool-bar state of its own.
     void OnlineStatisticCallCounter(QString event) {}
     void SetPaintPanoramaActionByMode() {}
-    void SetPaintPanoramaButtonState(bool panorama) {}
+    void SetPaintPanoramaButtonState(bool panorama) { Q_UNUSED(panorama); }
+
+    // ---- Weight-map painting (hdrmainwindow_paint.cpp) -------------------------------------
+    // Hands the checked tool, colour, brush size and opacity to the central view's paint
+    // mode; off when on is false or no tool is checked.
+    void startWeightmapPainting(bool on);
+    // Leaves painting by triggering the checked "Gewichtungsmaps bearbeiten" action.
+    void endPaintMode();
+    // Whether the paint tool bar is shown within the window (the weight-painting mode).
+    bool IsPaintToolBarShown() const;
+    // The exposure whose maps a stroke changes: the one of the checked colour; null when
+    // no colour is checked or the dock has no exposure of it.
+    CExposure* PaintTarget() const;
+    // What the last stroke did: dabs applied and points skipped by the tool that ran, dabs
+    // a job could not apply (no memory for smoothing), and the milliseconds of the dabs with
+    // the preview maps' rebuild (the fusion after them not included).
+    struct SPaintStrokeReport
+    {
+        int dabs = 0;
+        int skipped = 0;
+        int failed = 0;
+        double msDabs = 0.0;
+    };
+    SPaintStrokeReport m_LastPaintStroke;
+    // Applies the choice of a tool among brush, soften, flat and erase (checked or unchecked
+    // now): the others unchecked, the stamp enabled with brush, soften and flat, the view's
+    // paint mode.
+    void SelectPaintTool(QAction* tool);
+    // A safety question ("Ja"/"Nein") while the options' "Sicherheitsabfragen immer
+    // anzeigen" is checked; true without the question or for "Ja".
+    bool AskSafetyQuestion(const QString& title, const QString& text);
 
     // ---- Opening a series (hdrmainwindow_open.cpp) ---------------------------------------
     // Makes the series on first use and gives it the fusion dock's operator, the load
@@ -937,7 +969,9 @@ public:
     QAction* importAddonAct = nullptr;
     QAction* removeAddonAct = nullptr;
     QAction* infoAddonAct = nullptr;
-    // Weight-painting actions (createActionsPaint); the workflow fills their behaviour.
+    // Weight-painting actions (createActionsPaint, hdrmainwindow_paint.cpp): exclusive within
+    // their groups by code. The five brush sizes, the automatic ghost removal and the
+    // panorama switch are reached by no menu, tool bar or shortcut.
     QAction* paintColorRedAct = nullptr;
     QAction* paintColorGreenAct = nullptr;
     QAction* paintColorBlueAct = nullptr;
@@ -949,6 +983,13 @@ public:
     QAction* paintSizeMinusAct = nullptr;
     QAction* paintSizePlusAct = nullptr;
     QAction* paintFullEraseAct = nullptr;
+    QAction* paintSizeSmallAct = nullptr;
+    QAction* paintSizeSmallMediumAct = nullptr;
+    QAction* paintSizeMediumAct = nullptr;
+    QAction* paintSizeMediumLargeAct = nullptr;
+    QAction* paintSizeLargeAct = nullptr;
+    QAction* paintFullDeGhostAct = nullptr;
+    QAction* paintPanoramaAct = nullptr;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -1072,7 +1113,6 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
-    void weightColorSelected();
     void updateHistogram();
     void showHistogram();
     void presetCombineClicked();
@@ -1092,6 +1132,31 @@ public slots:
     void weightSliderUpdated();
     void brushOpacitySliderUpdated();
     void brushSliderUpdated();
+
+    // Weight-map painting (hdrmainwindow_paint.cpp). editWeightMaps enters or leaves the
+    // mode (also the paint tool bar's visibilityChanged slot); weightColorSelected takes the
+    // exposure list's colours (its dock signal passes startPainting true).
+    void editWeightMaps(bool on = true);
+    void weightColorSelected(bool startPainting = true);
+    void paintColorSelect();
+    void paintBrush();
+    void paintSoften();
+    void paintFlat();
+    void paintErase();
+    void paintStamp();
+    void paintSizePlusMinus();
+    void paintSizeSelect();
+    // Clears every manual weight after the safety question, then fuses again.
+    void paintEraseFull();
+    // Replaces every manual weight by the automatic ghost removal after the safety question.
+    void paintDeGhostFull();
+    // Empty: the panorama painting mode has no switch of its own here.
+    void paintPanoramaClicked() {}
+    // The view abandoned painting: no tool stays checked.
+    void weightDrawQuit();
+    // One finished stroke (view points), the brush diameter in full-size pixels and the
+    // opacity: applies the checked tool to the paint target and fuses again.
+    void weightDrawEnded(QVarLengthArray<QPoint, 256> points, float size, float opacity);
 
 public slots:
     // Turn, flip or mirror the series with the painter's masks, then fuse again; the turns

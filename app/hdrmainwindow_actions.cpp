@@ -1,5 +1,6 @@
 // The main window's commands: the logo button, the member actions, the sibling-program
-// combo box, the external-editor menu and the weight-painting actions. Menus, tool bars
+// combo box and the external-editor menu (the weight-painting actions are made in
+// hdrmainwindow_paint.cpp). Menus, tool bars
 // and shortcut keys only place these objects; they are made once and never replaced.
 #include "app/hdrmainwindow.h"
 
@@ -183,30 +184,6 @@ const SActionRecord kActionsAfterMenu[] = {
      SLOT(infoAddonClicked())},
 };
 
-// Weight-painting actions: the three paint colours (the exposure whose manual weight map a
-// stroke changes), the brush tools, the brush size and clearing all manual weights. The
-// weight-painting work connects them.
-struct SPaintActionRecord {
-    QAction* HDRMainWindow::*member;
-    const char* icon;
-    const char* text;
-    unsigned flags;
-};
-
-const SPaintActionRecord kPaintActions[] = {
-    {&HDRMainWindow::paintColorRedAct, "PaintColorRed", NEVKO_TEXT("Gewichtung Rot malen"), eCheckable},
-    {&HDRMainWindow::paintColorGreenAct, "PaintColorGreen", NEVKO_TEXT("Gewichtung Grün malen"), eCheckable},
-    {&HDRMainWindow::paintColorBlueAct, "PaintColorBlue", NEVKO_TEXT("Gewichtung Blau malen"), eCheckable},
-    {&HDRMainWindow::paintBrushAct, "PaintBrush", NEVKO_TEXT("Pinsel"), eCheckable | eChecked},
-    {&HDRMainWindow::paintStampAct, "PaintStamp", NEVKO_TEXT("Stempel"), eCheckable},
-    {&HDRMainWindow::paintSoftenAct, "PaintSoften", NEVKO_TEXT("Weichzeichner"), eCheckable},
-    {&HDRMainWindow::paintFlatAct, "PaintFlat", NEVKO_TEXT("Glätten"), eCheckable},
-    {&HDRMainWindow::paintEraseAct, "PaintErase", NEVKO_TEXT("Radiergummi"), eCheckable},
-    {&HDRMainWindow::paintSizeMinusAct, "PaintSizeMinus", NEVKO_TEXT("Pinsel verkleinern"), eEnabled},
-    {&HDRMainWindow::paintSizePlusAct, "PaintSizePlus", NEVKO_TEXT("Pinsel vergrößern"), eEnabled},
-    {&HDRMainWindow::paintFullEraseAct, "PaintFullErase", NEVKO_TEXT("Alle Gewichtungen löschen"), eEnabled},
-};
-
 #undef NEVKO_TRIGGERED
 #undef NEVKO_TEXT
 
@@ -305,11 +282,4 @@ void HDRMainWindow::createActions()
     // 5. Everything after the menu.
     for (const SActionRecord& record : kActionsAfterMenu)
         makeRecordAction(record);
-}
-
-void HDRMainWindow::createActionsPaint()
-{
-    EnsureActionIcons();
-    for (const SPaintActionRecord& record : kPaintActions)
-        this->*(record.member) = MakeAction(this, record.icon, TranslatedText(record.text), record.flags);
 }

@@ -181,7 +181,7 @@ QPixmap HDRMainWindow::GetResultImage()
                                   : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1);
     if (!m_pExposureSeries || !m_pExposureSeriesDock || !toolBarPaint || !m_pImagePreview)
         return pixmap;
-    if (toolBarPaint->isVisible())
+    if (IsPaintToolBarShown())
         return WeightOverlay();
     CreatePixmap(pixmap, GetActualHDRBuffer(&width, &height), width, height);
     return pixmap;
@@ -212,7 +212,7 @@ QPixmap HDRMainWindow::SeriesPicture() const
 {
     // The weight-painting overlay while the paint tool bar is visible, else the fused
     // picture at natural size.
-    if (toolBarPaint && toolBarPaint->isVisible() && m_pImagePreview)
+    if (IsPaintToolBarShown() && m_pImagePreview)
         return WeightOverlay();
     return m_pExposureSeries->CreatePixmap(-1, -1);
 }

@@ -35,13 +35,7 @@ public:
     explicit CMainWindowDockHost(HDRMainWindow* window) : m_pWindow(window) {}
 
     void UpdateHDRForced(bool refresh) override { m_pWindow->UpdateHDRForced(refresh); }
-    void weightColorSelected(bool startPainting) override
-    {
-        if (startPainting && m_pWindow->editWeightMapsAct && !m_pWindow->editWeightMapsAct->isChecked() &&
-            m_pWindow->editWeightMapsAct->isEnabled())
-            m_pWindow->editWeightMapsAct->trigger();
-        m_pWindow->weightColorSelected();
-    }
+    void weightColorSelected(bool startPainting) override { m_pWindow->weightColorSelected(startPainting); }
     bool IsWeightMapEditingActive() const override
     {
         return m_pWindow->editWeightMapsAct && m_pWindow->editWeightMapsAct->isChecked();

@@ -133,20 +133,23 @@ void HDRMainWindow::createToolBar()
 void HDRMainWindow::createToolBarPaint()
 {
     toolBarPaint = MakeToolBar(this, "toolBarPaint", tr("Zeichenutensilien"));
-    toolBarPaint->addAction(paintColorRedAct);
-    toolBarPaint->addAction(paintColorGreenAct);
-    toolBarPaint->addAction(paintColorBlueAct);
+    toolBarPaint->toggleViewAction()->setEnabled(true);
+    // An empty widget that takes the free room, so that the buttons sit at the far end.
+    QWidget* spacer = new QWidget(toolBarPaint);
+    spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    toolBarPaint->addWidget(spacer);
+    for (QAction* action : {paintColorRedAct, paintColorGreenAct, paintColorBlueAct})
+        toolBarPaint->addAction(action);
     toolBarPaint->addSeparator();
-    toolBarPaint->addAction(paintBrushAct);
-    toolBarPaint->addAction(paintStampAct);
-    toolBarPaint->addAction(paintSoftenAct);
-    toolBarPaint->addAction(paintFlatAct);
-    toolBarPaint->addAction(paintEraseAct);
-    toolBarPaint->addSeparator();
-    toolBarPaint->addAction(paintSizeMinusAct);
-    toolBarPaint->addAction(paintSizePlusAct);
+    for (QAction* action : {paintBrushAct, paintSoftenAct, paintFlatAct, paintStampAct, paintEraseAct,
+                            paintSizeMinusAct, paintSizePlusAct})
+        toolBarPaint->addAction(action);
     toolBarPaint->addSeparator();
     toolBarPaint->addAction(paintFullEraseAct);
+    toolBarPaint->addSeparator();
+    toolBarPaint->setVisible(false);
+    connect(toolBarPaint, &QToolBar::visibilityChanged, this, &HDRMainWindow::editWeightMaps);
 }
 
 void HDRMainWindow::setupToolBar(bool full)

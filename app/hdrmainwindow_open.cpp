@@ -202,7 +202,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool projectPostProcessing, bool 
     if (m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
 
-    weightColorSelected();
+    weightColorSelected(false);
 
     if (m_pInfoDockWidget) {
         m_pInfoDockWidget->EnableFixedSize(true);

@@ -1,6 +1,6 @@
 // Slots the actions, docks and the image view are connected to, and the workflow steps the
 // launchers and frame stacking call. Most belong to work that comes later (projects,
-// output, weight painting, the workflow): they are connected now and do nothing yet, or
+// output, the workflow): they are connected now and do nothing yet, or
 // record their call in the placeholder log (gui/placeholdercalls.h) where a caller's use
 // of them is checked. The histogram toggle works already.
 #include "app/hdrmainwindow.h"
@@ -12,13 +12,6 @@
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
-
-// ---- Projects and series ------------------------------------------------------------------
-
-void HDRMainWindow::editWeightMapsAction(bool checked)
-{
-    Q_UNUSED(checked);  // enters or leaves weight-map painting (weight painting)
-}
 
 // ---- Workflow steps the launchers call -----------------------------------------------------
 
@@ -140,27 +133,4 @@ void HDRMainWindow::showHistogramClicked()
         m_pHistogramDock->setVisible(checked);
     if (checked)
         CountUse(QStringLiteral("m_iHistogramViewed"));
-}
-
-// ---- Docks and the central view -----------------------------------------------------------
-
-void HDRMainWindow::weightColorSelected()
-{
-    // Takes the paint colour chosen in the exposure list (weight painting).
-    RecordPlaceholderCall(QStringLiteral("HDRMainWindow::weightColorSelected"));
-}
-
-void HDRMainWindow::weightSliderUpdated()
-{
-    // Shows the weighted exposure view at the slider's value (workflow).
-}
-
-void HDRMainWindow::brushOpacitySliderUpdated()
-{
-    // Restarts weight painting with the new brush opacity (weight painting).
-}
-
-void HDRMainWindow::brushSliderUpdated()
-{
-    // Restarts weight painting with the new brush size (weight painting).
 }

@@ -329,22 +329,17 @@ void HDRMainWindow::styleSheetActClicked()
 
 // ---- Resets -------------------------------------------------------------------------------
 
-namespace {
-
-// Asks the reset question while the options want safety questions; true: go on.
-bool ConfirmReset(HDRMainWindow* window, const QString& title, const QString& text)
+bool HDRMainWindow::AskSafetyQuestion(const QString& title, const QString& text)
 {
     if (!g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
         !g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
         return true;
-    return window->Dialogs().AskYesNo(window, title, text, false);
+    return Dialogs().AskYesNo(this, title, text, false);
 }
-
-}  // namespace
 
 void HDRMainWindow::resetInterfaceSettings()
 {
-    if (!ConfirmReset(this, tr("Interface zurücksetzen"),
+    if (!AskSafetyQuestion(tr("Interface zurücksetzen"),
                       tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
         return;
     if (styleSheet3Act)
@@ -357,7 +352,7 @@ void HDRMainWindow::resetInterfaceSettings()
 
 void HDRMainWindow::resetGfxCalcSettings()
 {
-    if (!ConfirmReset(this, tr("Berechnungseinstellungen zurücksetzen"),
+    if (!AskSafetyQuestion(tr("Berechnungseinstellungen zurücksetzen"),
                       tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
         return;
     const bool postProcessingMode = postProcessingAct && postProcessingAct->isChecked();

@@ -166,12 +166,3 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
     if (m_pPixmapService)
         m_pPixmapService->CreatePixmapThreadSafeSlot();
 }
-
-// ---- Workflow services used by closing and the crash guard -------------------------------
-
-void HDRMainWindow::endPaintMode()
-{
-    // Weight painting ends by triggering its checked action.
-    if (editWeightMapsAct && editWeightMapsAct->isChecked())
-        editWeightMapsAct->trigger();
-}

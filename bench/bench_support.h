@@ -141,6 +141,25 @@ private:
     int saved_;
 };
 
+// ThreadScope for work that also runs on the job threads: with one thread the job
+// scheduler runs one job at a time (the engine's multithreading mode off) and the task
+// pool is held to one thread; both come back afterwards.
+class JobThreadScope {
+public:
+    explicit JobThreadScope(bool allThreads)
+        : scope_(RunThreads(allThreads), !allThreads), mode_(RZ_UI_GetUseMultithreadingMode())
+    {
+        RZ_UI_SetUseMultithreadingMode(allThreads ? 1 : 0);
+    }
+    ~JobThreadScope() { RZ_UI_SetUseMultithreadingMode(mode_); }
+    JobThreadScope(const JobThreadScope&) = delete;
+    JobThreadScope& operator=(const JobThreadScope&) = delete;
+
+private:
+    ThreadScope scope_;
+    int mode_;
+};
+
 // Initialises the engine (RZ_UI_Init without textures, ideal thread count) on the first
 // call; later calls do nothing.
 inline void InitEngineOnce()

@@ -408,24 +408,22 @@ void CAlignmentThread::run()
                                                m_pBuffer3, m_pBuffer4);
         break;
     case eJobBrushSmooth:
-        RZ_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX, m_fBrushY, m_fBrushRadius);
-        if (RZ_UI_GetPainterPanoramaMode() == 1) {
-            RZ_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX - (float)m_iWidth,
-                              m_fBrushY, m_fBrushRadius);
-            RZ_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, m_fBrushX + (float)m_iWidth,
-                              m_fBrushY, m_fBrushRadius);
+    case eJobBrushPaint: {
+        // The dab, and in panorama painting its copies one map width to either side; the
+        // result is the first failing code (smoothing may find no memory), else RZ_OK.
+        const bool panorama = RZ_UI_GetPainterPanoramaMode() == 1;
+        const float offsets[3] = {0.0f, -(float)m_iWidth, (float)m_iWidth};
+        for (int i = 0; i < (panorama ? 3 : 1); ++i) {
+            const float x = m_fBrushX + offsets[i];
+            const int r = m_eType == eJobBrushSmooth
+                              ? RZ_UI_BrushSmooth(m_iWidth, m_iHeight, m_pMap, x, m_fBrushY, m_fBrushRadius)
+                              : RZ_UI_BrushPaint(m_iWidth, m_iHeight, m_pMap, x, m_fBrushY, m_fBrushRadius,
+                                                 m_fBrushStrength);
+            if (m_iResult == RZ_OK)
+                m_iResult = r;
         }
         break;
-    case eJobBrushPaint:
-        RZ_UI_BrushPaint(m_iWidth, m_iHeight, m_pMap, m_fBrushX, m_fBrushY, m_fBrushRadius,
-                         m_fBrushStrength);
-        if (RZ_UI_GetPainterPanoramaMode() == 1) {
-            RZ_UI_BrushPaint(m_iWidth, m_iHeight, m_pMap, m_fBrushX - (float)m_iWidth,
-                             m_fBrushY, m_fBrushRadius, m_fBrushStrength);
-            RZ_UI_BrushPaint(m_iWidth, m_iHeight, m_pMap, m_fBrushX + (float)m_iWidth,
-                             m_fBrushY, m_fBrushRadius, m_fBrushStrength);
-        }
-        break;
+    }
     case eJobWeightPreview:
         RunWeightPreview();
         break;

@@ -1222,22 +1222,22 @@
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="527"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="561"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="590"/>
+        <location filename="../app/hdrmainwindow.cpp" line="592"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="252"/>
         <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
         <translation>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
@@ -1333,22 +1333,22 @@
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Interface zurücksetzen</source>
         <translation>Interface zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
@@ -1496,6 +1496,7 @@
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
@@ -1742,6 +1743,111 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="52"/>
+        <source>paintColorRedAct</source>
+        <translation>Gewichtung der roten Belichtung malen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="54"/>
+        <source>paintColorGreenAct</source>
+        <translation>Gewichtung der grünen Belichtung malen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="56"/>
+        <source>paintColorBlueAct</source>
+        <translation>Gewichtung der blauen Belichtung malen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="58"/>
+        <source>paintBrushAct</source>
+        <translation>Pinsel: Gewichtung erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="60"/>
+        <source>paintSoftenAct</source>
+        <translation>Weichzeichner: Gewichtung glätten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="62"/>
+        <source>paintFlatAct</source>
+        <translation>Neutralisieren: gemalte Gewichtung entfernen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="64"/>
+        <source>paintStampAct</source>
+        <translation>Stempel: die anderen Belichtungen zugleich absenken</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="66"/>
+        <source>paintEraseAct</source>
+        <translation>Radierer: Gewichtung verringern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="70"/>
+        <source>paintFullEraseAct</source>
+        <translation>Alle gemalten Gewichtungen löschen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="72"/>
+        <source>paintSizeSmallAct</source>
+        <translation>Pinsel klein</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="75"/>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinsel klein bis mittel</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="76"/>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinsel mittel</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="79"/>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinsel mittel bis groß</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="80"/>
+        <source>paintSizeLargeAct</source>
+        <translation>Pinsel groß</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="83"/>
+        <source>paintFullDeGhostAct</source>
+        <translation>Gewichtungen durch automatische Geisterbildkorrektur ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="84"/>
+        <source>painter Panorama Mode</source>
+        <translation>Panorama-Modus des Painters</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <source>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</source>
+        <translation>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Weightmaps löschen</source>
+        <translation>Weightmaps löschen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="608"/>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatische Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="609"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
     </message>
 </context>
 <context>

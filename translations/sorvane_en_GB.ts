@@ -1222,22 +1222,22 @@
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="527"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="561"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="590"/>
+        <location filename="../app/hdrmainwindow.cpp" line="592"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="252"/>
         <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
         <translation>Choose a program of the &apos;arvello&apos; product family to send the picture to.</translation>
     </message>
@@ -1333,22 +1333,22 @@
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
@@ -1496,6 +1496,7 @@
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
@@ -1742,6 +1743,111 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="52"/>
+        <source>paintColorRedAct</source>
+        <translation>Paint the weight of the red exposure</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="54"/>
+        <source>paintColorGreenAct</source>
+        <translation>Paint the weight of the green exposure</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="56"/>
+        <source>paintColorBlueAct</source>
+        <translation>Paint the weight of the blue exposure</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="58"/>
+        <source>paintBrushAct</source>
+        <translation>Brush: raise the weight</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="60"/>
+        <source>paintSoftenAct</source>
+        <translation>Soften: smooth the weight</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="62"/>
+        <source>paintFlatAct</source>
+        <translation>Flatten: remove the painted weight</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="64"/>
+        <source>paintStampAct</source>
+        <translation>Stamp: lower the other exposures at the same time</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="66"/>
+        <source>paintEraseAct</source>
+        <translation>Eraser: lower the weight</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="70"/>
+        <source>paintFullEraseAct</source>
+        <translation>Delete all painted weights</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="72"/>
+        <source>paintSizeSmallAct</source>
+        <translation>Small brush</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="75"/>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Small to medium brush</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="76"/>
+        <source>paintSizeMediumAct</source>
+        <translation>Medium brush</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="79"/>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Medium to large brush</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="80"/>
+        <source>paintSizeLargeAct</source>
+        <translation>Large brush</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="83"/>
+        <source>paintFullDeGhostAct</source>
+        <translation>Replace the weights by automatic ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="84"/>
+        <source>painter Panorama Mode</source>
+        <translation>Painter panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <source>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</source>
+        <translation>Not enough memory for part of the brush stroke. The weight was not changed there.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Weightmaps löschen</source>
+        <translation>Delete weight maps</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the current weights?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="608"/>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatic ghost removal</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="609"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Do you really want to delete the current weights and replace them by an automatic ghost removal?</translation>
     </message>
 </context>
 <context>

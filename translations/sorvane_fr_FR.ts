@@ -1222,22 +1222,22 @@
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="527"/>
+        <location filename="../app/hdrmainwindow.cpp" line="529"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="561"/>
+        <location filename="../app/hdrmainwindow.cpp" line="563"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="590"/>
+        <location filename="../app/hdrmainwindow.cpp" line="592"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_actions.cpp" line="275"/>
+        <location filename="../app/hdrmainwindow_actions.cpp" line="252"/>
         <source>Wählen Sie eine Anwendung der &apos;arvello&apos;-Produktfamilie für die Übertragung.</source>
         <translation>Choisissez un programme de la famille &apos;arvello&apos; auquel envoyer l&apos;image.</translation>
     </message>
@@ -1333,22 +1333,22 @@
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
@@ -1496,6 +1496,7 @@
     <message>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
@@ -1742,6 +1743,111 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="52"/>
+        <source>paintColorRedAct</source>
+        <translation>Peindre la pondération de l&apos;exposition rouge</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="54"/>
+        <source>paintColorGreenAct</source>
+        <translation>Peindre la pondération de l&apos;exposition verte</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="56"/>
+        <source>paintColorBlueAct</source>
+        <translation>Peindre la pondération de l&apos;exposition bleue</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="58"/>
+        <source>paintBrushAct</source>
+        <translation>Pinceau : augmenter la pondération</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="60"/>
+        <source>paintSoftenAct</source>
+        <translation>Adoucir : lisser la pondération</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="62"/>
+        <source>paintFlatAct</source>
+        <translation>Neutraliser : retirer la pondération peinte</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="64"/>
+        <source>paintStampAct</source>
+        <translation>Tampon : abaisser en même temps les autres expositions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="66"/>
+        <source>paintEraseAct</source>
+        <translation>Gomme : diminuer la pondération</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="70"/>
+        <source>paintFullEraseAct</source>
+        <translation>Supprimer toutes les pondérations peintes</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="72"/>
+        <source>paintSizeSmallAct</source>
+        <translation>Petit pinceau</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="75"/>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinceau petit à moyen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="76"/>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinceau moyen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="79"/>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinceau moyen à grand</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="80"/>
+        <source>paintSizeLargeAct</source>
+        <translation>Grand pinceau</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="83"/>
+        <source>paintFullDeGhostAct</source>
+        <translation>Remplacer les pondérations par la correction automatique des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="84"/>
+        <source>painter Panorama Mode</source>
+        <translation>Mode panorama du peintre</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <source>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</source>
+        <translation>Mémoire insuffisante pour une partie du coup de pinceau. La pondération n&apos;y a pas été modifiée.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Weightmaps löschen</source>
+        <translation>Supprimer les cartes de pondération</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="608"/>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>correction automatique des images fantômes</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="609"/>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
     </message>
 </context>
 <context>

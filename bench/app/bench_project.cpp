@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/hdrmainwindow.h"
+#include "bench/app/benchwindow.h"
 #include "bench/bench_support.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/kit/hdrcollapsible.h"
@@ -31,32 +32,12 @@
 
 namespace {
 
-// One window in its own user folder holding the series (loaded by each benchmark, so that
-// the window goes while the application object still lives).
-struct SProjectFixture {
-    QTemporaryDir user;
-    QTemporaryDir settings;
+// The window with the series (loaded by each benchmark, so that the window goes while the
+// application object still lives) and a folder for the project.
+struct SProjectFixture : benchwindow::SBenchWindow {
     QTemporaryDir projects;
-    std::unique_ptr<HDRMainWindow> window;
-    QStringList files;
 
-    SProjectFixture()
-    {
-        HDRCollapsible::SetUserFolder(user.path() + QLatin1Char('/'));
-        qputenv("NEVKO_SETTINGS_DIR", settings.path().toLocal8Bit());
-        benchsupport::InitEngineOnce();
-        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Bench OS"));
-        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-        RZ_UI_SetAskForSaveProjectMode(0);
-        const QDir folder(QString::fromStdString(benchsupport::TestDataDir() + "/focus-pcb-depthmap"));
-        for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral("*.JPG"), QStringLiteral("*.jpg")},
-                                                           QDir::Files, QDir::Name))
-            files << entry.absoluteFilePath();
-        window->previewModeToggled(false);
-        if (!files.isEmpty())
-            window->loadExposureLatitude(files, true);
-    }
-    bool HasSeries() const { return window->m_pExposureSeries && window->m_pExposureSeries->GetCount() == 10; }
+    SProjectFixture() : SBenchWindow(true) {}
     QString Project() const { return projects.filePath(QStringLiteral("pcb.nevkoProject")); }
 };
 
@@ -70,22 +51,6 @@ double MBOnDisk(const QString& project)
     }
     return (double)bytes / (1024.0 * 1024.0);
 }
-
-// One thread: the job scheduler runs one job at a time, engine and task pool one thread.
-class CThreads
-{
-public:
-    explicit CThreads(bool all)
-        : m_Scope(benchsupport::RunThreads(all), !all), m_iMode(RZ_UI_GetUseMultithreadingMode())
-    {
-        RZ_UI_SetUseMultithreadingMode(all ? 1 : 0);
-    }
-    ~CThreads() { RZ_UI_SetUseMultithreadingMode(m_iMode); }
-
-private:
-    benchsupport::ThreadScope m_Scope;
-    int m_iMode;
-};
 
 void SetCounters(benchmark::State& state, double peakMB, const QString& project)
 {
@@ -103,7 +68,7 @@ void BM_ProjectSave(benchmark::State& state)
         state.SkipWithError("the focus-pcb-depthmap photographs did not open");
         return;
     }
-    CThreads threads(state.range(0) != 0);
+    benchsupport::JobThreadScope threads(state.range(0) != 0);
     double peak = 0.0;
     for (auto _ : state) {
         benchsupport::ResetPeak();
@@ -127,7 +92,7 @@ void BM_ProjectOpen(benchmark::State& state)
         state.SkipWithError("the focus-pcb-depthmap photographs did not open");
         return;
     }
-    CThreads threads(state.range(0) != 0);
+    benchsupport::JobThreadScope threads(state.range(0) != 0);
     double peak = 0.0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -619,6 +619,30 @@ def paint_full_erase(u, v):
     ])
 
 
+def paint_dot(radius):
+    # A brush size: one soft dot of the given radius.
+    def shade(u, v):
+        return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, radius), LIGHT, OUTLINE)])
+    return shade
+
+
+def paint_deghost_full(u, v):
+    # A figure faded out behind a sharp one: automatic ghost removal of all weights.
+    ghost = min(sd_circle(u, v, 0.34, 0.30, 0.13), sd_round_box(u, v, 0.18, 0.44, 0.50, 0.86, 0.08))
+    body = min(sd_circle(u, v, 0.64, 0.34, 0.14), sd_round_box(u, v, 0.46, 0.50, 0.82, 0.92, 0.08))
+    return paint(u, v, [(ghost, (200, 200, 210, 110)), (body, BLUE, BLUE_D)])
+
+
+def paint_panorama(u, v):
+    # A wide landscape strip whose ends meet: painting wraps around the panorama seam.
+    strip = sd_round_box(u, v, 0.06, 0.30, 0.94, 0.70, 0.05)
+    hill = v - (0.58 - 0.10 * math.sin(2 * math.pi * u))
+    return paint(u, v, [(strip, SKY, OUTLINE), (max(strip, -hill), HILL),
+                        (sd_segment(u, v, 0.10, 0.84, 0.90, 0.84, 0.03), LIGHT),
+                        (sd_polygon(u, v, [(0.90, 0.78), (0.98, 0.84), (0.90, 0.90)]), LIGHT),
+                        (sd_polygon(u, v, [(0.10, 0.78), (0.02, 0.84), (0.10, 0.90)]), LIGHT)])
+
+
 # ---- Central image view ------------------------------------------------------------------
 
 def preview_mode(on):
@@ -895,17 +919,24 @@ SILK_ICONS = {
     "AddonRemove": addon_remove,
     "AddonInfo": addon_info,
     # weight painting
-    "PaintColorRed": paint_colour(RED),
-    "PaintColorGreen": paint_colour(GREEN),
-    "PaintColorBlue": paint_colour(BLUE),
+    "PaintRed": paint_colour(RED),
+    "PaintGreen": paint_colour(GREEN),
+    "PaintBlue": paint_colour(BLUE),
     "PaintBrush": paint_brush,
     "PaintStamp": paint_stamp,
     "PaintSoften": paint_soften,
     "PaintFlat": paint_flat,
     "PaintErase": paint_erase,
-    "PaintSizeMinus": paint_size("minus"),
-    "PaintSizePlus": paint_size("plus"),
-    "PaintFullErase": paint_full_erase,
+    "PaintMinus": paint_size("minus"),
+    "PaintPlus": paint_size("plus"),
+    "PaintEraseFull": paint_full_erase,
+    "PaintSmall": paint_dot(0.10),
+    "PaintSmallMedium": paint_dot(0.17),
+    "PaintMedium": paint_dot(0.24),
+    "PaintMediumLarge": paint_dot(0.32),
+    "PaintLarge": paint_dot(0.40),
+    "PaintDeGhostFull": paint_deghost_full,
+    "PaintPanorama": paint_panorama,
 }
 SILK_ICONS.update(VIEW_ICONS)
 for _index, _base in enumerate(STYLE_BASE_COLOURS):

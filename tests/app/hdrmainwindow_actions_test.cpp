@@ -262,23 +262,53 @@ private slots:
 
     void paintActionsHaveTheirIconsAndTexts()
     {
-        QAction* const paint[] = {w()->paintColorRedAct,  w()->paintColorGreenAct, w()->paintColorBlueAct,
-                                  w()->paintBrushAct,     w()->paintStampAct,      w()->paintSoftenAct,
-                                  w()->paintFlatAct,      w()->paintEraseAct,      w()->paintSizeMinusAct,
-                                  w()->paintSizePlusAct,  w()->paintFullEraseAct};
-        QSet<QString> icons;
-        for (QAction* action : paint) {
-            QVERIFY(action);
-            QCOMPARE(action->parent(), w());
-            QVERIFY(!action->text().isEmpty());
-            QVERIFY2(InSilkTheme(action->icon().name()), qPrintable(action->icon().name()));
-            icons.insert(action->icon().name());
+        struct SPaint { QAction* action; const char* icon; const char* key; };
+        const SPaint paint[] = {
+            {w()->paintColorRedAct, "PaintRed", "paintColorRedAct"},
+            {w()->paintColorGreenAct, "PaintGreen", "paintColorGreenAct"},
+            {w()->paintColorBlueAct, "PaintBlue", "paintColorBlueAct"},
+            {w()->paintBrushAct, "PaintBrush", "paintBrushAct"},
+            {w()->paintSoftenAct, "PaintSoften", "paintSoftenAct"},
+            {w()->paintFlatAct, "PaintFlat", "paintFlatAct"},
+            {w()->paintStampAct, "PaintStamp", "paintStampAct"},
+            {w()->paintEraseAct, "PaintErase", "paintEraseAct"},
+            {w()->paintSizeMinusAct, "PaintMinus", nullptr},
+            {w()->paintSizePlusAct, "PaintPlus", nullptr},
+            {w()->paintFullEraseAct, "PaintEraseFull", "paintFullEraseAct"},
+            {w()->paintSizeSmallAct, "PaintSmall", "paintSizeSmallAct"},
+            {w()->paintSizeSmallMediumAct, "PaintSmallMedium", "paintSizeSmallMediumAct"},
+            {w()->paintSizeMediumAct, "PaintMedium", "paintSizeMediumAct"},
+            {w()->paintSizeMediumLargeAct, "PaintMediumLarge", "paintSizeMediumLargeAct"},
+            {w()->paintSizeLargeAct, "PaintLarge", "paintSizeLargeAct"},
+            {w()->paintFullDeGhostAct, "PaintDeGhostFull", "paintFullDeGhostAct"},
+            {w()->paintPanoramaAct, "PaintPanorama", "painter Panorama Mode"},
+        };
+        for (const SPaint& p : paint) {
+            QVERIFY(p.action);
+            QCOMPARE(p.action->parent(), w());
+            QCOMPARE(p.action->icon().name(), QString::fromLatin1(p.icon));
+            QVERIFY2(InSilkTheme(p.action->icon().name()), p.icon);
+            const QString text = p.key ? QStringLiteral("<H3><p>") + HDRMainWindow::tr(p.key) +
+                                             QStringLiteral("</p></H3><p></p>")
+                                       : QString();
+            QCOMPARE(p.action->text(), text);
         }
-        QCOMPARE(icons.size(), 11);
-        // The window's 14 entries, then the central view's 10 brush controls.
-        QCOMPARE(shelltest::Entries(w()->toolBarPaint->actions(), {}).size(), 24);
-        QCOMPARE(w()->toolBarPaint->actions().first(), w()->paintColorRedAct);
-        QCOMPARE(w()->toolBarPaint->actions().at(13), w()->paintFullEraseAct);
+        QVERIFY(w()->paintSizeMediumAct->isChecked());
+        QVERIFY(!w()->paintStampAct->isEnabled());
+        // The window's entries at the far end of the bar, then the central view's 10 brush
+        // controls.
+        const shelltest::ActionNames names = {
+            {w()->paintColorRedAct, "red"},     {w()->paintColorGreenAct, "green"}, {w()->paintColorBlueAct, "blue"},
+            {w()->paintBrushAct, "brush"},      {w()->paintSoftenAct, "soften"},    {w()->paintFlatAct, "flat"},
+            {w()->paintStampAct, "stamp"},      {w()->paintEraseAct, "erase"},      {w()->paintSizeMinusAct, "minus"},
+            {w()->paintSizePlusAct, "plus"},    {w()->paintFullEraseAct, "eraseFull"}};
+        const QStringList entries = shelltest::Entries(w()->toolBarPaint->actions(), names);
+        QCOMPARE(entries.mid(0, 15), QStringList({"widget:QWidget", "red", "green", "blue", "-", "brush", "soften",
+                                                   "flat", "stamp", "erase", "minus", "plus", "-", "eraseFull",
+                                                   "-"}));
+        QCOMPARE(entries.size(), 25);
+        QVERIFY(w()->toolBarPaint->toggleViewAction()->isEnabled());
+        QVERIFY(w()->toolBarPaint->isHidden());
     }
 
     // ---- Menus ----
@@ -396,7 +426,8 @@ private slots:
         QCOMPARE(b->parent(), w());
         QCOMPARE(b->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
         QVERIFY(!b->isAreaAllowed(Qt::LeftToolBarArea));
-        QVERIFY(!b->toggleViewAction()->isEnabled());
+        // Only the paint tool bar may be hidden through the tool-bar menu (which ends painting).
+        QCOMPARE(b->toggleViewAction()->isEnabled(), bar == &HDRMainWindow::toolBarPaint);
         QCOMPARE(b->iconSize(), QSize(38, 38));
         QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(b->orientation(), Qt::Horizontal);

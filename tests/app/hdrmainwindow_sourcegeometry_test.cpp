@@ -29,18 +29,10 @@
 #include "test_registry.h"
 
 using shelltest::FakeDialogs;
+using shelltest::FocusRing;
 using shelltest::ShellWindow;
 
 namespace {
-
-QStringList FocusRing()
-{
-    QStringList files;
-    for (int i = 0; i < 6; ++i)
-        files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i))
-                     .absoluteFilePath();
-    return files;
-}
 
 // Full pictures and manual maps of every exposure.
 struct SSeriesPictures

@@ -366,8 +366,7 @@ private slots:
         using V = HDRImagePreview;
         QVERIFY(check("1", w, &W::CreatePixmapThreadSafeSignal, w, &W::CreatePixmapThreadSafeSlot));
         QVERIFY(check("2", w->m_pExposureSeriesDock, &QDockWidget::visibilityChanged, w, &W::dockVisibilityChanged));
-        QVERIFY(check("3", w->m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, w,
-                      &W::weightColorSelected));
+        QVERIFY(check("3", w->m_pExposureSeriesDock, SIGNAL(weightColorSelected()), w, SLOT(weightColorSelected())));
         QVERIFY(check("4", w->m_pHDROperatorDock, &QDockWidget::visibilityChanged, w, &W::dockVisibilityChanged));
         QVERIFY(check("5", w->m_pExifDock, &HDRExifDockwidget::closeClicked, w, &W::exifDockClosed));
         QVERIFY(check("6", w->m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, w, &W::updateHistogram));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 #include <QString>
@@ -25,6 +26,15 @@
 #include "runtime/hdrprogresswindow.h"
 
 namespace shelltest {
+
+// The six shots of the focus ring in the test data, in order.
+inline QStringList FocusRing()
+{
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+    return files;
+}
 
 // Initialises the engine once per test program (fusions need it).
 inline void EnsureEngine()
