@@ -8948,6 +8948,11 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Bilddaten werden zugeschnitten</translation>
     </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -8948,6 +8948,11 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Cropping image data</translation>
     </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading the system textures...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -8948,6 +8948,11 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Recadrage des données d&apos;image</translation>
     </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
