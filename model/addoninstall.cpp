@@ -201,7 +201,7 @@ void AddonRemovePackage(const SAddonFolders& folders, const QString& packageName
             const QString listed = list.value(QStringLiteral("name") + n).toString();
             const QString mapped = listed.isEmpty() ? QString() : AddonMapListedPath(folders, listed);
             if (mapped.isEmpty() || !AddonPathIsInstalledPlace(folders, mapped)) {
-                if (!listed.isEmpty())
+                if (!listed.isEmpty() && !listed.endsWith(QLatin1Char('/')))
                     std::cout << "AddonRemove -> not an add-on file, kept: " << listed.toStdString() << std::endl;
                 continue;
             }

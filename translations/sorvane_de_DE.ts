@@ -1161,6 +1161,69 @@
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="22"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="71"/>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="84"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="87"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="89"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <location filename="../gui/addoncommands.cpp" line="133"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="111"/>
+        <location filename="../gui/addoncommands.cpp" line="117"/>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="122"/>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="123"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="124"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="139"/>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="141"/>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="150"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="152"/>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="155"/>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
@@ -1546,6 +1672,10 @@
         <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
+        <location filename="../gui/addoncommands.cpp" line="101"/>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
@@ -8818,6 +8948,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8826,6 +8957,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>

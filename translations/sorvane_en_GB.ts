@@ -1161,6 +1161,69 @@
         <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="22"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="71"/>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="84"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="87"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="89"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>The add-on could not be imported: its installation list cannot be written.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <location filename="../gui/addoncommands.cpp" line="133"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="111"/>
+        <location filename="../gui/addoncommands.cpp" line="117"/>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Yes</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="122"/>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="123"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="124"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="139"/>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="141"/>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="150"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="152"/>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="155"/>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
@@ -1546,6 +1672,10 @@
         <translation>Loading is not possible while a batch is running.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
+        <location filename="../gui/addoncommands.cpp" line="101"/>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
@@ -8818,6 +8948,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8826,6 +8957,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>

@@ -1161,6 +1161,69 @@
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="22"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="71"/>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="84"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module n&apos;est pas compatible avec</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="87"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="89"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>Le module n&apos;a pas pu être importé : sa liste d&apos;installation ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Addon importiert</source>
+        <translation>Module importé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module a été importé avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module, veuillez fermer le programme et le redémarrer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <location filename="../gui/addoncommands.cpp" line="133"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module importé n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="111"/>
+        <location filename="../gui/addoncommands.cpp" line="117"/>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer le module ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Oui</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="119"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="122"/>
+        <source>Addon entfernt</source>
+        <translation>Module supprimé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="123"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="124"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="139"/>
+        <source>Addon</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="141"/>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="143"/>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="146"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="150"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="152"/>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="155"/>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
+        <source>Addon Information</source>
+        <translation>Informations sur les modules</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
@@ -1546,6 +1672,10 @@
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="66"/>
+        <location filename="../gui/addoncommands.cpp" line="101"/>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <location filename="../gui/addoncommands.cpp" line="163"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
@@ -8818,6 +8948,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8826,6 +8957,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="61"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
