@@ -1,8 +1,5 @@
 #include "gui/addoncommands.h"
 
-#include <QFileDialog>
-
-#include "gui/kit/hdrdialogs.h"
 #include "model/programversion.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/translate.h"
@@ -23,36 +20,14 @@ QString RestartText(const QString& done, const QString& how)
            QStringLiteral("\r\n\r\n") + how;
 }
 
-QString BoxStyle() { return ReplaceStyleSheetCodes(QLatin1String(kBoxStyle), kAllStyleGroups); }
-
 }  // namespace
 
-// ---- the program's dialogs -------------------------------------------------------------
-
-QString CAddonDialogs::AskOpenFile(const QString& caption, const QString& folder, const QString& filter)
-{
-    QString selected = filter;
-    return QFileDialog::getOpenFileName(m_pParent, caption, folder, filter, &selected);
-}
-
-bool CAddonDialogs::AskYesNo(const QString& title, const QString& text, const QString& yesText,
-                             const QString& noText)
-{
-    HDRMessageBox box(m_pParent, QMessageBox::Question, title, text, yesText, noText);
-    box.setStyleSheet(BoxStyle());
-    box.exec();
-    return box.YesClicked();
-}
-
-void CAddonDialogs::ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                            const QString& buttonText)
-{
-    HDRMessageBox box(m_pParent, icon, title, text, QString(), buttonText);
-    box.setStyleSheet(BoxStyle());
-    box.exec();
-}
-
 // ---- commands ----------------------------------------------------------------------------
+
+QString CAddonCommands::BoxStyleSheet()
+{
+    return ReplaceStyleSheetCodes(QLatin1String(kBoxStyle), kAllStyleGroups);
+}
 
 QString CAddonCommands::PackageFilter() { return QStringLiteral("arvello Addon (*.araddon)"); }
 

@@ -12,8 +12,8 @@
 
 #include "model/addoninstall.h"
 
-class QWidget;
-
+// The main window implements it on its replaceable dialogs (HDRMessageBox, the file
+// dialog); tests answer with a fake.
 class IAddonHost
 {
 public:
@@ -23,28 +23,13 @@ public:
     // A question with Yes and No (No the default); true for Yes.
     virtual bool AskYesNo(const QString& title, const QString& text, const QString& yesText,
                           const QString& noText) = 0;
-    // A message box with one button.
+    // A message box with one button, styled with CAddonCommands::BoxStyleSheet().
     virtual void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                          const QString& buttonText) = 0;
     // Counts a usage event ("m_iAddonImported", "m_iAddonDeleted") when statistics exist.
     virtual void CountStatistic(const QString& name) {}
     // Start folder of the import dialog ("lastDialogPath", or the presets folder).
     virtual QString ImportStartFolder() const { return QString(); }
-};
-
-// The program's dialogs (HDRMessageBox with the main window as parent, shown modally).
-class CAddonDialogs : public IAddonHost
-{
-public:
-    explicit CAddonDialogs(QWidget* parent) : m_pParent(parent) {}
-    QString AskOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
-    bool AskYesNo(const QString& title, const QString& text, const QString& yesText,
-                  const QString& noText) override;
-    void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                 const QString& buttonText) override;
-
-protected:
-    QWidget* m_pParent = nullptr;
 };
 
 class CAddonCommands
@@ -70,6 +55,8 @@ public:
     QString AddonReportHtml() const;
     // "arvello Addon (*.araddon)".
     static QString PackageFilter();
+    // The style sheet of every box and question.
+    static QString BoxStyleSheet();
     // "<name> <edition>" of the program, as the boxes name it.
     static QString ProductName();
 

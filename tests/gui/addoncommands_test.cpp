@@ -213,6 +213,7 @@ private slots:
         commands.infoAddonClicked();
         HDRMessageBox box(nullptr, host.boxes.back().icon, host.boxes.back().title, host.boxes.back().text,
                           QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+        box.setStyleSheet(CAddonCommands::BoxStyleSheet());
         box.show();
         QCoreApplication::processEvents();
         QVERIFY(box.grab().save(QDir(folder).filePath("addon_report" + translator.Suffix() + ".png")));

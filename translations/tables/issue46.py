@@ -43,3 +43,6 @@ T("Deaktivierung", "deactivation", "désactivation")
 T("Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.",
   "The add-on could not be imported: its installation list cannot be written.",
   "Le module n'a pas pu être importé : sa liste d'installation ne peut pas être écrite.")
+
+# ---- User textures ---------------------------------------------------------------------------
+C("ProgressWindowTitle", "Texturen erzeugen", "Texturen erzeugen", "Creating textures", "Création des textures")
