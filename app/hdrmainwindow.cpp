@@ -203,8 +203,8 @@ HDRMainWindow::HDRMainWindow(int selector, QString handOver, QString osText)
     LogStep(stepStart, "LoadAllLinkIniInformation");
 
     stepStart = RZ_UI_GetActualTime();
-    m_AddonNames.clear();
-    m_AddonTitles.clear();
+    m_AddonTable.m_slImportedAddons.clear();
+    m_AddonTable.m_slRemovedAddons.clear();
     AddonCleanupFiles();
     AddonLoadAllInformation();
     LogStep(stepStart, "AddonLoadAllInformation");
@@ -592,13 +592,3 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     m_sHomepageAddress = tr("HomepageURL Nevko PRO");
 }
 
-void HDRMainWindow::AddonCleanupFiles()
-{
-    // Add-on packages are not installed by this build yet, so no add-on files can be left
-    // over from a removed package.
-}
-
-void HDRMainWindow::AddonLoadAllInformation()
-{
-    // Add-on packages are not installed by this build yet: the add-on table stays empty.
-}

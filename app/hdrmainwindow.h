@@ -44,12 +44,14 @@
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
+#include "gui/addoncommands.h"
 #include "gui/comparedockwidget.h"
 #include "gui/dockhost.h"
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/srcomparewindow.h"
 #include "model/serieshost.h"
+#include "model/texturecatalogue.h"
 
 class QAction;
 class QClipboard;
@@ -233,8 +235,28 @@ public:
     void LoadAllLinkIniInformation();
     // The program-wide link file "link_nevko.ini".
     static QString LinkFilePath();
+    // ---- Textures and add-ons (hdrmainwindow_addons.cpp) -------------------------------
+    // Start-up: unlisted add-on files deleted, then the add-on table filled.
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
+    // Installs a package (menu or drop); takes effect at the next start.
+    void AddonImport(const QString& path);
+    // The add-on table's queries (false / empty outside 0..127).
+    bool AddonIsValid(int index) const;
+    QString AddonGetXmlName(int index) const;
+    QString AddonGetPresetPrefix(int index) const;
+    const CAddonTable& AddonTable() const { return m_AddonTable; }
+    // Start folder of the import dialog.
+    QString AddonImportStartFolder() const;
+    // One texture slot from the add-on, user or system texture folder.
+    void LoadTexture(QString fileName, int slot, int width, int height, int itemSize, int type,
+                     int unused, int convertTo8Bit);
+    // The system texture catalogue, loaded once per process after the first open.
+    void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    void FreeAllTextures();
+    bool TexturesLoaded() const { return m_SystemTextures.TexturesLoaded(); }
+    CAddonCommands& AddonCommands();
     // Takes back what the constructor installed in the widget kit (dialog host, info text).
     static void RemoveKitHooks();
 
@@ -766,7 +788,6 @@ public:
     bool m_bFirstCalculation = true;
     bool m_bExampleProject = false;
     bool m_bUndoSaving = false;
-    bool m_bTexturesLoaded = false;
     int m_iWelcomeWindowState = 0;
     int m_iChangeCounter = 0;
     QString m_sHandOver;
@@ -780,8 +801,11 @@ public:
     QString m_sHandOverImportFolder;
     QString m_sHandOverExportFolder;
     QStringList m_ArvelloSiblings; // display names of the registered sibling programs
-    QStringList m_AddonNames;
-    QStringList m_AddonTitles;
+    // Add-on table and changes since start-up, the add-on commands, the system textures.
+    CAddonTable m_AddonTable;
+    std::unique_ptr<IAddonHost> m_pAddonHost;
+    std::unique_ptr<CAddonCommands> m_pAddonCommands;
+    CSystemTextures m_SystemTextures;
     QString m_sWelcomeText;
     QString m_sCurrentWelcomeText;
     QString m_sUpdateDialogText;

@@ -347,14 +347,16 @@ namespace {
 // What the post-processing dock asks of the window: its edits flag the work as changed,
 // its questions go through the window's dialog seam (tests answer them), its texts and
 // repaints reach the central view and its counters the window's statistics store.
-// Add-on slots, the geometry painter and the gradient-preset picker keep the dock's own
-// defaults until they exist.
+// The geometry painter and the gradient-preset picker keep the dock's own defaults until
+// they exist.
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
 public:
     explicit CMainWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
 
     QString UserFolder() const override { return m_pWindow->m_sUserFolder; }
+    QString AddonXmlName(int slot) const override { return m_pWindow->AddonGetXmlName(slot); }
+    bool AddonIsValid(int slot) const override { return m_pWindow->AddonIsValid(slot); }
     bool Ask(QWidget* parent, const QString& title, const QString& text) override
     {
         return m_pWindow->Dialogs().AskYesNo(parent, title, text, true);

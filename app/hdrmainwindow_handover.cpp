@@ -344,7 +344,7 @@ void HDRMainWindow::DropPaths(const QStringList& paths)
             CountUse(QStringLiteral("m_iDragDropLoadProject"));
             openProjectFromAction(path);
         } else if (path.endsWith(QLatin1String(".araddon"))) {
-            RecordPlaceholderCall(QStringLiteral("HDRMainWindow::AddonImport %1").arg(path));
+            AddonImport(path);
         } else if (path.endsWith(QLatin1String(".lif"))) {
             InterpretReceivedMessage(path, false);
         } else if (QFileInfo(path).isDir()) {

@@ -219,6 +219,7 @@ void HDRMainWindow::postLoad(bool fromProject, bool projectPostProcessing, bool 
     if (sequencePlayerAct)
         sequencePlayerAct->setEnabled(m_pExposureSeries->GetCount() > 1);
     setupToolBar(true);
+    LoadAllTexturesIfNeeded();
 
     if (postProcessingView)
         postProcessing();

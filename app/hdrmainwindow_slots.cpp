@@ -98,23 +98,6 @@ void HDRMainWindow::updateCheckOnMenu()
     // Shows the downloaded version information (output work).
 }
 
-// ---- Add-ons ------------------------------------------------------------------------------
-
-void HDRMainWindow::importAddonClicked()
-{
-    // Imports an add-on package (add-on work).
-}
-
-void HDRMainWindow::removeAddonClicked()
-{
-    // Removes an add-on package (add-on work).
-}
-
-void HDRMainWindow::infoAddonClicked()
-{
-    // Lists the installed add-ons (add-on work).
-}
-
 // ---- View toggles -------------------------------------------------------------------------
 
 void HDRMainWindow::showHistogramClicked()

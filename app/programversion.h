@@ -3,16 +3,15 @@
 
 #include <QString>
 
-#include "model/hdrstatistic.h"
+#include "model/programversion.h"
 
 namespace nevko {
 
-// The program's one version source is the usage statistics' file header.
-constexpr int kVersionMajor = HDRStatistic::kVersionMajor;
-constexpr int kVersionMinor = HDRStatistic::kVersionMinor;
-constexpr int kVersionBuild = HDRStatistic::kVersionBuild;
+constexpr int kVersionMajor = kProgramVersionMajor;
+constexpr int kVersionMinor = kProgramVersionMinor;
+constexpr int kVersionBuild = kProgramVersionBuild;
 
-// "0.1.0": the version text of the title, the log and the crash message.
+// "4.42.2821": the version text of the title, the log and the crash message.
 inline QString VersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);

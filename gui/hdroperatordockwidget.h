@@ -40,6 +40,7 @@
 
 #include "gui/kit/hdrdockwidget.h"
 #include "model/exposureseries.h"
+#include "model/programversion.h"
 #include "model/project.h"
 
 class HDRSlider;
@@ -178,11 +179,11 @@ public:
     static const float HDRpresets[kPresetCount][6];
     static const char* const kPresetNames[kPresetCount];
     // Version keys written into every profile, and the number they make.
-    static constexpr int kProfileVersionMajor = 4;
-    static constexpr int kProfileVersionMinor = 42;
-    static constexpr int kProfileVersionBuild = 2821;
-    static constexpr int kProfileVersionFamily = 3;
-    static constexpr int kProfileVersionVersion = 300;
+    static constexpr int kProfileVersionMajor = nevko::kProgramVersionMajor;
+    static constexpr int kProfileVersionMinor = nevko::kProgramVersionMinor;
+    static constexpr int kProfileVersionBuild = nevko::kProgramVersionBuild;
+    static constexpr int kProfileVersionFamily = nevko::kProgramVersionFamily;
+    static constexpr int kProfileVersionVersion = nevko::kProgramVersionVersion;
 
     // Builds the whole dock. A parent offering the slots operatorUpdated(),
     // operatorUpdatedForced(), DeGhostHDROnly(), DeGhostFull(bool) and DeGhostErase(bool)

@@ -45,10 +45,7 @@ struct HDRStatisticTable {
 
 QString HDRStatistic::VersionText()
 {
-    return QStringLiteral("V%1.%2.%3")
-        .arg(kVersionMajor)
-        .arg(kVersionMinor, 2, 10, QLatin1Char('0'))
-        .arg(kVersionBuild, 5, 10, QLatin1Char('0'));
+    return nevko::ProgramVersionText();
 }
 
 HDRStatistic::HDRStatistic(const QString& folder)

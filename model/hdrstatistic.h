@@ -11,6 +11,8 @@
 
 #include <mutex>
 
+#include "model/programversion.h"
+
 // The counters in declaration order: X(name, kind), kind Sum (values are added) or Max
 // (the largest value reported is kept). The key in statistic.ini is the member name.
 #define NEVKO_STATISTIC_COUNTERS(X) \
@@ -48,12 +50,12 @@ class HDRStatistic
 {
 public:
     // Program version written into the file header and shown in the report.
-    static constexpr int kVersionMajor = 0;
-    static constexpr int kVersionMinor = 1;
-    static constexpr int kVersionBuild = 0;
+    static constexpr int kVersionMajor = nevko::kProgramVersionMajor;
+    static constexpr int kVersionMinor = nevko::kProgramVersionMinor;
+    static constexpr int kVersionBuild = nevko::kProgramVersionBuild;
     // The version as one number: major, two-digit minor, five-digit build.
-    static constexpr int kVersion = kVersionMajor * 10000000 + kVersionMinor * 100000 + kVersionBuild;
-    // "V" major "." two-digit minor "." five-digit build, e.g. "V0.01.00000".
+    static constexpr int kVersion = nevko::kProgramVersionNumber;
+    // "V" major "." two-digit minor "." five-digit build, e.g. "V4.42.02821".
     static QString VersionText();
 
     static constexpr int kCounterCount = 80;

@@ -33,6 +33,7 @@
 #include "engine/core/RZ_types.h"
 #include "engine/paint/RZ_speffects.h"
 #include "model/operatortypes.h"
+#include "model/programversion.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -306,10 +307,10 @@ public:
     int GetLayerIconIndex(int index) const;
 
     // Version stamp written into every preset file.
-    static constexpr int VERSION_MAJOR = 4;
-    static constexpr int VERSION_MINOR = 42;
-    static constexpr int VERSION_BUILD = 2821;
-    static constexpr int VERSION_FAMILY = 3;
+    static constexpr int VERSION_MAJOR = nevko::kProgramVersionMajor;
+    static constexpr int VERSION_MINOR = nevko::kProgramVersionMinor;
+    static constexpr int VERSION_BUILD = nevko::kProgramVersionBuild;
+    static constexpr int VERSION_FAMILY = nevko::kProgramVersionFamily;
     // Parameters of an entry kept in a preset file.
     static constexpr int MAX_FILE_PARAMETERS = 16;
 

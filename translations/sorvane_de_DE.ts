@@ -1161,6 +1161,69 @@
         <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="19"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="46"/>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="59"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="62"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="64"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="68"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="73"/>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="74"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="75"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="83"/>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="86"/>
+        <location filename="../gui/addoncommands.cpp" line="92"/>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="97"/>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="114"/>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="116"/>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="127"/>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="130"/>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
@@ -1531,7 +1657,7 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -1547,11 +1673,15 @@
         <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../gui/addoncommands.cpp" line="76"/>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>Ok</translation>
@@ -1612,100 +1742,100 @@
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Methode auswählen?</source>
         <translation>Methode auswählen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Gewichtsbasiert</source>
         <translation>Gewichtsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Inhaltsbasiert</source>
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Entfernen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Neu Laden</source>
         <translation>Neu Laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
@@ -8924,6 +9054,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8932,6 +9063,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -9012,7 +9144,7 @@
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
@@ -9053,6 +9185,16 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="131"/>
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../model/usertextures.cpp" line="116"/>
+        <source>Texturen erzeugen</source>
+        <translation>Texturen erzeugen</translation>
     </message>
 </context>
 <context>

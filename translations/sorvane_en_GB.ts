@@ -1161,6 +1161,69 @@
         <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="19"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="46"/>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="59"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="62"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="64"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="68"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>The add-on could not be imported: its installation list cannot be written.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="73"/>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="74"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="75"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="83"/>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons were found.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="86"/>
+        <location filename="../gui/addoncommands.cpp" line="92"/>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Yes</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="97"/>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="114"/>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="116"/>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="127"/>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="130"/>
+        <source>Deaktivierung</source>
+        <translation>deactivation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
@@ -1531,7 +1657,7 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -1547,11 +1673,15 @@
         <translation>Loading is not possible while a batch is running.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../gui/addoncommands.cpp" line="76"/>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>OK</translation>
@@ -1612,100 +1742,100 @@
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Methode auswählen?</source>
         <translation>Choose a method?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Which method do you want to use for the significance test?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Gewichtsbasiert</source>
         <translation>Weight based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Inhaltsbasiert</source>
         <translation>Content based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Significance test</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>No unused pictures found</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>No unused pictures could be found.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Remove unused picture?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Remove unused pictures?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused picture found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused pictures found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant pictures...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Load the reduced picture series?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Do you want to load the reduced picture series again?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Neu Laden</source>
         <translation>Reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
     </message>
@@ -8924,6 +9054,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8932,6 +9063,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -9012,7 +9144,7 @@
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
@@ -9053,6 +9185,16 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="131"/>
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading the system textures...</translation>
+    </message>
+    <message>
+        <location filename="../model/usertextures.cpp" line="116"/>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
     </message>
 </context>
 <context>

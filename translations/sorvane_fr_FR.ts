@@ -1161,6 +1161,69 @@
         <translation>Voulez-vous charger l&apos;image empilée ?</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="19"/>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="46"/>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="59"/>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module n&apos;est pas compatible avec</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="62"/>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="64"/>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="68"/>
+        <source>Das Addon konnte nicht importiert werden: die Installationsliste lässt sich nicht schreiben.</source>
+        <translation>Le module n&apos;a pas pu être importé : sa liste d&apos;installation ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="73"/>
+        <source>Addon importiert</source>
+        <translation>Module importé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="74"/>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module a été importé avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="75"/>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module, veuillez fermer le programme et le redémarrer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="83"/>
+        <location filename="../gui/addoncommands.cpp" line="108"/>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module importé n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="86"/>
+        <location filename="../gui/addoncommands.cpp" line="92"/>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="93"/>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer le module ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
@@ -1169,12 +1232,74 @@
         <translation>Oui</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="97"/>
+        <source>Addon entfernt</source>
+        <translation>Module supprimé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="98"/>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="99"/>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="114"/>
+        <source>Addon</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="116"/>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="118"/>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="121"/>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="125"/>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="127"/>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="130"/>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
+    </message>
+    <message>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
+        <source>Addon Information</source>
+        <translation>Informations sur les modules</translation>
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="630"/>
@@ -1494,6 +1619,7 @@
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
@@ -1531,7 +1657,7 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="408"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -1547,11 +1673,15 @@
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
     <message>
+        <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../gui/addoncommands.cpp" line="76"/>
+        <location filename="../gui/addoncommands.cpp" line="100"/>
+        <location filename="../gui/addoncommands.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
         <source>Ok</source>
         <translation>OK</translation>
@@ -1612,100 +1742,100 @@
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="260"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
         <source>Methode auswählen?</source>
         <translation>Choisir une méthode ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Gewichtsbasiert</source>
         <translation>Basée sur les poids</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
         <source>Inhaltsbasiert</source>
         <translation>Basée sur le contenu</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Test de signification</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="385"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="387"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="398"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Suppression des images non significatives...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="415"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Charger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
         <source>Neu Laden</source>
         <translation>Recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
@@ -8924,6 +9054,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -8932,6 +9063,7 @@
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
         <location filename="fixed_texts.cpp" line="12"/>
@@ -9012,7 +9144,7 @@
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="409"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
@@ -9053,6 +9185,16 @@
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="131"/>
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Recadrage des données d&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <location filename="../model/usertextures.cpp" line="116"/>
+        <source>Texturen erzeugen</source>
+        <translation>Création des textures</translation>
     </message>
 </context>
 <context>

@@ -173,7 +173,7 @@ TEST_F(UsageStatistics, ReportOfAFreshStore)
     EXPECT_FALSE(text.contains(QStringLiteral("Durchschnittliche")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Zoom nachträglich ausgerichtet: 0<br/></font></center>")));
     EXPECT_EQ(text.count(QStringLiteral(": ")), 60);
-    EXPECT_EQ(HDRStatistic::VersionText(), QStringLiteral("V0.01.00000"));
+    EXPECT_EQ(HDRStatistic::VersionText(), QStringLiteral("V4.42.02821"));
 }
 
 TEST_F(UsageStatistics, ReportDerivedValues)

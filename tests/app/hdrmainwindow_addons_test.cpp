@@ -1,0 +1,99 @@
+// Add-ons and system textures through the main window: the start-up scan fills the table
+// the docks ask, a dropped package is installed through the window's dialogs, the menu
+// slots reach the commands, and the catalogue loads once.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/hdrmainwindow.h"
+#include "apptestsupport.h"
+#include "engine/core/RZ_memory.h"
+#include "model/addoninstall.h"
+#include "model/texturecatalogue_rows.h"
+#include "shellwindowsupport.h"
+#include "test_registry.h"
+
+using namespace shelltest;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray Package(const QByteArray& name, const QByteArray& extra = QByteArray())
+{
+    return "[Addon]\nname=" + name + "\nfamily=3\nhash=318205\nmajorversion=4\nminorversion=42\nbuildversion=2821\n" + extra;
+}
+
+}  // namespace
+
+class HDRMainWindowAddonsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startupScanFillsTheTable()
+    {
+        QTemporaryDir user, source;
+        const QString userFolder = user.path() + "/";
+        WriteFile(source.path() + "/Winter.araddon", Package("Winter", "ppxml=w.xml\npresets=WI_\ntextures_2d=true\n"));
+        WriteFile(source.path() + "/w.xml", "<ops/>");
+        QCOMPARE(AddonInstallPackage(SAddonFolders(userFolder), source.path() + "/Winter.araddon").outcome,
+                 EAddonImport::Installed);
+        WriteFile(userFolder + "Addons/textures/stray.dat", "x");
+        ShellWindow window(userFolder);
+        QVERIFY(window->AddonIsValid(0));
+        QCOMPARE(window->AddonGetXmlName(0), QString("w.xml"));
+        QCOMPARE(window->AddonGetPresetPrefix(0), QString("WI_"));
+        QVERIFY(!window->AddonIsValid(1));
+        QVERIFY(!QFile::exists(userFolder + "Addons/textures/stray.dat"));
+        QVERIFY(window->AddonTable().TextureGates().on[kTextureGate2d]);
+    }
+
+    void dropAndMenuGoThroughTheWindowDialogs()
+    {
+        ShellWindow window;
+        FakeDialogs* dialogs = InstallFakeDialogs(window.get());
+        QTemporaryDir source;
+        WriteFile(source.path() + "/Spring.araddon", Package("Spring"));
+        window->DropPaths({source.path() + "/Spring.araddon"});
+        QVERIFY(QFile::exists(window.User() + "Addons/Spring.araddon"));
+        QCOMPARE(dialogs->notices.size(), 1);
+        QVERIFY(dialogs->notices.last().startsWith("Addon importiert|"));
+        QCOMPARE(window->AddonTable().m_slImportedAddons, QStringList{"Spring.araddon"});
+
+        // Not installed at start-up: the removal finds nothing; the report lists the import.
+        window->removeAddonClicked();
+        QCOMPARE(dialogs->notices.last(), QString("Warnung|Es konnten keine importierten Addons gefunden werden."));
+        window->infoAddonClicked();
+        QVERIFY(dialogs->notices.last().contains("Spring.araddon - Aktivierung"));
+
+        dialogs->fileAnswer.clear();
+        window->importAddonClicked();
+        QCOMPARE(dialogs->lastCaption, QString("Addon importieren"));
+        QCOMPARE(dialogs->lastFilter, QString("arvello Addon (*.araddon)"));
+        QCOMPARE(dialogs->notices.size(), 3);
+    }
+
+    void texturesLoadOncePerProcess()
+    {
+        ShellWindow window;
+        QVERIFY(!window->TexturesLoaded());
+        window->LoadAllTexturesIfNeeded();
+        QVERIFY(window->TexturesLoaded());
+        QVERIFY(RZ_UI_GetTexturePointer(900) != nullptr);
+        QCOMPARE(RZ_UI_GetTextureSizeX(917), 64);
+        window->FreeAllTextures();
+        QVERIFY(!window->TexturesLoaded());
+        QVERIFY(RZ_UI_GetTexturePointer(900) == nullptr);
+    }
+};
+
+NEVKO_REGISTER_QTEST(HDRMainWindowAddonsTest)
+#include "hdrmainwindow_addons_test.moc"
