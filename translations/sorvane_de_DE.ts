@@ -1622,7 +1622,7 @@
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
@@ -1955,27 +1955,27 @@
         <translation>Panorama-Modus des Painters</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="586"/>
         <source>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</source>
         <translation>Nicht genug Arbeitsspeicher für einen Teil des Pinselstrichs. Die Gewichtung wurde dort nicht verändert.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="598"/>
         <source>Weightmaps löschen</source>
         <translation>Weightmaps löschen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="597"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="598"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="609"/>
         <source>automatische Geisterbildkorrektur</source>
         <translation>automatische Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_paint.cpp" line="609"/>
+        <location filename="../app/hdrmainwindow_paint.cpp" line="610"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
     </message>
