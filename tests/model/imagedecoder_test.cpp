@@ -170,6 +170,9 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
         EXPECT_EQ(LoadImageToFiBitmap(FocusShot(1)), nullptr);
         EXPECT_TRUE(progress.Has(1, QStringLiteral("Datei beschädigt oder nicht lesbar (%1): pcb_001.JPG")
                                         .arg(QString::fromUtf8(c.reason)), 2));
+        // The next file loads under the normal limits: the short ones above would also stop
+        // a healthy decoder on a slow (sanitized, busy) machine.
+        SetDecodeLimits(m_Limits);
         const int started = DecodersStarted();
         FIBITMAP* next = LoadImageToFiBitmap(FocusShot(2));
         ASSERT_NE(next, nullptr);
