@@ -8,6 +8,8 @@
 //   BM_Colour_HueShift:          red +36, green -36, blue +18 degrees (squared HSV form).
 //   BM_Colour_ColorPalette:      the eight families at 0.7 / 0.3 alternately.
 //   BM_Colour_Daytime:           17 h, flat mask (average luminance, integer pipeline).
+//   BM_Colour_ColorContrast:     default radius and strength (0.5, 0.5), flat mask (windowed
+//                                pass, split-reduced task; one iteration per row).
 // Reference row (OpenCV, same run and picture; counter ours_over_peer = our HueShift median
 // / OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Colour_HueShiftOpenCV:    cv::cvtColor to HSV and back on the 32-bit float picture
@@ -112,6 +114,11 @@ void BM_Colour_Daytime(benchmark::State& state)
     KernelRow(state, "daytime", "RZ_calcPixelDaytime", {{17.0f / 24.0f}, kFlat, kCombo});
 }
 
+void BM_Colour_ColorContrast(benchmark::State& state)
+{
+    KernelRow(state, "colorcontrast", "RZ_calcPixelColorContrast", {{0.5f}, {0.5f}, kFlat, kCombo});
+}
+
 void BM_Colour_HueShiftOpenCV(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -148,6 +155,11 @@ void FastRow(benchmark::internal::Benchmark* b)
     b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Colour_ColorTemperature)->Arg(1)->Arg(0)->Apply(FastRow);
@@ -157,3 +169,4 @@ BENCHMARK(BM_Colour_HueShift)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_HueShiftOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_ColorPalette)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_Daytime)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Colour_ColorContrast)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -23,15 +23,9 @@ using WindowKernelTest = TonalKernelTest;
 
 int Idx(float v) { return !(v > 0.0f) ? 0 : v >= 65535.0f ? 65535 : (int)v; }
 
-// The record as the launcher completes it (window outline for the kernel's size rule).
 RZ_Params Launched(const char* name, int w, int h, const std::vector<std::vector<float>>& rows)
 {
-    RZ_Params p = KernelRecord(w, h, rows);
-    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier =
-        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
-    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)RZ_UI_getKernelSize(name, &p) * p.unit_kernel_multiplier)),
-                                  &p);
-    return p;
+    return LaunchedRecord(name, w, h, rows);
 }
 
 Picture16 RunOnce(const char* name, const Picture16& src, int w, int h, const RZ_Params& p)
@@ -106,8 +100,6 @@ Picture16 GlareReference(const Picture16& src, int w, int h, const RZ_Params& p,
 std::vector<float> TunerFactors(const Picture16& src, int w, int h, const RZ_Params& p, bool panorama)
 {
     const int r = std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
-    const float u = (float)(r * r);
-    auto k = [&](int j) { return j == 0 ? 0.0f : (j > 0 ? 1.0f : -1.0f) / (u * 3.1415927f) * std::exp(-(float)(j * j) / u); };
     const std::vector<uint16_t> l14 = Luminance14(src, p);
     std::vector<float> H(l14.size());
     for (size_t i = 0; i < H.size(); ++i)
@@ -118,28 +110,8 @@ std::vector<float> TunerFactors(const Picture16& src, int w, int h, const RZ_Par
     std::vector<float> f(H.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float h0 = H[(size_t)y * w + x];
-            float Gx = 0, Nx = 0, Gy = 0, Ny = 0;
-            for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); ++dy) {
-                const int L = std::min<int>(p.lx[500 + dy], r);
-                float S = 0;
-                int n = 0;
-                for (int dx = -L; dx <= L; ++dx) {
-                    int col = x + dx;
-                    if (panorama)
-                        col = ((col % w) + w) % w;
-                    else if (col < 0 || col >= w)
-                        continue;
-                    const float d = h0 - H[(size_t)(y + dy) * w + col];
-                    Gx += d * k(dx);
-                    Nx += std::fabs(k(dx));
-                    S += d;
-                    ++n;
-                }
-                Gy += S * k(dy);
-                Ny += (float)n * std::fabs(k(dy));
-            }
-            const float gx = Nx > 0 ? Gx / Nx : 0.0f, gy = Ny > 0 ? Gy / Ny : 0.0f;
+            float gx, gy;
+            ReliefSlope(H, w, h, p.lx, r, panorama, x, y, &gx, &gy);
             const float a = (lx * gx + ly * gy + lz) / (std::sqrt(gy * gy + gx * gx + 1.0f) * N);
             f[(size_t)y * w + x] = std::pow((float)Idx(std::fabs(a) * 65535.0f) * K, q) * (0.5f * q + 1.0f);
         }
