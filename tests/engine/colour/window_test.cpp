@@ -23,16 +23,6 @@ const char* const kContrast = "RZ_calcPixelColorContrast";
 const char* const kBalance = "RZ_calcPixelLocalWhitebalance";
 const char* const kReflector = "RZ_calcPixelAddReflector";
 
-int Idx(float v) { return !(v > 0.0f) ? 0 : v >= 65535.0f ? 65535 : (int)v; }
-
-Picture16 RunOnce(const char* name, const Picture16& src, int w, int h, const RZ_Params& p)
-{
-    RZ_Params q = p;
-    Picture16 dst(src.size(), 9);
-    EXPECT_EQ(RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q), 0);
-    return dst;
-}
-
 // Range-weighted window sums of pixel (x, y) around centre level lc: Gaussian weights of
 // the radius rule times range(luminance difference), the rows and columns of the window
 // outline, clipped or (panorama) wrapped.
@@ -96,7 +86,7 @@ Picture16 ContrastReference(const Picture16& src, int w, int h, const RZ_Params&
             int lc;
             if (full) {
                 l0 = p.lumr * (sp[0] * K) + p.lumg * (sp[1] * K) + p.lumb * (sp[2] * K);
-                lc = Idx(65535.0f * l0);
+                lc = LevelIndex(65535.0f * l0);
             } else {
                 lc = lum[px];
                 l0 = lc * K;
@@ -111,7 +101,7 @@ Picture16 ContrastReference(const Picture16& src, int w, int h, const RZ_Params&
                     out[px * 3 + c] = Compose(sp[c], X * (1.0f - M[lc]) + e * M[lc], mode, o, g);
                 } else {
                     const float a = 65535.0f * M[lc];
-                    out[px * 3 + c] = (uint16_t)Idx(X * (65535.0f - a) + e * a);
+                    out[px * 3 + c] = (uint16_t)LevelIndex(X * (65535.0f - a) + e * a);
                 }
             }
         }
@@ -131,7 +121,7 @@ Picture16 BalanceReference(const Picture16& src, int w, int h, const RZ_Params& 
             const Sums S = WindowSums(src, lum, w, h, p, panorama, x, y, lum[px], 0.001f);
             float q[3];
             for (int c = 0; c < 3; ++c) {
-                const int level = full ? Idx(S.c[c] * (K / S.w) * 65535.0f) : Idx(S.c[c] * (1.0f / S.w));
+                const int level = full ? LevelIndex(S.c[c] * (K / S.w) * 65535.0f) : LevelIndex(S.c[c] * (1.0f / S.w));
                 q[c] = (level * K) * (level * K);
             }
             const float Mx = std::max(q[0], std::max(q[1], q[2]));
@@ -308,7 +298,7 @@ TEST_F(ColourWindowTest, ColorContrastNeutralStrengthAndMasks)
         SCOPED_TRACE(opacity);
         // Strength 0 under the full mask: x l0 / (l0 + 0.001), whatever the window holds.
         RZ_Params p = LaunchedRecord(kContrast, w, h, {{0.03f}, {0.25f}, kFlatCurve, {0.0f, opacity}});
-        const Picture16 dst = RunOnce(kContrast, src, w, h, p);
+        const Picture16 dst = RunToFresh(kContrast, src, w, h, p);
         for (size_t i = 0; i < src.size() / 3; ++i) {
             const float l0 = Lum(&src[3 * i]);
             for (int c = 0; c < 3; ++c) {
@@ -319,7 +309,7 @@ TEST_F(ColourWindowTest, ColorContrastNeutralStrengthAndMasks)
         // A mask curve at 0: the source (through 0..1, which lowers 512 levels by one; the
         // opacity mix of the full task may lose one more).
         p = LaunchedRecord(kContrast, w, h, {{0.03f}, {0.9f}, zero, {0.0f, opacity}});
-        const Picture16 same = RunOnce(kContrast, src, w, h, p);
+        const Picture16 same = RunToFresh(kContrast, src, w, h, p);
         for (size_t i = 0; i < src.size(); ++i)
             ASSERT_LE(std::abs((int)same[i] - (int)RoundTrip(src[i])), opacity < 100.0f ? 1 : 0) << i;
     }
@@ -327,7 +317,7 @@ TEST_F(ColourWindowTest, ColorContrastNeutralStrengthAndMasks)
     // those below fall.
     const Picture16 flat = testsupport::FlatPicture(w, h, 40000, 20000, 10000);
     RZ_Params p = LaunchedRecord(kContrast, w, h, {{0.05f}, {0.5f}, kFlatCurve, {0.0f, 100.0f}});
-    const Picture16 dst = RunOnce(kContrast, flat, w, h, p);
+    const Picture16 dst = RunToFresh(kContrast, flat, w, h, p);
     EXPECT_GT(dst[0], 40000);
     EXPECT_LT(dst[2], 10000);
 }
@@ -338,21 +328,21 @@ TEST_F(ColourWindowTest, LocalWhitebalanceNeutralCases)
     const Picture16 src = TestPicture(w, h, 8);
     // Strength 0: factors 1 (the source through 0..1).
     RZ_Params p = LaunchedRecord(kBalance, w, h, {{0.03f}, {0.0f}, {0.0f, 100.0f}});
-    const Picture16 same = RunOnce(kBalance, src, w, h, p);
+    const Picture16 same = RunToFresh(kBalance, src, w, h, p);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(same[i], RoundTrip(src[i])) << i;
     // Neutral grey changes by less than 0.001 %; black stays black.
     for (uint16_t level : {uint16_t(60000), uint16_t(30000), uint16_t(0)}) {
         const Picture16 grey = testsupport::FlatPicture(w, h, level, level, level);
         p = LaunchedRecord(kBalance, w, h, {{0.03f}, {1.0f}, {0.0f, 100.0f}});
-        const Picture16 dst = RunOnce(kBalance, grey, w, h, p);
+        const Picture16 dst = RunToFresh(kBalance, grey, w, h, p);
         for (size_t i = 0; i < grey.size(); ++i)
             ASSERT_LE(std::abs((int)dst[i] - (int)level), (int)(level * 0.00001f) + 1) << i;
     }
     // A cast (strong red, weak blue) is lowered where it is strong.
     const Picture16 cast = testsupport::FlatPicture(w, h, 50000, 30000, 15000);
     p = LaunchedRecord(kBalance, w, h, {{0.03f}, {1.0f}, {0.0f, 100.0f}});
-    const Picture16 dst = RunOnce(kBalance, cast, w, h, p);
+    const Picture16 dst = RunToFresh(kBalance, cast, w, h, p);
     EXPECT_LT(dst[0], 50000);
     EXPECT_GT(dst[2], 15000);
 }
@@ -366,7 +356,7 @@ TEST_F(ColourWindowTest, AddReflectorFlatAreaClosedForm)
     for (float pos : {0.5f, 0.25f, 0.8f, 0.0f}) {
         SCOPED_TRACE(pos);
         RZ_Params p = LaunchedRecord(kReflector, w, h, {{pos, pos}, {0, 0, 1.0f, 1.0f, 1.0f}, {0.0f, 100.0f}});
-        const Picture16 dst = RunOnce(kReflector, flat, w, h, p);
+        const Picture16 dst = RunToFresh(kReflector, flat, w, h, p);
         const float L[3] = {(pos - 0.5f) * 0.5f, (pos - 0.5f) * 0.5f, 0.15f};
         const float N = std::sqrt(L[0] * L[0] + L[1] * L[1] + L[2] * L[2]);
         const float l0 = Luminance14(flat, p)[0] * K;
@@ -396,13 +386,13 @@ TEST_F(ColourWindowTest, AKernelRunBeforeChangesNothing)
     for (const Run& r : runs) {
         SCOPED_TRACE(r.name);
         const RZ_Params p = LaunchedRecord(r.name, w, h, r.rows);
-        const Picture16 fresh = RunOnce(r.name, src, w, h, p);
+        const Picture16 fresh = RunToFresh(r.name, src, w, h, p);
         for (const Run& before : runs) {
             std::vector<std::vector<float>> rows = before.rows;
             if (before.name != kReflector)
                 rows[0][0] = 0.08f;  // another radius and sampling step
-            RunOnce(before.name, src, w, h, LaunchedRecord(before.name, w, h, rows));
-            EXPECT_TRUE(RunOnce(r.name, src, w, h, p) == fresh) << "after " << before.name;
+            RunToFresh(before.name, src, w, h, LaunchedRecord(before.name, w, h, rows));
+            EXPECT_TRUE(RunToFresh(r.name, src, w, h, p) == fresh) << "after " << before.name;
         }
     }
 }

@@ -134,6 +134,19 @@ inline void ReliefSlope(const std::vector<float>& H, int w, int h, const int16_t
     *gy = Ny > 0 ? Gy / Ny : 0.0f;
 }
 
+// A value in level units as a table index: the integer part, 0 below 0 (and NaN), 65535
+// above.
+inline int LevelIndex(float v) { return !(v > 0.0f) ? 0 : v >= 65535.0f ? 65535 : (int)v; }
+
+// Runs `name` by name on a fresh copy of p into a new picture (filled with 9 before).
+inline Picture16 RunToFresh(const char* name, const Picture16& src, int w, int h, const RZ_Params& p)
+{
+    RZ_Params q = p;
+    Picture16 dst(src.size(), 9);
+    EXPECT_EQ(testsupport::RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q), 0);
+    return dst;
+}
+
 // The record of kernel `name` as the launcher completes it: sampling-step multipliers and
 // the window outline for the kernel's size rule.
 inline RZ_Params LaunchedRecord(const char* name, int w, int h, const std::vector<std::vector<float>>& rows)
