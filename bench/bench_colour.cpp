@@ -8,11 +8,22 @@
 //   BM_Colour_HueShift:          red +36, green -36, blue +18 degrees (squared HSV form).
 //   BM_Colour_ColorPalette:      the eight families at 0.7 / 0.3 alternately.
 //   BM_Colour_Daytime:           17 h, flat mask (average luminance, integer pipeline).
+//   BM_Colour_ColorContrast:     default radius and strength (0.5, 0.5), flat mask (windowed
+//                                pass, split-reduced task; one iteration per row).
+//   BM_Colour_ChromaticAberration: default radius and strength (0.4, 0.5) (window of every
+//                                pixel, split-reduced task; one iteration per row).
+//   BM_Colour_ChromaticZoom:     green 0.6, blue 0.4, red 0.7 about the centre (three
+//                                bilinear samples per pixel, reduced task).
 // Reference row (OpenCV, same run and picture; counter ours_over_peer = our HueShift median
 // / OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Colour_HueShiftOpenCV:    cv::cvtColor to HSV and back on the 32-bit float picture
 //                                with the hue channel turned by 36 degrees between (the
 //                                float picture is made once, outside the timing).
+// Reference row (OpenCV, same run and picture; ours_over_peer = our ChromaticZoom median /
+// OpenCV's, goal <= 1.0):
+//   BM_Colour_ChromaticZoomOpenCV: cv::warpAffine (bilinear) of each 16-bit channel scaled
+//                                by its own factor about the same centre (the channels are
+//                                split once, outside the timing).
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_dispatch.h"
@@ -112,6 +123,46 @@ void BM_Colour_Daytime(benchmark::State& state)
     KernelRow(state, "daytime", "RZ_calcPixelDaytime", {{17.0f / 24.0f}, kFlat, kCombo});
 }
 
+void BM_Colour_ColorContrast(benchmark::State& state)
+{
+    KernelRow(state, "colorcontrast", "RZ_calcPixelColorContrast", {{0.5f}, {0.5f}, kFlat, kCombo});
+}
+
+void BM_Colour_ChromaticAberration(benchmark::State& state)
+{
+    KernelRow(state, "chromaticaberration", "RZ_calcPixelChromaticAberration", {{0.4f}, {0.5f}, kCombo});
+}
+
+void BM_Colour_ChromaticZoom(benchmark::State& state)
+{
+    KernelRow(state, "chromaticzoom", "RZ_calcPixelChromaticZoom",
+              {{0.6f}, {0.4f}, {0.7f}, {0.0f}, {0.5f, 0.5f}, kCombo});
+}
+
+void BM_Colour_ChromaticZoomOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    COLOUR_REQUIRE_PICTURE(state);
+    ColourBuffers& b = Buffers();
+    static std::vector<cv::Mat> planes = [&] {
+        std::vector<cv::Mat> p;
+        cv::split(cv::Mat(kHeight, kWidth, CV_16UC3, b.picture.data()), p);
+        return p;
+    }();
+    // Scales of the three channels at mid-distance, as our factors give them there.
+    const double scale[3] = {1.0 + 0.5 * 0.2 * 0.2 * 0.1, 1.0 + 0.5 * 0.1 * 0.1 * 0.1, 1.0 - 0.5 * 0.1 * 0.1 * 0.1};
+    std::vector<cv::Mat> out(3);
+    benchrows::OpenCvPeerRow(state, "opencvwarp", "chromaticzoom", [&] {
+        for (int c = 0; c < 3; ++c) {
+            const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kWidth * 0.5f, kHeight * 0.5f), 0.0, scale[c]);
+            cv::warpAffine(planes[c], out[c], m, planes[c].size(), cv::INTER_LINEAR);
+        }
+    });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
 void BM_Colour_HueShiftOpenCV(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -148,6 +199,11 @@ void FastRow(benchmark::internal::Benchmark* b)
     b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Colour_ColorTemperature)->Arg(1)->Arg(0)->Apply(FastRow);
@@ -157,3 +213,7 @@ BENCHMARK(BM_Colour_HueShift)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_HueShiftOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_ColorPalette)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_Daytime)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Colour_ColorContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Colour_ChromaticAberration)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Colour_ChromaticZoom)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Colour_ChromaticZoomOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);

@@ -5,6 +5,7 @@
 #include "core/RZ_tasks.h"
 #include "frame/RZ_subkernels.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -114,4 +115,13 @@ int RZ_TonalCompositeEnd(RZ_TonalComposite* c, int comboRow, int geometryRow, bo
     RZ_FrameFree(c->scratch);
     c->scratch = nullptr;
     return rc;
+}
+
+void RZ_TonalReliefKernel(int r, float* k)
+{
+    const float u = (float)(r * r);
+    for (int j = -RZ_TONAL_RELIEF_MAXRADIUS; j <= RZ_TONAL_RELIEF_MAXRADIUS; ++j)
+        k[RZ_TONAL_RELIEF_MAXRADIUS + j] =
+            (j < -r || j > r || j == 0) ? 0.0f
+                                        : (j > 0 ? 1.0f : -1.0f) / (u * 3.1415927f) * std::exp(-(float)(j * j) / u);
 }

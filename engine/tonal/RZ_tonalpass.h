@@ -108,3 +108,96 @@ int RZ_TonalCompositeEnd(RZ_TonalComposite* c, int comboRow, int geometryRow,
 // True when the caller's combo row (mode above 0 or opacity below 1) or an active set of
 // its geometry row (type not 0) asks for the blend; reads the record without preparing it.
 bool RZ_TonalCompositeNeedsBlend(const RZ_Params* params, int comboRow, int geometryRow);
+
+// ---------------------------------------------------------------------------------------
+// Relief slope (light tuner, photo reflector)
+// ---------------------------------------------------------------------------------------
+
+// Largest radius of the relief kernels.
+#define RZ_TONAL_RELIEF_MAXRADIUS 50
+
+// Fills k[RZ_TONAL_RELIEF_MAXRADIUS + j] (2 x 50 + 1 entries) with the odd derivative-like
+// kernel sign(j) / (pi r^2) x exp(-j^2 / r^2) for j = -r..r (r in 1..50) and 0 elsewhere
+// (j = 0 and beyond r). Pure.
+void RZ_TonalReliefKernel(int r, float* k);
+
+// Slope of the float luminance picture lum (width x height) at (x, y) under the relief
+// kernel k (its centre entry at k[RZ_TONAL_RELIEF_MAXRADIUS]): rows y - r..y + r clipped to
+// the picture; in row dy the columns of half-width min(lx[500 + dy], r), clipped (or, with
+// panorama, wrapped); each sample's difference d = lum(x, y) - lum(sample) adds d x k(dx)
+// to Gx and |k(dx)| to Nx; each row's plain sum of d adds sum x k(dy) to Gy and the row's
+// column count x |k(dy)| to Ny. *gx = Gx / Nx and *gy = Gy / Ny (0 where the weight is 0).
+// Pure; any thread.
+inline void RZ_TonalReliefSlope(const float* lum, int width, int height, const int16_t* lx, int r, int panorama,
+                                const float* k, int x, int y, float* gx, float* gy)
+{
+    const float* kc = k + RZ_TONAL_RELIEF_MAXRADIUS;
+    const float h0 = lum[(size_t)y * (size_t)width + (size_t)x];
+    float Gx = 0.0f, Nx = 0.0f, Gy = 0.0f, Ny = 0.0f;
+    const int dy0 = -r > -y ? -r : -y, dy1 = r < height - 1 - y ? r : height - 1 - y;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int half = lx[RZ_MAX_KERNEL_HEIGHT + dy] < r ? lx[RZ_MAX_KERNEL_HEIGHT + dy] : r;
+        const float* row = lum + (size_t)(y + dy) * (size_t)width;
+        float S = 0.0f;
+        int n = 0;
+        const int dx0 = panorama ? -half : (-half > -x ? -half : -x);
+        const int dx1 = panorama ? half : (half < width - 1 - x ? half : width - 1 - x);
+        for (int dx = dx0; dx <= dx1; ++dx, ++n) {
+            int c = x + dx;
+            if (panorama) {
+                c %= width;
+                if (c < 0)
+                    c += width;
+            }
+            const float d = h0 - row[c];
+            Gx += d * kc[dx];
+            Nx += kc[dx] < 0.0f ? -kc[dx] : kc[dx];
+            S += d;
+        }
+        Gy += S * kc[dy];
+        Ny += (float)n * (kc[dy] < 0.0f ? -kc[dy] : kc[dy]);
+    }
+    *gx = Nx > 0.0f ? Gx / Nx : 0.0f;
+    *gy = Ny > 0.0f ? Gy / Ny : 0.0f;
+}
+
+// One row of the float luminance picture of the relief kernels: per pixel
+// ((R x wr + G x wg + B x wb) >> 14) x RZ_FRAME_TOFLOAT, the weights being the record's
+// luminance weights times 16384, truncated. Pure; any thread.
+inline void RZ_TonalFloatLumRow(const uint16_t* source, int channels, int width, int wr, int wg, int wb,
+                                float* out)
+{
+    for (int x = 0; x < width; ++x, source += channels)
+        out[x] = (float)(((uint32_t)wr * source[0] + (uint32_t)wg * source[1] + (uint32_t)wb * source[2]) >> 14) *
+                 RZ_FRAME_TOFLOAT;
+}
+
+// ---------------------------------------------------------------------------------------
+// Range-weighted window sums (veiling glare, colour contrast, local white balance)
+// ---------------------------------------------------------------------------------------
+
+// Sums of the window of (x, y) (RZ_FrameWindowWalk, Inner form for inner columns): each
+// sample n weighs localexp(dx, dy) x range[65536 + lum(n) - lc] (a signed-difference
+// table, RZ_FrameFillSignedTable), with lc the centre's luminance level; sum[0..2] receive
+// the weighted 16-bit source channels, *sw the sum of the weights (1 when no sample
+// weighs, so a division by it stays defined). Pure; any thread.
+template <bool Inner>
+inline void RZ_TonalRangeSums(const RZ_FrameWindowV& v, const uint16_t* lum, const float* range, int x, int y,
+                              int dyFirst, int dyLast, int lc, float sum[3], float* sw)
+{
+    float a = 0.0f, b = 0.0f, c = 0.0f, w = 0.0f;
+    const float* centred = range + 65536 - lc;
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        const uint16_t* p = v.source + n * (size_t)v.sourcechannels;
+        const float wt = localexp[RZ_LocalExpIndex(dx, dy)] * centred[lum[n]];
+        a += wt * (float)p[0];
+        b += wt * (float)p[1];
+        c += wt * (float)p[2];
+        w += wt;
+    });
+    sum[0] = a;
+    sum[1] = b;
+    sum[2] = c;
+    *sw = w > 0.0f ? w : 1.0f;
+}

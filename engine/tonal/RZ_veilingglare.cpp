@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float K = RZ_FRAME_TOFLOAT;
-constexpr int kMaxTunerRadius = 50;
+constexpr int kMaxTunerRadius = RZ_TONAL_RELIEF_MAXRADIUS;
 
 TaskFuncParams TaskParams;
 
@@ -44,21 +44,7 @@ void RZ_TaskPre1_calcPixelVeilingGlare(TaskFuncParams tp)
 template <bool Inner>
 inline void GlareSums(const GlareV& v, int x, int y, int dyFirst, int dyLast, int lc, float sum[3], float* sw)
 {
-    float a = 0.0f, b = 0.0f, c = 0.0f, w = 0.0f;
-    const float* range = RZ_temp4_table + 65536 - lc;
-    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
-        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
-        const uint16_t* p = v.source + n * (size_t)v.sourcechannels;
-        const float wt = localexp[RZ_LocalExpIndex(dx, dy)] * range[v.lum[n]];
-        a += wt * (float)p[0];
-        b += wt * (float)p[1];
-        c += wt * (float)p[2];
-        w += wt;
-    });
-    sum[0] = a;
-    sum[1] = b;
-    sum[2] = c;
-    *sw = w > 0.0f ? w : 1.0f;  // the centre always weighs; guards a window without weight
+    RZ_TonalRangeSums<Inner>(v, v.lum, RZ_temp4_table, x, y, dyFirst, dyLast, lc, sum, sw);
 }
 
 struct GlareKernel {
@@ -124,12 +110,9 @@ void RZ_TaskPre2_calcPixelLightTuner(TaskFuncParams tp)
 {
     const TunerV& v = *static_cast<const TunerV*>(tp.pv);
     float* lum = const_cast<float*>(v.lum);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        const uint16_t* p = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
-        for (int x = 0; x < v.width; ++x, p += v.sourcechannels)
-            lum[(size_t)y * (size_t)v.width + (size_t)x] =
-                (float)(((uint32_t)v.wr * p[0] + (uint32_t)v.wg * p[1] + (uint32_t)v.wb * p[2]) >> 14) * K;
-    }
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        RZ_TonalFloatLumRow(v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels, v.sourcechannels,
+                            v.width, v.wr, v.wg, v.wb, lum + (size_t)y * (size_t)v.width);
 }
 
 void RZ_TaskPre1_calcPixelLightTuner(TaskFuncParams tp)
@@ -143,32 +126,8 @@ void RZ_TaskPre1_calcPixelLightTuner(TaskFuncParams tp)
 // the power q, times 1 + q/2.
 inline float TunerFactor(const TunerV& v, int x, int y)
 {
-    const float h0 = v.lum[(size_t)y * (size_t)v.width + (size_t)x];
-    const float* k = v.k + kMaxTunerRadius;
-    float Gx = 0.0f, Nx = 0.0f, Gy = 0.0f, Ny = 0.0f;
-    const int dy0 = RZ_imax(-v.r, -y), dy1 = RZ_imin(v.r, v.height - 1 - y);
-    for (int dy = dy0; dy <= dy1; ++dy) {
-        const int lx = RZ_imin(v.lx[RZ_MAX_KERNEL_HEIGHT + dy], v.r);
-        const float* row = v.lum + (size_t)(y + dy) * (size_t)v.width;
-        float S = 0.0f;
-        int n = 0;
-        const int dx0 = v.panorama ? -lx : RZ_imax(-lx, -x), dx1 = v.panorama ? lx : RZ_imin(lx, v.width - 1 - x);
-        for (int dx = dx0; dx <= dx1; ++dx, ++n) {
-            int c = x + dx;
-            if (v.panorama) {
-                c %= v.width;
-                if (c < 0)
-                    c += v.width;
-            }
-            const float d = h0 - row[c];
-            Gx += d * k[dx];
-            Nx += std::fabs(k[dx]);
-            S += d;
-        }
-        Gy += S * k[dy];
-        Ny += (float)n * std::fabs(k[dy]);
-    }
-    const float gx = Nx > 0.0f ? Gx / Nx : 0.0f, gy = Ny > 0.0f ? Gy / Ny : 0.0f;
+    float gx, gy;
+    RZ_TonalReliefSlope(v.lum, v.width, v.height, v.lx, v.r, v.panorama, v.k, x, y, &gx, &gy);
     const float N = std::sqrt(v.lightx * v.lightx + v.lighty * v.lighty + v.lightz * v.lightz);
     const float a = (v.lightx * gx + v.lighty * gy + v.lightz) / (std::sqrt(gy * gy + gx * gx + 1.0f) * N);
     return RZ_temp_table[RZ_TonalIndex(std::fabs(a) * 65535.0f)];
@@ -254,15 +213,11 @@ int RZ_calcPixelLightTuner(unsigned width, unsigned height, unsigned short* sour
         return RZ_ERR_NOMEMORY;
     const int r0 = (int)(50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier);
     const int r = RZ_imin(kMaxTunerRadius, RZ_imax(1, r0));
-    const float u = (float)(r * r);
     s_tuner.r = r;
     s_tuner.lum = lum;
     s_tuner.lx = params->lx;
     s_tuner.panorama = RZ_UI_GetPanoramaMode() != 0 ? 1 : 0;
-    for (int j = -kMaxTunerRadius; j <= kMaxTunerRadius; ++j)
-        s_tuner.k[kMaxTunerRadius + j] =
-            (j < -r || j > r || j == 0) ? 0.0f
-                                        : (j > 0 ? 1.0f : -1.0f) / (u * 3.1415927f) * std::exp(-(float)(j * j) / u);
+    RZ_TonalReliefKernel(r, s_tuner.k);
     s_tuner.q = 2.0f * params->p[1][0] + 0.001f;
     s_tuner.lightx = (params->p[2][0] - 0.5f) * 0.5f;
     s_tuner.lighty = 0.5f * (params->p[2][1] - 0.5f);

@@ -1022,6 +1022,27 @@ TEST_F(ExposureLoadingTest, ImageTypePresetsRunTheirKernelChains)
     }
 }
 
+// A preset step that runs out of memory (colour contrast of image type 1 here) reaches the
+// out-of-memory message; the picture keeps what the steps before it made.
+TEST_F(ExposureLoadingTest, ImageTypePresetOutOfMemoryIsReported)
+{
+    struct FailContrast {
+        static void Observe(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strcmp(name, "RZ_calcPixelColorContrast") == 0)
+                RZ_FrameFailNextAllocations(1 << 20);
+        }
+    };
+    CExposure e;
+    PrepareNoisy(e, PlainOptions(), false, 96, 72);
+    ProgressCapture capture;
+    OpenCLManager::SetLaunchObserver(&FailContrast::Observe, nullptr);
+    e.PrepareByImageType(1);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_FrameFailNextAllocations(0);
+    EXPECT_TRUE(capture.Has(0, QStringLiteral("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2));
+}
+
 // Reload rebuilds the preview from the new pixels, also when the load options leave the
 // preview to an alignment that never follows a reload.
 TEST_F(ExposureLoadingTest, ReloadRebuildsThePreview)

@@ -137,4 +137,31 @@ inline float Lum(const uint16_t* px)
     return r * (px[0] * K) + g * (px[1] * K) + b * (px[2] * K);
 }
 
+// A contact sheet of `tiles` pictures of w x h in `columns` columns on dark grey; Place
+// puts picture `index` (its 8-bit top bytes), Write stores the PNG in the contact-sheet
+// folder and returns its path (empty on failure).
+struct ContactSheet {
+    int w, h, columns, rows;
+    std::vector<uint32_t> argb;
+    ContactSheet(int width, int height, int tiles, int cols)
+        : w(width), h(height), columns(cols), rows((tiles + cols - 1) / cols),
+          argb((size_t)cols * width * ((tiles + cols - 1) / cols) * height, 0xFF202020u)
+    {
+    }
+    void Place(int index, const Picture16& pic)
+    {
+        const int ox = (index % columns) * w, oy = (index / columns) * h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* p = &pic[((size_t)y * w + x) * 3];
+                argb[(size_t)(oy + y) * columns * w + ox + x] =
+                    0xFF000000u | ((uint32_t)(p[0] >> 8) << 16) | ((uint32_t)(p[1] >> 8) << 8) | (p[2] >> 8);
+            }
+    }
+    std::string Write(const char* name) const
+    {
+        return testsupport::WriteContactSheetPng(name, argb.data(), columns * w, rows * h);
+    }
+};
+
 }  // namespace colourtest

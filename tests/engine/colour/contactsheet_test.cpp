@@ -61,18 +61,9 @@ TEST(ColourContactSheet, EveryKernelAtItsDefaultsOnTheRoom)
         {"RedEyes", {half, c}},
     };
     ASSERT_EQ(tiles.size(), 31u);
-    const int columns = 8, rows = (int)(tiles.size() + 1 + columns - 1) / columns;
-    std::vector<uint32_t> sheet((size_t)columns * w * rows * h, 0xFF202020u);
-    auto place = [&](int index, const Picture16& pic) {
-        const int ox = (index % columns) * w, oy = (index / columns) * h;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint16_t* p = &pic[((size_t)y * w + x) * 3];
-                sheet[(size_t)(oy + y) * columns * w + ox + x] =
-                    0xFF000000u | ((uint32_t)(p[0] >> 8) << 16) | ((uint32_t)(p[1] >> 8) << 8) | (p[2] >> 8);
-            }
-    };
-    place(0, src);
+    const int columns = 8;
+    ContactSheet sheet(w, h, (int)tiles.size() + 1, columns);
+    sheet.Place(0, src);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const std::string name = std::string("RZ_calcPixel") + tiles[i].kernel;
         RZ_Params p = testsupport::KernelRecord(w, h, tiles[i].rows);
@@ -82,9 +73,9 @@ TEST(ColourContactSheet, EveryKernelAtItsDefaultsOnTheRoom)
         for (size_t k = 0; k < out.size(); ++k)
             changed += out[k] != src[k];
         std::printf("[ sheet    ] %-18s %zu of %zu values changed\n", tiles[i].kernel, changed, out.size());
-        place((int)i + 1, out);
+        sheet.Place((int)i + 1, out);
     }
-    const std::string path = testsupport::WriteContactSheetPng("colour_kernels.png", sheet.data(), columns * w, rows * h);
+    const std::string path = sheet.Write("colour_kernels.png");
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] %s\n", path.c_str());
 }

@@ -16,6 +16,7 @@
 #include "../testsupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,6 +98,65 @@ inline void SetCombo(RZ_Params* p, int row, int mode, float opacityPercent)
 {
     p->p[row][0] = (float)mode;
     p->p[row][1] = opacityPercent;
+}
+
+// Relief slope of the float luminance picture H at (x, y) by its definition: the
+// derivative-of-Gaussian kernel k(j) = sign(j) / (pi r^2) exp(-j^2 / r^2), rows clipped,
+// columns of half-width min(lx, r) clipped or (panorama) wrapped; gx, gy the weighted
+// sums of the centre's differences over the sums of |k| (0 without weight).
+inline void ReliefSlope(const std::vector<float>& H, int w, int h, const int16_t* lx, int r, bool panorama, int x,
+                        int y, float* gx, float* gy)
+{
+    const float u = (float)(r * r);
+    auto k = [&](int j) { return j == 0 ? 0.0f : (j > 0 ? 1.0f : -1.0f) / (u * 3.1415927f) * std::exp(-(float)(j * j) / u); };
+    const float h0 = H[(size_t)y * w + x];
+    float Gx = 0, Nx = 0, Gy = 0, Ny = 0;
+    for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); ++dy) {
+        const int L = std::min<int>(lx[500 + dy], r);
+        float S = 0;
+        int n = 0;
+        for (int dx = -L; dx <= L; ++dx) {
+            int col = x + dx;
+            if (panorama)
+                col = ((col % w) + w) % w;
+            else if (col < 0 || col >= w)
+                continue;
+            const float d = h0 - H[(size_t)(y + dy) * w + col];
+            Gx += d * k(dx);
+            Nx += std::fabs(k(dx));
+            S += d;
+            ++n;
+        }
+        Gy += S * k(dy);
+        Ny += (float)n * std::fabs(k(dy));
+    }
+    *gx = Nx > 0 ? Gx / Nx : 0.0f;
+    *gy = Ny > 0 ? Gy / Ny : 0.0f;
+}
+
+// A value in level units as a table index: the integer part, 0 below 0 (and NaN), 65535
+// above.
+inline int LevelIndex(float v) { return !(v > 0.0f) ? 0 : v >= 65535.0f ? 65535 : (int)v; }
+
+// Runs `name` by name on a fresh copy of p into a new picture (filled with 9 before).
+inline Picture16 RunToFresh(const char* name, const Picture16& src, int w, int h, const RZ_Params& p)
+{
+    RZ_Params q = p;
+    Picture16 dst(src.size(), 9);
+    EXPECT_EQ(testsupport::RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q), 0);
+    return dst;
+}
+
+// The record of kernel `name` as the launcher completes it: sampling-step multipliers and
+// the window outline for the kernel's size rule.
+inline RZ_Params LaunchedRecord(const char* name, int w, int h, const std::vector<std::vector<float>>& rows)
+{
+    RZ_Params p = testsupport::KernelRecord(w, h, rows);
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier =
+        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)RZ_UI_getKernelSize(name, &p) * p.unit_kernel_multiplier)),
+                                  &p);
+    return p;
 }
 
 // Runs kernel `name` through the dispatcher under the launch guard with progress

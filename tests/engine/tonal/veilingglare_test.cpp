@@ -21,25 +21,9 @@ namespace {
 
 using WindowKernelTest = TonalKernelTest;
 
-int Idx(float v) { return !(v > 0.0f) ? 0 : v >= 65535.0f ? 65535 : (int)v; }
-
-// The record as the launcher completes it (window outline for the kernel's size rule).
 RZ_Params Launched(const char* name, int w, int h, const std::vector<std::vector<float>>& rows)
 {
-    RZ_Params p = KernelRecord(w, h, rows);
-    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier =
-        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
-    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)RZ_UI_getKernelSize(name, &p) * p.unit_kernel_multiplier)),
-                                  &p);
-    return p;
-}
-
-Picture16 RunOnce(const char* name, const Picture16& src, int w, int h, const RZ_Params& p)
-{
-    RZ_Params q = p;
-    Picture16 dst(src.size(), 9);
-    EXPECT_EQ(RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q), 0);
-    return dst;
+    return LaunchedRecord(name, w, h, rows);
 }
 
 // VeilingGlare of the whole picture, by its definition.
@@ -87,15 +71,15 @@ Picture16 GlareReference(const Picture16& src, int w, int h, const RZ_Params& p,
                 const uint16_t v = src[px * 3 + c];
                 if (full) {
                     const float cc = v * K, A = fs[c] * (K / sw);
-                    const float g = A > cc ? cc - T(Idx((A - cc) * 65535.0f)) : cc + T(Idx((cc - A) * 65535.0f));
+                    const float g = A > cc ? cc - T(LevelIndex((A - cc) * 65535.0f)) : cc + T(LevelIndex((cc - A) * 65535.0f));
                     const float E = std::min(1.0f, std::max(0.0f, s * g + (1.0f - s) * cc));
                     const float g2 = prepared.geometry_needed ? RZ_calcGeometryMethodOpacity(x, y, w, h, 4, &prepared) : 1.0f;
                     out[px * 3 + c] = Compose(v, cc * (1.0f - M[lc]) + E * M[lc], mode, o, g2);
                 } else {
                     const float cc = (float)v, A = fs[c] / sw;
-                    const float g = A > cc ? cc - 65535.0f * T(Idx(A - cc)) : cc + 65535.0f * T(Idx(cc - A));
+                    const float g = A > cc ? cc - 65535.0f * T(LevelIndex(A - cc)) : cc + 65535.0f * T(LevelIndex(cc - A));
                     const float E = std::min(65535.0f, std::max(0.0f, s * g + (1.0f - s) * cc));
-                    out[px * 3 + c] = (uint16_t)Idx(cc * (1.0f - M[lc]) + E * M[lc]);
+                    out[px * 3 + c] = (uint16_t)LevelIndex(cc * (1.0f - M[lc]) + E * M[lc]);
                 }
             }
         }
@@ -106,8 +90,6 @@ Picture16 GlareReference(const Picture16& src, int w, int h, const RZ_Params& p,
 std::vector<float> TunerFactors(const Picture16& src, int w, int h, const RZ_Params& p, bool panorama)
 {
     const int r = std::min(50, std::max(1, (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier)));
-    const float u = (float)(r * r);
-    auto k = [&](int j) { return j == 0 ? 0.0f : (j > 0 ? 1.0f : -1.0f) / (u * 3.1415927f) * std::exp(-(float)(j * j) / u); };
     const std::vector<uint16_t> l14 = Luminance14(src, p);
     std::vector<float> H(l14.size());
     for (size_t i = 0; i < H.size(); ++i)
@@ -118,30 +100,10 @@ std::vector<float> TunerFactors(const Picture16& src, int w, int h, const RZ_Par
     std::vector<float> f(H.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float h0 = H[(size_t)y * w + x];
-            float Gx = 0, Nx = 0, Gy = 0, Ny = 0;
-            for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); ++dy) {
-                const int L = std::min<int>(p.lx[500 + dy], r);
-                float S = 0;
-                int n = 0;
-                for (int dx = -L; dx <= L; ++dx) {
-                    int col = x + dx;
-                    if (panorama)
-                        col = ((col % w) + w) % w;
-                    else if (col < 0 || col >= w)
-                        continue;
-                    const float d = h0 - H[(size_t)(y + dy) * w + col];
-                    Gx += d * k(dx);
-                    Nx += std::fabs(k(dx));
-                    S += d;
-                    ++n;
-                }
-                Gy += S * k(dy);
-                Ny += (float)n * std::fabs(k(dy));
-            }
-            const float gx = Nx > 0 ? Gx / Nx : 0.0f, gy = Ny > 0 ? Gy / Ny : 0.0f;
+            float gx, gy;
+            ReliefSlope(H, w, h, p.lx, r, panorama, x, y, &gx, &gy);
             const float a = (lx * gx + ly * gy + lz) / (std::sqrt(gy * gy + gx * gx + 1.0f) * N);
-            f[(size_t)y * w + x] = std::pow((float)Idx(std::fabs(a) * 65535.0f) * K, q) * (0.5f * q + 1.0f);
+            f[(size_t)y * w + x] = std::pow((float)LevelIndex(std::fabs(a) * 65535.0f) * K, q) * (0.5f * q + 1.0f);
         }
     return f;
 }
@@ -198,21 +160,21 @@ TEST_F(WindowKernelTest, VeilingGlareNeutralCasesAndRadiusOneWeights)
     // "Stärke" 0: the pixel itself (reduced task exactly; full task the one-level round trip).
     for (float opacity : {100.0f, 99.0f}) {
         RZ_Params p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.02f}, {0.0f}, kFlatCurve, {0.0f, opacity}});
-        const Picture16 dst = RunOnce("RZ_calcPixelVeilingGlare", src, w, h, p);
+        const Picture16 dst = RunToFresh("RZ_calcPixelVeilingGlare", src, w, h, p);
         for (size_t i = 0; i < src.size(); ++i)
             ASSERT_LE(std::abs((int)dst[i] - (int)src[i]), 1) << i;
     }
     // A uniform picture stays as it is.
     const Picture16 flat = testsupport::FlatPicture(w, h, 12000, 30000, 50000);
     RZ_Params p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.05f}, {1.0f}, kFlatCurve, {0.0f, 100.0f}});
-    EXPECT_TRUE(RunOnce("RZ_calcPixelVeilingGlare", flat, w, h, p) == flat);
+    EXPECT_TRUE(RunToFresh("RZ_calcPixelVeilingGlare", flat, w, h, p) == flat);
     // A mask curve at 0: the pixel itself.
     const std::vector<float> zero = {0, 0, 0.2f, 0, 0.4f, 0, 0.6f, 0, 0.8f, 0, 1, 0};
     p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.05f}, {1.0f}, zero, {0.0f, 100.0f}});
-    EXPECT_TRUE(RunOnce("RZ_calcPixelVeilingGlare", src, w, h, p) == src);
+    EXPECT_TRUE(RunToFresh("RZ_calcPixelVeilingGlare", src, w, h, p) == src);
     // Radius near 0: r = 1, weight scale 32767.5: neighbours exp(-0.5), diagonals exp(-1).
     p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.0001f}, {0.5f}, kFlatCurve, {0.0f, 100.0f}});
-    RunOnce("RZ_calcPixelVeilingGlare", src, w, h, p);
+    RunToFresh("RZ_calcPixelVeilingGlare", src, w, h, p);
     EXPECT_EQ(localexp[RZ_LocalExpIndex(0, 0)], 1.0f);
     EXPECT_EQ(localexp[RZ_LocalExpIndex(1, 0)], RZ_exp_table[32767]);
     EXPECT_EQ(localexp[RZ_LocalExpIndex(0, -1)], RZ_exp_table[32767]);
@@ -261,7 +223,7 @@ TEST_F(WindowKernelTest, LightTunerFollowsTheReference)
                     for (int ch = 0; ch < 3; ++ch) {
                         const uint16_t v = src[px * 3 + ch];
                         const uint16_t want = full ? Compose(v, v * K * f[px], c.mode, c.opacity * 0.01f, g)
-                                                   : (uint16_t)Idx((float)v * f[px]);
+                                                   : (uint16_t)LevelIndex((float)v * f[px]);
                         ASSERT_EQ(dst[px * 3 + ch], want) << x << "," << y << " ch " << ch;
                     }
                 }
@@ -274,7 +236,7 @@ TEST_F(WindowKernelTest, LightTunerScalesAFlatPictureByOnePlusHalfTheExponent)
     const int w = 30, h = 20;
     const Picture16 flat = testsupport::FlatPicture(w, h, 10000, 20000, 30000);
     RZ_Params p = Launched("RZ_calcPixelLightTuner", w, h, {{0.2f}, {0.5f}, {0.5f, 0.5f}, {0.0f, 100.0f}});
-    const Picture16 dst = RunOnce("RZ_calcPixelLightTuner", flat, w, h, p);
+    const Picture16 dst = RunToFresh("RZ_calcPixelLightTuner", flat, w, h, p);
     const float f = 1.0f + 1.001f / 2.0f;
     for (size_t i = 0; i < flat.size(); ++i)
         ASSERT_NEAR((float)dst[i], (float)flat[i] * f, 0.002f * flat[i]) << i;
@@ -306,7 +268,7 @@ TEST_F(WindowKernelTest, RealPhotoGlareDeepensDarkAreasAndBrightensLights)
     ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("exposure-room/stack_room_exp_4.jpg"), &photo,
                                             &w, &h, 360));
     RZ_Params p = Launched("RZ_calcPixelVeilingGlare", w, h, {{0.006f}, {0.8f}, kFlatCurve, {0.0f, 100.0f}});
-    const Picture16 dst = RunOnce("RZ_calcPixelVeilingGlare", photo, w, h, p);
+    const Picture16 dst = RunToFresh("RZ_calcPixelVeilingGlare", photo, w, h, p);
     // Radius 3: against the local mean each channel moves away: pixels darker than their
     // 5 x 5 neighbourhood get darker on average, brighter ones brighter.
     double darker = 0, brighter = 0;
