@@ -2,11 +2,15 @@
 // name through the kernel launcher at the operators' default sliders, with one thread
 // (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
 //   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
-//   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen.
-// Reference row (same run and picture; counter ours_over_peer = HDLumSharpen's median /
+//   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen,
+//   BM_Sharpen_Enhance, BM_Sharpen_ColorEnhance, BM_Sharpen_ArtworkEnhance,
+//   BM_Sharpen_GradientSharpen.
+// Reference rows (same run and picture; counter ours_over_peer = our row's median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
 //   BM_Sharpen_HDLumSharpenOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
 //   NORM_L1, with HDLumSharpen's default windows (5 x 5 patch, 7 x 7 search).
+//   BM_Sharpen_EnhanceOpenCV: cv::detailEnhance (its default sigmas) on an 8-bit copy of the
+//   picture made before timing, against Enhance.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -76,6 +80,14 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, FlatCurve(), layer};
     if (kernel == "MaskHDLumSharpen")
         return {{0.5f}, {0.223f}, {0.5f}, {0.1f}, {0.5f}, {0.0f}, {0.0f}, FlatCurve(), layer};
+    if (kernel == "Enhance")
+        return {{0.7f}, {0.6f}, {0.1f}, FlatCurve(), layer};
+    if (kernel == "ColorEnhance")
+        return {{0.7f}, {0.5f}, {0.2f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "ArtworkEnhance")
+        return {{0.5f}, {0.5f}, layer};
+    if (kernel == "GradientSharpen")
+        return {{0.5f}, {0.5f}, {0.5f}, {0.75f}, {0.75f}, {0.5f}, layer};
     // KernelSharpen
     return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
 }
@@ -96,6 +108,33 @@ void BM_Sharpen_UHDLumSharpen(benchmark::State& s) { KernelRow(s, "UHDLumSharpen
 void BM_Sharpen_MaskHDLumSharpen(benchmark::State& s) { KernelRow(s, "MaskHDLumSharpen"); }
 void BM_Sharpen_HDSharpen(benchmark::State& s) { KernelRow(s, "HDSharpen"); }
 void BM_Sharpen_KernelSharpen(benchmark::State& s) { KernelRow(s, "KernelSharpen"); }
+
+void BM_Sharpen_Enhance(benchmark::State& s) { KernelRow(s, "Enhance"); }
+void BM_Sharpen_ColorEnhance(benchmark::State& s) { KernelRow(s, "ColorEnhance"); }
+void BM_Sharpen_ArtworkEnhance(benchmark::State& s) { KernelRow(s, "ArtworkEnhance"); }
+
+void BM_Sharpen_GradientSharpen(benchmark::State& s) { KernelRow(s, "GradientSharpen"); }
+
+void BM_Sharpen_EnhanceOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    static const cv::Mat eight = [] {
+        cv::Mat m(kHeight, kWidth, CV_8UC3);
+        const std::vector<uint16_t>& p = Pictures().picture;
+        for (size_t i = 0; i < p.size(); ++i)
+            m.data[i] = (uint8_t)(p[i] >> 8);
+        return m;
+    }();
+    cv::Mat target;
+    benchrows::OpenCvPeerRow(state, "Enhance_cv", "Enhance", [&] { cv::detailEnhance(eight, target); });
+#else
+    state.SkipWithError("built without OpenCV's photo module: reference row skipped");
+#endif
+}
 
 void BM_Sharpen_HDLumSharpenOpenCV(benchmark::State& state)
 {
@@ -138,3 +177,8 @@ BENCHMARK(BM_Sharpen_UHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_MaskHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_HDSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_KernelSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_Enhance)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_EnhanceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_ColorEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_ArtworkEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
