@@ -4,13 +4,15 @@
 //   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
 //   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen,
 //   BM_Sharpen_Enhance, BM_Sharpen_ColorEnhance, BM_Sharpen_ArtworkEnhance,
-//   BM_Sharpen_GradientSharpen.
+//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode.
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
 //   BM_Sharpen_HDLumSharpenOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
 //   NORM_L1, with HDLumSharpen's default windows (5 x 5 patch, 7 x 7 search).
 //   BM_Sharpen_EnhanceOpenCV: cv::detailEnhance (its default sigmas) on an 8-bit copy of the
 //   picture made before timing, against Enhance.
+//   BM_Sharpen_ErodeOpenCV: cv::erode of the 16-bit RGB picture, 3 x 3, as many iterations
+//   as Erode's default steps (2), against Erode (needs only OpenCV's core and imgproc).
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -29,6 +31,10 @@
 #include <string>
 #include <vector>
 
+#ifdef NEVKO_WITH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 #ifdef NEVKO_WITH_OPENCV_PHOTO
 #include <opencv2/core.hpp>
 #include <opencv2/photo.hpp>
@@ -88,6 +94,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, layer};
     if (kernel == "GradientSharpen")
         return {{0.5f}, {0.5f}, {0.5f}, {0.75f}, {0.75f}, {0.5f}, layer};
+    if (kernel == "Erode")
+        return {{0.112f}, {0.75f}, FlatCurve(), layer};
     // KernelSharpen
     return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
 }
@@ -114,6 +122,25 @@ void BM_Sharpen_ColorEnhance(benchmark::State& s) { KernelRow(s, "ColorEnhance")
 void BM_Sharpen_ArtworkEnhance(benchmark::State& s) { KernelRow(s, "ArtworkEnhance"); }
 
 void BM_Sharpen_GradientSharpen(benchmark::State& s) { KernelRow(s, "GradientSharpen"); }
+
+void BM_Sharpen_Erode(benchmark::State& s) { KernelRow(s, "Erode"); }
+
+void BM_Sharpen_ErodeOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    const cv::Mat source(kHeight, kWidth, CV_16UC3, Pictures().picture.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC3, Pictures().out.data());
+    const cv::Mat cross = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    benchrows::OpenCvPeerRow(state, "Erode_cv", "Erode",
+                             [&] { cv::erode(source, target, cross, cv::Point(-1, -1), 2); });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
 
 void BM_Sharpen_EnhanceOpenCV(benchmark::State& state)
 {
@@ -182,3 +209,5 @@ BENCHMARK(BM_Sharpen_EnhanceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_ColorEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_ArtworkEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_Erode)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -202,7 +202,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
                           "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen",
                           "RZ_calcPixelMaskHDLumSharpen", "RZ_calcPixelEnhance", "RZ_calcPixelColorEnhance",
-                          "RZ_calcPixelArtworkEnhance", "RZ_calcPixelGradientSharpen",
+                          "RZ_calcPixelArtworkEnhance", "RZ_calcPixelGradientSharpen", "RZ_calcPixelErode",
+                          "RZ_calcPixelDilate",
                           // Local-mean tone mapping
                           "RZ_calcPixelTMfattal", "RZ_calcPixelTMlummeangrad", "RZ_calcPixelTMsigmoid",
                           "RZ_calcPixelTMconstgradlum", "RZ_calcPixelTMgradlum", "RZ_calcPixelTMintense",
