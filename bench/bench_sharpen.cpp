@@ -4,7 +4,7 @@
 //   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
 //   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen,
 //   BM_Sharpen_Enhance, BM_Sharpen_ColorEnhance, BM_Sharpen_ArtworkEnhance,
-//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode.
+//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode, BM_Sharpen_Doppler.
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
 //   BM_Sharpen_HDLumSharpenOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
@@ -96,6 +96,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, {0.5f}, {0.75f}, {0.75f}, {0.5f}, layer};
     if (kernel == "Erode")
         return {{0.112f}, {0.75f}, FlatCurve(), layer};
+    if (kernel == "Doppler")
+        return {{0.223f}, {0.3f}, FlatCurve(), layer};
     // KernelSharpen
     return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
 }
@@ -124,6 +126,8 @@ void BM_Sharpen_ArtworkEnhance(benchmark::State& s) { KernelRow(s, "ArtworkEnhan
 void BM_Sharpen_GradientSharpen(benchmark::State& s) { KernelRow(s, "GradientSharpen"); }
 
 void BM_Sharpen_Erode(benchmark::State& s) { KernelRow(s, "Erode"); }
+
+void BM_Sharpen_Doppler(benchmark::State& s) { KernelRow(s, "Doppler"); }
 
 void BM_Sharpen_ErodeOpenCV(benchmark::State& state)
 {
@@ -211,3 +215,4 @@ BENCHMARK(BM_Sharpen_ArtworkEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_Erode)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_Doppler)->Arg(1)->Arg(0)->Apply(SlowRow);
