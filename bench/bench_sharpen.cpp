@@ -4,7 +4,8 @@
 //   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
 //   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen,
 //   BM_Sharpen_Enhance, BM_Sharpen_ColorEnhance, BM_Sharpen_ArtworkEnhance,
-//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode, BM_Sharpen_Doppler.
+//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode, BM_Sharpen_Doppler; BM_Sharpen_DitherFS
+//   runs on the calling thread only (one row, Arg 1; goal under 1.5 s).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV's photo module):
 //   BM_Sharpen_HDLumSharpenOpenCV: cv::fastNlMeansDenoising on the 16-bit luminance,
@@ -98,6 +99,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.112f}, {0.75f}, FlatCurve(), layer};
     if (kernel == "Doppler")
         return {{0.223f}, {0.3f}, FlatCurve(), layer};
+    if (kernel == "DitherFS")
+        return {{0.5f}, layer};
     // KernelSharpen
     return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
 }
@@ -128,6 +131,8 @@ void BM_Sharpen_GradientSharpen(benchmark::State& s) { KernelRow(s, "GradientSha
 void BM_Sharpen_Erode(benchmark::State& s) { KernelRow(s, "Erode"); }
 
 void BM_Sharpen_Doppler(benchmark::State& s) { KernelRow(s, "Doppler"); }
+
+void BM_Sharpen_DitherFS(benchmark::State& s) { KernelRow(s, "DitherFS"); }
 
 void BM_Sharpen_ErodeOpenCV(benchmark::State& state)
 {
@@ -216,3 +221,4 @@ BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_Erode)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_Doppler)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_DitherFS)->Arg(1)->Apply(SlowRow);

@@ -72,3 +72,14 @@ int RZ_KernelSharpenLevels(float startRadius, float factor, int width, int heigh
 int RZ_KernelSharpenEstimate(const unsigned short* luminance, const unsigned short* mask, int width,
                              int height, int r, float T, float exponent, float fill, float* grid,
                              int* weights, int* first, int* last);
+
+// ---- Floyd-Steinberg dither ------------------------------------------------------------------
+
+// Number of levels per channel for the intensity slider p: (1 - p^0.001) x 65503 + 32 in
+// single precision (65535 at 0, about 77.39 at 0.5, 32 at 1; not necessarily whole). Pure.
+float RZ_DitherLevels(float intensity);
+
+// Share of the error index `error` (0..int(512 / levels)) that a neighbour holding the
+// 16-bit channel value `neighbour` receives at Floyd-Steinberg weight `weight` (7, 3, 5, 1):
+// (neighbour x weight x error) >> 11. Pure.
+int RZ_DitherShare(int neighbour, int weight, int error);
