@@ -4,7 +4,7 @@
 //   BM_Sharpen_Sharpen, BM_Sharpen_HDLumSharpen, BM_Sharpen_UHDLumSharpen,
 //   BM_Sharpen_MaskHDLumSharpen, BM_Sharpen_HDSharpen, BM_Sharpen_KernelSharpen,
 //   BM_Sharpen_Enhance, BM_Sharpen_ColorEnhance, BM_Sharpen_ArtworkEnhance,
-//   BM_Sharpen_GradientSharpen, BM_Sharpen_Erode, BM_Sharpen_Doppler, BM_Sharpen_DirSharpen;
+//   BM_Sharpen_GradientSharpen, BM_Sharpen_GradientHDSharpen, BM_Sharpen_Erode, BM_Sharpen_Doppler, BM_Sharpen_DirSharpen;
 //   BM_Sharpen_DitherFS
 //   runs on the calling thread only (one row, Arg 1; goal under 1.5 s).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -104,6 +104,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, layer};
     if (kernel == "DirSharpen")
         return {{0.5f}, {0.4f, 0.55f, 0.6f, 0.45f}, FlatCurve(), layer};
+    if (kernel == "GradientHDSharpen")
+        return {{0.125f}, {0.5f}, {0.75f}, {0.223f}, FlatCurve(), layer};
     // KernelSharpen
     return {{0.5f}, {0.0f}, {0.5f}, {0.499f}, {0.4975f}, {0.75f}, {0.5f}, layer};
 }
@@ -138,6 +140,8 @@ void BM_Sharpen_Doppler(benchmark::State& s) { KernelRow(s, "Doppler"); }
 void BM_Sharpen_DitherFS(benchmark::State& s) { KernelRow(s, "DitherFS"); }
 
 void BM_Sharpen_DirSharpen(benchmark::State& s) { KernelRow(s, "DirSharpen"); }
+
+void BM_Sharpen_GradientHDSharpen(benchmark::State& s) { KernelRow(s, "GradientHDSharpen"); }
 
 void BM_Sharpen_ErodeOpenCV(benchmark::State& state)
 {
@@ -228,3 +232,4 @@ BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_Doppler)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_DitherFS)->Arg(1)->Apply(SlowRow);
 BENCHMARK(BM_Sharpen_DirSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_GradientHDSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
