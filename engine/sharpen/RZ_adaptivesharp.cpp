@@ -165,12 +165,10 @@ int RZ_calcPixelGradientSharpen(unsigned width, unsigned height, unsigned short*
                                 unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                                 RZ_Params* params)
 {
-    const int check =
-        RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
-                       params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     const size_t pixels = (size_t)w * (size_t)h;
     s_v.r = (int)(24.0f * params->p[0][0] * params->previewscalingfactor) + 1;

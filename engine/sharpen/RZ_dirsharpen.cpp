@@ -114,12 +114,10 @@ RZ_DirSharpenSegment RZ_DirSharpenSegmentOf(float x1, float y1, float x2, float 
 int RZ_calcPixelDirSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
-    const int check =
-        RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
-                       params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     uint16_t* out = static_cast<uint16_t*>(RZ_FrameScratch(w, h, 6));
     if (out == nullptr)

@@ -39,12 +39,10 @@ int RZ_DitherShare(int neighbour, int weight, int error)
 int RZ_calcPixelDitherFS(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                          unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
-    const int check =
-        RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
-                       params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     const size_t bytes = (size_t)w * (size_t)h * 6;
     uint16_t* work = static_cast<uint16_t*>(RZ_FrameScratch(w, h, 6));

@@ -103,12 +103,10 @@ struct LumPicture {
 int RZ_calcPixelDoppler(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                         unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
-    const int check =
-        RZ_SharpenCheckArguments(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
-                       params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     const size_t pixels = (size_t)w * (size_t)h;
     LumPicture b;

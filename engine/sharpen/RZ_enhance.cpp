@@ -187,10 +187,9 @@ void RZ_Task_calcPixelEnhance(TaskFuncParams tp)
 int RunEnhance(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                unsigned sb, unsigned db, RZ_Params* params, Variant variant, int layerRow, int geometryRow)
 {
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sb, db, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, sb, db, params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, sb, db, params);
+    if (go != 1)
+        return go;
     s_v.wrap = nullptr;
     s_v.variant = variant;
     s_v.radius = RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk);

@@ -128,11 +128,11 @@ struct GradientBuffers {
 int RunGradient(unsigned width, unsigned height, unsigned short* source, unsigned short* destination, unsigned sb,
                 unsigned db, RZ_Params* params, bool soften)
 {
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sb, db, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    s_own = *params;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, sb, db, &s_own);
+    if (params != nullptr)
+        s_own = *params;
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, sb, db, params, &s_own);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     const size_t pixels = (size_t)w * (size_t)h;
     const float c = s_own.p[1][0];

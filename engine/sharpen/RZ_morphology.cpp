@@ -119,10 +119,9 @@ struct MorphBuffers {
 int RunMorph(unsigned width, unsigned height, unsigned short* source, unsigned short* destination, unsigned sb,
              unsigned db, RZ_Params* params, bool dilate)
 {
-    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sb, db, params);
-    if (check != 0)
-        return check < 0 ? check : RZ_OK;
-    RZ_FrameInitRecord(&s_v, &TaskParams, width, height, source, destination, sb, db, params);
+    const int go = RZ_SharpenBegin(&s_v, &TaskParams, width, height, source, destination, sb, db, params);
+    if (go != 1)
+        return go;
     const int w = s_v.width, h = s_v.height;
     const size_t pixels = (size_t)w * (size_t)h;
     s_v.dilate = dilate;

@@ -25,10 +25,7 @@ using testsupport::Picture16;
 constexpr float C = 1.5259022e-05f;
 const char* const kName = "RZ_calcPixelGradientSharpen";
 
-class AdaptiveSharp : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-};
+using AdaptiveSharp = sharpentest::DetailKernelTest;
 
 struct Sliders {
     float radius, strength, smooth, artefacts, noise, colour;

@@ -17,6 +17,7 @@
 namespace {
 
 using sharpentest::Converted;
+using sharpentest::CurveTable;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -25,15 +26,7 @@ using testsupport::Picture16;
 constexpr float C = 1.5259022e-05f;
 const char* const kName = "RZ_calcPixelDirSharpen";
 
-class DirSharpen : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using DirSharpen = sharpentest::DetailKernelTest;
 
 struct Line {
     float x1, y1, x2, y2;
@@ -77,14 +70,6 @@ void Reference(const Picture16& src, int w, int h, const RZ_Params& p, const std
         const float sv = sharp * p.p[0][0] + S[c] * (1 - p.p[0][0]);
         out[c] = S[c] * (1 - mk) + sv * mk;
     }
-}
-
-std::vector<float> CurveTable(const std::vector<float>& c)
-{
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                        c[11]);
-    return t;
 }
 
 TEST_F(DirSharpen, MatchesTheScalarReferenceAtProbePixels)

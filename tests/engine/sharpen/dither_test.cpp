@@ -23,10 +23,7 @@ using testsupport::Picture16;
 constexpr float C = 1.5259022e-05f;
 const char* const kName = "RZ_calcPixelDitherFS";
 
-class Dither : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-};
+using Dither = sharpentest::DetailKernelTest;
 
 std::vector<std::vector<float>> Rows(float intensity, float opacity = 100.0f)
 {

@@ -16,6 +16,7 @@
 namespace {
 
 using sharpentest::Converted;
+using sharpentest::CurveTable;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -24,15 +25,7 @@ using testsupport::Picture16;
 constexpr float C = 1.5259022e-05f;
 const char* const kName = "RZ_calcPixelDoppler";
 
-class Doppler : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using Doppler = sharpentest::DetailKernelTest;
 
 std::vector<std::vector<float>> Rows(float quality, float sharpness, const std::vector<float>& curve,
                                      float opacity = 100.0f)
@@ -75,14 +68,6 @@ void Reference(const Picture16& src, int w, int h, const RZ_Params& p, const std
         const float M = so > 0 ? sum[k] * (C / so) : S[k];
         out[k] = S[k] * (1 - m) + M * m;
     }
-}
-
-std::vector<float> CurveTable(const std::vector<float>& c)
-{
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                        c[11]);
-    return t;
 }
 
 TEST_F(Doppler, MatchesTheScalarReferenceAtProbePixels)

@@ -17,6 +17,7 @@
 namespace {
 
 using sharpentest::Converted;
+using sharpentest::CurveTable;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
 using sharpentest::RunSharpen;
@@ -24,15 +25,7 @@ using testsupport::Picture16;
 
 constexpr float C = 1.5259022e-05f;
 
-class Enhance : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using Enhance = sharpentest::DetailKernelTest;
 
 enum Variant { ENHANCE, COLOR, ARTWORK };
 const char* const kNames[] = {"RZ_calcPixelEnhance", "RZ_calcPixelColorEnhance", "RZ_calcPixelArtworkEnhance"};
@@ -152,15 +145,6 @@ RZ_float3 Effect(Variant v, const Window& win, const Picture16& src, const std::
         G = U / S2 + 1.0f;
     }
     return RZ_float3{cr * G, cg * G, cb * G};
-}
-
-// A six-point curve row as its 65536 table values.
-std::vector<float> CurveTable(const std::vector<float>& c)
-{
-    std::vector<float> t(65536);
-    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
-                        c[11]);
-    return t;
 }
 
 uint16_t Clamped(float e)

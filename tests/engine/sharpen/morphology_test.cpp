@@ -24,15 +24,7 @@ using testsupport::Picture16;
 const char* const kErode = "RZ_calcPixelErode";
 const char* const kDilate = "RZ_calcPixelDilate";
 
-class Morphology : public testsupport::ThreadsAndLuminanceTest {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void TearDown() override
-    {
-        RZ_UI_SetPanoramaMode(0);
-        testsupport::ThreadsAndLuminanceTest::TearDown();
-    }
-};
+using Morphology = sharpentest::DetailKernelTest;
 
 std::vector<std::vector<float>> Rows(float quality, float sharpness, const std::vector<float>& curve,
                                      float opacity = 100.0f)
