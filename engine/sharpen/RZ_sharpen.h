@@ -72,3 +72,30 @@ int RZ_KernelSharpenLevels(float startRadius, float factor, int width, int heigh
 int RZ_KernelSharpenEstimate(const unsigned short* luminance, const unsigned short* mask, int width,
                              int height, int r, float T, float exponent, float fill, float* grid,
                              int* weights, int* first, int* last);
+
+// ---- Floyd-Steinberg dither ------------------------------------------------------------------
+
+// Number of levels per channel for the intensity slider p: (1 - p^0.001) x 65503 + 32 in
+// single precision (65535 at 0, about 77.39 at 0.5, 32 at 1; not necessarily whole). Pure.
+float RZ_DitherLevels(float intensity);
+
+// Share of the error index `error` (0..int(512 / levels)) that a neighbour holding the
+// 16-bit channel value `neighbour` receives at Floyd-Steinberg weight `weight` (7, 3, 5, 1):
+// (neighbour x weight x error) >> 11. Pure.
+int RZ_DitherShare(int neighbour, int weight, int error);
+
+// ---- directional sharpening ----------------------------------------------------------------
+
+// The sampling segment of a drawn line (end points in pixels) at preview scaling factor
+// `scaling`: the line vector (dx, dy); the segment is the quarter line v = (dx / 4, dy / 4)
+// centred on the pixel, starting at (-dx / 8, -dy / 8). length u = (int)|v|; step g =
+// (int)(max(u - 1000, 0)^0.125), at least 1; span w = min(u, (int)(500 x scaling)), at least
+// 1; per-sample advance v x g / w; samples K = ceil(w / g); the mean's factor (1/65535) / K
+// (the mean of the samples actually summed). Pure.
+struct RZ_DirSharpenSegment {
+    float dx, dy;
+    int length, step, span, samples;
+    float stepx, stepy;
+    float meanFactor;
+};
+RZ_DirSharpenSegment RZ_DirSharpenSegmentOf(float x1, float y1, float x2, float y2, float scaling);

@@ -19,6 +19,19 @@ int RZ_SharpenCheckArguments(unsigned width, unsigned height, const void* source
     return width == 0 || height == 0 ? 1 : 0;
 }
 
+int RZ_SharpenBegin(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned sourcePixelBytes, unsigned destinationPixelBytes,
+                    RZ_Params* params, RZ_Params* record)
+{
+    const int check = RZ_SharpenCheckArguments(width, height, source, destination, sourcePixelBytes,
+                                               destinationPixelBytes, params);
+    if (check != 0)
+        return check < 0 ? check : RZ_OK;
+    RZ_FrameInitRecord(v, tp, width, height, source, destination, sourcePixelBytes, destinationPixelBytes,
+                       record != nullptr ? record : params);
+    return 1;
+}
+
 void RZ_SharpenCurveTable(int from, int to, float* table, const float* row)
 {
     RZ_cubicSplineTable(from, to, table, row[0], row[2], row[4], row[6], row[8], row[10], row[1],

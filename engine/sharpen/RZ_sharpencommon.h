@@ -17,6 +17,14 @@ int RZ_SharpenCheckArguments(unsigned width, unsigned height, const void* source
                              const void* destination, unsigned sourcePixelBytes,
                              unsigned destinationPixelBytes, const RZ_Params* params);
 
+// Start of a driver: the argument check, then the head of record v and the task block tp
+// (RZ_FrameInitRecord with `record` as the record the passes read, params when null).
+// Returns 1 when the driver goes on, else its result (0 for a picture without pixels, -2
+// for bad arguments). No allocation.
+int RZ_SharpenBegin(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned sourcePixelBytes, unsigned destinationPixelBytes,
+                    RZ_Params* params, RZ_Params* record = nullptr);
+
 // Fills entries [from, to) of a 65536-entry table with the six-point curve of a curve row
 // (x at row[0], row[2], .., row[10], y at row[1], row[3], .., row[11]) at i / 65535,
 // clamped to 0..1 (RZ_cubicSplineTable).

@@ -201,7 +201,10 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelSharpen", "RZ_calcPixelSubSharpen", "RZ_calcPixelHDLumSharpen",
                           "RZ_calcPixelUHDLumSharpen", "RZ_calcPixelU2HDLumSharpen", "RZ_calcPixelHDSharpen",
                           "RZ_calcPixelKernelSharpen", "RZ_calcPixelKernelRGBSharpen",
-                          "RZ_calcPixelMaskHDLumSharpen",
+                          "RZ_calcPixelMaskHDLumSharpen", "RZ_calcPixelEnhance", "RZ_calcPixelColorEnhance",
+                          "RZ_calcPixelArtworkEnhance", "RZ_calcPixelGradientSharpen", "RZ_calcPixelErode",
+                          "RZ_calcPixelDilate", "RZ_calcPixelDoppler", "RZ_calcPixelDitherFS",
+                          "RZ_calcPixelDirSharpen", "RZ_calcPixelGradientSoften", "RZ_calcPixelGradientHDSharpen",
                           // Local-mean tone mapping
                           "RZ_calcPixelTMfattal", "RZ_calcPixelTMlummeangrad", "RZ_calcPixelTMsigmoid",
                           "RZ_calcPixelTMconstgradlum", "RZ_calcPixelTMgradlum", "RZ_calcPixelTMintense",

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/RZ_settings.h"
+#include "core/RZ_system.h"
+#include "frame/RZ_curves.h"
 #include "frame/RZ_dispatch.h"
 #include "frame/RZ_frame.h"
 #include "mask/RZ_maskroutines.h"
@@ -13,6 +15,25 @@ namespace sharpentest {
 std::vector<float> FlatCurve(float y)
 {
     return {0.0f, y, 0.2f, y, 0.4f, y, 0.6f, y, 0.8f, y, 1.0f, y};
+}
+
+std::vector<float> CurveTable(const std::vector<float>& c)
+{
+    std::vector<float> t(65536);
+    RZ_cubicSplineTable(0, 65536, t.data(), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                        c[11]);
+    return t;
+}
+
+void DetailKernelTest::SetUpTestSuite()
+{
+    RZ_UI_Init("", 4);
+}
+
+void DetailKernelTest::TearDown()
+{
+    RZ_UI_SetPanoramaMode(0);
+    testsupport::ThreadsAndLuminanceTest::TearDown();
 }
 
 Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const RZ_Params& rec, int* rc,

@@ -19,6 +19,17 @@ using testsupport::Picture16;
 // A flat masking curve of height y (six points at x = 0, 0.2, .., 1).
 std::vector<float> FlatCurve(float y);
 
+// A six-point curve row (x0, y0, .., x5, y5) as its 65536 table values (the frame's spline).
+std::vector<float> CurveTable(const std::vector<float>& row);
+
+// Fixture of the detail kernel tests: the engine's tables filled once (RZ_UI_Init), thread
+// count and luminance weights restored and the panorama mode switched off after each test.
+class DetailKernelTest : public testsupport::ThreadsAndLuminanceTest {
+protected:
+    static void SetUpTestSuite();
+    void TearDown() override;
+};
+
 // The default layer row (blend type 0, opacity 100).
 inline std::vector<float> Layer(float type = 0.0f, float opacity = 100.0f)
 {
