@@ -1,0 +1,368 @@
+// Wide bilateral de-noise drivers (see RZ_denoisewindow.h).
+#include "denoise/RZ_denoisewindow.h"
+
+#include <cstring>
+
+#include "RZ_kernels.h"
+#include "core/RZ_math.h"
+#include "denoise/RZ_denoisecommon.h"
+#include "frame/RZ_maskdetail.h"
+
+namespace {
+
+constexpr float K = RZ_FRAME_TOFLOAT;
+
+// The range weight's addend: the single above the one nearest to 0.01.
+constexpr float kRangeAddend = 0.0100000007f;
+
+struct BilateralV : RZ_FrameWindowV {
+    const uint16_t* lum = nullptr;
+    float amount = 0.0f;        // strength (clouds), intensity (banding), smoothsharp (sky)
+    RZ_float3 sky = {0, 0, 0};  // sky direction (sky smoothing)
+};
+
+TaskFuncParams TaskParams;
+BilateralV s_v;
+
+inline int Cap16(float a) { return !(a > 0.0f) ? 0 : a > 65535.0f ? 65535 : (int)a; }
+
+// The column grid of a window row is anchored at its half-width, which need not be a
+// multiple of the step: on a picture narrower than the step a window can miss every column.
+// Such a pixel has nothing to be mixed with and keeps its value (no division by zero).
+inline bool EmptyWindow(float W) { return !(W > 0.0f); }
+
+inline void CopyPixel(const uint16_t* s, uint16_t* d)
+{
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
+// ---- colour clouds and banding: shared window sums ---------------------------------------
+
+// Window sums around (x, y) for the centre luminance c: W (weights), S (weighted luminance
+// differences) and the weighted channel sums. Weight = spatial x 1 / (|c - m| / 65535 + e).
+struct CloudSums {
+    float W, S, R, G, B;
+};
+
+template <bool Inner>
+inline CloudSums CloudWindow(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
+{
+    CloudSums s{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        const int m = v.lum[n];
+        const int d = c > m ? c - m : m - c;
+        const uint16_t* p = v.source + n * 3;
+        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * RZ_temp3_table[d];
+        s.W += w;
+        s.S += (float)d * w;
+        s.R += (float)p[0] * w;
+        s.G += (float)p[1] * w;
+        s.B += (float)p[2] * w;
+    });
+    return s;
+}
+
+// Centre luminance of the blending forms, from the pixel itself: L in 0..1 and its level.
+inline int BlendCentre(const RZ_Params* p, RZ_float3 I, float* L)
+{
+    *L = p->lumr * I.x + p->lumg * I.y + p->lumb * I.z;
+    const float l = 65535.0f * *L;
+    return !(l > 0.0f) ? 0 : Cap16(l);
+}
+
+// Row range of the window of row y (the frame's rule).
+inline void Rows(const BilateralV& v, int y, int* dyFirst, int* dyLast)
+{
+    RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, dyFirst, dyLast);
+}
+
+// Curve table of row 2 and the range weight of the two cloud families.
+inline void CloudTables(const BilateralV& v, int from, int to)
+{
+    RZ_SharpenCurveTable(from, to, RZ_temp2_table, v.params->p[2]);
+    for (int i = from; i < to; ++i)
+        RZ_temp3_table[i] = 1.0f / ((float)i * K + kRangeAddend);
+}
+
+// ---- RZ_calcPixelColorClouds -------------------------------------------------------------
+
+void RZ_TaskPre1_calcPixelColorClouds(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    CloudTables(v, tp.yfrom, tp.yto);
+    const float e = v.amount * 1.95f + 0.05f;
+    for (int i = tp.yfrom; i < tp.yto; ++i) {
+        const float k = RZ_pow((float)i * K, e);
+        RZ_temp_table[i] = k * k;
+    }
+}
+
+// ---- RZ_calcPixelDeNoiseBanding ----------------------------------------------------------
+
+void RZ_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    CloudTables(v, tp.yfrom, tp.yto);
+    const float e = v.amount * 1.45f + 0.05f;
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp_table[i] = RZ_pow((float)i * K, e);
+}
+
+// Pixel of the two cloud families: the window sums for the centre luminance, the keep factor
+// k from the structure measure A and the curve value cv; Out says what they make of them.
+// Plain form: c from the luminance map, 16-bit channels. Blending form: c from the pixel
+// (L its 0..1 luminance), channels 0..1.
+template <class Out>
+struct CloudKernel {
+    using V = BilateralV;
+
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
+    {
+        const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+        const uint16_t* s = v.source + px * 3;
+        uint16_t* d = v.destination + px * 3;
+        const int c = v.lum[px];
+        const CloudSums w = CloudWindow<Inner>(v, x, y, dyFirst, dyLast, c);
+        if (EmptyWindow(w.W))
+            return CopyPixel(s, d);
+        const float iw = 1.0f / w.W;
+        const float k = RZ_temp_table[Cap16(w.S * iw * 32.0f)];
+        Out::Plain(v, s, d, c, w, iw, k, RZ_temp2_table[c]);
+    }
+
+    static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
+    {
+        int dyFirst, dyLast;
+        Rows(v, y, &dyFirst, &dyLast);
+        float L;
+        const int c = BlendCentre(v.params, I, &L);
+        const CloudSums w = CloudWindow<false>(v, x, y, dyFirst, dyLast, c);
+        if (EmptyWindow(w.W))
+            return I;
+        const float P = (1.0f / w.W) * K;
+        const float k = RZ_temp_table[Cap16(P * w.S * 32.0f * 65535.0f)];
+        return Out::Blend(v, I, L, w, P, k, RZ_temp2_table[c]);
+    }
+};
+
+// Colour clouds: the mix of window mean and pixel by k, carried to the pixel's luminance.
+struct CloudsOut {
+    static void Plain(const BilateralV& v, const uint16_t* s, uint16_t* d, int c, const CloudSums& w, float iw,
+                      float k, float cv)
+    {
+        const float f = (1.0f - k) * iw;
+        const float mix[3] = {w.R * f + k * (float)s[0], w.G * f + k * (float)s[1], w.B * f + k * (float)s[2]};
+        const RZ_Params* p = v.params;
+        const float q = (float)c / (p->lumr * mix[0] + p->lumg * mix[1] + p->lumb * mix[2] + 0.001f) * cv;
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = (uint16_t)Cap16((float)s[ch] * (1.0f - cv) + mix[ch] * q);
+    }
+
+    // 0.001 added in 0..1 units; the carried colour capped at 1 before the curve mix.
+    static RZ_float3 Blend(const BilateralV& v, RZ_float3 I, float L, const CloudSums& w, float P, float k, float cv)
+    {
+        const float mix[3] = {w.R * P * (1.0f - k) + I.x * k, w.G * P * (1.0f - k) + I.y * k,
+                              w.B * P * (1.0f - k) + I.z * k};
+        const RZ_Params* p = v.params;
+        const float ratio = L / (p->lumr * mix[0] + p->lumg * mix[1] + p->lumb * mix[2] + 0.001f);
+        auto ch = [&](float src, float m) { return src * (1.0f - cv) + RZ_min(1.0f, m * ratio) * cv; };
+        return RZ_float3{ch(I.x, mix[0]), ch(I.y, mix[1]), ch(I.z, mix[2])};
+    }
+};
+
+// Banding: the pixel moves toward the window mean by cv (1 - k); no luminance carried.
+struct BandingOut {
+    static void Plain(const BilateralV&, const uint16_t* s, uint16_t* d, int, const CloudSums& w, float iw, float k,
+                      float cv)
+    {
+        const float a = (1.0f - k) * cv * iw;
+        const float b = (1.0f - cv) + cv * k;
+        const float sum[3] = {w.R, w.G, w.B};
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = (uint16_t)Cap16((float)s[ch] * b + sum[ch] * a);
+    }
+
+    static RZ_float3 Blend(const BilateralV&, RZ_float3 I, float, const CloudSums& w, float P, float k, float cv)
+    {
+        auto ch = [&](float src, float sum) { return src * (1.0f - cv) + (sum * P * (1.0f - k) + src * k) * cv; };
+        return RZ_float3{ch(I.x, w.R), ch(I.y, w.G), ch(I.z, w.B)};
+    }
+};
+
+using CloudsKernel = CloudKernel<CloudsOut>;
+using BandingKernel = CloudKernel<BandingOut>;
+
+// ---- RZ_calcPixelSkySmooth ---------------------------------------------------------------
+
+// Tables over k: the edge measure f(k) = (k / 65535)^smoothsharp (mirrored), the closeness
+// curve (k / 65535)^24 and the range weight g(k) = 1 / (k / 65535 + 0.05) (mirrored).
+void RZ_TaskPre1_calcPixelSkySmooth(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    const float e = v.amount;
+    RZ_FrameFillSignedTable(RZ_temp_table, tp.yfrom, tp.yto, [e](int, float x) { return RZ_pow(x, e); });
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp2_table[i] = RZ_pow((float)i * K, 24.0f);
+    RZ_FrameFillSignedTable(RZ_temp4_table, tp.yfrom, tp.yto, [](int, float x) { return 1.0f / (x + 0.05f); });
+}
+
+// The smoothed colour of a sky window: e the edge measure, M the mean colour (0..1) scaled
+// by 1 - e, t the distance of the window's colour direction to the sky direction.
+struct SkyWindow {
+    float e, t;
+    RZ_float3 M;
+};
+
+template <bool Inner>
+inline SkyWindow SkyWindowAt(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
+{
+    float W = 0.0f, Q = 0.0f, R = 0.0f, G = 0.0f, B = 0.0f;
+    const float* range = RZ_temp4_table + 65536 - c;
+    const float* edge = RZ_temp_table + 65536 - c;
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        const int m = v.lum[n];
+        const uint16_t* p = v.source + n * 3;
+        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * range[m];
+        W += w;
+        Q += w * edge[m];
+        R += (float)p[0] * w;
+        G += (float)p[1] * w;
+        B += (float)p[2] * w;
+    });
+    SkyWindow r;
+    if (EmptyWindow(W))
+        return SkyWindow{0.0f, 3.0f, RZ_float3{0, 0, 0}};  // j = 0: the pixel as it is
+    const float iw = 1.0f / W;
+    r.e = iw * Q;
+    const float X = iw * K * (1.0f - r.e);
+    r.M = RZ_float3{R * X, G * X, B * X};
+    const RZ_float3 dir = RZ_normalize(R + 0.001f, G + 0.001f, B + 0.001f);
+    r.t = RZ_fabs(v.sky.x - dir.x) + RZ_fabs(v.sky.y - dir.y) + RZ_fabs(v.sky.z - dir.z);
+    return r;
+}
+
+inline RZ_float3 SkyMix(RZ_float3 I, const SkyWindow& s, float j)
+{
+    return RZ_float3{I.x * (1.0f - j) + (I.x * s.e + s.M.x) * j, I.y * (1.0f - j) + (I.y * s.e + s.M.y) * j,
+                     I.z * (1.0f - j) + (I.z * s.e + s.M.z) * j};
+}
+
+struct SkyKernel {
+    using V = BilateralV;
+
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
+    {
+        const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+        const uint16_t* s = v.source + px * 3;
+        const SkyWindow w = SkyWindowAt<Inner>(v, x, y, dyFirst, dyLast, v.lum[px]);
+        const float j = RZ_temp2_table[(unsigned)(int)((3.0f - w.t) * 21845.0f) & 0xFFFFu];
+        const RZ_float3 out = SkyMix(RZ_FrameReadPixel(s), w, j);
+        RZ_FrameWritePixel(v.destination + px * 3, out);
+    }
+
+    // The blending form indexes the closeness by (1 - 0.33333 t) x 65535.
+    static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
+    {
+        int dyFirst, dyLast;
+        Rows(v, y, &dyFirst, &dyLast);
+        const SkyWindow w = SkyWindowAt<false>(v, x, y, dyFirst, dyLast, v.lum[(size_t)y * (size_t)v.width + x]);
+        const float j = RZ_temp2_table[(unsigned)(int)((w.t * -0.33333f + 1.0f) * 65535.0f) & 0xFFFFu];
+        return SkyMix(I, w, j);
+    }
+};
+
+template <class Kernel>
+void BlendTask(TaskFuncParams tp)
+{
+    RZ_FrameTaskFull<Kernel>(tp);
+}
+
+template <class Kernel>
+void SplitTask(TaskFuncParams tp)
+{
+    RZ_FrameTaskReducedSplit<Kernel>(tp);
+}
+
+void RZ_Task_calcPixelColorClouds(TaskFuncParams tp) { BlendTask<CloudsKernel>(tp); }
+void RZ_Task_calcPixelColorCloudsReduced_split(TaskFuncParams tp) { SplitTask<CloudsKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseBanding(TaskFuncParams tp) { BlendTask<BandingKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams tp) { SplitTask<BandingKernel>(tp); }
+void RZ_Task_calcPixelSkySmooth(TaskFuncParams tp) { BlendTask<SkyKernel>(tp); }
+void RZ_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp) { SplitTask<SkyKernel>(tp); }
+
+// The tasks of one family.
+struct Family {
+    RZ_TaskFunc tables, blend, split;
+};
+
+// The driver of the three families: radius factor 500 and the quality step, luminance map
+// and scratch, window and layer (rows 3 and 4), spatial weights, tables, main pass, copy.
+int RunBilateral(const Family& f, float amount, unsigned width, unsigned height, unsigned short* source,
+                 unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    const int go = RZ_DeNoiseBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    s_v.wrap = nullptr;
+    if (go != 1)
+        return go;
+    const size_t pixels = (size_t)s_v.width * (size_t)s_v.height;
+    uint16_t* scratch = static_cast<uint16_t*>(RZ_FrameScratch(s_v.width, s_v.height, 6));
+    uint16_t* lum = scratch ? static_cast<uint16_t*>(RZ_FrameAlloc(pixels * 2)) : nullptr;
+    auto release = [&](int rc) {
+        RZ_FrameReleaseWindow(&s_v);
+        RZ_FrameFree(lum);
+        return rc;
+    };
+    if (lum == nullptr)
+        return release(RZ_ERR_NOMEMORY);
+    s_v.radius = RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk);
+    s_v.amount = amount;
+    s_v.sky = RZ_normalize(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
+    if (RZ_FramePrepareWindow(&s_v) != RZ_OK || RZ_FramePrepareLayer(&s_v, 3, 4) != RZ_OK)
+        return release(RZ_ERR_NOMEMORY);
+    s_v.lum = lum;
+    s_v.destination = scratch;
+    TaskParams.pv = &s_v;
+    TaskParams.params = params;
+    const bool complete = !RZ_FrameCancelled() &&
+                          RZ_calcMaskLumPic(source, lum, nullptr, s_v.width, s_v.height, params) == RZ_OK &&
+                          RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius) &&
+                          RZ_FramePre1Pass(f.tables, &TaskParams) &&
+                          RZ_FrameMainPassAuto(&TaskParams, f.blend, f.split, RZ_FRAME_PROGRESS_EVERY_BATCH);
+    RZ_FrameFinish(complete, destination, scratch, pixels * 6);
+    return release(RZ_OK);
+}
+
+}  // namespace
+
+int RZ_calcPixelColorClouds(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    const Family f{RZ_TaskPre1_calcPixelColorClouds, RZ_Task_calcPixelColorClouds,
+                   RZ_Task_calcPixelColorCloudsReduced_split};
+    return RunBilateral(f, params ? params->p[1][0] : 0.0f, width, height, source, destination, srcPixelBytes,
+                        dstPixelBytes, params);
+}
+
+int RZ_calcPixelDeNoiseBanding(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    const Family f{RZ_TaskPre1_calcPixelDeNoiseBanding, RZ_Task_calcPixelDeNoiseBanding,
+                   RZ_Task_calcPixelDeNoiseBandingReduced_split};
+    return RunBilateral(f, params ? params->p[1][0] : 0.0f, width, height, source, destination, srcPixelBytes,
+                        dstPixelBytes, params);
+}
+
+int RZ_calcPixelSkySmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                          unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    const Family f{RZ_TaskPre1_calcPixelSkySmooth, RZ_Task_calcPixelSkySmooth, RZ_Task_calcPixelSkySmoothReduced_split};
+    const float smoothsharp = params ? (params->p[1][0] * 0.999f + 0.001f) * 2.0f : 0.0f;
+    return RunBilateral(f, smoothsharp, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+}

@@ -1,0 +1,28 @@
+// Wide bilateral de-noise drivers: each pixel is pulled toward the mean of a wide window whose
+// samples weigh by distance (Gaussian, localexp) and by how much their luminance differs from
+// the pixel's; where the window shows luminance structure the pixel keeps more of itself. A
+// masking curve over luminance says how much of the result each pixel takes.
+//
+//   RZ_calcPixelColorClouds   operator "Entrauschen Farbwolken": rows 0 radius (factor 500),
+//                             1 strength, 2 curve, 3 layer combo, 4 geometry. Smooths colour
+//                             only: the mixed colour is carried back to the pixel's own
+//                             luminance. Keep factor (A / 65535)^(2 (0.05 + 1.95 strength)).
+//   RZ_calcPixelDeNoiseBanding operator "Entrauschen (Banding)": rows 0 radius (hidden, 1.0),
+//                             1 intensity, 2 curve, 3 layer combo, 4 geometry. Smooths all three
+//                             channels alike. Keep factor (A / 65535)^(0.05 + 1.45 intensity).
+//   RZ_calcPixelSkySmooth     operator "Himmel entrauschen": rows 0 radius (hidden, 0.25),
+//                             1 "Schärfe", 2 sky colour (elements 2..4), 3 layer combo,
+//                             4 geometry. Smooths only where the window's colour direction is
+//                             close to the sky colour's, by (1 - t / 3)^24.
+//
+// A is 32 times the weighted mean luminance difference of the window (65535 from a mean of
+// 2048 up). Window, step, radius normaliser, split and panorama walk are the frame's
+// (RZ_frame.h, windowed kernels); the spatial weights cover every column a window visits.
+// Each driver takes 6-byte pixels only (else -2), gets its luminance map, the scratch buffer
+// and the panorama wrap table before its first pass and returns -1 with the destination
+// untouched when one fails; returns 0 after a cancel request with the destination as it was
+// or complete; gives the same bytes for any thread count and accepts one picture as source
+// and destination. One driver at a time; passes run on the task pool.
+#pragma once
+
+#include "core/RZ_types.h"

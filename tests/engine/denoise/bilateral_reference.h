@@ -1,0 +1,201 @@
+// Plain scalar references of the wide bilateral de-noisers (colour clouds, banding, sky
+// smoothing), written from their definitions: no tables, no bands, spatial weights computed
+// per sample, the window walked column by column with its own border and panorama rules.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "../tonal/tonal_reference.h"
+
+namespace bilateraltest {
+
+using testsupport::Picture16;
+using tonaltest::K;
+
+enum Family { kClouds = 0, kBanding = 1, kSky = 2 };
+
+inline const char* KernelName(int f)
+{
+    return f == kClouds ? "RZ_calcPixelColorClouds" : f == kBanding ? "RZ_calcPixelDeNoiseBanding" : "RZ_calcPixelSkySmooth";
+}
+
+// The record as the launcher completes it for `name` (loop-step multiplier, window outline).
+inline RZ_Params Launched(const char* name, int w, int h, const std::vector<std::vector<float>>& rows)
+{
+    RZ_Params p = testsupport::KernelRecord(w, h, rows);
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier =
+        RZ_UI_getSpecificKernelMultiplier(name) * RZ_UI_GetKernelSampleRate() * 17.5f;
+    RZ_setKernelSuperquadricTable(std::max(1, (int)((float)RZ_UI_getKernelSize(name, &p) * p.unit_kernel_multiplier)),
+                                  &p);
+    return p;
+}
+
+struct Window {
+    int r, s;
+    float N;
+};
+
+// Radius factor 500, the quality step, r a multiple of s (1 when that leaves nothing).
+inline Window Radius(const RZ_Params& p)
+{
+    const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int m = (int)p.cpu_loopstep_mulitplier;
+    const int s = std::max(1, p.loopstep + (m > 0 ? r0 / m : 0));
+    const int r = r0 - r0 % s;
+    if (r < 1)
+        return Window{1, s, 32767.5f};
+    return Window{r, s, 65535.0f / (float)(r * (r + r))};
+}
+
+// Calls f(n, weight) for every sample of the window of (x, y): n the sample's pixel index.
+template <class F>
+void Walk(const RZ_Params& p, const Window& win, int w, int h, int x, int y, bool panorama, F&& f)
+{
+    const int r = win.r, s = win.s;
+    int dyMin = -r;
+    if (panorama)
+        dyMin = std::max(-r, -y);
+    else
+        while (y + dyMin < 0)
+            dyMin += s;
+    const int dyMax = std::min(r, h - 1 - y);
+    for (int dy = dyMin; dy <= dyMax; dy += s) {
+        const int Kx = p.lx[500 + dy];
+        for (int dx = -Kx; dx <= Kx; dx += s) {
+            int col = x + dx;
+            if (panorama)
+                col = ((col % w) + w) % w;
+            else if (col < 0 || col >= w)
+                continue;
+            const float sw = RZ_exp_table[std::min(65535, (int)((float)(dx * dx + dy * dy) * win.N))];
+            f((size_t)(y + dy) * w + col, sw);
+        }
+    }
+}
+
+inline int Cap(float v) { return !(v > 0.0f) ? 0 : v > 65535.0f ? 65535 : (int)v; }
+
+// Effect of the family at (x, y): in the plain form the 16-bit result (as floats, before
+// truncation), in the blending form the 0..1 effect colour.
+inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>& lum, const std::vector<float>& curve,
+                   const RZ_Params& p, const Window& win, int w, int h, int x, int y, bool panorama, bool blend,
+                   float out[3])
+{
+    const size_t px = (size_t)y * w + x;
+    const float I[3] = {src[px * 3] * K, src[px * 3 + 1] * K, src[px * 3 + 2] * K};
+    const float amount = p.p[1][0];
+    if (family == kSky) {
+        const float sharp = (amount * 0.999f + 0.001f) * 2.0f;
+        const int c = lum[px];
+        float W = 0, Q = 0, S[3] = {0, 0, 0};
+        Walk(p, win, w, h, x, y, panorama, [&](size_t n, float sw) {
+            const int d = (int)lum[n] - c;
+            const int k = d >= 0 ? d : -d - 1;
+            const float wt = sw * (1.0f / ((float)k * K + 0.05f));
+            W += wt;
+            Q += wt * std::pow((float)k * K, sharp);
+            for (int ch = 0; ch < 3; ++ch)
+                S[ch] += (float)src[n * 3 + ch] * wt;
+        });
+        if (!(W > 0.0f)) {  // a window that misses every column keeps the pixel
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = blend ? I[ch] : I[ch] * 65535.0f;
+            return;
+        }
+        const float e = Q / W;
+        const float len = std::sqrt((S[0] + 0.001f) * (S[0] + 0.001f) + (S[1] + 0.001f) * (S[1] + 0.001f) +
+                                    (S[2] + 0.001f) * (S[2] + 0.001f));
+        const float su[3] = {p.p[2][2] + 0.001f, p.p[2][3] + 0.001f, p.p[2][4] + 0.001f};
+        const float ulen = std::sqrt(su[0] * su[0] + su[1] * su[1] + su[2] * su[2]);
+        float t = 0;
+        for (int ch = 0; ch < 3; ++ch)
+            t += std::fabs(su[ch] / ulen - (S[ch] + 0.001f) / len);
+        // The closeness ((3 - t) / 3)^24 at its 16-bit index; the blending form indexes by
+        // (1 - 0.33333 t).
+        const int ji = blend ? (int)((t * -0.33333f + 1.0f) * 65535.0f) : (int)((3.0f - t) * 21845.0f);
+        const float j = std::pow((float)(ji & 0xFFFF) * K, 24.0f);
+        for (int ch = 0; ch < 3; ++ch) {
+            const float mean = S[ch] / W * K * (1.0f - e);
+            const float o = I[ch] * (1.0f - j) + (I[ch] * e + mean) * j;
+            out[ch] = blend ? o : o * 65535.0f;
+        }
+        return;
+    }
+    float L = 0.0f;
+    int c = lum[px];
+    if (blend) {
+        L = p.lumr * I[0] + p.lumg * I[1] + p.lumb * I[2];
+        c = Cap(65535.0f * L);
+    }
+    float W = 0, Sd = 0, S[3] = {0, 0, 0};
+    Walk(p, win, w, h, x, y, panorama, [&](size_t n, float sw) {
+        const int d = std::abs((int)lum[n] - c);
+        const float wt = sw / ((float)d * K + 0.0100000007f);
+        W += wt;
+        Sd += (float)d * wt;
+        for (int ch = 0; ch < 3; ++ch)
+            S[ch] += (float)src[n * 3 + ch] * wt;
+    });
+    if (!(W > 0.0f)) {
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = blend ? I[ch] : (float)src[px * 3 + ch];
+        return;
+    }
+    const int A = Cap(Sd / W * 32.0f);
+    const float a = (float)A * K;
+    const float keep = family == kClouds ? std::pow(std::pow(a, amount * 1.95f + 0.05f), 2.0f)
+                                         : std::pow(a, amount * 1.45f + 0.05f);
+    const float v = curve[c];
+    float mix[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float mean = S[ch] / W;
+        mix[ch] = mean * (1.0f - keep) + (float)src[px * 3 + ch] * keep;  // 16-bit scale
+    }
+    if (family == kBanding) {
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = blend ? I[ch] * (1.0f - v) + mix[ch] * K * v : (float)src[px * 3 + ch] * (1.0f - v) + mix[ch] * v;
+        return;
+    }
+    const float ml = p.lumr * mix[0] + p.lumg * mix[1] + p.lumb * mix[2];
+    for (int ch = 0; ch < 3; ++ch) {
+        if (blend)
+            out[ch] = I[ch] * (1.0f - v) + std::min(1.0f, mix[ch] * K * L / (ml * K + 0.001f)) * v;
+        else
+            out[ch] = (float)src[px * 3 + ch] * (1.0f - v) + mix[ch] * (float)c / (ml + 0.001f) * v;
+    }
+}
+
+// The whole picture by the reference: rec is the launched record, prepared its copy after
+// the run (geometry tables), mode and opacity (0..1) of the layer row, full the blending task.
+inline Picture16 Reference(int family, const Picture16& src, int w, int h, const RZ_Params& rec,
+                           const RZ_Params& prepared, bool panorama, bool full, int mode, float opacity)
+{
+    const Window win = Radius(rec);
+    const std::vector<uint16_t> lum = tonaltest::Luminance14(src, rec);
+    const std::vector<float> curve =
+        family == kSky ? std::vector<float>(65536, 0.0f)
+                       : tonaltest::CurveTable(std::vector<float>(rec.p[2], rec.p[2] + 12));
+    Picture16 out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t px = (size_t)y * w + x;
+            float e[3];
+            const float g = full && prepared.geometry_needed ? RZ_calcGeometryMethodOpacity(x, y, w, h, 4, &prepared)
+                                                             : 1.0f;
+            if (full && !(g > 0.0f)) {
+                for (int ch = 0; ch < 3; ++ch)
+                    out[px * 3 + ch] = tonaltest::RoundTrip(src[px * 3 + ch]);
+                continue;
+            }
+            Effect(family, src, lum, curve, rec, win, w, h, x, y, panorama, full, e);
+            for (int ch = 0; ch < 3; ++ch)
+                out[px * 3 + ch] = full ? tonaltest::Compose(src[px * 3 + ch], e[ch], mode, opacity, g)
+                                        : (uint16_t)Cap(e[ch]);
+        }
+    return out;
+}
+
+}  // namespace bilateraltest
