@@ -18,6 +18,8 @@
 //   BM_DeNoise_DeNoiseMedianOpenCV: cv::medianBlur 3 x 3 on the 16-bit RGB picture.
 //   BM_DeNoise_DeNoiseAverageOpenCV: cv::bilateralFilter d = 3 on the picture as 32-bit
 //     floats 0..1 (sigma colour 0.1, sigma space 1).
+// The wide bilateral kernels on the same picture and rows (wide windows on a step grid):
+//   BM_DeNoise_ColorClouds, BM_DeNoise_DeNoiseBanding, BM_DeNoise_SkySmooth.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -122,6 +124,12 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.25f}, {0.3f}, {0.0f}, FlatCurve(), layer};
     if (kernel == "RemoveArtifacts")
         return {{0.3f}, {0.3f}, {0.0f}, layer};
+    if (kernel == "ColorClouds")
+        return {{0.5f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseBanding")
+        return {{1.0f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "SkySmooth")
+        return {{0.25f}, {0.5f}, {0.0f, 0.0f, 0.39f, 0.50f, 0.74f}, layer};
     // DeNoiseLumHD, DeNoiseHD
     return {{0.3f}, {0.223f}, FlatCurve(), layer};
 }
@@ -148,6 +156,10 @@ void BM_DeNoise_DeNoiseMedian(benchmark::State& s) { KernelRow(s, "DeNoiseMedian
 void BM_DeNoise_SubDeNoiseAverage(benchmark::State& s) { KernelRow(s, "SubDeNoiseAverage"); }
 void BM_DeNoise_DeNoiseAverage(benchmark::State& s) { KernelRow(s, "DeNoiseAverage"); }
 void BM_DeNoise_DeNoiseGapfill(benchmark::State& s) { KernelRow(s, "DeNoiseGapfill"); }
+
+void BM_DeNoise_ColorClouds(benchmark::State& s) { KernelRow(s, "ColorClouds"); }
+void BM_DeNoise_DeNoiseBanding(benchmark::State& s) { KernelRow(s, "DeNoiseBanding"); }
+void BM_DeNoise_SkySmooth(benchmark::State& s) { KernelRow(s, "SkySmooth"); }
 
 void BM_DeNoise_RemoveArtifacts(benchmark::State& s)
 {
@@ -251,3 +263,6 @@ BENCHMARK(BM_DeNoise_DeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseAverageOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseGapfill)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_RemoveArtifacts)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_ColorClouds)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseBanding)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_SkySmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
