@@ -38,6 +38,19 @@ inline void CopyPixel(const uint16_t* s, uint16_t* d)
     d[2] = s[2];
 }
 
+// Source and destination pixel of (x, y) and its luminance from the map.
+struct Centre {
+    const uint16_t* s;
+    uint16_t* d;
+    int c;
+};
+
+inline Centre CentreOf(const BilateralV& v, int x, int y)
+{
+    const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+    return Centre{v.source + px * 3, v.destination + px * 3, v.lum[px]};
+}
+
 // ---- colour clouds and banding: shared window sums ---------------------------------------
 
 // Window sums around (x, y) for the centre luminance c: W (weights), S (weighted luminance
@@ -122,16 +135,12 @@ struct CloudKernel {
     template <bool Inner>
     static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
     {
-        const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
-        const uint16_t* s = v.source + px * 3;
-        uint16_t* d = v.destination + px * 3;
-        const int c = v.lum[px];
-        const CloudSums w = CloudWindow<Inner>(v, x, y, dyFirst, dyLast, c);
+        const Centre at = CentreOf(v, x, y);
+        const CloudSums w = CloudWindow<Inner>(v, x, y, dyFirst, dyLast, at.c);
         if (EmptyWindow(w.W))
-            return CopyPixel(s, d);
+            return CopyPixel(at.s, at.d);
         const float iw = 1.0f / w.W;
-        const float k = RZ_temp_table[Cap16(w.S * iw * 32.0f)];
-        Out::Plain(v, s, d, c, w, iw, k, RZ_temp2_table[c]);
+        Out::Plain(v, at.s, at.d, at.c, w, iw, RZ_temp_table[Cap16(w.S * iw * 32.0f)], RZ_temp2_table[at.c]);
     }
 
     static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
@@ -198,16 +207,51 @@ using BandingKernel = CloudKernel<BandingOut>;
 
 // ---- RZ_calcPixelSkySmooth ---------------------------------------------------------------
 
+// The mirrored tables of the edge-measure families for k in [from, to): the edge measure
+// (k / 65535)^exponent in RZ_temp_table, the range weight 1 / (k / 65535 + 0.05) in
+// RZ_temp4_table.
+inline void EdgeTables(int from, int to, float exponent)
+{
+    RZ_FrameFillSignedTable(RZ_temp_table, from, to, [exponent](int, float x) { return RZ_pow(x, exponent); });
+    RZ_FrameFillSignedTable(RZ_temp4_table, from, to, [](int, float x) { return 1.0f / (x + 0.05f); });
+}
+
 // Tables over k: the edge measure f(k) = (k / 65535)^smoothsharp (mirrored), the closeness
 // curve (k / 65535)^24 and the range weight g(k) = 1 / (k / 65535 + 0.05) (mirrored).
 void RZ_TaskPre1_calcPixelSkySmooth(TaskFuncParams tp)
 {
     const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
-    const float e = v.amount;
-    RZ_FrameFillSignedTable(RZ_temp_table, tp.yfrom, tp.yto, [e](int, float x) { return RZ_pow(x, e); });
+    EdgeTables(tp.yfrom, tp.yto, v.amount);
     for (int i = tp.yfrom; i < tp.yto; ++i)
         RZ_temp2_table[i] = RZ_pow((float)i * K, 24.0f);
-    RZ_FrameFillSignedTable(RZ_temp4_table, tp.yfrom, tp.yto, [](int, float x) { return 1.0f / (x + 0.05f); });
+}
+
+// Window sums of the edge-measure families (sky smoothing, variance) around (x, y) for the
+// centre luminance c: W (weights), Q (weighted edge measure) and the weighted channel sums.
+// Weight = spatial x RZ_temp4_table, edge measure RZ_temp_table, both mirrored tables read
+// at 65536 + (m - c).
+struct EdgeSums {
+    float W, Q, R, G, B;
+};
+
+template <bool Inner>
+inline EdgeSums EdgeWindow(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
+{
+    EdgeSums s{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const float* range = RZ_temp4_table + 65536 - c;
+    const float* edge = RZ_temp_table + 65536 - c;
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        const int m = v.lum[n];
+        const uint16_t* p = v.source + n * 3;
+        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * range[m];
+        s.W += w;
+        s.Q += w * edge[m];
+        s.R += (float)p[0] * w;
+        s.G += (float)p[1] * w;
+        s.B += (float)p[2] * w;
+    });
+    return s;
 }
 
 // The smoothed colour of a sky window: e the edge measure, M the mean colour (0..1) scaled
@@ -220,28 +264,15 @@ struct SkyWindow {
 template <bool Inner>
 inline SkyWindow SkyWindowAt(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
 {
-    float W = 0.0f, Q = 0.0f, R = 0.0f, G = 0.0f, B = 0.0f;
-    const float* range = RZ_temp4_table + 65536 - c;
-    const float* edge = RZ_temp_table + 65536 - c;
-    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
-        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
-        const int m = v.lum[n];
-        const uint16_t* p = v.source + n * 3;
-        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * range[m];
-        W += w;
-        Q += w * edge[m];
-        R += (float)p[0] * w;
-        G += (float)p[1] * w;
-        B += (float)p[2] * w;
-    });
+    const EdgeSums w = EdgeWindow<Inner>(v, x, y, dyFirst, dyLast, c);
     SkyWindow r;
-    if (EmptyWindow(W))
+    if (EmptyWindow(w.W))
         return SkyWindow{0.0f, 3.0f, RZ_float3{0, 0, 0}};  // j = 0: the pixel as it is
-    const float iw = 1.0f / W;
-    r.e = iw * Q;
+    const float iw = 1.0f / w.W;
+    r.e = iw * w.Q;
     const float X = iw * K * (1.0f - r.e);
-    r.M = RZ_float3{R * X, G * X, B * X};
-    const RZ_float3 dir = RZ_normalize(R + 0.001f, G + 0.001f, B + 0.001f);
+    r.M = RZ_float3{w.R * X, w.G * X, w.B * X};
+    const RZ_float3 dir = RZ_normalize(w.R + 0.001f, w.G + 0.001f, w.B + 0.001f);
     r.t = RZ_fabs(v.sky.x - dir.x) + RZ_fabs(v.sky.y - dir.y) + RZ_fabs(v.sky.z - dir.z);
     return r;
 }
@@ -277,6 +308,55 @@ struct SkyKernel {
     }
 };
 
+// ---- RZ_calcPixelDeNoiseVariance ---------------------------------------------------------
+
+// Tables: the curve of row 2, the edge measure (k / 65535)^e (mirrored, e = 0.999 "Schärfe" +
+// 0.001) and the range weight 1 / (k / 65535 + 0.05) (mirrored).
+void RZ_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, v.params->p[2]);
+    EdgeTables(tp.yfrom, tp.yto, v.amount);
+}
+
+// The pixel s (1 - J) + (s H + (1 - H) mean) J: H the local variation of the window, J the
+// curve at the pixel's luminance.
+struct VarianceKernel {
+    using V = BilateralV;
+
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
+    {
+        const Centre at = CentreOf(v, x, y);
+        const EdgeSums w = EdgeWindow<Inner>(v, x, y, dyFirst, dyLast, at.c);
+        if (EmptyWindow(w.W))
+            return CopyPixel(at.s, at.d);
+        const uint16_t* s = at.s;
+        uint16_t* d = at.d;
+        const float H = w.Q / w.W;
+        const float J = RZ_temp2_table[at.c];
+        const float sum[3] = {w.R, w.G, w.B};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float src = (float)s[ch];
+            d[ch] = (uint16_t)Cap16(src * (1.0f - J) + (src * H + (1.0f - H) * sum[ch] / w.W) * J);
+        }
+    }
+
+    static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
+    {
+        int dyFirst, dyLast;
+        Rows(v, y, &dyFirst, &dyLast);
+        const int c = v.lum[(size_t)y * (size_t)v.width + x];
+        const EdgeSums w = EdgeWindow<false>(v, x, y, dyFirst, dyLast, c);
+        if (EmptyWindow(w.W))
+            return I;
+        const float H = w.Q / w.W;
+        const float J = RZ_temp2_table[c];
+        auto ch = [&](float src, float sum) { return src * (1.0f - J) + (src * H + (1.0f - H) * sum / w.W * K) * J; };
+        return RZ_float3{ch(I.x, w.R), ch(I.y, w.G), ch(I.z, w.B)};
+    }
+};
+
 template <class Kernel>
 void BlendTask(TaskFuncParams tp)
 {
@@ -295,11 +375,30 @@ void RZ_Task_calcPixelDeNoiseBanding(TaskFuncParams tp) { BlendTask<BandingKerne
 void RZ_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams tp) { SplitTask<BandingKernel>(tp); }
 void RZ_Task_calcPixelSkySmooth(TaskFuncParams tp) { BlendTask<SkyKernel>(tp); }
 void RZ_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp) { SplitTask<SkyKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { BlendTask<VarianceKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { SplitTask<VarianceKernel>(tp); }
 
-// The tasks of one family.
+// The tasks of one family and its radius rule: factor 500 with the quality step (the wide
+// families), or factor 50 with step 1 (variance).
 struct Family {
     RZ_TaskFunc tables, blend, split;
+    bool wide = true;
 };
+
+// Radius of the variance window: r = trunc(50 x slider x scale x kernel multiplier), step 1,
+// r = 1 and N = 32767.5 below 1, at most 500 (the reach of localexp).
+int NarrowRadius(const RZ_Params* p, int* step, float* normaliser)
+{
+    const int r0 = (int)(RZ_FRAME_RADIUS_DENOISE * p->p[0][0] * p->previewscalingfactor * p->unit_kernel_multiplier);
+    *step = 1;
+    if (r0 < 1) {
+        *normaliser = 32767.5f;
+        return 1;
+    }
+    const int r = r0 > RZ_MAX_KERNEL_HEIGHT ? RZ_MAX_KERNEL_HEIGHT : r0;
+    *normaliser = 65535.0f / (float)(r * (r + r));
+    return r;
+}
 
 // The driver of the three families: radius factor 500 and the quality step, luminance map
 // and scratch, window and layer (rows 3 and 4), spatial weights, tables, main pass, copy.
@@ -321,7 +420,8 @@ int RunBilateral(const Family& f, float amount, unsigned width, unsigned height,
     };
     if (lum == nullptr)
         return release(RZ_ERR_NOMEMORY);
-    s_v.radius = RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk);
+    s_v.radius = f.wide ? RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk)
+                        : NarrowRadius(params, &s_v.step, &s_v.localexpk);
     s_v.amount = amount;
     s_v.sky = RZ_normalize(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
     if (RZ_FramePrepareWindow(&s_v) != RZ_OK || RZ_FramePrepareLayer(&s_v, 3, 4) != RZ_OK)
@@ -365,4 +465,14 @@ int RZ_calcPixelSkySmooth(unsigned width, unsigned height, unsigned short* sourc
     const Family f{RZ_TaskPre1_calcPixelSkySmooth, RZ_Task_calcPixelSkySmooth, RZ_Task_calcPixelSkySmoothReduced_split};
     const float smoothsharp = params ? (params->p[1][0] * 0.999f + 0.001f) * 2.0f : 0.0f;
     return RunBilateral(f, smoothsharp, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+}
+
+int RZ_calcPixelDeNoiseVariance(unsigned width, unsigned height, unsigned short* source,
+                                unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                                RZ_Params* params)
+{
+    const Family f{RZ_TaskPre1_calcPixelDeNoiseVariance, RZ_Task_calcPixelDeNoiseVariance,
+                   RZ_Task_calcPixelDeNoiseVarianceReduced_split, false};
+    const float e = params ? 0.999f * params->p[1][0] + 0.001f : 0.0f;
+    return RunBilateral(f, e, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
 }

@@ -14,6 +14,11 @@
 //                             1 "Schärfe", 2 sky colour (elements 2..4), 3 layer combo,
 //                             4 geometry. Smooths only where the window's colour direction is
 //                             close to the sky colour's, by (1 - t / 3)^24.
+//   RZ_calcPixelDeNoiseVariance operator "Entrauschen (Varianz)": rows 0 radius (factor 50,
+//                             step 1), 1 "Schärfe", 2 curve, 3 layer combo, 4 geometry. The
+//                             pixel becomes s (1 - J) + (s H + (1 - H) mean) J, H the window's
+//                             weighted mean of (|difference| / 65535)^(0.999 "Schärfe" + 0.001).
+//                             Image loading runs it in place on night shots.
 //
 // A is 32 times the weighted mean luminance difference of the window (65535 from a mean of
 // 2048 up). Window, step, radius normaliser, split and panorama walk are the frame's

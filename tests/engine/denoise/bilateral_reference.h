@@ -15,11 +15,13 @@ namespace bilateraltest {
 using testsupport::Picture16;
 using tonaltest::K;
 
-enum Family { kClouds = 0, kBanding = 1, kSky = 2 };
+enum Family { kClouds = 0, kBanding = 1, kSky = 2, kVariance = 3 };
 
 inline const char* KernelName(int f)
 {
-    return f == kClouds ? "RZ_calcPixelColorClouds" : f == kBanding ? "RZ_calcPixelDeNoiseBanding" : "RZ_calcPixelSkySmooth";
+    static const char* const names[] = {"RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding",
+                                        "RZ_calcPixelSkySmooth", "RZ_calcPixelDeNoiseVariance"};
+    return names[f];
 }
 
 // The record as the launcher completes it for `name` (loop-step multiplier, window outline).
@@ -38,9 +40,14 @@ struct Window {
     float N;
 };
 
-// Radius factor 500, the quality step, r a multiple of s (1 when that leaves nothing).
-inline Window Radius(const RZ_Params& p)
+// Radius factor 500, the quality step, r a multiple of s (1 when that leaves nothing); the
+// variance window: factor 50, step 1.
+inline Window Radius(const RZ_Params& p, int family = kClouds)
 {
+    if (family == kVariance) {
+        const int r0 = (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+        return r0 < 1 ? Window{1, 1, 32767.5f} : Window{r0, 1, 65535.0f / (float)(r0 * (r0 + r0))};
+    }
     const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
     const int m = (int)p.cpu_loopstep_mulitplier;
     const int s = std::max(1, p.loopstep + (m > 0 ? r0 / m : 0));
@@ -78,6 +85,24 @@ void Walk(const RZ_Params& p, const Window& win, int w, int h, int x, int y, boo
 
 inline int Cap(float v) { return !(v > 0.0f) ? 0 : v > 65535.0f ? 65535 : (int)v; }
 
+// Sums of the edge-measure windows (sky, variance): weights spatial / (k / 65535 + 0.05) and
+// the weighted (k / 65535)^exponent, k = d for a difference d = m - c >= 0, -d - 1 below.
+inline void EdgeSums(const Picture16& src, const std::vector<uint16_t>& lum, const RZ_Params& p, const Window& win,
+                     int w, int h, int x, int y, bool panorama, float exponent, float* W, float* Q, float S[3])
+{
+    const int c = lum[(size_t)y * w + x];
+    *W = *Q = S[0] = S[1] = S[2] = 0.0f;
+    Walk(p, win, w, h, x, y, panorama, [&](size_t n, float sw) {
+        const int d = (int)lum[n] - c;
+        const int k = d >= 0 ? d : -d - 1;
+        const float wt = sw * (1.0f / ((float)k * K + 0.05f));
+        *W += wt;
+        *Q += wt * std::pow((float)k * K, exponent);
+        for (int ch = 0; ch < 3; ++ch)
+            S[ch] += (float)src[n * 3 + ch] * wt;
+    });
+}
+
 // Effect of the family at (x, y): in the plain form the 16-bit result (as floats, before
 // truncation), in the blending form the 0..1 effect colour.
 inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>& lum, const std::vector<float>& curve,
@@ -87,19 +112,21 @@ inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>
     const size_t px = (size_t)y * w + x;
     const float I[3] = {src[px * 3] * K, src[px * 3 + 1] * K, src[px * 3 + 2] * K};
     const float amount = p.p[1][0];
-    if (family == kSky) {
-        const float sharp = (amount * 0.999f + 0.001f) * 2.0f;
+    if (family == kVariance) {
         const int c = lum[px];
-        float W = 0, Q = 0, S[3] = {0, 0, 0};
-        Walk(p, win, w, h, x, y, panorama, [&](size_t n, float sw) {
-            const int d = (int)lum[n] - c;
-            const int k = d >= 0 ? d : -d - 1;
-            const float wt = sw * (1.0f / ((float)k * K + 0.05f));
-            W += wt;
-            Q += wt * std::pow((float)k * K, sharp);
-            for (int ch = 0; ch < 3; ++ch)
-                S[ch] += (float)src[n * 3 + ch] * wt;
-        });
+        float W, Q, S[3];
+        EdgeSums(src, lum, p, win, w, h, x, y, panorama, 0.999f * amount + 0.001f, &W, &Q, S);
+        const float H = Q / W, J = curve[c];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float s = blend ? I[ch] : (float)src[px * 3 + ch];
+            const float mean = (1.0f - H) * S[ch] / W * (blend ? K : 1.0f);
+            out[ch] = s * (1.0f - J) + (s * H + mean) * J;
+        }
+        return;
+    }
+    if (family == kSky) {
+        float W, Q, S[3];
+        EdgeSums(src, lum, p, win, w, h, x, y, panorama, (amount * 0.999f + 0.001f) * 2.0f, &W, &Q, S);
         if (!(W > 0.0f)) {  // a window that misses every column keeps the pixel
             for (int ch = 0; ch < 3; ++ch)
                 out[ch] = blend ? I[ch] : I[ch] * 65535.0f;
@@ -173,7 +200,7 @@ inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>
 inline Picture16 Reference(int family, const Picture16& src, int w, int h, const RZ_Params& rec,
                            const RZ_Params& prepared, bool panorama, bool full, int mode, float opacity)
 {
-    const Window win = Radius(rec);
+    const Window win = Radius(rec, family);
     const std::vector<uint16_t> lum = tonaltest::Luminance14(src, rec);
     const std::vector<float> curve =
         family == kSky ? std::vector<float>(65536, 0.0f)
@@ -194,6 +221,62 @@ inline Picture16 Reference(int family, const Picture16& src, int w, int h, const
             for (int ch = 0; ch < 3; ++ch)
                 out[px * 3 + ch] = full ? tonaltest::Compose(src[px * 3 + ch], e[ch], mode, opacity, g)
                                         : (uint16_t)Cap(e[ch]);
+        }
+    return out;
+}
+
+// The iterative de-noise of rec (rows 0 radius, 1 iterations, 2 sharpness, 3 curve, 4 layer,
+// 5 geometry): the variance reference with the record's copy, the evening steps, the blend.
+inline Picture16 IterativeReference(const Picture16& src, int w, int h, const RZ_Params& rec,
+                                    const RZ_Params& prepared, bool panorama, int mode, float opacity)
+{
+    RZ_Params copy = rec;
+    copy.p[1][0] = rec.p[2][0];
+    std::copy(rec.p[3], rec.p[3] + 12, copy.p[2]);
+    copy.p[3][0] = 0.0f;
+    copy.p[3][1] = 100.0f;
+    Picture16 cur = Reference(kVariance, src, w, h, copy, copy, panorama, false, 0, 1.0f);
+    const int n = std::max(1, (int)(9.0f * rec.p[1][0] + 1.0f));
+    const float S0 = 0.99f * rec.p[2][0];
+    const std::vector<float> J = tonaltest::CurveTable(std::vector<float>(rec.p[3], rec.p[3] + 12));
+    for (int i = 0; i < n; ++i) {
+        const float S = S0 - (float)i * S0 / (float)n;
+        const float b = std::pow(S, 0.25f), d = std::pow(S, 4.0f);
+        const std::vector<uint16_t> lum = tonaltest::Luminance14(cur, rec);
+        Picture16 next = cur;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int lo = 65535, hi = 0, sum = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int yy = std::min(h - 1, std::max(0, y + dy));
+                        int xx = x + dx;
+                        xx = panorama ? (xx + w) % w : std::min(w - 1, std::max(0, xx));
+                        const int l = lum[(size_t)yy * w + xx];
+                        lo = std::min(lo, l);
+                        hi = std::max(hi, l);
+                        sum += l;
+                    }
+                const int yc = lum[(size_t)y * w + x];
+                if (yc == 0 || hi == lo)
+                    continue;
+                const float Y = std::min(1.0f, (float)(hi - lo) * K * ((1.0f - d) * 10.0f + 1.0f));
+                const float a = (1.0f - b) + b * (Y + (1.0f - Y) * ((float)sum * 0.111111f) / ((float)yc + 0.001f));
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float c = (float)cur[((size_t)y * w + x) * 3 + ch];
+                    next[((size_t)y * w + x) * 3 + ch] = (uint16_t)Cap(c * (1.0f - J[yc]) + c * a * J[yc]);
+                }
+            }
+        cur = next;
+    }
+    Picture16 out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float g = prepared.geometry_needed ? RZ_calcGeometryMethodOpacity(x, y, w, h, 5, &prepared) : 1.0f;
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t i = ((size_t)y * w + x) * 3 + ch;
+                out[i] = tonaltest::Compose(src[i], cur[i] * K, mode, opacity, g);
+            }
         }
     return out;
 }
