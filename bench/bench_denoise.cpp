@@ -20,10 +20,12 @@
 //     floats 0..1 (sigma colour 0.1, sigma space 1).
 // The wide bilateral kernels on the same picture and rows (wide windows on a step grid):
 //   BM_DeNoise_ColorClouds, BM_DeNoise_DeNoiseBanding, BM_DeNoise_SkySmooth,
-//   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative.
+//   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative, BM_DeNoise_DeNoiseColor.
 //   BM_DeNoise_DeNoiseVarianceOpenCV: cv::bilateralFilter on a float copy 0..1 made before
 //     timing, with the variance default window: diameter 2 r + 1 = 21 (r = trunc(50 x 0.2)),
 //     sigma space r (the Gaussian exp(-d^2 / 2 r^2)), sigma colour 0.1.
+//   BM_DeNoise_DeNoiseColorOpenCV: the same filter with the colour noise default window,
+//     r = 16 (trunc(50 x 1.0 / 3), a multiple of its step 4): diameter 33, sigma space 16.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -134,6 +136,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{1.0f}, {0.5f}, FlatCurve(), layer};
     if (kernel == "DeNoiseVariance")
         return {{0.2f}, {0.25f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseColor")
+        return {{1.0f}, {1.0f}, FlatCurve(), layer};
     if (kernel == "DeNoiseIterative")
         return {{0.2f}, {0.334f}, {0.25f}, FlatCurve(), layer};
     if (kernel == "SkySmooth")
@@ -170,6 +174,7 @@ void BM_DeNoise_DeNoiseBanding(benchmark::State& s) { KernelRow(s, "DeNoiseBandi
 void BM_DeNoise_SkySmooth(benchmark::State& s) { KernelRow(s, "SkySmooth"); }
 void BM_DeNoise_DeNoiseVariance(benchmark::State& s) { KernelRow(s, "DeNoiseVariance"); }
 void BM_DeNoise_DeNoiseIterative(benchmark::State& s) { KernelRow(s, "DeNoiseIterative"); }
+void BM_DeNoise_DeNoiseColor(benchmark::State& s) { KernelRow(s, "DeNoiseColor"); }
 
 // OpenCV's bilateral filter on a float copy (made before timing) with a window matched to a
 // kernel's default radius r: diameter 2 r + 1, sigma space r, sigma colour 0.1.
@@ -192,6 +197,7 @@ void BilateralPeerRow(benchmark::State& state, const char* peer, const char* our
 }
 
 void BM_DeNoise_DeNoiseVarianceOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseVariance_cv", "DeNoiseVariance", 10); }
+void BM_DeNoise_DeNoiseColorOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseColor_cv", "DeNoiseColor", 16); }
 void BM_DeNoise_DeNoiseAverageOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseAverage_cv", "DeNoiseAverage", 1); }
 
 void BM_DeNoise_RemoveArtifacts(benchmark::State& s)
@@ -284,3 +290,5 @@ BENCHMARK(BM_DeNoise_SkySmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseVariance)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseVarianceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);

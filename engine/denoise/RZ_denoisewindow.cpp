@@ -357,6 +357,77 @@ struct VarianceKernel {
     }
 };
 
+// ---- RZ_calcPixelDeNoiseColor ------------------------------------------------------------
+
+// Tables: the curve of row 2 and the range weight 1 / (k / 65535 + 0.001) (mirrored).
+void RZ_TaskPre1_calcPixelDeNoiseColor(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, v.params->p[2]);
+    RZ_FrameFillSignedTable(RZ_temp4_table, tp.yfrom, tp.yto, [](int, float x) { return 1.0f / (x + 0.001f); });
+}
+
+// Weight sum and weighted channel sums of the colour noise window (range weight read at
+// 65536 + (m - c)).
+template <bool Inner>
+inline EdgeSums ColourWindow(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
+{
+    EdgeSums s{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const float* range = RZ_temp4_table + 65536 - c;
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        const uint16_t* p = v.source + n * 3;
+        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * range[v.lum[n]];
+        s.W += w;
+        s.R += (float)p[0] * w;
+        s.G += (float)p[1] * w;
+        s.B += (float)p[2] * w;
+    });
+    return s;
+}
+
+// The window's mean colour carried to the pixel's luminance, by the intensity t and the
+// curve J at the pixel's luminance.
+struct ColourKernel {
+    using V = BilateralV;
+
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
+    {
+        const Centre at = CentreOf(v, x, y);
+        const EdgeSums w = ColourWindow<Inner>(v, x, y, dyFirst, dyLast, at.c);
+        if (EmptyWindow(w.W))
+            return CopyPixel(at.s, at.d);
+        const float m[3] = {w.R / w.W, w.G / w.W, w.B / w.W};
+        const RZ_Params* p = v.params;
+        const float Ym = p->lumr * m[0] + p->lumg * m[1] + p->lumb * m[2];
+        const float t = v.amount, J = RZ_temp2_table[at.c];
+        const float Kf = (float)at.c / (Ym + 0.001f) * t;
+        for (int ch = 0; ch < 3; ++ch)
+            at.d[ch] = (uint16_t)Cap16((float)at.s[ch] * (1.0f - J + J * (1.0f - t)) + m[ch] * Kf * J);
+    }
+
+    static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
+    {
+        int dyFirst, dyLast;
+        Rows(v, y, &dyFirst, &dyLast);
+        const int c = v.lum[(size_t)y * (size_t)v.width + x];
+        const EdgeSums w = ColourWindow<false>(v, x, y, dyFirst, dyLast, c);
+        if (EmptyWindow(w.W))
+            return I;
+        const float m[3] = {w.R / w.W * K, w.G / w.W * K, w.B / w.W * K};
+        const RZ_Params* p = v.params;
+        const float Ym = p->lumr * m[0] + p->lumg * m[1] + p->lumb * m[2];
+        const float t = v.amount, J = RZ_temp2_table[c];
+        const float Kf = ((float)c * K) / (Ym + 0.001f) * t;
+        auto ch = [&](float src, float mc) {
+            const float nc = RZ_min(1.0f, mc * Kf + (1.0f - t) * src);
+            return J < 1.0f ? nc * J + src * (1.0f - J) : nc;
+        };
+        return RZ_float3{ch(I.x, m[0]), ch(I.y, m[1]), ch(I.z, m[2])};
+    }
+};
+
 template <class Kernel>
 void BlendTask(TaskFuncParams tp)
 {
@@ -376,26 +447,41 @@ void RZ_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams tp) { SplitTask
 void RZ_Task_calcPixelSkySmooth(TaskFuncParams tp) { BlendTask<SkyKernel>(tp); }
 void RZ_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp) { SplitTask<SkyKernel>(tp); }
 void RZ_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { BlendTask<VarianceKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseColor(TaskFuncParams tp) { BlendTask<ColourKernel>(tp); }
+// Colour noise has no split form: its plain task walks every column with the border form.
+void RZ_Task_calcPixelDeNoiseColorReduced(TaskFuncParams tp) { RZ_FrameTaskReducedPlain<ColourKernel>(tp); }
 void RZ_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { SplitTask<VarianceKernel>(tp); }
 
-// The tasks of one family and its radius rule: factor 500 with the quality step (the wide
-// families), or factor 50 with step 1 (variance).
-struct Family {
-    RZ_TaskFunc tables, blend, split;
-    bool wide = true;
+// The tasks of one family, its radius rule and its progress cadence.
+enum RadiusRule {
+    kWideRadius,    // factor 500, the quality step, r a multiple of it
+    kNarrowRadius,  // factor 50, step 1 (variance)
+    kColourRadius   // 50 x slider / 3, step 4, r a multiple of 4 (colour noise)
 };
 
-// Radius of the variance window: r = trunc(50 x slider x scale x kernel multiplier), step 1,
-// r = 1 and N = 32767.5 below 1, at most 500 (the reach of localexp).
-int NarrowRadius(const RZ_Params* p, int* step, float* normaliser)
+struct Family {
+    RZ_TaskFunc tables, blend, split;
+    RadiusRule radius = kWideRadius;
+    int progress = RZ_FRAME_PROGRESS_EVERY_BATCH;
+};
+
+// Radius of the variance window (r0 = trunc(50 x slider x scale x kernel multiplier), step 1)
+// and of the colour noise window (r0 = trunc(50 x slider / 3 x scale x kernel multiplier),
+// r = r0 - r0 mod 4, step 4): below 1, r = 1 with step 1 and N = 32767.5; r at most 500
+// (the reach of localexp).
+int NarrowRadius(const RZ_Params* p, bool colour, int* step, float* normaliser)
 {
-    const int r0 = (int)(RZ_FRAME_RADIUS_DENOISE * p->p[0][0] * p->previewscalingfactor * p->unit_kernel_multiplier);
-    *step = 1;
-    if (r0 < 1) {
+    const float slider = colour ? 50.0f * p->p[0][0] / 3.0f : RZ_FRAME_RADIUS_DENOISE * p->p[0][0];
+    int r = (int)(slider * p->previewscalingfactor * p->unit_kernel_multiplier);
+    if (colour)
+        r -= r % 4;
+    if (r < 1) {
+        *step = 1;
         *normaliser = 32767.5f;
         return 1;
     }
-    const int r = r0 > RZ_MAX_KERNEL_HEIGHT ? RZ_MAX_KERNEL_HEIGHT : r0;
+    *step = colour ? 4 : 1;
+    r = r > RZ_MAX_KERNEL_HEIGHT ? RZ_MAX_KERNEL_HEIGHT - (colour ? RZ_MAX_KERNEL_HEIGHT % 4 : 0) : r;
     *normaliser = 65535.0f / (float)(r * (r + r));
     return r;
 }
@@ -420,8 +506,9 @@ int RunBilateral(const Family& f, float amount, unsigned width, unsigned height,
     };
     if (lum == nullptr)
         return release(RZ_ERR_NOMEMORY);
-    s_v.radius = f.wide ? RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk)
-                        : NarrowRadius(params, &s_v.step, &s_v.localexpk);
+    s_v.radius = f.radius == kWideRadius
+                     ? RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk)
+                     : NarrowRadius(params, f.radius == kColourRadius, &s_v.step, &s_v.localexpk);
     s_v.amount = amount;
     s_v.sky = RZ_normalize(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
     if (RZ_FramePrepareWindow(&s_v) != RZ_OK || RZ_FramePrepareLayer(&s_v, 3, 4) != RZ_OK)
@@ -434,7 +521,7 @@ int RunBilateral(const Family& f, float amount, unsigned width, unsigned height,
                           RZ_calcMaskLumPic(source, lum, nullptr, s_v.width, s_v.height, params) == RZ_OK &&
                           RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius) &&
                           RZ_FramePre1Pass(f.tables, &TaskParams) &&
-                          RZ_FrameMainPassAuto(&TaskParams, f.blend, f.split, RZ_FRAME_PROGRESS_EVERY_BATCH);
+                          RZ_FrameMainPassAuto(&TaskParams, f.blend, f.split, f.progress);
     RZ_FrameFinish(complete, destination, scratch, pixels * 6);
     return release(RZ_OK);
 }
@@ -472,7 +559,16 @@ int RZ_calcPixelDeNoiseVariance(unsigned width, unsigned height, unsigned short*
                                 RZ_Params* params)
 {
     const Family f{RZ_TaskPre1_calcPixelDeNoiseVariance, RZ_Task_calcPixelDeNoiseVariance,
-                   RZ_Task_calcPixelDeNoiseVarianceReduced_split, false};
+                   RZ_Task_calcPixelDeNoiseVarianceReduced_split, kNarrowRadius};
     const float e = params ? 0.999f * params->p[1][0] + 0.001f : 0.0f;
     return RunBilateral(f, e, width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+}
+
+int RZ_calcPixelDeNoiseColor(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    const Family f{RZ_TaskPre1_calcPixelDeNoiseColor, RZ_Task_calcPixelDeNoiseColor,
+                   RZ_Task_calcPixelDeNoiseColorReduced, kColourRadius, RZ_FRAME_PROGRESS_EVERY_4TH};
+    return RunBilateral(f, params ? params->p[1][0] : 0.0f, width, height, source, destination, srcPixelBytes,
+                        dstPixelBytes, params);
 }

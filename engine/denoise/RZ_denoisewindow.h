@@ -1,4 +1,4 @@
-// Wide bilateral de-noise drivers: each pixel is pulled toward the mean of a wide window whose
+// Bilateral de-noise drivers: each pixel is pulled toward the mean of a wide window whose
 // samples weigh by distance (Gaussian, localexp) and by how much their luminance differs from
 // the pixel's; where the window shows luminance structure the pixel keeps more of itself. A
 // masking curve over luminance says how much of the result each pixel takes.
@@ -19,6 +19,13 @@
 //                             pixel becomes s (1 - J) + (s H + (1 - H) mean) J, H the window's
 //                             weighted mean of (|difference| / 65535)^(0.999 "Schärfe" + 0.001).
 //                             Image loading runs it in place on night shots.
+//   RZ_calcPixelDeNoiseColor  operator "Entrauschen (Farbe)": rows 0 radius (hidden, factor
+//                             50 / 3, r a multiple of the step 4; below 4: r 1, step 1),
+//                             1 intensity t, 2 curve, 3 layer combo, 4 geometry. The window's
+//                             mean colour (range weight 1 / (d / 65535 + 0.001)) carried to
+//                             the pixel's luminance, by t and the curve. Plain walk only (no
+//                             split form); progress after the row groups 1, 5, 9, ... The RAW
+//                             adjustment runs it in place.
 //
 // A is 32 times the weighted mean luminance difference of the window (65535 from a mean of
 // 2048 up). Window, step, radius normaliser, split and panorama walk are the frame's

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../tonal/tonal_reference.h"
 
 namespace bilateraltest {
@@ -15,12 +17,13 @@ namespace bilateraltest {
 using testsupport::Picture16;
 using tonaltest::K;
 
-enum Family { kClouds = 0, kBanding = 1, kSky = 2, kVariance = 3 };
+enum Family { kClouds = 0, kBanding = 1, kSky = 2, kVariance = 3, kColour = 4 };
 
 inline const char* KernelName(int f)
 {
     static const char* const names[] = {"RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding",
-                                        "RZ_calcPixelSkySmooth", "RZ_calcPixelDeNoiseVariance"};
+                                        "RZ_calcPixelSkySmooth", "RZ_calcPixelDeNoiseVariance",
+                                        "RZ_calcPixelDeNoiseColor"};
     return names[f];
 }
 
@@ -47,6 +50,11 @@ inline Window Radius(const RZ_Params& p, int family = kClouds)
     if (family == kVariance) {
         const int r0 = (int)(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
         return r0 < 1 ? Window{1, 1, 32767.5f} : Window{r0, 1, 65535.0f / (float)(r0 * (r0 + r0))};
+    }
+    if (family == kColour) {
+        int r = (int)(50.0f * p.p[0][0] / 3.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
+        r -= r % 4;
+        return r < 1 ? Window{1, 1, 32767.5f} : Window{r, 4, 65535.0f / (float)(r * (r + r))};
     }
     const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
     const int m = (int)p.cpu_loopstep_mulitplier;
@@ -112,6 +120,37 @@ inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>
     const size_t px = (size_t)y * w + x;
     const float I[3] = {src[px * 3] * K, src[px * 3 + 1] * K, src[px * 3 + 2] * K};
     const float amount = p.p[1][0];
+    if (family == kColour) {
+        const int c = lum[px];
+        float W = 0, S[3] = {0, 0, 0};
+        Walk(p, win, w, h, x, y, panorama, [&](size_t n, float sw) {
+            const int d = (int)lum[n] - c;
+            const int k = d >= 0 ? d : -d - 1;
+            const float wt = sw / ((float)k * K + 0.001f);
+            W += wt;
+            for (int ch = 0; ch < 3; ++ch)
+                S[ch] += (float)src[n * 3 + ch] * wt;
+        });
+        if (!(W > 0.0f)) {
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = blend ? I[ch] : (float)src[px * 3 + ch];
+            return;
+        }
+        const float t = amount, J = curve[c];
+        const float scale = blend ? K : 1.0f;
+        const float m[3] = {S[0] / W * scale, S[1] / W * scale, S[2] / W * scale};
+        const float Ym = p.lumr * m[0] + p.lumg * m[1] + p.lumb * m[2];
+        const float Kf = (float)c * scale / (Ym + 0.001f) * t;
+        for (int ch = 0; ch < 3; ++ch) {
+            if (blend) {
+                const float nc = std::min(1.0f, m[ch] * Kf + (1.0f - t) * I[ch]);
+                out[ch] = J < 1.0f ? nc * J + I[ch] * (1.0f - J) : nc;
+            } else {
+                out[ch] = (float)src[px * 3 + ch] * (1.0f - J + J * (1.0f - t)) + m[ch] * Kf * J;
+            }
+        }
+        return;
+    }
     if (family == kVariance) {
         const int c = lum[px];
         float W, Q, S[3];
@@ -279,6 +318,27 @@ inline Picture16 IterativeReference(const Picture16& src, int w, int h, const RZ
             }
         }
     return out;
+}
+
+// A run of `name` on a copy of rec into a destination that starts as 7s; the record as the
+// driver left it (geometry prepared) through prepared.
+inline Picture16 RunNamed(const char* name, const Picture16& src, int w, int h, const RZ_Params& rec,
+                          RZ_Params* prepared = nullptr)
+{
+    RZ_Params q = rec;
+    Picture16 out(src.size(), 7);
+    EXPECT_EQ(testsupport::RunKernelByName(name, w, h, src.data(), out.data(), 6, 6, &q), 0);
+    if (prepared)
+        *prepared = q;
+    return out;
+}
+
+// Every value of out within `tolerance` levels of want.
+inline void ExpectNear(const Picture16& out, const Picture16& want, int w, int tolerance = 1)
+{
+    ASSERT_EQ(out.size(), want.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_NEAR(out[i], want[i], tolerance) << "pixel " << (i / 3) % w << "," << (i / 3) / w << " channel " << i % 3;
 }
 
 }  // namespace bilateraltest

@@ -31,22 +31,6 @@ std::vector<std::vector<float>> Rows(int family, float radius, float amount,
     return {{radius}, {amount}, family == kSky ? kSkyRow : curve, {0.0f, 100.0f}};
 }
 
-Picture16 RunFamily(int family, const Picture16& src, int w, int h, const RZ_Params& rec, RZ_Params* prepared = nullptr)
-{
-    RZ_Params q = rec;
-    Picture16 out(src.size(), 7);
-    EXPECT_EQ(RunKernelByName(KernelName(family), w, h, src.data(), out.data(), 6, 6, &q), 0);
-    if (prepared)
-        *prepared = q;
-    return out;
-}
-
-void ExpectWithinOneLevel(const Picture16& out, const Picture16& want, int w)
-{
-    for (size_t i = 0; i < out.size(); ++i)
-        ASSERT_NEAR(out[i], want[i], 1) << "pixel " << (i / 3) % w << "," << (i / 3) / w << " channel " << i % 3;
-}
-
 TEST_F(BilateralDeNoise, EachKernelFollowsItsReference)
 {
     struct Size {
@@ -75,10 +59,10 @@ TEST_F(BilateralDeNoise, EachKernelFollowsItsReference)
                         tonaltest::AddGeometrySet(&rec, 4);
                     const bool full = f.mode > 0 || f.opacity < 100.0f || f.geometry;
                     RZ_Params prepared;
-                    const Picture16 out = RunFamily(family, src, sz.w, sz.h, rec, &prepared);
+                    const Picture16 out = RunNamed(KernelName(family), src, sz.w, sz.h, rec, &prepared);
                     const Picture16 want =
                         Reference(family, src, sz.w, sz.h, rec, prepared, f.panorama, full, f.mode, f.opacity * 0.01f);
-                    ExpectWithinOneLevel(out, want, sz.w);
+                    ExpectNear(out, want, sz.w);
                 }
     RZ_UI_SetPanoramaMode(0);
 }
@@ -96,8 +80,8 @@ TEST_F(BilateralDeNoise, SplitEqualsThePlainWalkAtEveryWidthAroundTheZones)
                              std::to_string(panorama));
                 const Picture16 src = testsupport::NoisePicture(w, h, 70 + w);
                 const RZ_Params rec = Launched(KernelName(family), w, h, Rows(family, 0.01f, 0.7f));
-                const Picture16 out = RunFamily(family, src, w, h, rec);
-                ExpectWithinOneLevel(out, Reference(family, src, w, h, rec, rec, panorama != 0, false, 0, 1.0f), w);
+                const Picture16 out = RunNamed(KernelName(family), src, w, h, rec);
+                ExpectNear(out, Reference(family, src, w, h, rec, rec, panorama != 0, false, 0, 1.0f), w);
             }
         }
     RZ_UI_SetPanoramaMode(0);
@@ -110,12 +94,12 @@ TEST_F(BilateralDeNoise, AfterAWiderKernelTheResultIsTheSame)
     for (int family : {kClouds, kBanding, kSky}) {
         SCOPED_TRACE(KernelName(family));
         const RZ_Params rec = Launched(KernelName(family), w, h, Rows(family, 0.014f, 0.5f));
-        const Picture16 first = RunFamily(family, src, w, h, rec);
+        const Picture16 first = RunNamed(KernelName(family), src, w, h, rec);
         // The widest window leaves localexp and the tables filled far beyond this radius.
         const RZ_Params wide = Launched(KernelName(family), w, h, Rows(family, 1.0f, 0.9f));
-        RunFamily(family, src, w, h, wide);
-        RunFamily(kSky, src, w, h, Launched(KernelName(kSky), w, h, Rows(kSky, 1.0f, 0.9f)));
-        EXPECT_EQ(RunFamily(family, src, w, h, rec), first);
+        RunNamed(KernelName(family), src, w, h, wide);
+        RunNamed(KernelName(kSky), src, w, h, Launched(KernelName(kSky), w, h, Rows(kSky, 1.0f, 0.9f)));
+        EXPECT_EQ(RunNamed(KernelName(family), src, w, h, rec), first);
     }
 }
 
@@ -131,7 +115,7 @@ TEST_F(BilateralDeNoise, ColourCloudsCases)
 {
     const int w = 9, h = 7;
     // Range table: entry 0 about 100, a difference of 655 halves it.
-    RunFamily(kClouds, testsupport::NoisePicture(w, h, 3), w, h, Launched(KernelName(kClouds), w, h, Rows(kClouds, 0.01f, 0.5f)));
+    RunNamed(KernelName(kClouds), testsupport::NoisePicture(w, h, 3), w, h, Launched(KernelName(kClouds), w, h, Rows(kClouds, 0.01f, 0.5f)));
     EXPECT_NEAR(RZ_temp3_table[0], 100.0f, 1e-3f);
     EXPECT_NEAR(RZ_temp3_table[655] / RZ_temp3_table[0], 0.5f, 0.001f);
     EXPECT_FLOAT_EQ(RZ_temp3_table[0], 1.0f / 0.0100000007f);
@@ -148,8 +132,8 @@ TEST_F(BilateralDeNoise, ColourCloudsCases)
         two[(size_t)i * 3 + 1] = a ? 20000 : (uint16_t)(20000 + (int)(10000.0f * rec.lumr / rec.lumg));
         two[(size_t)i * 3 + 2] = 20000;
     }
-    const Picture16 flat = RunFamily(kClouds, two, w, h, rec);
-    ExpectWithinOneLevel(flat, Reference(kClouds, two, w, h, rec, rec, false, false, 0, 1.0f), w);
+    const Picture16 flat = RunNamed(KernelName(kClouds), two, w, h, rec);
+    ExpectNear(flat, Reference(kClouds, two, w, h, rec, rec, false, false, 0, 1.0f), w);
     const size_t mid = ((size_t)3 * w + 4) * 3;
     EXPECT_LT(std::abs((int)flat[mid] - (int)flat[mid + 3]), std::abs((int)two[mid] - (int)two[mid + 3]) / 4);
 
@@ -158,7 +142,7 @@ TEST_F(BilateralDeNoise, ColourCloudsCases)
     Picture16 spot((size_t)w * h * 3, 0);
     const uint16_t colour[3] = {60000, 59100, 58200};
     std::copy(colour, colour + 3, spot.begin() + mid);
-    const Picture16 kept = RunFamily(kClouds, spot, w, h, rec);
+    const Picture16 kept = RunNamed(KernelName(kClouds), spot, w, h, rec);
     const float c = (float)tonaltest::Luminance14(spot, rec)[mid / 3];
     const float y = rec.lumr * colour[0] + rec.lumg * colour[1] + rec.lumb * colour[2] + 0.001f;
     for (int ch = 0; ch < 3; ++ch) {
@@ -168,13 +152,13 @@ TEST_F(BilateralDeNoise, ColourCloudsCases)
 
     // Curve 0: the source exactly; a pixel of luminance 0 becomes source x (1 - v).
     const Picture16 noise = testsupport::NoisePicture(w, h, 4);
-    EXPECT_EQ(RunFamily(kClouds, noise, w, h, Launched(KernelName(kClouds), w, h, Rows(kClouds, 0.01f, 0.5f, sharpentest::FlatCurve(0.0f)))), noise);
+    EXPECT_EQ(RunNamed(KernelName(kClouds), noise, w, h, Launched(KernelName(kClouds), w, h, Rows(kClouds, 0.01f, 0.5f, sharpentest::FlatCurve(0.0f)))), noise);
     Picture16 dark = noise;
     dark[0] = 3;
     dark[1] = dark[2] = 0;
     RZ_Params bell = Launched(KernelName(kClouds), w, h, Rows(kClouds, 0.01f, 0.5f));
     const float v0 = tonaltest::CurveTable(smallkerneltest::kBell)[0];
-    EXPECT_EQ(RunFamily(kClouds, dark, w, h, bell)[0], (uint16_t)(int)(3.0f * (1.0f - v0)));
+    EXPECT_EQ(RunNamed(KernelName(kClouds), dark, w, h, bell)[0], (uint16_t)(int)(3.0f * (1.0f - v0)));
 }
 
 TEST_F(BilateralDeNoise, BandingCases)
@@ -190,21 +174,21 @@ TEST_F(BilateralDeNoise, BandingCases)
     const int w = 11, h = 9;
     const Picture16 noise = testsupport::NoisePicture(w, h, 8);
     // Curve 0, and a structured window (A = 65535): the source exactly.
-    EXPECT_EQ(RunFamily(kBanding, noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 0.5f, sharpentest::FlatCurve(0.0f)))), noise);
+    EXPECT_EQ(RunNamed(KernelName(kBanding), noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 0.5f, sharpentest::FlatCurve(0.0f)))), noise);
     Picture16 spot((size_t)w * h * 3, 0);
     const size_t mid = ((size_t)4 * w + 5) * 3;
     spot[mid] = 61000;
     spot[mid + 1] = 60000;
     spot[mid + 2] = 59000;
     const Picture16 kept =
-        RunFamily(kBanding, spot, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 1.0f, kFlatCurve)));
+        RunNamed(KernelName(kBanding), spot, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 1.0f, kFlatCurve)));
     for (int ch = 0; ch < 3; ++ch)
         EXPECT_EQ(kept[mid + ch], spot[mid + ch]) << ch;
 
     // Keep factor at A = 640: about 0.79 at intensity 0, about 0.001 at intensity 1.
-    RunFamily(kBanding, noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 0.0f)));
+    RunNamed(KernelName(kBanding), noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 0.0f)));
     EXPECT_NEAR(RZ_temp_table[640], 0.79f, 0.005f);
-    RunFamily(kBanding, noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 1.0f)));
+    RunNamed(KernelName(kBanding), noise, w, h, Launched(KernelName(kBanding), w, h, Rows(kBanding, 0.01f, 1.0f)));
     EXPECT_NEAR(RZ_temp_table[640], 0.001f, 0.0002f);
 }
 
@@ -220,7 +204,7 @@ TEST_F(BilateralDeNoise, SkySmoothingCases)
         sky[i + 2] = (uint16_t)(0.74f * 65535.0f);
     }
     const RZ_Params rec = Launched(KernelName(kSky), w, h, Rows(kSky, 0.02f, 0.5f));
-    ExpectWithinOneLevel(RunFamily(kSky, sky, w, h, rec), sky, w);
+    ExpectNear(RunNamed(KernelName(kSky), sky, w, h, rec), sky, w);
     // Closeness at t = 0 is 1; grey against the default sky is t of about 0.42, j about 0.03.
     EXPECT_FLOAT_EQ(RZ_temp2_table[(int)(3.0f * 21845.0f) & 0xFFFF], 1.0f);
     const float n = 1.0f / std::sqrt(0.391f * 0.391f + 0.501f * 0.501f + 0.741f * 0.741f);
@@ -236,7 +220,7 @@ TEST_F(BilateralDeNoise, SkySmoothingCases)
     EXPECT_FLOAT_EQ(RZ_temp4_table[65537], 1.0f / (K + 0.05f));
     // Black stays black (its direction comes from the 0.001 terms alone).
     const Picture16 black((size_t)w * h * 3, 0);
-    EXPECT_EQ(RunFamily(kSky, black, w, h, rec), black);
+    EXPECT_EQ(RunNamed(KernelName(kSky), black, w, h, rec), black);
     // A grey noisy picture barely moves; the same noise on sky blue is smoothed.
     Picture16 grey = testsupport::NoisePicture(w, h, 9, 3, 2000), blue = grey;
     for (size_t i = 0; i < grey.size(); ++i) {
@@ -244,7 +228,7 @@ TEST_F(BilateralDeNoise, SkySmoothingCases)
         blue[i] = (uint16_t)(blue[i] + sky[i] - 1000);
     }
     auto moved = [&](const Picture16& a) {
-        const Picture16 o = RunFamily(kSky, a, w, h, rec);
+        const Picture16 o = RunNamed(KernelName(kSky), a, w, h, rec);
         double s = 0;
         for (size_t i = 0; i < a.size(); ++i)
             s += std::abs((int)o[i] - (int)a[i]);
@@ -276,8 +260,8 @@ TEST_F(BilateralDeNoise, APixelWhoseWindowMissesEveryColumnKeepsItsValue)
                 empty += n == 0;
             }
         EXPECT_GT(empty, 0) << "the case needs pixels without samples";
-        const Picture16 out = RunFamily(family, src, w, h, rec);
-        ExpectWithinOneLevel(out, Reference(family, src, w, h, rec, rec, false, false, 0, 1.0f), w);
+        const Picture16 out = RunNamed(KernelName(family), src, w, h, rec);
+        ExpectNear(out, Reference(family, src, w, h, rec, rec, false, false, 0, 1.0f), w);
     }
 }
 

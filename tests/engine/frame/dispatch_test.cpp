@@ -219,7 +219,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelDeNoiseGapfill", "RZ_calcPixelRemoveArtifacts",
                           // Wide bilateral de-noising
                           "RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding", "RZ_calcPixelSkySmooth",
-                          "RZ_calcPixelDeNoiseVariance", "RZ_calcPixelDeNoiseIterative",
+                          "RZ_calcPixelDeNoiseVariance", "RZ_calcPixelDeNoiseIterative", "RZ_calcPixelDeNoiseColor",
                           // Soft contrast and detail layers
                           "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
                           "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
