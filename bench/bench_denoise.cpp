@@ -20,7 +20,8 @@
 //     floats 0..1 (sigma colour 0.1, sigma space 1).
 // The wide bilateral kernels on the same picture and rows (wide windows on a step grid):
 //   BM_DeNoise_ColorClouds, BM_DeNoise_DeNoiseBanding, BM_DeNoise_SkySmooth,
-//   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative, BM_DeNoise_DeNoiseColor.
+//   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative, BM_DeNoise_DeNoiseColor,
+//   BM_DeNoise_DeNoiseFlatten.
 //   BM_DeNoise_DeNoiseVarianceOpenCV: cv::bilateralFilter on a float copy 0..1 made before
 //     timing, with the variance default window: diameter 2 r + 1 = 21 (r = trunc(50 x 0.2)),
 //     sigma space r (the Gaussian exp(-d^2 / 2 r^2)), sigma colour 0.1.
@@ -136,6 +137,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{1.0f}, {0.5f}, FlatCurve(), layer};
     if (kernel == "DeNoiseVariance")
         return {{0.2f}, {0.25f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseFlatten")
+        return {{1.0f}, {0.75f}, FlatCurve(), layer};
     if (kernel == "DeNoiseColor")
         return {{1.0f}, {1.0f}, FlatCurve(), layer};
     if (kernel == "DeNoiseIterative")
@@ -175,6 +178,7 @@ void BM_DeNoise_SkySmooth(benchmark::State& s) { KernelRow(s, "SkySmooth"); }
 void BM_DeNoise_DeNoiseVariance(benchmark::State& s) { KernelRow(s, "DeNoiseVariance"); }
 void BM_DeNoise_DeNoiseIterative(benchmark::State& s) { KernelRow(s, "DeNoiseIterative"); }
 void BM_DeNoise_DeNoiseColor(benchmark::State& s) { KernelRow(s, "DeNoiseColor"); }
+void BM_DeNoise_DeNoiseFlatten(benchmark::State& s) { KernelRow(s, "DeNoiseFlatten"); }
 
 // OpenCV's bilateral filter on a float copy (made before timing) with a window matched to a
 // kernel's default radius r: diameter 2 r + 1, sigma space r, sigma colour 0.1.
@@ -292,3 +296,4 @@ BENCHMARK(BM_DeNoise_DeNoiseVarianceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseFlatten)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -1,6 +1,7 @@
 // Wide bilateral de-noise drivers (see RZ_denoisewindow.h).
 #include "denoise/RZ_denoisewindow.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "RZ_kernels.h"
@@ -428,6 +429,65 @@ struct ColourKernel {
     }
 };
 
+// ---- RZ_calcPixelDeNoiseFlatten ----------------------------------------------------------
+
+// Tables: the curve of row 2 and (k / 65535)^q, q = 1.49 "Intensität" + 0.01.
+void RZ_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, v.params->p[2]);
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp_table[i] = RZ_pow((float)i * K, v.amount);
+}
+
+// Scale factor of the pixel whose centre luminance is c (lc its 0..1 divisor term): the
+// window's mean luminance over the pixel's, fully where the window is flat (G near 0), not
+// at all where it varies (G near 1), by the curve J. Every sample counts equally. No sample
+// (a window grid that misses every column): factor 1.
+template <bool Inner>
+inline float FlattenFactor(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c, float lc)
+{
+    int64_t U = 0, V = 0;
+    int n = 0;
+    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int, int dy, int column) {
+        const int m = v.lum[(size_t)(y + dy) * (size_t)v.width + (size_t)column];
+        U += m;
+        V += c > m ? c - m : m - c;
+        ++n;
+    });
+    if (n == 0)
+        return 1.0f;
+    const float q = K / (float)n;
+    const float F = (float)U * q;
+    const float G = RZ_temp_table[Cap16((float)V * q * 1048560.0f)];
+    const float J = RZ_temp2_table[c];
+    return 1.0f - J + J * ((F / (lc + 0.001f)) * (1.0f - G) + G);
+}
+
+struct FlattenKernel {
+    using V = BilateralV;
+
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
+    {
+        const Centre at = CentreOf(v, x, y);
+        const float f = FlattenFactor<Inner>(v, x, y, dyFirst, dyLast, at.c, (float)at.c * K);
+        for (int ch = 0; ch < 3; ++ch)
+            at.d[ch] = (uint16_t)Cap16((float)at.s[ch] * f);
+    }
+
+    // Centre luminance from the pixel itself, which is also the factor's divisor.
+    static RZ_float3 Effect(RZ_float3 I, int x, int y, const V& v)
+    {
+        int dyFirst, dyLast;
+        Rows(v, y, &dyFirst, &dyLast);
+        float L;
+        const int c = BlendCentre(v.params, I, &L);
+        const float f = FlattenFactor<false>(v, x, y, dyFirst, dyLast, c, L);
+        return RZ_float3{RZ_min(1.0f, I.x * f), RZ_min(1.0f, I.y * f), RZ_min(1.0f, I.z * f)};
+    }
+};
+
 template <class Kernel>
 void BlendTask(TaskFuncParams tp)
 {
@@ -448,6 +508,8 @@ void RZ_Task_calcPixelSkySmooth(TaskFuncParams tp) { BlendTask<SkyKernel>(tp); }
 void RZ_Task_calcPixelSkySmoothReduced_split(TaskFuncParams tp) { SplitTask<SkyKernel>(tp); }
 void RZ_Task_calcPixelDeNoiseVariance(TaskFuncParams tp) { BlendTask<VarianceKernel>(tp); }
 void RZ_Task_calcPixelDeNoiseColor(TaskFuncParams tp) { BlendTask<ColourKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseFlatten(TaskFuncParams tp) { BlendTask<FlattenKernel>(tp); }
+void RZ_Task_calcPixelDeNoiseFlattenReduced_split(TaskFuncParams tp) { SplitTask<FlattenKernel>(tp); }
 // Colour noise has no split form: its plain task walks every column with the border form.
 void RZ_Task_calcPixelDeNoiseColorReduced(TaskFuncParams tp) { RZ_FrameTaskReducedPlain<ColourKernel>(tp); }
 void RZ_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { SplitTask<VarianceKernel>(tp); }
@@ -571,4 +633,37 @@ int RZ_calcPixelDeNoiseColor(unsigned width, unsigned height, unsigned short* so
                    RZ_Task_calcPixelDeNoiseColorReduced, kColourRadius, RZ_FRAME_PROGRESS_EVERY_4TH};
     return RunBilateral(f, params ? params->p[1][0] : 0.0f, width, height, source, destination, srcPixelBytes,
                         dstPixelBytes, params);
+}
+
+// Surface flattening writes the destination in its main pass (each task reads the source only
+// at the pixel it writes, neighbours from the luminance map in the scratch buffer), so source
+// and destination may be one picture; once begun, the pass is finished under a cancel request.
+int RZ_calcPixelDeNoiseFlatten(unsigned width, unsigned height, unsigned short* source,
+                               unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                               RZ_Params* params)
+{
+    const int go = RZ_DeNoiseBegin(&s_v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    s_v.wrap = nullptr;
+    if (go != 1)
+        return go;
+    uint16_t* lum = static_cast<uint16_t*>(RZ_FrameScratch(s_v.width, s_v.height, 2));
+    if (lum == nullptr)
+        return RZ_ERR_NOMEMORY;
+    // RZ_calcLoopstep keeps the step at 1 or more whatever the record holds.
+    s_v.radius = RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_DENOISE, params, &s_v.step, &s_v.localexpk);
+    s_v.amount = 1.49f * params->p[1][0] + 0.01f;
+    if (RZ_FramePrepareWindow(&s_v) != RZ_OK || RZ_FramePrepareLayer(&s_v, 3, 4) != RZ_OK) {
+        RZ_FrameReleaseWindow(&s_v);
+        return RZ_ERR_NOMEMORY;
+    }
+    s_v.lum = lum;
+    TaskParams.pv = &s_v;
+    TaskParams.params = params;
+    if (!RZ_FrameCancelled() && RZ_calcMaskLumPic(source, lum, nullptr, s_v.width, s_v.height, params) == RZ_OK &&
+        RZ_FramePre1Pass(RZ_TaskPre1_calcPixelDeNoiseFlatten, &TaskParams))
+        RZ_FrameMainPassAuto(&TaskParams, RZ_Task_calcPixelDeNoiseFlatten, RZ_Task_calcPixelDeNoiseFlattenReduced_split,
+                             RZ_FRAME_PROGRESS_EVERY_BATCH | RZ_FRAME_FINISH_BEGUN);
+    RZ_FrameReleaseWindow(&s_v);
+    return RZ_OK;
 }

@@ -26,6 +26,12 @@
 //                             the pixel's luminance, by t and the curve. Plain walk only (no
 //                             split form); progress after the row groups 1, 5, 9, ... The RAW
 //                             adjustment runs it in place.
+//   RZ_calcPixelDeNoiseFlatten operator "Entrauschen (Flächen glätten)": rows 0 radius (hidden,
+//                             factor 50, the quality step, at least 1), 1 intensity, 2 curve,
+//                             3 layer combo, 4 geometry. All three channels scaled by the
+//                             window's mean luminance over the pixel's where the window is flat
+//                             (every sample counts equally). Writes the destination in its main
+//                             pass (luminance map in the scratch buffer, no copy).
 //
 // A is 32 times the weighted mean luminance difference of the window (65535 from a mean of
 // 2048 up). Window, step, radius normaliser, split and panorama walk are the frame's

@@ -6,24 +6,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../tonal/tonal_reference.h"
+#include "smallkernel_support.h"
 
 namespace bilateraltest {
 
 using testsupport::Picture16;
 using tonaltest::K;
 
-enum Family { kClouds = 0, kBanding = 1, kSky = 2, kVariance = 3, kColour = 4 };
+enum Family { kClouds = 0, kBanding = 1, kSky = 2, kVariance = 3, kColour = 4, kFlatten = 5 };
 
 inline const char* KernelName(int f)
 {
     static const char* const names[] = {"RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding",
                                         "RZ_calcPixelSkySmooth", "RZ_calcPixelDeNoiseVariance",
-                                        "RZ_calcPixelDeNoiseColor"};
+                                        "RZ_calcPixelDeNoiseColor", "RZ_calcPixelDeNoiseFlatten"};
     return names[f];
 }
 
@@ -56,7 +58,8 @@ inline Window Radius(const RZ_Params& p, int family = kClouds)
         r -= r % 4;
         return r < 1 ? Window{1, 1, 32767.5f} : Window{r, 4, 65535.0f / (float)(r * (r + r))};
     }
-    const int r0 = (int)(500.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const float factor = family == kFlatten ? 50.0f : 500.0f;
+    const int r0 = (int)(factor * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier);
     const int m = (int)p.cpu_loopstep_mulitplier;
     const int s = std::max(1, p.loopstep + (m > 0 ? r0 / m : 0));
     const int r = r0 - r0 % s;
@@ -120,6 +123,31 @@ inline void Effect(int family, const Picture16& src, const std::vector<uint16_t>
     const size_t px = (size_t)y * w + x;
     const float I[3] = {src[px * 3] * K, src[px * 3 + 1] * K, src[px * 3 + 2] * K};
     const float amount = p.p[1][0];
+    if (family == kFlatten) {
+        int c = lum[px];
+        float lc = (float)c * K;
+        if (blend) {
+            lc = p.lumr * I[0] + p.lumg * I[1] + p.lumb * I[2];
+            c = Cap(65535.0f * lc);
+        }
+        double U = 0, V = 0;
+        int n = 0;
+        Walk(p, win, w, h, x, y, panorama, [&](size_t s, float) {
+            U += lum[s];
+            V += std::abs((int)lum[s] - c);
+            ++n;
+        });
+        float f = 1.0f;
+        if (n > 0) {
+            const float F = (float)(U / n) * K;
+            const int E = Cap((float)(V / n) * K * 1048560.0f);
+            const float G = std::pow((float)E * K, 1.49f * amount + 0.01f), J = curve[c];
+            f = 1.0f - J + J * ((F / (lc + 0.001f)) * (1.0f - G) + G);
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = blend ? std::min(1.0f, I[ch] * f) : (float)src[px * 3 + ch] * f;
+        return;
+    }
     if (family == kColour) {
         const int c = lum[px];
         float W = 0, S[3] = {0, 0, 0};
@@ -339,6 +367,65 @@ inline void ExpectNear(const Picture16& out, const Picture16& want, int w, int t
     ASSERT_EQ(out.size(), want.size());
     for (size_t i = 0; i < out.size(); ++i)
         ASSERT_NEAR(out[i], want[i], tolerance) << "pixel " << (i / 3) % w << "," << (i / 3) / w << " channel " << i % 3;
+}
+
+// The table-driven check of a family against its reference: for each record of `records`
+// (the operator's rows 0..2 and a layer row 3; geometry in row 4), pictures 1 x 1, 5 x 3 and
+// 37 x 23 (flat, ramp, seeded noise), and the task forms plain, plain with panorama, blend
+// type 1 at 80 % with a geometry set, and 70 % with panorama: every value within one level.
+inline void ExpectProbesFollowReference(int family, const std::vector<std::vector<std::vector<float>>>& records,
+                                        uint32_t seed)
+{
+    struct Size {
+        int w, h;
+    } sizes[] = {{1, 1}, {5, 3}, {37, 23}};
+    struct Form {
+        int mode;
+        float opacity;
+        bool geometry, panorama;
+    } forms[] = {{0, 100.0f, false, false}, {0, 100.0f, false, true}, {1, 80.0f, true, false}, {0, 70.0f, false, true}};
+    for (const auto& rows : records)
+        for (const Size& sz : sizes)
+            for (int kind : {0, 1, 2})
+                for (const Form& f : forms) {
+                    SCOPED_TRACE(std::string(KernelName(family)) + " record " + std::to_string(&rows - &records[0]) +
+                                 " " + std::to_string(sz.w) + "x" + std::to_string(sz.h) + " kind " +
+                                 std::to_string(kind) + " form " + std::to_string(&f - forms));
+                    const Picture16 src = smallkerneltest::ProbePicture(kind, sz.w, sz.h, seed + kind);
+                    RZ_UI_SetPanoramaMode(f.panorama ? 1 : 0);
+                    RZ_Params rec = Launched(KernelName(family), sz.w, sz.h, rows);
+                    rec.p[3][0] = (float)f.mode;
+                    rec.p[3][1] = f.opacity;
+                    if (f.geometry)
+                        tonaltest::AddGeometrySet(&rec, 4);
+                    const bool full = f.mode > 0 || f.opacity < 100.0f || f.geometry;
+                    RZ_Params prepared;
+                    const Picture16 out = RunNamed(KernelName(family), src, sz.w, sz.h, rec, &prepared);
+                    ExpectNear(out, Reference(family, src, sz.w, sz.h, rec, prepared, f.panorama, full, f.mode,
+                                              f.opacity * 0.01f),
+                               sz.w);
+                }
+    RZ_UI_SetPanoramaMode(0);
+}
+
+// The split walk against the plain reference at every width 1 .. 2 lx_max + 3 (seeded noise,
+// 7 rows), with and without panorama.
+inline void ExpectEveryWidthFollowsReference(int family, const std::vector<std::vector<float>>& rows)
+{
+    const int h = 7;
+    for (int panorama : {0, 1}) {
+        RZ_UI_SetPanoramaMode(panorama);
+        const RZ_Params probe = Launched(KernelName(family), 8, h, rows);
+        for (int w = 1; w <= 2 * probe.lx_max + 3; ++w) {
+            SCOPED_TRACE(std::string(KernelName(family)) + " width " + std::to_string(w) + " panorama " +
+                         std::to_string(panorama));
+            const Picture16 src = testsupport::NoisePicture(w, h, 70 + w);
+            const RZ_Params rec = Launched(KernelName(family), w, h, rows);
+            ExpectNear(RunNamed(KernelName(family), src, w, h, rec),
+                       Reference(family, src, w, h, rec, rec, panorama != 0, false, 0, 1.0f), w);
+        }
+    }
+    RZ_UI_SetPanoramaMode(0);
 }
 
 }  // namespace bilateraltest

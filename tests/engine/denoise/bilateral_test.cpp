@@ -33,58 +33,16 @@ std::vector<std::vector<float>> Rows(int family, float radius, float amount,
 
 TEST_F(BilateralDeNoise, EachKernelFollowsItsReference)
 {
-    struct Size {
-        int w, h;
-    } sizes[] = {{1, 1}, {5, 3}, {37, 23}};
-    struct Form {
-        int mode;
-        float opacity;
-        bool geometry, panorama;
-    } forms[] = {{0, 100.0f, false, false}, {0, 100.0f, false, true}, {1, 80.0f, true, false}, {0, 70.0f, false, true}};
+    // Radius 0.012 (r0 6, step 1) and 0.05 (r0 25, step 2, r 24).
     for (int family : {kClouds, kBanding, kSky})
-        for (const Size& sz : sizes)
-            for (int kind : {0, 1, 2})
-                for (const Form& f : forms) {
-                    SCOPED_TRACE(std::string(KernelName(family)) + " " + std::to_string(sz.w) + "x" +
-                                 std::to_string(sz.h) + " kind " + std::to_string(kind) + " form " +
-                                 std::to_string(&f - forms));
-                    // Radius 0.012 (r0 6, step 1) and, for the wider family runs, 0.05 (r0 25,
-                    // step 2, r 24).
-                    const float radius = kind == 2 && sz.w > 5 ? 0.05f : 0.012f;
-                    const Picture16 src = smallkerneltest::ProbePicture(kind, sz.w, sz.h, 31 + kind);
-                    RZ_UI_SetPanoramaMode(f.panorama ? 1 : 0);
-                    RZ_Params rec = Launched(KernelName(family), sz.w, sz.h, Rows(family, radius, 0.6f));
-                    tonaltest::SetCombo(&rec, 3, f.mode, f.opacity);
-                    if (f.geometry)
-                        tonaltest::AddGeometrySet(&rec, 4);
-                    const bool full = f.mode > 0 || f.opacity < 100.0f || f.geometry;
-                    RZ_Params prepared;
-                    const Picture16 out = RunNamed(KernelName(family), src, sz.w, sz.h, rec, &prepared);
-                    const Picture16 want =
-                        Reference(family, src, sz.w, sz.h, rec, prepared, f.panorama, full, f.mode, f.opacity * 0.01f);
-                    ExpectNear(out, want, sz.w);
-                }
-    RZ_UI_SetPanoramaMode(0);
+        ExpectProbesFollowReference(family, {Rows(family, 0.012f, 0.6f), Rows(family, 0.05f, 0.6f)}, 31);
 }
 
 TEST_F(BilateralDeNoise, SplitEqualsThePlainWalkAtEveryWidthAroundTheZones)
 {
-    // Radius 0.01: r0 5, lx_max 5 or 7; widths 1 .. 2 lx_max + 3 with and without panorama.
-    const int h = 9;
+    // Radius 0.01: r0 5, lx_max 5 or 7.
     for (int family : {kClouds, kBanding, kSky})
-        for (int panorama : {0, 1}) {
-            RZ_UI_SetPanoramaMode(panorama);
-            const RZ_Params probe = Launched(KernelName(family), 8, h, Rows(family, 0.01f, 0.7f));
-            for (int w = 1; w <= 2 * probe.lx_max + 3; ++w) {
-                SCOPED_TRACE(std::string(KernelName(family)) + " width " + std::to_string(w) + " panorama " +
-                             std::to_string(panorama));
-                const Picture16 src = testsupport::NoisePicture(w, h, 70 + w);
-                const RZ_Params rec = Launched(KernelName(family), w, h, Rows(family, 0.01f, 0.7f));
-                const Picture16 out = RunNamed(KernelName(family), src, w, h, rec);
-                ExpectNear(out, Reference(family, src, w, h, rec, rec, panorama != 0, false, 0, 1.0f), w);
-            }
-        }
-    RZ_UI_SetPanoramaMode(0);
+        ExpectEveryWidthFollowsReference(family, Rows(family, 0.01f, 0.7f));
 }
 
 TEST_F(BilateralDeNoise, AfterAWiderKernelTheResultIsTheSame)

@@ -44,35 +44,8 @@ void ExpectNear(const Picture16& out, const Picture16& want, int w)
 
 TEST_F(ColourNoise, FollowsItsReference)
 {
-    struct Size {
-        int w, h;
-    } sizes[] = {{1, 1}, {5, 3}, {37, 23}};
-    struct Form {
-        int mode;
-        float opacity;
-        bool geometry, panorama;
-    } forms[] = {{0, 100.0f, false, false}, {0, 100.0f, false, true}, {1, 80.0f, true, false}, {0, 70.0f, false, true}};
     // Radius 0.2 (r0 3: r 1, step 1), 0.6 (r0 10: r 8, step 4), 1.0 (r0 16, step 4).
-    for (float radius : {0.2f, 0.6f, 1.0f})
-        for (const Size& sz : sizes)
-            for (int kind : {0, 1, 2})
-                for (const Form& f : forms) {
-                    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " kind " + std::to_string(kind) +
-                                 " form " + std::to_string(&f - forms) + " radius " + std::to_string(radius));
-                    const Picture16 src = smallkerneltest::ProbePicture(kind, sz.w, sz.h, 51 + kind);
-                    RZ_UI_SetPanoramaMode(f.panorama ? 1 : 0);
-                    RZ_Params rec = Launched(kName, sz.w, sz.h, Rows(radius, 0.8f));
-                    tonaltest::SetCombo(&rec, 3, f.mode, f.opacity);
-                    if (f.geometry)
-                        tonaltest::AddGeometrySet(&rec, 4);
-                    const bool full = f.mode > 0 || f.opacity < 100.0f || f.geometry;
-                    RZ_Params prepared;
-                    const Picture16 out = RunColour(src, sz.w, sz.h, rec, &prepared);
-                    ExpectNear(out, Reference(kColour, src, sz.w, sz.h, rec, prepared, f.panorama, full, f.mode,
-                                              f.opacity * 0.01f),
-                               sz.w);
-                }
-    RZ_UI_SetPanoramaMode(0);
+    ExpectProbesFollowReference(kColour, {Rows(0.2f, 0.8f), Rows(0.6f, 0.8f), Rows(1.0f, 0.8f)}, 51);
 }
 
 TEST_F(ColourNoise, GreyStaysGreyIntensityZeroAndTheSmallRadius)

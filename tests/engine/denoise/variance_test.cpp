@@ -62,30 +62,9 @@ const Form kForms[] = {{0, 100.0f, false, false}, {0, 100.0f, false, true}, {1, 
 
 TEST_F(VarianceDeNoise, VarianceFollowsItsReference)
 {
-    struct Size {
-        int w, h;
-    } sizes[] = {{1, 1}, {5, 3}, {37, 23}};
-    for (const Size& sz : sizes)
-        for (int kind : {0, 1, 2})
-            for (const Form& f : kForms)
-                for (float sharp : {0.0f, 0.25f, 1.0f}) {
-                    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " kind " + std::to_string(kind) +
-                                 " form " + std::to_string(&f - kForms) + " sharpness " + std::to_string(sharp));
-                    const Picture16 src = smallkerneltest::ProbePicture(kind, sz.w, sz.h, 41 + kind);
-                    RZ_UI_SetPanoramaMode(f.panorama ? 1 : 0);
-                    // Radius 0.1 (r 5) and, on the largest picture, the default 0.2 (r 10).
-                    RZ_Params rec = Launched(kVarianceName, sz.w, sz.h, VarianceRows(sz.w > 5 ? 0.2f : 0.1f, sharp));
-                    tonaltest::SetCombo(&rec, 3, f.mode, f.opacity);
-                    if (f.geometry)
-                        tonaltest::AddGeometrySet(&rec, 4);
-                    const bool full = f.mode > 0 || f.opacity < 100.0f || f.geometry;
-                    RZ_Params prepared;
-                    const Picture16 out = RunNamed(kVarianceName, src, sz.w, sz.h, rec, &prepared);
-                    ExpectNear(out, Reference(kVariance, src, sz.w, sz.h, rec, prepared, f.panorama, full, f.mode,
-                                              f.opacity * 0.01f),
-                               sz.w);
-                }
-    RZ_UI_SetPanoramaMode(0);
+    // Radius 0.1 (r 5) and the default 0.2 (r 10); "Schärfe" 0, 0.25 and 1.
+    ExpectProbesFollowReference(kVariance,
+                                {VarianceRows(0.1f, 0.0f), VarianceRows(0.1f, 0.25f), VarianceRows(0.2f, 1.0f)}, 41);
 }
 
 TEST_F(VarianceDeNoise, IterativeFollowsItsReference)
@@ -113,19 +92,7 @@ TEST_F(VarianceDeNoise, IterativeFollowsItsReference)
 
 TEST_F(VarianceDeNoise, SplitEqualsThePlainWalkAtEveryWidthAroundTheZones)
 {
-    const int h = 7;
-    for (int panorama : {0, 1}) {
-        RZ_UI_SetPanoramaMode(panorama);
-        const RZ_Params probe = Launched(kVarianceName, 8, h, VarianceRows(0.1f, 0.5f));
-        for (int w = 1; w <= 2 * probe.lx_max + 3; ++w) {
-            SCOPED_TRACE("width " + std::to_string(w) + " panorama " + std::to_string(panorama));
-            const Picture16 src = testsupport::NoisePicture(w, h, 80 + w);
-            const RZ_Params rec = Launched(kVarianceName, w, h, VarianceRows(0.1f, 0.5f));
-            ExpectNear(RunNamed(kVarianceName, src, w, h, rec),
-                       Reference(kVariance, src, w, h, rec, rec, panorama != 0, false, 0, 1.0f), w);
-        }
-    }
-    RZ_UI_SetPanoramaMode(0);
+    ExpectEveryWidthFollowsReference(kVariance, VarianceRows(0.1f, 0.5f));
 }
 
 TEST_F(VarianceDeNoise, UniformPicturesNeutralCurvesBlackPixelsAndAWiderKernelBefore)
