@@ -21,7 +21,8 @@
 // The wide bilateral kernels on the same picture and rows (wide windows on a step grid):
 //   BM_DeNoise_ColorClouds, BM_DeNoise_DeNoiseBanding, BM_DeNoise_SkySmooth,
 //   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative, BM_DeNoise_DeNoiseColor,
-//   BM_DeNoise_DeNoiseFlatten.
+//   BM_DeNoise_DeNoiseFlatten, BM_DeNoise_DeNoiseRecover (the destination's content, whatever
+//   the previous row left, is its processed picture).
 //   BM_DeNoise_DeNoiseVarianceOpenCV: cv::bilateralFilter on a float copy 0..1 made before
 //     timing, with the variance default window: diameter 2 r + 1 = 21 (r = trunc(50 x 0.2)),
 //     sigma space r (the Gaussian exp(-d^2 / 2 r^2)), sigma colour 0.1.
@@ -137,6 +138,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{1.0f}, {0.5f}, FlatCurve(), layer};
     if (kernel == "DeNoiseVariance")
         return {{0.2f}, {0.25f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseRecover")
+        return {{1.0f}, {0.5f}, FlatCurve(), layer};
     if (kernel == "DeNoiseFlatten")
         return {{1.0f}, {0.75f}, FlatCurve(), layer};
     if (kernel == "DeNoiseColor")
@@ -179,6 +182,7 @@ void BM_DeNoise_DeNoiseVariance(benchmark::State& s) { KernelRow(s, "DeNoiseVari
 void BM_DeNoise_DeNoiseIterative(benchmark::State& s) { KernelRow(s, "DeNoiseIterative"); }
 void BM_DeNoise_DeNoiseColor(benchmark::State& s) { KernelRow(s, "DeNoiseColor"); }
 void BM_DeNoise_DeNoiseFlatten(benchmark::State& s) { KernelRow(s, "DeNoiseFlatten"); }
+void BM_DeNoise_DeNoiseRecover(benchmark::State& s) { KernelRow(s, "DeNoiseRecover"); }
 
 // OpenCV's bilateral filter on a float copy (made before timing) with a window matched to a
 // kernel's default radius r: diameter 2 r + 1, sigma space r, sigma colour 0.1.
@@ -297,3 +301,4 @@ BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseFlatten)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseRecover)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -20,6 +20,7 @@ struct BilateralV : RZ_FrameWindowV {
     const uint16_t* lum = nullptr;
     float amount = 0.0f;        // strength (clouds), intensity (banding), smoothsharp (sky)
     RZ_float3 sky = {0, 0, 0};  // sky direction (sky smoothing)
+    const uint16_t* base = nullptr;  // the processed picture (recover: the destination's content)
 };
 
 TaskFuncParams TaskParams;
@@ -488,6 +489,81 @@ struct FlattenKernel {
     }
 };
 
+// ---- RZ_calcPixelDeNoiseRecover ----------------------------------------------------------
+
+void RZ_TaskPre1_calcPixelDeNoiseRecover(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp2_table, v.params->p[2]);
+}
+
+// Effect colour (0..1) of the processed pixel a at (x, y): where the processed picture's
+// luminance varies within the window (D, four times the weighted mean absolute difference),
+// each channel is scaled toward the unprocessed pixel's luminance I / E, more for bright
+// channels, by the intensity and the curve. A window without samples (r 1 with step 4 in
+// the first row) leaves the pixel: no division by zero.
+inline RZ_float3 RecoverEffect(const BilateralV& v, RZ_float3 a, int x, int y, bool* kept)
+{
+    const RZ_Params* p = v.params;
+    const float E = p->lumr * a.x + p->lumg * a.y + p->lumb * a.z;
+    const int c = !(E > 0.0f) ? 0 : Cap16(65535.0f * E);
+    int dyFirst, dyLast;
+    Rows(v, y, &dyFirst, &dyLast);
+    // The differences are taken against the pixel's own value in the luminance map, the same
+    // 14-bit measure as the samples': against its single-precision luminance a flat area
+    // would read a few levels of structure and take on the unprocessed picture.
+    const int cm = v.lum[(size_t)y * (size_t)v.width + (size_t)x];
+    float S = 0.0f, T = 0.0f;
+    RZ_FrameWindowWalk<false>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
+        const int m = v.lum[(size_t)(y + dy) * (size_t)v.width + (size_t)column];
+        const float L = localexp[RZ_LocalExpIndex(dx, dy)];
+        S += L;
+        T += L * (float)(cm > m ? cm - m : m - cm);
+    });
+    *kept = EmptyWindow(S);
+    if (*kept)
+        return a;
+    const float D = RZ_clamp((1.0f / S) * K * T * 4.0f, 0.0f, 1.0f);
+    const RZ_float3 o = RZ_FrameReadPixel(v.source + ((size_t)y * (size_t)v.width + (size_t)x) * 3);
+    const float I = p->lumr * o.x + p->lumg * o.y + p->lumb * o.z;
+    const float Q = E > 0.0f ? I / E : I;
+    const float J = RZ_temp2_table[c], h = v.amount * D;
+    auto ch = [&](float ac) {
+        const float w = ac * h;
+        const float nc = RZ_min(1.0f, (1.0f - w) * ac + ac * Q * w);
+        return ac * (1.0f - J) + nc * J;
+    };
+    return RZ_float3{ch(a.x), ch(a.y), ch(a.z)};
+}
+
+// Plain form: the effect stored as trunc(65535 x value); a pixel without window samples
+// keeps its processed value exactly.
+void RZ_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const size_t px = ((size_t)y * (size_t)v.width + (size_t)x) * 3;
+            bool kept;
+            const RZ_float3 e = RecoverEffect(v, RZ_FrameReadPixel(v.base + px), x, y, &kept);
+            if (kept)
+                CopyPixel(v.base + px, v.destination + px);
+            else
+                RZ_FrameWritePixel(v.destination + px, e);
+        }
+}
+
+// Blending form over the processed picture.
+void RZ_Task_calcPixelDeNoiseRecover(TaskFuncParams tp)
+{
+    const BilateralV& v = *static_cast<const BilateralV*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        RZ_FrameBlendRow(v, v.base, 3, y, [&v](RZ_float3 a, int x, int yy) {
+            bool kept;
+            return RecoverEffect(v, a, x, yy, &kept);
+        });
+}
+
 template <class Kernel>
 void BlendTask(TaskFuncParams tp)
 {
@@ -518,32 +594,35 @@ void RZ_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams tp) { SplitTas
 enum RadiusRule {
     kWideRadius,    // factor 500, the quality step, r a multiple of it
     kNarrowRadius,  // factor 50, step 1 (variance)
-    kColourRadius   // 50 x slider / 3, step 4, r a multiple of 4 (colour noise)
+    kColourRadius,  // 50 x slider / 3, step 4, r a multiple of 4 (colour noise)
+    kRecoverRadius  // 50 x slider, step 4 always, r a multiple of 4 (recover)
 };
 
 struct Family {
     RZ_TaskFunc tables, blend, split;
     RadiusRule radius = kWideRadius;
     int progress = RZ_FRAME_PROGRESS_EVERY_BATCH;
+    bool destinationIsBase = false;  // the destination's content is the picture changed (recover)
 };
 
 // Radius of the variance window (r0 = trunc(50 x slider x scale x kernel multiplier), step 1)
 // and of the colour noise window (r0 = trunc(50 x slider / 3 x scale x kernel multiplier),
 // r = r0 - r0 mod 4, step 4): below 1, r = 1 with step 1 and N = 32767.5; r at most 500
 // (the reach of localexp).
-int NarrowRadius(const RZ_Params* p, bool colour, int* step, float* normaliser)
+int NarrowRadius(const RZ_Params* p, RadiusRule rule, int* step, float* normaliser)
 {
+    const bool colour = rule == kColourRadius, four = rule != kNarrowRadius;
     const float slider = colour ? 50.0f * p->p[0][0] / 3.0f : RZ_FRAME_RADIUS_DENOISE * p->p[0][0];
     int r = (int)(slider * p->previewscalingfactor * p->unit_kernel_multiplier);
-    if (colour)
+    if (four)
         r -= r % 4;
+    *step = four ? 4 : 1;
     if (r < 1) {
-        *step = 1;
+        *step = rule == kRecoverRadius ? 4 : 1;
         *normaliser = 32767.5f;
         return 1;
     }
-    *step = colour ? 4 : 1;
-    r = r > RZ_MAX_KERNEL_HEIGHT ? RZ_MAX_KERNEL_HEIGHT - (colour ? RZ_MAX_KERNEL_HEIGHT % 4 : 0) : r;
+    r = r > RZ_MAX_KERNEL_HEIGHT ? RZ_MAX_KERNEL_HEIGHT - (four ? RZ_MAX_KERNEL_HEIGHT % 4 : 0) : r;
     *normaliser = 65535.0f / (float)(r * (r + r));
     return r;
 }
@@ -570,17 +649,18 @@ int RunBilateral(const Family& f, float amount, unsigned width, unsigned height,
         return release(RZ_ERR_NOMEMORY);
     s_v.radius = f.radius == kWideRadius
                      ? RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &s_v.step, &s_v.localexpk)
-                     : NarrowRadius(params, f.radius == kColourRadius, &s_v.step, &s_v.localexpk);
+                     : NarrowRadius(params, f.radius, &s_v.step, &s_v.localexpk);
     s_v.amount = amount;
     s_v.sky = RZ_normalize(params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f);
     if (RZ_FramePrepareWindow(&s_v) != RZ_OK || RZ_FramePrepareLayer(&s_v, 3, 4) != RZ_OK)
         return release(RZ_ERR_NOMEMORY);
     s_v.lum = lum;
+    s_v.base = f.destinationIsBase ? destination : source;
     s_v.destination = scratch;
     TaskParams.pv = &s_v;
     TaskParams.params = params;
     const bool complete = !RZ_FrameCancelled() &&
-                          RZ_calcMaskLumPic(source, lum, nullptr, s_v.width, s_v.height, params) == RZ_OK &&
+                          RZ_calcMaskLumPic(s_v.base, lum, nullptr, s_v.width, s_v.height, params) == RZ_OK &&
                           RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius) &&
                           RZ_FramePre1Pass(f.tables, &TaskParams) &&
                           RZ_FrameMainPassAuto(&TaskParams, f.blend, f.split, f.progress);
@@ -666,4 +746,15 @@ int RZ_calcPixelDeNoiseFlatten(unsigned width, unsigned height, unsigned short* 
                              RZ_FRAME_PROGRESS_EVERY_BATCH | RZ_FRAME_FINISH_BEGUN);
     RZ_FrameReleaseWindow(&s_v);
     return RZ_OK;
+}
+
+int RZ_calcPixelDeNoiseRecover(unsigned width, unsigned height, unsigned short* source,
+                               unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                               RZ_Params* params)
+{
+    Family f{RZ_TaskPre1_calcPixelDeNoiseRecover, RZ_Task_calcPixelDeNoiseRecover,
+             RZ_Task_calcPixelDeNoiseRecoverReduced, kRecoverRadius};
+    f.destinationIsBase = true;
+    return RunBilateral(f, params ? params->p[1][0] : 0.0f, width, height, source, destination, srcPixelBytes,
+                        dstPixelBytes, params);
 }

@@ -32,6 +32,14 @@
 //                             window's mean luminance over the pixel's where the window is flat
 //                             (every sample counts equally). Writes the destination in its main
 //                             pass (luminance map in the scratch buffer, no copy).
+//   RZ_calcPixelDeNoiseRecover operator "Details restaurieren": rows 0 radius (hidden, factor
+//                             50, r a multiple of the step 4, which stays 4 at r 1), 1 intensity,
+//                             2 curve, 3 layer combo, 4 geometry. The destination's content is
+//                             the processed picture that is changed (its luminance map, the
+//                             base of the blend), the source the chain's unprocessed copy: where
+//                             the processed window varies, each channel is scaled toward the
+//                             unprocessed luminance. A pixel without window samples (first row
+//                             at r 1) keeps its value. Result in the scratch buffer, copied.
 //
 // A is 32 times the weighted mean luminance difference of the window (65535 from a mean of
 // 2048 up). Window, step, radius normaliser, split and panorama walk are the frame's

@@ -220,7 +220,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Wide bilateral de-noising
                           "RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding", "RZ_calcPixelSkySmooth",
                           "RZ_calcPixelDeNoiseVariance", "RZ_calcPixelDeNoiseIterative", "RZ_calcPixelDeNoiseColor",
-                          "RZ_calcPixelDeNoiseFlatten",
+                          "RZ_calcPixelDeNoiseFlatten", "RZ_calcPixelDeNoiseRecover",
                           // Soft contrast and detail layers
                           "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
                           "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
