@@ -18,6 +18,16 @@
 //   BM_DeNoise_DeNoiseMedianOpenCV: cv::medianBlur 3 x 3 on the 16-bit RGB picture.
 //   BM_DeNoise_DeNoiseAverageOpenCV: cv::bilateralFilter d = 3 on the picture as 32-bit
 //     floats 0..1 (sigma colour 0.1, sigma space 1).
+// The wide bilateral kernels on the same picture and rows (wide windows on a step grid):
+//   BM_DeNoise_ColorClouds, BM_DeNoise_DeNoiseBanding, BM_DeNoise_SkySmooth,
+//   BM_DeNoise_DeNoiseVariance, BM_DeNoise_DeNoiseIterative, BM_DeNoise_DeNoiseColor,
+//   BM_DeNoise_DeNoiseFlatten, BM_DeNoise_DeNoiseRecover (the destination's content, whatever
+//   the previous row left, is its processed picture).
+//   BM_DeNoise_DeNoiseVarianceOpenCV: cv::bilateralFilter on a float copy 0..1 made before
+//     timing, with the variance default window: diameter 2 r + 1 = 21 (r = trunc(50 x 0.2)),
+//     sigma space r (the Gaussian exp(-d^2 / 2 r^2)), sigma colour 0.1.
+//   BM_DeNoise_DeNoiseColorOpenCV: the same filter with the colour noise default window,
+//     r = 16 (trunc(50 x 1.0 / 3), a multiple of its step 4): diameter 33, sigma space 16.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_settings.h"
@@ -122,6 +132,22 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.25f}, {0.3f}, {0.0f}, FlatCurve(), layer};
     if (kernel == "RemoveArtifacts")
         return {{0.3f}, {0.3f}, {0.0f}, layer};
+    if (kernel == "ColorClouds")
+        return {{0.5f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseBanding")
+        return {{1.0f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseVariance")
+        return {{0.2f}, {0.25f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseRecover")
+        return {{1.0f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseFlatten")
+        return {{1.0f}, {0.75f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseColor")
+        return {{1.0f}, {1.0f}, FlatCurve(), layer};
+    if (kernel == "DeNoiseIterative")
+        return {{0.2f}, {0.334f}, {0.25f}, FlatCurve(), layer};
+    if (kernel == "SkySmooth")
+        return {{0.25f}, {0.5f}, {0.0f, 0.0f, 0.39f, 0.50f, 0.74f}, layer};
     // DeNoiseLumHD, DeNoiseHD
     return {{0.3f}, {0.223f}, FlatCurve(), layer};
 }
@@ -149,6 +175,39 @@ void BM_DeNoise_SubDeNoiseAverage(benchmark::State& s) { KernelRow(s, "SubDeNois
 void BM_DeNoise_DeNoiseAverage(benchmark::State& s) { KernelRow(s, "DeNoiseAverage"); }
 void BM_DeNoise_DeNoiseGapfill(benchmark::State& s) { KernelRow(s, "DeNoiseGapfill"); }
 
+void BM_DeNoise_ColorClouds(benchmark::State& s) { KernelRow(s, "ColorClouds"); }
+void BM_DeNoise_DeNoiseBanding(benchmark::State& s) { KernelRow(s, "DeNoiseBanding"); }
+void BM_DeNoise_SkySmooth(benchmark::State& s) { KernelRow(s, "SkySmooth"); }
+void BM_DeNoise_DeNoiseVariance(benchmark::State& s) { KernelRow(s, "DeNoiseVariance"); }
+void BM_DeNoise_DeNoiseIterative(benchmark::State& s) { KernelRow(s, "DeNoiseIterative"); }
+void BM_DeNoise_DeNoiseColor(benchmark::State& s) { KernelRow(s, "DeNoiseColor"); }
+void BM_DeNoise_DeNoiseFlatten(benchmark::State& s) { KernelRow(s, "DeNoiseFlatten"); }
+void BM_DeNoise_DeNoiseRecover(benchmark::State& s) { KernelRow(s, "DeNoiseRecover"); }
+
+// OpenCV's bilateral filter on a float copy (made before timing) with a window matched to a
+// kernel's default radius r: diameter 2 r + 1, sigma space r, sigma colour 0.1.
+void BilateralPeerRow(benchmark::State& state, const char* peer, const char* ours, int r)
+{
+#ifdef NEVKO_WITH_OPENCV
+    if (!Pictures().ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    cv::Mat source(kHeight, kWidth, CV_16UC3, Pictures().picture.data());
+    cv::Mat floats, target;
+    source.convertTo(floats, CV_32FC3, 1.0 / 65535.0);
+    target.create(kHeight, kWidth, CV_32FC3);
+    benchrows::OpenCvPeerRow(state, peer, ours, [&] { cv::bilateralFilter(floats, target, 2 * r + 1, 0.1, (double)r); });
+#else
+    (void)peer, (void)ours, (void)r;
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void BM_DeNoise_DeNoiseVarianceOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseVariance_cv", "DeNoiseVariance", 10); }
+void BM_DeNoise_DeNoiseColorOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseColor_cv", "DeNoiseColor", 16); }
+void BM_DeNoise_DeNoiseAverageOpenCV(benchmark::State& s) { BilateralPeerRow(s, "DeNoiseAverage_cv", "DeNoiseAverage", 1); }
+
 void BM_DeNoise_RemoveArtifacts(benchmark::State& s)
 {
     KernelRow(s, "RemoveArtifacts");
@@ -169,24 +228,6 @@ void BM_DeNoise_DeNoiseMedianOpenCV(benchmark::State& state)
     const cv::Mat source(kHeight, kWidth, CV_16UC3, b.picture.data());
     cv::Mat target(kHeight, kWidth, CV_16UC3, b.out.data());
     benchrows::OpenCvPeerRow(state, "DeNoiseMedian_cv", "DeNoiseMedian", [&] { cv::medianBlur(source, target, 3); });
-#else
-    state.SkipWithError("built without OpenCV: reference row skipped");
-#endif
-}
-
-void BM_DeNoise_DeNoiseAverageOpenCV(benchmark::State& state)
-{
-#ifdef NEVKO_WITH_OPENCV
-    if (!Pictures().ok) {
-        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
-        return;
-    }
-    cv::Mat source(kHeight, kWidth, CV_16UC3, Pictures().picture.data());
-    cv::Mat floats, target;
-    source.convertTo(floats, CV_32FC3, 1.0 / 65535.0);
-    target.create(kHeight, kWidth, CV_32FC3);
-    benchrows::OpenCvPeerRow(state, "DeNoiseAverage_cv", "DeNoiseAverage",
-                             [&] { cv::bilateralFilter(floats, target, 3, 0.1, 1.0); });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
@@ -251,3 +292,13 @@ BENCHMARK(BM_DeNoise_DeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseAverageOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_DeNoiseGapfill)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_DeNoise_RemoveArtifacts)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_ColorClouds)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseBanding)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_SkySmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseVariance)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseVarianceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseFlatten)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseRecover)->Arg(1)->Arg(0)->Apply(SlowRow);

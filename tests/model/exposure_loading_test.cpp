@@ -707,6 +707,67 @@ TEST_F(ExposureLoadingTest, HDDeNoiseRunsWithItsQualityAndStrength)
     }
 }
 
+// Image-type preset 3 (night shot) ends with the variance de-noise, whose curve treats the
+// dark tones only: against the same chain without it (black and white point and gradation
+// replayed with the launched records), the dark half of a noisy picture has smaller
+// neighbour steps and every bright pixel is exactly as the chain left it.
+TEST_F(ExposureLoadingTest, NightShotPresetLowersDarkNoiseAndKeepsHighlights)
+{
+    const unsigned w = 128, h = 96;
+    FIBITMAP* bitmap = FreeImage_Allocate(static_cast<int>(w), static_cast<int>(h), 24);
+    uint32_t seed = 2047;
+    for (unsigned y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(h - 1 - y));
+        for (unsigned i = 0; i < 3 * w; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            line[i] = static_cast<BYTE>((i / 3 < w / 2 ? 24 : 215) + static_cast<int>(seed >> 28));
+        }
+    }
+    IExposure::SetLoadOptions(PlainOptions());
+    CExposure e;
+    e.m_LoadOptions = PlainOptions();
+    ASSERT_TRUE(e.Load(QStringLiteral("/pictures/night.png"), bitmap));
+    ASSERT_TRUE(e.Prepare(bitmap, -1.0f));
+    std::vector<unsigned short> replay = Full(e);
+    modeltest::KernelRecorder recorder;
+    e.PrepareByImageType(3);
+    const std::vector<unsigned short> night = Full(e);
+    const auto launches = recorder.Launches();
+    ASSERT_EQ(launches.size(), 3u);
+    EXPECT_EQ(launches[2].name, "RZ_calcPixelDeNoiseVariance");
+    const int panorama = RZ_UI_GetPanoramaMode();
+    RZ_UI_SetPanoramaMode(1);
+    for (size_t k = 0; k < 2; ++k) {
+        RZ_Params p = launches[k].params;
+        float* pixels = reinterpret_cast<float*>(replay.data());
+        OpenCLManager::getInstance()->executeKernel(launches[k].name.c_str(), w, h, pixels, pixels, 6, 6, &p, -1,
+                                                    0.0f, 0.0f, true, true);
+    }
+    RZ_UI_SetPanoramaMode(panorama);
+    double stepsChain = 0.0, stepsNight = 0.0;
+    int bright = 0;
+    const RZ_Params& rec = launches[2].params;
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x)
+            for (unsigned c = 0; c < 3; ++c) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 3 + c;
+                if (x > 0 && x < w / 2 - 8) {
+                    stepsChain += std::abs(static_cast<int>(replay[i]) - static_cast<int>(replay[i - 3]));
+                    stepsNight += std::abs(static_cast<int>(night[i]) - static_cast<int>(night[i - 3]));
+                }
+                const size_t px = i - c;
+                const float lum = rec.lumr * replay[px] + rec.lumg * replay[px + 1] + rec.lumb * replay[px + 2];
+                if (lum >= 0.65f * 65535.0f) {
+                    ++bright;
+                    ASSERT_EQ(night[i], replay[i]) << "bright value " << i;
+                }
+            }
+    std::printf("[ night    ] dark half neighbour steps %.1f -> %.1f levels; %d bright values unchanged\n",
+                stepsChain / (h * (w / 2 - 9) * 3.0), stepsNight / (h * (w / 2 - 9) * 3.0), bright);
+    EXPECT_LT(stepsNight, 0.7 * stepsChain);
+    EXPECT_GT(bright, static_cast<int>(w * h));
+}
+
 // Image-type preset 2 starts with the built histogram kernel (no "unknown kernel" line).
 TEST_F(ExposureLoadingTest, ImageTypePresetTwoRunsTheBuiltHistogramEqualize)
 {

@@ -220,6 +220,10 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelDeNoiseMinMax", "RZ_calcPixelDeNoiseMedian",
                           "RZ_calcPixelSubDeNoiseAverage", "RZ_calcPixelDeNoiseAverage",
                           "RZ_calcPixelDeNoiseGapfill", "RZ_calcPixelRemoveArtifacts",
+                          // Wide bilateral de-noising
+                          "RZ_calcPixelColorClouds", "RZ_calcPixelDeNoiseBanding", "RZ_calcPixelSkySmooth",
+                          "RZ_calcPixelDeNoiseVariance", "RZ_calcPixelDeNoiseIterative", "RZ_calcPixelDeNoiseColor",
+                          "RZ_calcPixelDeNoiseFlatten", "RZ_calcPixelDeNoiseRecover",
                           // Soft contrast and detail layers
                           "RZ_calcPixelSoftContrast", "RZ_calcPixelSoftDetail",
                           "RZ_calcPixelLuminanceContrast", "RZ_calcPixelSoftContour",
