@@ -78,17 +78,7 @@ inline RZ_float3 AveragePixel(const AverageV& v, RZ_float3 I, int x, int y)
 struct AverageKernel {
     using V = AverageV;
     static RZ_float3 Effect(RZ_float3 base, int x, int y, const V& v) { return AveragePixel(v, base, x, y); }
-    static void ReducedRow(const V& v, int y)
-    {
-        const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
-        uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
-        for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
-            const RZ_float3 c = RZ_FrameReadPixel(s);
-            const RZ_float3 r = AveragePixel(v, c, x, y);
-            const float e[3] = {r.x, r.y, r.z};
-            RZ_SharpenStore<false>(v, d, c, e, 1.0f);
-        }
-    }
+    static void ReducedRow(const V& v, int y) { RZ_SharpenEffectRow<AverageKernel>(v, y); }
 };
 
 void RZ_Task_calcPixelDeNoiseAverage(TaskFuncParams tp) { RZ_FrameTaskFull<AverageKernel>(tp); }

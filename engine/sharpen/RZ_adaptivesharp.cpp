@@ -132,17 +132,7 @@ RZ_float3 AdaptiveColour(const AdaptiveV& v, RZ_float3 S, int x, int y)
 struct AdaptiveKernel {
     using V = AdaptiveV;
     static RZ_float3 Effect(RZ_float3 c, int x, int y, const V& v) { return AdaptiveColour(v, c, x, y); }
-    static void ReducedRow(const V& v, int y)
-    {
-        const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
-        uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
-        for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
-            const RZ_float3 c = RZ_FrameReadPixel(s);
-            const RZ_float3 e = AdaptiveColour(v, c, x, y);
-            const float ev[3] = {e.x, e.y, e.z};
-            RZ_SharpenStore<false>(v, d, c, ev, 1.0f);
-        }
-    }
+    static void ReducedRow(const V& v, int y) { RZ_SharpenEffectRow<AdaptiveKernel>(v, y); }
 };
 
 void RZ_Task_calcPixelGradientSharpen(TaskFuncParams tp) { RZ_FrameTaskFull<AdaptiveKernel>(tp); }

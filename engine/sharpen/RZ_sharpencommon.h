@@ -61,6 +61,21 @@ inline void RZ_SharpenStore(const TaskParamsV& v, uint16_t* out, RZ_float3 c, co
         out[k] = e[k] < 0.0f ? 0 : (e[k] > 1.0f ? 65535 : (uint16_t)(int)(65535.0f * e[k]));
 }
 
+// Reduced row y of a kernel whose effect is Kernel::Effect(c, x, y, v): every pixel's
+// effect colour stored in the reduced form (RZ_SharpenStore<false>).
+template <class Kernel>
+inline void RZ_SharpenEffectRow(const typename Kernel::V& v, int y)
+{
+    const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
+    uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
+    for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
+        const RZ_float3 c = RZ_FrameReadPixel(s);
+        const RZ_float3 r = Kernel::Effect(c, x, y, v);
+        const float e[3] = {r.x, r.y, r.z};
+        RZ_SharpenStore<false>(v, d, c, e, 1.0f);
+    }
+}
+
 // Work buffers of the tasks of one pass: `slots` blocks of `bytes` bytes each, one per
 // task slot, taken in one request (RZ_FrameAlloc) before the first pass. Slot(j) is the
 // block of task index j. A set whose request failed is empty (ok() false).
