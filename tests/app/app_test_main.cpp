@@ -2,7 +2,8 @@
 // application object (its event filter and guarded dispatch are part of what is tested),
 // with a temporary user folder. Returns the number of failed test functions.
 // NEVKO_TEST_SHARD="i/n" runs only the classes whose registration index is i modulo n, so
-// that the classes can run as n processes at once.
+// that the classes can run as n processes at once. NEVKO_TEST_CLASS=Name runs only the
+// class of that name (for profiling or rerunning one class).
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,12 +34,15 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    const QByteArray onlyClass = qgetenv("NEVKO_TEST_CLASS");
     int failures = 0;
     int index = 0;
     for (const QTestFactory& factory : RegisteredQTests()) {
         if (index++ % shards != shard)
             continue;
         std::unique_ptr<QObject> test = factory();
+        if (!onlyClass.isEmpty() && onlyClass != test->metaObject()->className())
+            continue;
         failures += QTest::qExec(test.get(), argc, argv);
     }
     return failures;
