@@ -156,9 +156,15 @@ int RZ_ColourRunSteps(const RZ_ColourSteps& steps, const RZ_ColourRunOptions& op
     if (RZ_TonalCompositeBegin(&c, width, height, source, destination, srcPixelBytes, dstPixelBytes, params) !=
         RZ_OK)
         return RZ_ERR_NOMEMORY;
-    if (options.shareProgress && !steps.list.empty())
-        progressdelta /= (float)steps.list.size();
+    // Each step reports inside its share (the whole span for composites); the globals are set
+    // again before every step, so a step that moves them does not shift the next one.
+    const float start = progressstart;
+    const float share = options.shareProgress && !steps.list.empty() ? progressdelta / (float)steps.list.size()
+                                                                      : progressdelta;
+    float stepStart = start;
     for (const RZ_ColourStep& s : steps.list) {
+        progressstart = stepStart;
+        progressdelta = share;
         if (s.run && !c.failed) {
             if (s.kernel == nullptr) {
                 const bool ran = s.native(c.steps == 0 ? c.source : c.scratch, c.scratch);
@@ -175,8 +181,10 @@ int RZ_ColourRunSteps(const RZ_ColourSteps& steps, const RZ_ColourRunOptions& op
             }
         }
         if (options.shareProgress)
-            progressstart += progressdelta;
+            stepStart += share;
     }
+    progressstart = stepStart;
+    progressdelta = share;
     if (!c.failed && options.finish)
         options.finish(c.scratch);
     const int rc = RZ_TonalCompositeEnd(&c, options.comboRow, options.geometryRow);
