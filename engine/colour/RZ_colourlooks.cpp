@@ -220,3 +220,103 @@ int RZ_calcPixelStyleIndianSummer(unsigned width, unsigned height, unsigned shor
     steps.list.back().RunIf(K > 0.001f);
     return RunLook(steps, "RZ_calcPixelStyleIndianSummer", 5, 6, RZ_LOOK_ARGS);
 }
+
+int RZ_calcPixelStyleCross(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (params == nullptr)
+        return RZ_ERR_NOBUFFER;
+    float c[3];
+    for (int i = 0; i < 3; ++i)
+        c[i] = 0.5f * (2.0f * params->p[i][0] - 1.0f);
+    const float H = params->p[3][0], K = params->p[4][0], V = params->p[5][0];
+    RZ_ColourSteps steps;
+    RZ_ColourStep& gradation = steps.Add("RZ_calcPixelColorGradation");
+    for (int i = 0; i < 3; ++i) {
+        const float k = c[i] - 0.25f * (c[(i + 1) % 3] + c[(i + 2) % 3]);
+        const float y[6] = {0.0f, 0.2f + 0.195f * k, 0.4f + 0.095f * k, 0.6f - 0.095f * k, 0.8f - 0.195f * k, 1.0f};
+        gradation.Curve(i, y);
+    }
+    AddBrightness(&steps, H);
+    AddGrain(&steps, K);
+    steps.Add("RZ_calcPixelSoftBorderlight").Sliders(0, {0.75f, 0.05f, V, V, V, V}).Curve(6, RZ_LOOK_FLAT);
+    return RunLook(steps, "RZ_calcPixelStyleCross", 6, 7, RZ_LOOK_ARGS);
+}
+
+int RZ_calcPixelStyleLomo(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                          unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (params == nullptr)
+        return RZ_ERR_NOBUFFER;
+    const float I = params->p[0][0], H = params->p[1][0], K = params->p[2][0];
+    const float cx = params->p[3][0], cy = params->p[3][1];
+    const float curve[6] = {0.0f, 0.2f + 0.04f * I, 0.4f + 0.03f * I, 0.6f, 0.8f, 1.0f};
+    RZ_ColourSteps steps;
+    steps.Add("RZ_calcPixelCenterLight").Sliders(0, {0.5f + 0.15f * I, 0.5f - 0.5f * I, 1.0f}).Position(3, cx, cy);
+    steps.Add("RZ_calcPixelBasicTools")
+        .Sliders(0, {0.5f - 0.05f * I, 0.5f + 0.25f * I, 0.5f})
+        .Curve(3, RZ_LOOK_BELL);
+    steps.Add("RZ_calcPixelFocus").Sliders(0, {0.2f, 0.7f}).Position(2, cx, cy).Combo(6, 100.0f * I);
+    steps.Add("RZ_calcPixelGammaColor").Sliders(0, {0.5f + 0.15f * I, 0.5f + 0.1f * I, 0.5f - 0.075f * I});
+    steps.Add("RZ_calcPixelGradationLagrange").Curve(0, curve);
+    AddBrightness(&steps, H);
+    AddGrain(&steps, K);
+    return RunLook(steps, "RZ_calcPixelStyleLomo", 4, 5, RZ_LOOK_ARGS);
+}
+
+int RZ_calcPixelStyleHolga(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (params == nullptr)
+        return RZ_ERR_NOBUFFER;
+    const float I = params->p[0][0], H = params->p[1][0], K = params->p[2][0];
+    const float cx = params->p[3][0], cy = params->p[3][1];
+    RZ_ColourSteps steps;
+    steps.Add("RZ_calcPixelChromaticMove")
+        .Sliders(0, {1.0f, 1.0f, 0.0f, 0.0f})
+        .Position(4, cx, cy)
+        .Combo(1, 100.0f * I);
+    steps.Add("RZ_calcPixelFocus").Sliders(0, {0.16f, 0.7f}).Position(2, cx, cy).Combo(6, 100.0f * I);
+    steps.Add("RZ_calcPixelLightShadow").Sliders(0, {1.0f, 0.0f, 0.5f - 0.3f * I, 0.5f + 0.25f * I});
+    steps.Add("RZ_calcPixelCenterLight").Sliders(0, {0.5f + 0.25f * I, 0.5f - 0.4f * I, 1.0f}).Position(3, cx, cy);
+    AddBrightness(&steps, H);
+    AddGrain(&steps, K);
+    return RunLook(steps, "RZ_calcPixelStyleHolga", 4, 5, RZ_LOOK_ARGS);
+}
+
+int RZ_calcPixelStyleOrton(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (params == nullptr)
+        return RZ_ERR_NOBUFFER;
+    const float I = params->p[0][0], H = params->p[1][0], K = params->p[2][0];
+    const float glowMask[6] = {0.0f, 0.8f, 1.0f, 0.9f, 0.5f, 0.0f};
+    RZ_ColourSteps steps;
+    steps.Add("RZ_calcPixelBasicTools").Sliders(0, {0.5f, 0.5f, 0.5f + 0.1f * I}).Curve(3, RZ_LOOK_BELL);
+    steps.Add("RZ_calcPixelImageSmooth").Sliders(0, {0.2f, 0.5f}).Curve(2, RZ_LOOK_BELL).Combo(0, 100.0f * I);
+    AddLocalContrast(&steps, 0, 0.2f, 0.25f + 0.5f * I, RZ_LOOK_BELL);
+    steps.Add("RZ_calcPixelSoftRGBContrast").Sliders(0, {0.5f, I}).Curve(2, glowMask);
+    AddBrightness(&steps, H);
+    AddGrain(&steps, K);
+    return RunLook(steps, "RZ_calcPixelStyleOrton", 3, 4, RZ_LOOK_ARGS);
+}
+
+int RZ_calcPixelStyleButtercream(unsigned width, unsigned height, unsigned short* source,
+                                 unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                                 RZ_Params* params)
+{
+    if (params == nullptr)
+        return RZ_ERR_NOBUFFER;
+    const float I = params->p[0][0], H = params->p[1][0], K = params->p[2][0];
+    const float* tone = params->p[3];
+    const float shadowMask[6] = {1.0f, 0.8f, 0.2f, 0.04f, 0.02f, 0.0f};
+    RZ_ColourSteps steps;
+    steps.Add("RZ_calcPixelLightShadow").Sliders(0, {1.0f, 0.0f, 0.5f - 0.25f * I, 0.5f + 0.25f * I});
+    steps.Add("RZ_calcPixelColorMix").Slider(0, 0.8f * I).Colour(1, tone[2], tone[3], tone[4]);
+    steps.Add("RZ_calcPixelSepia").Curve(0, shadowMask).Colour(1, 0.1f, 0.1f, 0.8f).Combo(0, 100.0f * I);
+    AddLocalContrast(&steps, 0, 0.1f, 0.25f - 0.25f * I, RZ_LOOK_BELL);
+    steps.Add("RZ_calcPixelBasicTools").Sliders(0, {0.5f, 0.5f, 0.5f + 0.25f * I}).Curve(3, RZ_LOOK_FLAT);
+    AddBrightness(&steps, H);
+    AddGrain(&steps, K);
+    return RunLook(steps, "RZ_calcPixelStyleButtercream", 4, 5, RZ_LOOK_ARGS);
+}

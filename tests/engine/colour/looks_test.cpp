@@ -177,6 +177,71 @@ const std::vector<LookCase>& Looks()
                  w.push_back(Grain(S(r, 3), {0.3f, 0.8f, 1, 1, 0.8f, 0.3f}));
              return w;
          }},
+        {"Cross", {{0.5f}, {0.5f}, {0.5f}, {0.55f}, {0.2f}, {0.3f}},
+         [](const auto& r) {
+             float c[3];
+             for (int i = 0; i < 3; ++i)
+                 c[i] = 0.5f * (2.0f * S(r, i) - 1.0f);
+             std::vector<Value> curves;
+             for (int i = 0; i < 3; ++i) {
+                 const float k = c[i] - 0.25f * (c[(i + 1) % 3] + c[(i + 2) % 3]);
+                 const auto cv = Cv(i, {0, 0.2f + 0.195f * k, 0.4f + 0.095f * k, 0.6f - 0.095f * k, 0.8f - 0.195f * k, 1});
+                 curves.insert(curves.end(), cv.begin(), cv.end());
+             }
+             const float V = S(r, 5);
+             return std::vector<WantStep>{
+                 {"ColorGradation", 0, curves},
+                 Bright(S(r, 3)),
+                 Grain(S(r, 4)),
+                 {"SoftBorderlight", 0, Cat({Sl(0, {0.75f, 0.05f, V, V, V, V}), Cv(6, kFlatY)})}};
+         }},
+        {"Lomo", {{0.5f}, {0.5f}, {0.15f}, {0.5f, 0.5f}},
+         [](const auto& r) {
+             const float I = S(r, 0), x = r[3][0], y = r[3][1];
+             return std::vector<WantStep>{
+                 {"CenterLight", 0, Cat({Sl(0, {0.5f + 0.15f * I, 0.5f - 0.5f * I, 1.0f}), {{3, 0, x}, {3, 1, y}}})},
+                 {"BasicTools", 0, Cat({Sl(0, {0.5f - 0.05f * I, 0.5f + 0.25f * I, 0.5f}), Cv(3, kBellY)})},
+                 {"Focus", 0, Cat({Sl(0, {0.2f, 0.7f}), {{2, 0, x}, {2, 1, y}}}), 6, 100.0f * I},
+                 {"GammaColor", 0, Sl(0, {0.5f + 0.15f * I, 0.5f + 0.1f * I, 0.5f - 0.075f * I})},
+                 {"GradationLagrange", 0, Cv(0, {0, 0.2f + 0.04f * I, 0.4f + 0.03f * I, 0.6f, 0.8f, 1})},
+                 Bright(S(r, 1)),
+                 Grain(S(r, 2))};
+         }},
+        {"Holga", {{0.75f}, {0.5f}, {0.25f}, {0.5f, 0.5f}},
+         [](const auto& r) {
+             const float I = S(r, 0), x = r[3][0], y = r[3][1];
+             return std::vector<WantStep>{
+                 {"ChromaticMove", 0, Cat({Sl(0, {1, 1, 0, 0}), {{4, 0, x}, {4, 1, y}}}), 1, 100.0f * I},
+                 {"Focus", 0, Cat({Sl(0, {0.16f, 0.7f}), {{2, 0, x}, {2, 1, y}}}), 6, 100.0f * I},
+                 {"LightShadow", 0, Sl(0, {1, 0, 0.5f - 0.3f * I, 0.5f + 0.25f * I})},
+                 {"CenterLight", 0, Cat({Sl(0, {0.5f + 0.25f * I, 0.5f - 0.4f * I, 1.0f}), {{3, 0, x}, {3, 1, y}}})},
+                 Bright(S(r, 1)),
+                 Grain(S(r, 2))};
+         }},
+        {"Orton", {{0.5f}, {0.5f}, {0.1f}},
+         [](const auto& r) {
+             const float I = S(r, 0);
+             return std::vector<WantStep>{
+                 {"BasicTools", 0, Cat({Sl(0, {0.5f, 0.5f, 0.5f + 0.1f * I}), Cv(3, kBellY)})},
+                 {"ImageSmooth", 0, Cat({Sl(0, {0.2f, 0.5f}), Cv(2, kBellY)}), 0, 100.0f * I},
+                 LC(0, 0.2f, 0.25f + 0.5f * I, kBellY),
+                 {"SoftRGBContrast", 0, Cat({Sl(0, {0.5f, I}), Cv(2, {0, 0.8f, 1, 0.9f, 0.5f, 0})})},
+                 Bright(S(r, 1)),
+                 Grain(S(r, 2))};
+         }},
+        {"Buttercream", {{0.5f}, {0.5f}, {0.1f}, {0, 0, 0.63f, 0.4f, 0.4f}},
+         [](const auto& r) {
+             const float I = S(r, 0);
+             return std::vector<WantStep>{
+                 {"LightShadow", 0, Sl(0, {1, 0, 0.5f - 0.25f * I, 0.5f + 0.25f * I})},
+                 {"ColorMix", 0, Cat({Sl(0, {0.8f * I}), {{1, 2, r[3][2]}, {1, 3, r[3][3]}, {1, 4, r[3][4]}}})},
+                 {"Sepia", 0, Cat({Cv(0, {1, 0.8f, 0.2f, 0.04f, 0.02f, 0}), {{1, 2, 0.1f}, {1, 3, 0.1f}, {1, 4, 0.8f}}}),
+                  0, 100.0f * I},
+                 LC(0, 0.1f, 0.25f - 0.25f * I, kBellY),
+                 {"BasicTools", 0, Cat({Sl(0, {0.5f, 0.5f, 0.5f + 0.25f * I}), Cv(3, kFlatY)})},
+                 Bright(S(r, 1)),
+                 Grain(S(r, 2))};
+         }},
     };
     return looks;
 }
@@ -188,6 +253,8 @@ std::vector<std::vector<float>> Moved(std::vector<std::vector<float>> rows)
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].size() == 1)
             rows[i][0] = moved[i % 6];
+        else if (rows[i].size() == 2)
+            rows[i] = {0.3f, 0.8f};  // a moved centre moves every positional step along
     return rows;
 }
 
@@ -406,27 +473,38 @@ TEST_F(LookTest, AStepKernelNotBuiltFailsTheRunBeforeAnyStep)
     }
 }
 
+// A stand-in for a step kernel of another family that is not built yet: copies the three
+// channels of its source into its destination.
+int CopyStep(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned sb, unsigned db, RZ_Params*)
+{
+    for (size_t i = 0; i < (size_t)w * h; ++i)
+        for (int c = 0; c < 3; ++c)
+            dst[i * (db / 2) + c] = src[i * (sb / 2) + c];
+    return 0;
+}
+
 TEST_F(LookTest, FailuresAndCancelLeaveTheDestination)
 {
     const int w = 30, h = 24;
     const Picture16 src = TestPicture(w, h, 29);
     for (const LookCase& c : Looks()) {
-        auto rows = Moved(c.rows);
-        if (!Waiting(c.steps(rows)).empty())
-            rows = c.rows;  // the defaults may not need the missing kernel
+        const auto rows = Moved(c.rows);
         const std::vector<WantStep> want = c.steps(rows);
         const std::string name = std::string("RZ_calcPixelStyle") + c.look;
-        if (!Waiting(want).empty()) {
-            std::printf("[ skipped  ] %s: failure checks wait for its step kernels\n", name.c_str());
-            continue;
-        }
+        // Step kernels not built yet run as copies here; the others are failed in turn.
+        const std::vector<std::string> waiting = Waiting(want);
+        for (const std::string& k : waiting)
+            RZ_SetSubKernel(k.c_str(), CopyStep);
         std::vector<std::string> names;
         for (const WantStep& s : want)
-            if (std::find(names.begin(), names.end(), Full(s.kernel)) == names.end())
+            if (std::find(names.begin(), names.end(), Full(s.kernel)) == names.end() &&
+                std::find(waiting.begin(), waiting.end(), Full(s.kernel)) == waiting.end())
                 names.push_back(Full(s.kernel));
         RZ_Params p = LookRecord(c, rows, w, h);
         SetCombo(&p, (int)rows.size(), 1, 80.0f);
         ExpectFailuresLeaveDestination(name.c_str(), w, h, src, p, names, 1);
+        for (const std::string& k : waiting)
+            RZ_SetSubKernel(k.c_str(), nullptr);
     }
 }
 
