@@ -125,14 +125,13 @@ int RZ_calcPixelPolfilter(unsigned width, unsigned height, unsigned short* sourc
     if (params == nullptr)
         return RZ_ERR_NOBUFFER;
     const float d = params->p[0][0], l = params->p[1][0], c = params->p[2][0];
-    const float mask[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
     const float q = 1.0f - 0.4f * l;
     const float darken[6] = {0.0f, 0.2f * q, 0.4f * q, 0.6f * q, 0.8f * q, 1.0f};
     RZ_ColourSteps steps;
     // The local-contrast step keeps the kernel shape the launcher prepared for the record.
-    steps.Add("RZ_calcPixelLocalContrast").Sliders(0, {1.0f, 0.25f + 0.75f * d}).Curve(2, mask);
+    steps.Add("RZ_calcPixelLocalContrast").Sliders(0, {1.0f, 0.25f + 0.75f * d}).Curve(2, RZ_LOOK_BELL);
     // Soft contrast works in place on the scratch picture (it reads its destination).
-    steps.Add("RZ_calcPixelSoftContrast").Sliders(0, {1.0f, 0.5f - 0.15f * d}).Curve(2, mask);
+    steps.Add("RZ_calcPixelSoftContrast").Sliders(0, {1.0f, 0.5f - 0.15f * d}).Curve(2, RZ_LOOK_BELL);
     steps.Add("RZ_calcPixelLightShadow").Sliders(0, {1.0f, 0.0f, l, 0.5f});
     steps.Add("RZ_calcPixelColorLightShadow").Sliders(0, {c, 0.5f});
     steps.Add("RZ_calcPixelGradationLagrange").Curve(0, darken);

@@ -297,6 +297,12 @@ TEST_F(CompositeColourTest, CompositesBlendTheirScratchPictureWithTheSource)
         const Picture16 mixed = RunToFresh(cases[i].first, src, w, h, half);
         for (size_t k = 0; k < src.size(); k += 7)
             ASSERT_EQ(mixed[k], Compose(src[k], effect[k] * K, 0, 0.5f, 1.0f)) << k;
+        // 1 and 8 threads, in place and into a separate picture, with a blend and geometry.
+        RZ_Params full = cases[i].second;
+        SetCombo(&full, comboRows[i], 1, 70.0f);
+        AddGeometrySet(&full, comboRows[i] + 1);
+        RZ_Params prepared;
+        RunEverywhere(cases[i].first, w, h, src, full, &prepared);
     }
 }
 
