@@ -506,6 +506,17 @@ TEST_F(LookTest, FailuresAndCancelLeaveTheDestination)
         for (const std::string& k : waiting)
             RZ_SetSubKernel(k.c_str(), nullptr);
     }
+    // The autumn colour map (row tasks, no step kernel) stops at a cancel request too.
+    const LookCase& summer = Looks()[5];
+    const RZ_Params p = LookRecord(summer, summer.rows, w, h);
+    const Picture16 complete = RunToFresh("RZ_calcPixelStyleIndianSummer", src, w, h, p);
+    ExpectCancelLeavesNoPartialPicture("RZ_calcPixelStyleIndianSummer", w, h, src, p, complete, true);
+    Picture16 dst(src.size(), 7);
+    RZ_Params q = p;
+    RZ_UI_SetIsCalculatingCancelRequest(1);
+    EXPECT_EQ(RunKernelByName("RZ_calcPixelStyleIndianSummer", w, h, src.data(), dst.data(), 6, 6, &q), 0);
+    RZ_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_TRUE(dst == Picture16(src.size(), 7));
 }
 
 }  // namespace
