@@ -14,6 +14,9 @@
 //                                pixel, split-reduced task; one iteration per row).
 //   BM_Colour_ChromaticZoom:     green 0.6, blue 0.4, red 0.7 about the centre (three
 //                                bilinear samples per pixel, reduced task).
+//   BM_Colour_StyleLowKey:       the low-key look at its defaults (10 steps: colour intensity,
+//                                six local-contrast steps of radius 25..150, three curves,
+//                                weighted black and white point; one iteration per row).
 // Reference row (OpenCV, same run and picture; counter ours_over_peer = our HueShift median
 // / OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Colour_HueShiftOpenCV:    cv::cvtColor to HSV and back on the 32-bit float picture
@@ -139,6 +142,11 @@ void BM_Colour_ChromaticZoom(benchmark::State& state)
               {{0.6f}, {0.4f}, {0.7f}, {0.0f}, {0.5f, 0.5f}, kCombo});
 }
 
+void BM_Colour_StyleLowKey(benchmark::State& state)
+{
+    KernelRow(state, "lowkey", "RZ_calcPixelStyleLowKey", {{0.5f}, {0.25f}, {0.4f}, {0.5f}, kCombo});
+}
+
 void BM_Colour_ChromaticZoomOpenCV(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -217,3 +225,4 @@ BENCHMARK(BM_Colour_ColorContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Colour_ChromaticAberration)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Colour_ChromaticZoom)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_ChromaticZoomOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
+BENCHMARK(BM_Colour_StyleLowKey)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../tonal/tonal_reference.h"
+#include "frame/RZ_subkernels.h"
 
 #include <functional>
 #include <string>
@@ -120,6 +121,49 @@ inline void ExpectCancelLeavesNoPartialPictures(
             ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, false);
             ExpectCancelLeavesNoPartialPicture(c.first, w, h, src, p, complete, true);
         }
+}
+
+// A step driver that sets the engine cancel request and writes nothing (the composites'
+// and looks' cancel seen after a step).
+inline int CancellingStep(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, RZ_Params*)
+{
+    RZ_UI_SetIsCalculatingCancelRequest(1);
+    return 0;
+}
+
+// For a composite or look `name` with the step kernels `steps`: every failed buffer request
+// (at least `minimum`) gives -1, each step failing in turn (-2 from a spy) gives -1, each
+// step setting the cancel request gives 0, and the destination stays byte for byte as it
+// was in all of them.
+inline void ExpectFailuresLeaveDestination(const char* name, int w, int h, const Picture16& src,
+                                           const RZ_Params& record, const std::vector<std::string>& steps,
+                                           int minimum)
+{
+    SCOPED_TRACE(name);
+    ExpectEachAllocationFailureLeavesDestination(name, w, h, src, record, minimum);
+    const Picture16 untouched(src.size(), 7);
+    for (const std::string& step : steps) {
+        for (bool cancel : {false, true}) {
+            Picture16 dst = untouched;
+            RZ_Params q = record;
+            int rc;
+            size_t calls = 0;
+            if (cancel) {
+                RZ_SetSubKernel(step.c_str(), CancellingStep);
+                rc = testsupport::RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q);
+                RZ_SetSubKernel(step.c_str(), nullptr);
+                RZ_UI_SetIsCalculatingCancelRequest(0);
+                calls = 1;
+            } else {
+                testsupport::SubKernelSpy spy({step}, false, RZ_ERR_NOBUFFER);
+                rc = testsupport::RunKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &q);
+                calls = spy.calls.size();
+            }
+            EXPECT_EQ(rc, cancel ? RZ_OK : RZ_ERR_NOMEMORY) << step << " cancel " << cancel;
+            EXPECT_TRUE(dst == untouched) << step << " cancel " << cancel;
+            EXPECT_EQ(calls, 1u) << step;
+        }
+    }
 }
 
 // (int)(65535 x v), 0 below 0, 65535 above 1.
