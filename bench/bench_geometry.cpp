@@ -10,6 +10,10 @@
 //                                with a generated 64 x 64 disc aperture in slot 550.
 //   BM_Geometry_3drotation:      "3D-Rotation" at 20 / -15 / 5 degrees, lit slab mode.
 //   BM_Geometry_3duv:            the depth preparation's slope codes (radius 0.1).
+//   BM_Geometry_Kaleidoskop:     "Kaleidoskop" at its defaults (6 segments, contrast 0.5).
+//   BM_Geometry_3draytrace:      "3D-Raytrace" with "Radius" 0.05 (the default 1 lights
+//                                every pixel and marches up to 4000 pixels each: minutes
+//                                a run), light at the middle, "Precision" 0.
 // Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Geometry_RotateWarpAffine: cv::warpAffine, bilinear, same angle, zoom and centre,
@@ -196,6 +200,18 @@ void BM_Geometry_3duv(benchmark::State& state)
     KernelRow(state, "3duv", "RZ_calcPixel3duv", {{0.1f}});
 }
 
+void BM_Geometry_Kaleidoskop(benchmark::State& state)
+{
+    KernelRow(state, "kaleidoskop", "RZ_calcPixelKaleidoskop",
+              {{0.25f}, {0.5f}, {0.0f}, {0.5f}, {0.5f, 0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Geometry_3draytrace(benchmark::State& state)
+{
+    KernelRow(state, "3draytrace", "RZ_calcPixel3draytrace",
+              {{0.05f}, {0.0f}, {0.2f}, {0.0f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 1, 1, 1}, {0.0f, 100.0f}}, true);
+}
+
 void BM_Geometry_RotateWarpAffine(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -232,3 +248,5 @@ BENCHMARK(BM_Geometry_3dlight)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3ddof)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3drotation)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3duv)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_Kaleidoskop)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3draytrace)->Arg(1)->Arg(0)->Apply(Rows);

@@ -3,6 +3,7 @@
 // destination at the end; source and destination may be one picture.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +14,30 @@
 inline uint16_t* RZ_GeomRow(const TaskParamsV& v, int y)
 {
     return v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
+}
+
+// Sine tables of the turning kernels (Pre1 tasks over the 65536 entries of RZ_temp_table):
+// a whole turn in 65536 steps, entry i = sin(i x 9.5875264e-05), or in 65535 steps, entry
+// i = sin(i x (1 / 65535) x 2 x 3.1415927). Read at the low 16 bits of
+// int(angle x 10430.378), the cosine 16384 entries later.
+inline void RZ_TaskPre1_calcPixelGeomSine(TaskFuncParams tp)
+{
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp_table[i] = std::sin((float)i * 9.5875264e-05f);
+}
+
+inline void RZ_TaskPre1_calcPixelGeomSine65535(TaskFuncParams tp)
+{
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        RZ_temp_table[i] = std::sin((float)i * (1.0f / 65535.0f) * 2.0f * 3.1415927f);
+}
+
+// Sine and cosine of angle (radians) from a sine table of 65536 entries.
+inline void RZ_GeomSinCos(float angle, float* S, float* C)
+{
+    const int t = (int)(angle * 10430.378f);
+    *S = RZ_temp_table[t & 0xffff];
+    *C = RZ_temp_table[(t + 16384) & 0xffff];
 }
 
 // What one driver run of the family needs: its record and task block, combo and geometry

@@ -296,7 +296,7 @@ TEST(DispatchRun, NamesOutsideTheTableRunNothing)
         "RZ_calcPixelReExposePictures",
         "RZ_calcPixelGaussAura_Calc",  // helper carrying a kernel-like name
         "RZ_calcPixelHDRDetailMedian", // fusion detail mode, not a table entry
-        "RZ_calcPixelKaleidoskop",     // in the table, driver not built yet
+        "RZ_calcPixelMoon",            // in the table, driver not built yet
         "calcPixelMandelbrot",
         "Mandelbrot",
         " RZ_calcPixelMandelbrot",
