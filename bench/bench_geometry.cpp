@@ -14,6 +14,12 @@
 //   BM_Geometry_3draytrace:      "3D-Raytrace" with "Radius" 0.05 (the default 1 lights
 //                                every pixel and marches up to 4000 pixels each: minutes
 //                                a run), light at the middle, "Precision" 0.
+//   BM_Geometry_3dsnowcover:     "3D-Schneedecke" at its defaults (500000 flakes; the flake
+//                                simulation runs on the driver's thread: counter
+//                                flakes_ms gives its share of the row), generated brushes
+//                                in slot 194.
+//   BM_Geometry_3dstructure:     "3D-Struktur" at its defaults but "Tiefe" 0.5, generated
+//                                brushes in slot 180.
 // Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Geometry_RotateWarpAffine: cv::warpAffine, bilinear, same angle, zoom and centre,
@@ -30,6 +36,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -212,6 +219,60 @@ void BM_Geometry_3draytrace(benchmark::State& state)
               {{0.05f}, {0.0f}, {0.2f}, {0.0f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 1, 1, 1}, {0.0f, 100.0f}}, true);
 }
 
+// A generated 512 x 512 brush texture in `slot` (4 x 4 discs, magenta around them) while
+// it lives.
+struct BrushTexture {
+    int slot;
+    explicit BrushTexture(int s) : slot(s)
+    {
+        RZ_UI_AllocTextureData(slot, 512, 512, 6, 1);
+        auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; t != nullptr && y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                const int b = (y / 128) * 4 + x / 128, dx = x % 128 - 64, dy = y % 128 - 64, r = 30 + 2 * b;
+                uint16_t* p = t + ((size_t)y * 512 + x) * 3;
+                const bool in = dx * dx + dy * dy <= r * r;
+                p[0] = in ? (uint16_t)((40 + 12 * b) * 257) : 65535;
+                p[1] = in ? (uint16_t)((200 - 8 * b) * 257) : 0;
+                p[2] = in ? (uint16_t)((100 + (x + y) % 50) * 257) : 65535;
+            }
+    }
+    ~BrushTexture() { RZ_UI_FreeTextureData(slot); }
+};
+
+void BM_Geometry_3dsnowcover(benchmark::State& state)
+{
+    BrushTexture brushes(194);
+    KernelRow(state, "3dsnowcover", "RZ_calcPixel3dsnowcover",
+              {{1.0f}, {0.5f}, {0.25f}, {0.5f}, {0.25f}, {0.0f, 100.0f}}, true);
+    // The flake simulation's share (one thread by design): a run with "Intensität" 0
+    // (flakes fall, nothing is drawn) minus a run with "Dichte" 0 (no flakes).
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    auto once = [&](float density, float intensity) {
+        RZ_Params p{};
+        p.previewscalingfactor = 1.0f;
+        p.loopstep = 1;
+        p.p[0][0] = 1.0f, p.p[1][0] = density, p.p[2][0] = 0.25f, p.p[3][0] = intensity, p.p[5][1] = 100.0f;
+        p.depthmap = ready->depth.data();
+        p.depthmapwidth = kWidth;
+        p.depthmapheight = kHeight;
+        const auto start = std::chrono::steady_clock::now();
+        kernelrun::RunKernelByName("RZ_calcPixel3dsnowcover", kWidth, kHeight, ready->picture.data(),
+                                   ready->out.data(), 6, 6, &p);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    state.counters["flakes_ms"] = once(0.5f, 0.0f) - once(0.0f, 0.0f);
+}
+
+void BM_Geometry_3dstructure(benchmark::State& state)
+{
+    BrushTexture brushes(180);
+    KernelRow(state, "3dstructure", "RZ_calcPixel3dstructure",
+              {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.9f}, {0.0f, 100.0f}}, true);
+}
+
 void BM_Geometry_RotateWarpAffine(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -250,3 +311,5 @@ BENCHMARK(BM_Geometry_3drotation)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3duv)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_Kaleidoskop)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3draytrace)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3dsnowcover)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_3dstructure)->Arg(1)->Arg(0)->Apply(Rows);
