@@ -20,6 +20,9 @@
 //                                in slot 194.
 //   BM_Geometry_3dstructure:     "3D-Struktur" at its defaults but "Tiefe" 0.5, generated
 //                                brushes in slot 180.
+//   BM_Geometry_Twirl:           "Verwirbeln" with "Größe" 0.8, "Twist" 0.8, zoom 1:1.
+//   BM_Geometry_Perspective:     "Perspektive korrigieren" with "Vertikal" 0.8, "Horizontal"
+//                                0.35, zoom 10 %.
 // Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Geometry_RotateWarpAffine: cv::warpAffine, bilinear, same angle, zoom and centre,
@@ -27,6 +30,10 @@
 //   BM_Geometry_LensUndistort:    cv::undistort with the radial coefficients of our
 //                                 correction fitted (k1, k2 of r^2, r^4 in units of the
 //                                 shorter side), on the same picture.
+//   BM_Geometry_TwirlRemap:       cv::remap (bilinear, black outside) with the twirl's map
+//                                 (float x and y per pixel) computed before timing.
+//   BM_Geometry_PerspectiveWarp:  cv::warpPerspective (bilinear, inverse map) through the
+//                                 four corners our correction samples.
 #include "bench_rows.h"
 #include "bench_support.h"
 #include "core/RZ_memory.h"
@@ -273,6 +280,92 @@ void BM_Geometry_3dstructure(benchmark::State& state)
               {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.9f}, {0.0f, 100.0f}}, true);
 }
 
+constexpr float kTwirlSize = 0.8f, kTwirlTwist = 0.8f;
+constexpr float kPerspV = 0.8f, kPerspH = 0.35f, kPerspZoom = 0.1f;
+
+void BM_Geometry_Twirl(benchmark::State& state)
+{
+    KernelRow(state, "twirl", "RZ_calcPixelTwirl", {{kTwirlSize}, {kTwirlTwist}, {0.0f}, {0.5f, 0.5f}, {0.0f, 100.0f}});
+}
+
+void BM_Geometry_Perspective(benchmark::State& state)
+{
+    KernelRow(state, "perspective", "RZ_calcPixelPerspective",
+              {{kPerspV}, {kPerspH}, {kPerspZoom}, {0.5f, 0.5f}, {0.0f, 100.0f}});
+}
+
+#ifdef NEVKO_WITH_OPENCV
+// Source point of our perspective correction for output (x, y), as the kernel computes it.
+cv::Point2f PerspectiveSource(float x, float y)
+{
+    const float W = kWidth, H = kHeight, cx = W * 0.5f, cy = H * 0.5f;
+    const float pv = -(kPerspV - 0.5f), ph = -(kPerspH - 0.5f), c = 1.0f / (kPerspZoom + 1.0f);
+    const float ty = (y - cy) * c + cy, u = std::log((1.0f / H) * pv * (ty - cy) + 1.0f);
+    const float sy0 = ty - (ty - cy) * u;
+    float tx = (x - cx) * c + cx;
+    tx = tx - (tx - cx) * u;
+    const float w = std::log((1.0f / W) * ph * (tx - cx) + 1.0f);
+    return {tx - (tx - cx) * w, sy0 - w * (sy0 - cy)};
+}
+#endif
+
+void BM_Geometry_PerspectiveWarp(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    GeometryBuffers& b = *ready;
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
+    const float W = kWidth - 1, H = kHeight - 1;
+    const cv::Point2f out[4] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+    const cv::Point2f in[4] = {PerspectiveSource(0, 0), PerspectiveSource(W, 0), PerspectiveSource(W, H),
+                               PerspectiveSource(0, H)};
+    const cv::Mat m = cv::getPerspectiveTransform(out, in);  // output -> source
+    benchrows::OpenCvPeerRow(state, "warpperspective", "perspective", [&] {
+        cv::warpPerspective(src, dst, m, dst.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
+                            cv::Scalar());
+    });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
+void BM_Geometry_TwirlRemap(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    GeometryBuffers& b = *ready;
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
+    static cv::Mat mapX, mapY;
+    if (mapX.empty()) {
+        mapX.create(kHeight, kWidth, CV_32FC1);
+        mapY.create(kHeight, kWidth, CV_32FC1);
+        const float cx = kWidth * 0.5f, cy = kHeight * 0.5f;
+        const float R = std::min(kWidth, kHeight) * (kTwirlSize + 0.001f) * 0.5f;
+        const float tau = (1.0f - kTwirlTwist - 0.5f) * 0.01f;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy);
+                float phi = std::atan2(dy, dx) - 1.5707964f;
+                if (r < R)
+                    phi += tau * r * (1.0f - r / R) * (1.0f - r / R);
+                mapX.at<float>(y, x) = cx - std::sin(phi) * r * 0.9995f;
+                mapY.at<float>(y, x) = std::cos(phi) * r * 0.9995f + cy;
+            }
+    }
+    benchrows::OpenCvPeerRow(state, "remap", "twirl", [&] {
+        cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+    });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
+
 void BM_Geometry_RotateWarpAffine(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
@@ -313,3 +406,7 @@ BENCHMARK(BM_Geometry_Kaleidoskop)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3draytrace)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3dsnowcover)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3dstructure)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_Twirl)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_TwirlRemap)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_Perspective)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_PerspectiveWarp)->Arg(1)->Arg(0)->Apply(Rows);

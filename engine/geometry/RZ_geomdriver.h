@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "RZ_interpol.h"
 #include "frame/RZ_frame.h"
 #include "geometry/RZ_depthmap.h"
 
@@ -39,6 +40,39 @@ inline void RZ_GeomSinCos(float angle, float* S, float* C)
     *S = RZ_temp_table[t & 0xffff];
     *C = RZ_temp_table[(t + 16384) & 0xffff];
 }
+
+// Kernel of an inverse mapping: Map::Source(v, x, y, &sx, &sy) gives the source point of
+// output pixel (x, y) (Map::V the record). The full task samples the source bilinearly
+// there (RZ_tex2D16intBilinear), the reduced task straight into the output pixel
+// (RZ_tex2D16intBilinearToUShort); a point outside 0 <= sx < width, 0 <= sy < height
+// gives black.
+template <class Map>
+struct RZ_GeomWarpKernel {
+    using V = typename Map::V;
+    static bool Inside(const V& v, int x, int y, float* sx, float* sy)
+    {
+        Map::Source(v, x, y, sx, sy);
+        return *sx >= 0.0f && *sx < (float)v.width && *sy >= 0.0f && *sy < (float)v.height;
+    }
+    static RZ_float3 Effect(RZ_float3, int x, int y, const V& v)
+    {
+        float sx, sy;
+        if (!Inside(v, x, y, &sx, &sy))
+            return RZ_float3{0.0f, 0.0f, 0.0f};
+        return RZ_tex2D16intBilinear(v.width, v.height, v.source, sx, sy);
+    }
+    static void ReducedRow(const V& v, int y)
+    {
+        uint16_t* d = RZ_GeomRow(v, y);
+        for (int x = 0; x < v.width; ++x, d += v.destinationchannels) {
+            float sx, sy;
+            if (Inside(v, x, y, &sx, &sy))
+                RZ_tex2D16intBilinearToUShort(v.width, v.height, v.source, &d[0], &d[1], &d[2], sx, sy);
+            else
+                d[0] = d[1] = d[2] = 0;
+        }
+    }
+};
 
 // What one driver run of the family needs: its record and task block, combo and geometry
 // rows, an optional table task (Pre1, 65536 entries) and its full and reduced tasks.

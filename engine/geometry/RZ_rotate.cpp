@@ -22,40 +22,21 @@ MapV s_map;
 
 // ---- rotation and horizon -----------------------------------------------------------------
 
-// Source point of output pixel (x, y) through the sine table; true when it lies inside.
-inline bool TurnSource(const MapV& v, int x, int y, float* sx, float* sy)
-{
-    const float dx = (float)x - v.cx;
-    const float dy = (float)y - v.cy;
-    const float r = std::sqrt(dx * dx + dy * dy) * v.k;
-    float S, C;
-    RZ_GeomSinCos(v.tau * r + (std::atan2(dy, dx) + v.A), &S, &C);
-    *sx = v.cx - S * r;
-    *sy = C * r + v.cy;
-    return *sx >= 0.0f && *sx < (float)v.width && *sy >= 0.0f && *sy < (float)v.height;
-}
-
-struct TurnKernel {
+// Source point of output pixel (x, y) through the sine table.
+struct TurnMap {
     using V = MapV;
-    static RZ_float3 Effect(RZ_float3, int x, int y, const V& v)
+    static void Source(const MapV& v, int x, int y, float* sx, float* sy)
     {
-        float sx, sy;
-        if (!TurnSource(v, x, y, &sx, &sy))
-            return RZ_float3{0.0f, 0.0f, 0.0f};
-        return RZ_tex2D16intBilinear(v.width, v.height, v.source, sx, sy);
-    }
-    static void ReducedRow(const V& v, int y)
-    {
-        uint16_t* d = RZ_GeomRow(v, y);
-        for (int x = 0; x < v.width; ++x, d += v.destinationchannels) {
-            float sx, sy;
-            if (TurnSource(v, x, y, &sx, &sy))
-                RZ_tex2D16intBilinearToUShort(v.width, v.height, v.source, &d[0], &d[1], &d[2], sx, sy);
-            else
-                d[0] = d[1] = d[2] = 0;
-        }
+        const float dx = (float)x - v.cx;
+        const float dy = (float)y - v.cy;
+        const float r = std::sqrt(dx * dx + dy * dy) * v.k;
+        float S, C;
+        RZ_GeomSinCos(v.tau * r + (std::atan2(dy, dx) + v.A), &S, &C);
+        *sx = v.cx - S * r;
+        *sy = C * r + v.cy;
     }
 };
+using TurnKernel = RZ_GeomWarpKernel<TurnMap>;
 
 void RZ_Task_calcPixelRotate(TaskFuncParams tp) { RZ_FrameTaskFull<TurnKernel>(tp); }
 void RZ_Task_calcPixelRotateReduced(TaskFuncParams tp) { RZ_FrameTaskReduced<TurnKernel>(tp); }
