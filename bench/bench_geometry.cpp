@@ -23,6 +23,8 @@
 //   BM_Geometry_Twirl:           "Verwirbeln" with "Größe" 0.8, "Twist" 0.8, zoom 1:1.
 //   BM_Geometry_Perspective:     "Perspektive korrigieren" with "Vertikal" 0.8, "Horizontal"
 //                                0.35, zoom 10 %.
+//   BM_Geometry_WaveDistort:     "Wave Distort" at its defaults (glitter curve flat at 0.5).
+//   BM_Geometry_Dissolve:        "Aufloesen" at its defaults (25 passes in 16 fixed bands).
 // Reference rows (OpenCV, same run and picture; counter ours_over_peer = our median /
 // OpenCV's, goal <= 1.0; skipped with a message when built without OpenCV):
 //   BM_Geometry_RotateWarpAffine: cv::warpAffine, bilinear, same angle, zoom and centre,
@@ -280,6 +282,18 @@ void BM_Geometry_3dstructure(benchmark::State& state)
               {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.9f}, {0.0f, 100.0f}}, true);
 }
 
+void BM_Geometry_WaveDistort(benchmark::State& state)
+{
+    KernelRow(state, "wavedistort", "RZ_calcPixelWaveDistort",
+              {{0.3f}, {0.3f}, {0.3f}, {0.3f}, {0.0f}, {0.0f, 0.5f, 0.2f, 0.5f, 0.4f, 0.5f, 0.6f, 0.5f, 0.8f, 0.5f, 1.0f, 0.5f},
+               {0.0f, 100.0f}});
+}
+
+void BM_Geometry_Dissolve(benchmark::State& state)
+{
+    KernelRow(state, "dissolve", "RZ_calcPixelDissolve", {{0.505f}, {0.5f}, {0.25f}, {0.0f, 100.0f}});
+}
+
 constexpr float kTwirlSize = 0.8f, kTwirlTwist = 0.8f;
 constexpr float kPerspV = 0.8f, kPerspH = 0.35f, kPerspZoom = 0.1f;
 
@@ -406,6 +420,8 @@ BENCHMARK(BM_Geometry_Kaleidoskop)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3draytrace)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3dsnowcover)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_3dstructure)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_WaveDistort)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_Geometry_Dissolve)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_Twirl)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_TwirlRemap)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_Geometry_Perspective)->Arg(1)->Arg(0)->Apply(Rows);
