@@ -104,6 +104,21 @@ GeometryBuffers* Ready(benchmark::State& state)
     return nullptr;
 }
 
+#ifdef NEVKO_WITH_OPENCV
+// An OpenCV reference row over the shared picture: setup(src, dst) prepares the peer's
+// call (outside the timing) and returns it; the row times it against our row `ours`.
+template <class Setup>
+void PeerRow(benchmark::State& state, const char* peer, const char* ours, Setup&& setup)
+{
+    GeometryBuffers* ready = Ready(state);
+    if (ready == nullptr)
+        return;
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, ready->picture.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, ready->out.data());
+    benchrows::OpenCvPeerRow(state, peer, ours, setup(src, dst));
+}
+#endif
+
 // One row: the kernel by name over the picture, timed under `label`/threads.
 void KernelRow(benchmark::State& state, const char* label, const char* name,
                const std::vector<std::vector<float>>& rows, bool depth = false)
@@ -326,20 +341,16 @@ cv::Point2f PerspectiveSource(float x, float y)
 void BM_Geometry_PerspectiveWarp(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
-    GeometryBuffers* ready = Ready(state);
-    if (ready == nullptr)
-        return;
-    GeometryBuffers& b = *ready;
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
-    const float W = kWidth - 1, H = kHeight - 1;
-    const cv::Point2f out[4] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
-    const cv::Point2f in[4] = {PerspectiveSource(0, 0), PerspectiveSource(W, 0), PerspectiveSource(W, H),
-                               PerspectiveSource(0, H)};
-    const cv::Mat m = cv::getPerspectiveTransform(out, in);  // output -> source
-    benchrows::OpenCvPeerRow(state, "warpperspective", "perspective", [&] {
-        cv::warpPerspective(src, dst, m, dst.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
-                            cv::Scalar());
+    PeerRow(state, "warpperspective", "perspective", [](const cv::Mat& src, cv::Mat& dst) {
+        const float W = kWidth - 1, H = kHeight - 1;
+        const cv::Point2f out[4] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+        const cv::Point2f in[4] = {PerspectiveSource(0, 0), PerspectiveSource(W, 0), PerspectiveSource(W, H),
+                                   PerspectiveSource(0, H)};
+        const cv::Mat m = cv::getPerspectiveTransform(out, in);  // output -> source
+        return [&src, &dst, m] {
+            cv::warpPerspective(src, dst, m, dst.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
+                                cv::Scalar());
+        };
     });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
@@ -349,31 +360,25 @@ void BM_Geometry_PerspectiveWarp(benchmark::State& state)
 void BM_Geometry_TwirlRemap(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
-    GeometryBuffers* ready = Ready(state);
-    if (ready == nullptr)
-        return;
-    GeometryBuffers& b = *ready;
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
-    static cv::Mat mapX, mapY;
-    if (mapX.empty()) {
-        mapX.create(kHeight, kWidth, CV_32FC1);
-        mapY.create(kHeight, kWidth, CV_32FC1);
-        const float cx = kWidth * 0.5f, cy = kHeight * 0.5f;
-        const float R = std::min(kWidth, kHeight) * (kTwirlSize + 0.001f) * 0.5f;
-        const float tau = (1.0f - kTwirlTwist - 0.5f) * 0.01f;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy);
-                float phi = std::atan2(dy, dx) - 1.5707964f;
-                if (r < R)
-                    phi += tau * r * (1.0f - r / R) * (1.0f - r / R);
-                mapX.at<float>(y, x) = cx - std::sin(phi) * r * 0.9995f;
-                mapY.at<float>(y, x) = std::cos(phi) * r * 0.9995f + cy;
-            }
-    }
-    benchrows::OpenCvPeerRow(state, "remap", "twirl", [&] {
-        cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+    PeerRow(state, "remap", "twirl", [](const cv::Mat& src, cv::Mat& dst) {
+        static cv::Mat mapX, mapY;
+        if (mapX.empty()) {
+            mapX.create(kHeight, kWidth, CV_32FC1);
+            mapY.create(kHeight, kWidth, CV_32FC1);
+            const float cx = kWidth * 0.5f, cy = kHeight * 0.5f;
+            const float R = std::min(kWidth, kHeight) * (kTwirlSize + 0.001f) * 0.5f;
+            const float tau = (1.0f - kTwirlTwist - 0.5f) * 0.01f;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy);
+                    float phi = std::atan2(dy, dx) - 1.5707964f;
+                    if (r < R)
+                        phi += tau * r * (1.0f - r / R) * (1.0f - r / R);
+                    mapX.at<float>(y, x) = cx - std::sin(phi) * r * 0.9995f;
+                    mapY.at<float>(y, x) = std::cos(phi) * r * 0.9995f + cy;
+                }
+        }
+        return [&src, &dst] { cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar()); };
     });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
@@ -383,17 +388,13 @@ void BM_Geometry_TwirlRemap(benchmark::State& state)
 void BM_Geometry_RotateWarpAffine(benchmark::State& state)
 {
 #ifdef NEVKO_WITH_OPENCV
-    GeometryBuffers* ready = Ready(state);
-    if (ready == nullptr)
-        return;
-    GeometryBuffers& b = *ready;
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, b.picture.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, b.out.data());
-    // Our turn enlarges by zoom / 0.9995 about the centre (width / 2, height / 2).
-    const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kWidth * 0.5f, kHeight * 0.5f), -kAngle,
-                                              (1.0 + kZoom) / 0.9995);
-    benchrows::OpenCvPeerRow(state, "warpaffine", "rotate", [&] {
-        cv::warpAffine(src, dst, m, dst.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+    PeerRow(state, "warpaffine", "rotate", [](const cv::Mat& src, cv::Mat& dst) {
+        // Our turn enlarges by zoom / 0.9995 about the centre (width / 2, height / 2).
+        const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kWidth * 0.5f, kHeight * 0.5f), -kAngle,
+                                                  (1.0 + kZoom) / 0.9995);
+        return [&src, &dst, m] {
+            cv::warpAffine(src, dst, m, dst.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+        };
     });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");

@@ -10,6 +10,7 @@
 #include "frame/RZ_framestages.h"
 #include "geometry/RZ_brushpyramid.h"
 #include "geometry/RZ_depthmap.h"
+#include "geometry/RZ_geomdriver.h"
 
 namespace {
 
@@ -346,18 +347,21 @@ struct Buffers {
 };
 
 // Starts a run: the record, the depth picture and the brush texture of `slot`. Returns
-// RZ_OK to go on, or the driver's result (set in *rc) when the run ends here.
+// true to go on; false with the driver's result in *rc.
 bool Begin(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
-           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int* rc)
+           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int slot, const uint16_t** texture,
+           int* rc)
 {
     BrushV& v = s_brush;
-    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
-        !RZ_FrameInitRecord(&v, &TaskParams, width, height, source, destination, 6, 6, params)) {
-        *rc = RZ_ERR_NOBUFFER;
+    const bool go = RZ_GeomStart(&v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                 dstPixelBytes, params, rc);
+    if (*rc == RZ_OK && (!RZ_DepthPresent(params) || !RZ_BrushTexture(slot, texture, &v.tw, &v.th))) {
+        *rc = RZ_ERR_NOMEMORY;
         return false;
     }
-    *rc = RZ_OK;
-    return v.width > 0 && v.height > 0;
+    v.dw = params->depthmapwidth;
+    v.dh = params->depthmapheight;
+    return go;
 }
 
 // Fills the depth tables (column-major for the snow's falling walk) and the texture.
@@ -473,18 +477,14 @@ int RZ_calcPixel3dsnowcover(unsigned width, unsigned height, unsigned short* sou
                             unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
     int rc;
-    if (!Begin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params, &rc))
+    const uint16_t* texture = nullptr;
+    if (!Begin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
+               193 + (int)(0.05f + params->p[0][0]), &texture, &rc))
         return rc;
     BrushV& v = s_brush;
-    const int slot = 193 + (int)(0.05f + params->p[0][0]);
-    const uint16_t* texture = nullptr;
-    if (!RZ_DepthPresent(params) || !RZ_BrushTexture(slot, &texture, &v.tw, &v.th))
-        return RZ_ERR_NOMEMORY;
     v.size = params->p[2][0];
     v.weightBase = 1.0f - (0.3f - 0.25f * v.size) * params->p[3][0];
     v.exposure = params->p[4][0];
-    v.dw = params->depthmapwidth;
-    v.dh = params->depthmapheight;
     Buffers b;
     if (!b.Get(v))
         return RZ_ERR_NOMEMORY;
@@ -524,13 +524,11 @@ int RZ_calcPixel3dstructure(unsigned width, unsigned height, unsigned short* sou
                             unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
     int rc;
-    if (!Begin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params, &rc))
-        return rc;
-    BrushV& v = s_brush;
     const int n = (int)(12.0f * params->p[0][0] + 0.05f);
     const uint16_t* texture = nullptr;
-    if (!RZ_DepthPresent(params) || !RZ_BrushTexture(180 + n, &texture, &v.tw, &v.th))
-        return RZ_ERR_NOMEMORY;
+    if (!Begin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params, 180 + n, &texture, &rc))
+        return rc;
+    BrushV& v = s_brush;
     const float size = params->p[4][0], intensity = params->p[5][0];
     const float s = (n == 2 || n == 10) ? (0.3f - 0.25f * size) * intensity : intensity;
     v.mode = (n == 2 || n == 10) ? 1 : (n == 6 ? 2 : 0);
@@ -538,8 +536,6 @@ int RZ_calcPixel3dstructure(unsigned width, unsigned height, unsigned short* sou
     v.size = size;
     v.D = params->p[1][0];
     v.Rb = params->p[2][0] + 0.001f;
-    v.dw = params->depthmapwidth;
-    v.dh = params->depthmapheight;
     Buffers b;
     if (!b.Get(v))
         return RZ_ERR_NOMEMORY;

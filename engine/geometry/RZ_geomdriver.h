@@ -74,6 +74,41 @@ struct RZ_GeomWarpKernel {
     }
 };
 
+// Start of a driver that is not the standard one: fills the record from the arguments.
+// Returns true to go on; false with *rc = -2 (missing picture or record, pixels other
+// than 6 bytes) or 0 (a picture without pixels), the driver's result.
+inline bool RZ_GeomStart(TaskParamsV* v, TaskFuncParams* tp, unsigned width, unsigned height,
+                         unsigned short* source, unsigned short* destination, unsigned srcPixelBytes,
+                         unsigned dstPixelBytes, RZ_Params* params, int* rc)
+{
+    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
+        !RZ_FrameInitRecord(v, tp, width, height, source, destination, 6, 6, params)) {
+        *rc = RZ_ERR_NOBUFFER;
+        return false;
+    }
+    *rc = RZ_OK;
+    return v->width > 0 && v->height > 0;
+}
+
+// Two private work pictures of width x height x 6 bytes (RZ_FrameAlloc), freed at the end
+// of the scope. Get is false when either cannot be had (both are then freed).
+struct RZ_GeomWorkPair {
+    uint16_t* a = nullptr;
+    uint16_t* b = nullptr;
+    bool Get(int width, int height)
+    {
+        const size_t bytes = (size_t)width * (size_t)height * 6;
+        a = static_cast<uint16_t*>(RZ_FrameAlloc(bytes));
+        b = a ? static_cast<uint16_t*>(RZ_FrameAlloc(bytes)) : nullptr;
+        return b != nullptr;
+    }
+    ~RZ_GeomWorkPair()
+    {
+        RZ_FrameFree(a);
+        RZ_FrameFree(b);
+    }
+};
+
 // What one driver run of the family needs: its record and task block, combo and geometry
 // rows, an optional table task (Pre1, 65536 entries) and its full and reduced tasks.
 struct RZ_GeomRun {

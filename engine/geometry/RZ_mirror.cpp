@@ -195,21 +195,15 @@ int RZ_calcPixelKaleidoskop(unsigned width, unsigned height, unsigned short* sou
                             unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                             RZ_Params* params)
 {
-    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
-        !RZ_FrameInitRecord(&s_mirror, &TaskParams, width, height, source, destination, 6, 6, params))
-        return RZ_ERR_NOBUFFER;
-    if (s_mirror.width == 0 || s_mirror.height == 0)
-        return RZ_OK;
-    const size_t bytes = (size_t)s_mirror.width * (size_t)s_mirror.height * 6;
-    uint16_t* W1 = static_cast<uint16_t*>(RZ_FrameAlloc(bytes));
-    uint16_t* W2 = W1 ? static_cast<uint16_t*>(RZ_FrameAlloc(bytes)) : nullptr;
-    auto release = [&](int rc) {
-        RZ_FrameFree(W1);
-        RZ_FrameFree(W2);
+    int rc;
+    if (!RZ_GeomStart(&s_mirror, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
+                      params, &rc))
         return rc;
-    };
-    if (W2 == nullptr)
-        return release(RZ_ERR_NOMEMORY);
+    RZ_GeomWorkPair work;
+    if (!work.Get(s_mirror.width, s_mirror.height))
+        return RZ_ERR_NOMEMORY;
+    uint16_t* W1 = work.a;
+    uint16_t* W2 = work.b;
 
     int n = (int)(13.0f * params->p[0][0] + 3.05f + 0.001f);
     n = n < 3 ? 3 : (n > 16 ? 16 : n);
@@ -219,15 +213,15 @@ int RZ_calcPixelKaleidoskop(unsigned width, unsigned height, unsigned short* sou
     s_mirror.cx = (float)s_mirror.width * params->p[4][0];
     s_mirror.cy = (float)s_mirror.height * params->p[4][1];
     if (!RZ_FramePre1Pass(RZ_TaskPre1_calcPixelGeomSine, &TaskParams))
-        return release(RZ_OK);
+        return RZ_OK;
     const uint16_t* last =
         RZ_FramePingPong(RZ_Task_calcPixelKaleidoskop, &TaskParams, &s_mirror, n, source, W2, W1, 0.0f, 0.8f);
     if (last == nullptr)
-        return release(RZ_OK);
+        return RZ_OK;
 
     // Contrast stage on a copy of the record; it writes lummin/lummax into the copy.
     const float spread = 0.01f + 0.99f * params->p[3][0];
-    const int rc = RZ_FrameCompositeCall("RZ_calcPixelWeighedBW", width, height, const_cast<uint16_t*>(last), W1,
+    rc = RZ_FrameCompositeCall("RZ_calcPixelWeighedBW", width, height, const_cast<uint16_t*>(last), W1,
                                          6, 6, params, [spread](RZ_Params* copy) {
                                              copy->p[0][0] = spread;
                                              copy->p[1][0] = 0.0f;
@@ -235,31 +229,30 @@ int RZ_calcPixelKaleidoskop(unsigned width, unsigned height, unsigned short* sou
                                              std::memset(copy->p[2], 0, sizeof(copy->p[2]));
                                          });
     if (rc != RZ_OK)
-        return release(RZ_ERR_NOMEMORY);
+        return RZ_ERR_NOMEMORY;
     if (RZ_FrameCancelled())
-        return release(RZ_OK);
+        return RZ_OK;
     RZ_FrameStageProgress(0.9f);
 
     // The step used the statics of its own file; this file's record is filled again.
     RZ_FrameInitRecord(&s_layer, &TaskParams, width, height, source, destination, 6, 6, params);
     if (RZ_FramePrepareLayer(&s_layer, 5, 6) != RZ_OK)
-        return release(RZ_ERR_NOMEMORY);
+        return RZ_ERR_NOMEMORY;
     s_layer.layer = W1;
     s_layer.base = source;
     if (RZ_FrameLayerFinish(&TaskParams, &s_layer, false, RZ_FRAME_PROGRESS_NONE | RZ_FRAME_FINISH_BEGUN))
         RZ_FrameStageProgress(1.0f);
-    return release(RZ_OK);
+    return RZ_OK;
 }
 
 int RZ_calcPixelReflection(unsigned width, unsigned height, unsigned short* source,
                            unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                            RZ_Params* params)
 {
-    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
-        !RZ_FrameInitRecord(&s_mirror, &TaskParams, width, height, source, destination, 6, 6, params))
-        return RZ_ERR_NOBUFFER;
-    if (s_mirror.width == 0 || s_mirror.height == 0)
-        return RZ_OK;
+    int rc;
+    if (!RZ_GeomStart(&s_mirror, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes,
+                      params, &rc))
+        return rc;
     uint16_t* scratch = static_cast<uint16_t*>(RZ_FrameScratch(s_mirror.width, s_mirror.height, 6));
     if (scratch == nullptr)
         return RZ_ERR_NOMEMORY;

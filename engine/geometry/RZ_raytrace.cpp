@@ -5,6 +5,7 @@
 
 #include "frame/RZ_frame.h"
 #include "geometry/RZ_depthmap.h"
+#include "geometry/RZ_geomdriver.h"
 
 namespace {
 
@@ -116,13 +117,13 @@ void ReadRay(const RZ_Params* p)
 int RZ_calcPixel3draytrace(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
-    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
-        !RZ_FrameInitRecord(&s_ray, &TaskParams, width, height, source, destination, 6, 6, params))
-        return RZ_ERR_NOBUFFER;
-    if (!RZ_DepthPresent(params))
+    int rc;
+    const bool go = RZ_GeomStart(&s_ray, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                 dstPixelBytes, params, &rc);
+    if (rc == RZ_OK && !RZ_DepthPresent(params))
         return RZ_ERR_NOMEMORY;
-    if (s_ray.width == 0 || s_ray.height == 0)
-        return RZ_OK;
+    if (!go)
+        return rc;
     ReadRay(params);
     if (RZ_FramePrepareLayer(&s_ray, 8, 9) != RZ_OK)
         return RZ_ERR_NOMEMORY;

@@ -196,23 +196,14 @@ int RZ_calcPixelDissolve(unsigned width, unsigned height, unsigned short* source
                          unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
 {
     WaveV& v = s_wave;
-    if (srcPixelBytes != 6 || dstPixelBytes != 6 ||
-        !RZ_FrameInitRecord(&v, &TaskParams, width, height, source, destination, 6, 6, params))
-        return RZ_ERR_NOBUFFER;
-    if (v.width == 0 || v.height == 0)
-        return RZ_OK;
-    const size_t bytes = (size_t)v.width * (size_t)v.height * 6;
-    uint16_t* P1 = static_cast<uint16_t*>(RZ_FrameAlloc(bytes));
-    uint16_t* P2 = P1 ? static_cast<uint16_t*>(RZ_FrameAlloc(bytes)) : nullptr;
-    auto release = [&](int rc) {
-        RZ_FrameFree(P1);
-        RZ_FrameFree(P2);
+    int rc;
+    if (!RZ_GeomStart(&v, &TaskParams, width, height, source, destination, srcPixelBytes, dstPixelBytes, params, &rc))
         return rc;
-    };
-    if (P2 == nullptr)
-        return release(RZ_ERR_NOMEMORY);
-    if (RZ_FramePrepareLayer(&v, 3, 4) != RZ_OK)
-        return release(RZ_ERR_NOMEMORY);
+    RZ_GeomWorkPair work;
+    if (!work.Get(v.width, v.height) || RZ_FramePrepareLayer(&v, 3, 4) != RZ_OK)
+        return RZ_ERR_NOMEMORY;
+    uint16_t* P1 = work.a;
+    uint16_t* P2 = work.b;
     const int n = (int)(1.0f + params->p[0][0] * 49.0f * params->previewscalingfactor);
     const int k = (int)(100.0f * params->p[1][0]);
     v.g = (int)(0.25f * params->p[2][0] * 256.0f);
@@ -224,7 +215,7 @@ int RZ_calcPixelDissolve(unsigned width, unsigned height, unsigned short* source
         v.source = in;
         v.destination = out;
         if (!RZ_FrameFixedBandPass(RZ_Task_calcPixelDissolve, &TaskParams, v.height, kDissolveBands))
-            return release(RZ_OK);
+            return RZ_OK;
         RZ_FrameStageProgress((float)(i + 1) * 0.9f / (float)n);
         in = out;
     }
@@ -234,7 +225,7 @@ int RZ_calcPixelDissolve(unsigned width, unsigned height, unsigned short* source
     v.base = source;
     if (RZ_FrameLayerFinish(&TaskParams, &v, false, RZ_FRAME_PROGRESS_NONE | RZ_FRAME_FINISH_BEGUN))
         RZ_FrameStageProgress(1.0f);
-    return release(RZ_OK);
+    return RZ_OK;
 }
 
 int RZ_calcPixelGlasStruct(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,

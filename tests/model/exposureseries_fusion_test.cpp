@@ -186,6 +186,24 @@ protected:
             series->m_FusionParameters = *block;
         return series;
     }
+    // The ten circuit-board shots scaled to `width` and fused by focus stacking, with the
+    // depth picture; null when a shot cannot be read or the fusion fails.
+    static std::unique_ptr<CExposureSeries> FusedCircuitBoard(int width, int* w, int* h)
+    {
+        std::vector<Picture> shots;
+        for (int i = 0; i < 10; ++i) {
+            shots.push_back(
+                LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), width));
+            if (shots.back().w <= 0)
+                return nullptr;
+        }
+        *w = shots[0].w;
+        *h = shots[0].h;
+        auto series = MakeSeries(shots, "", nullptr);
+        if (!series->HDR(true, true) || series->m_pDepthMap == nullptr)
+            return nullptr;
+        return series;
+    }
     static FusionParameterBlock Block(float radius, float halo, float contrast, float smoothing)
     {
         FusionParameterBlock b;
@@ -1044,15 +1062,9 @@ TEST_F(SeriesFusionEndToEnd, RealFocusSeriesIsSharperThanEveryShot)
 // depth keeps at most 0.7 x the share of gradient energy that the nearest quarter keeps.
 TEST_F(SeriesFusion, DepthOfFieldOnTheFusedStackBlursByDistanceFromTheFocus)
 {
-    std::vector<Picture> shots;
-    for (int i = 0; i < 10; ++i) {
-        shots.push_back(LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), 480));
-        ASSERT_GT(shots.back().w, 0) << i;
-    }
-    const int w = shots[0].w, h = shots[0].h;
-    auto series = MakeSeries(shots, "", nullptr);
-    ASSERT_TRUE(series->HDR(true, true));
-    ASSERT_NE(series->m_pDepthMap, nullptr);
+    int w = 0, h = 0;
+    const auto series = FusedCircuitBoard(480, &w, &h);
+    ASSERT_NE(series, nullptr);
     const std::vector<uint16_t> fused(series->m_pBuffer, series->m_pBuffer + (size_t)w * h * 3);
     const uint16_t* depth = series->m_pDepthMap;
 
@@ -1124,15 +1136,9 @@ TEST_F(SeriesFusion, DepthOfFieldOnTheFusedStackBlursByDistanceFromTheFocus)
 // (geometry2_contactsheet.png). Every run returns 0.
 TEST_F(SeriesFusion, GeometryOperatorsOnTheFusedStackMakeAContactSheet)
 {
-    std::vector<Picture> shots;
-    for (int i = 0; i < 10; ++i) {
-        shots.push_back(LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), 320));
-        ASSERT_GT(shots.back().w, 0) << i;
-    }
-    const int w = shots[0].w, h = shots[0].h;
-    auto series = MakeSeries(shots, "", nullptr);
-    ASSERT_TRUE(series->HDR(true, true));
-    ASSERT_NE(series->m_pDepthMap, nullptr);
+    int w = 0, h = 0;
+    const auto series = FusedCircuitBoard(320, &w, &h);
+    ASSERT_NE(series, nullptr);
     const std::vector<uint16_t> fused(series->m_pBuffer, series->m_pBuffer + (size_t)w * h * 3);
     modeltest::GeometryTextures textures;
 
