@@ -219,3 +219,30 @@ TEST_F(GeometryDepthBrush, StandingChecksAndMissingInputs)
     EXPECT_EQ(rc, -1);
     RZ_UI_FreeTextureData(185);
 }
+
+TEST_F(GeometryDepthBrush, PreviewScaleAboveOneHoldsBrushSizesTo128)
+{
+    // At a preview scale of 2 and full size, snow settling high on a far surface (classes
+    // above 110) and strokes on the farthest depths would be up to 168 pixels: both are
+    // held to the pyramid's largest size (128) and paint.
+    const int w = 300, h = 200;
+    const Picture16 src = CheckPicture(w, h);
+    const Picture16 farSnow = DepthPicture(w, h, Depth::Constant, 60000);
+    const Picture16 farthest = DepthPicture(w, h, Depth::Constant, 65400);
+    BrushSlot snow(194), structure(180);
+    const struct {
+        const char* name;
+        Rows rows;
+        const Picture16& depth;
+    } cases[] = {{"RZ_calcPixel3dsnowcover", {{1.0f}, {0.2f}, {1.0f}, {0.8f}, {0.5f}, {0, 100}}, farSnow},
+                 {"RZ_calcPixel3dstructure", {{0.0f}, {0.0f}, {0.1f}, {0.5f}, {1.0f}, {0.9f}, {0, 100}}, farthest}};
+    for (const auto& c : cases) {
+        RZ_Params p = testsupport::KernelRecord(w, h, c.rows);
+        p.previewscalingfactor = 2.0f;
+        AttachDepth(&p, c.depth, w, h);
+        int rc = -9;
+        const Picture16 out = RunGeom(c.name, src, w, h, p, &rc);
+        EXPECT_EQ(rc, 0) << c.name;
+        EXPECT_GT(MaxDiff(out, src), 2000) << c.name;
+    }
+}

@@ -104,3 +104,25 @@ TEST_F(GeometryRaytrace, StandingChecksAndMissingDepth)
     EXPECT_EQ(RunGeom(s.name, src, 61, 47, none, &rc), Picture16(src.size(), 7));
     EXPECT_EQ(rc, -1);
 }
+
+TEST_F(GeometryRaytrace, BlockedShareIsHeldToOneSoShadowStopsAtTheAmbientQuarter)
+{
+    // The light stands in a small pit (depth 0.1) of a far plane (0.9): its 12 outer
+    // samples lie on the plane and are hidden. A pixel 4 columns from it marches one step
+    // (m = 4, "Precision" 0: e = 20) over a divisor of (13 x 4) / 20 = 2: 12 hidden samples
+    // would be a share of 6. Held to 1 the shadow is complete and, without depth fade, the
+    // pixel keeps the ambient quarter of its colour.
+    const int n = 200;
+    const Picture16 src = testsupport::FlatPicture(n, n, 40000, 30000, 20000);
+    Picture16 depth = DepthPicture(n, n, Depth::Constant, 58982);
+    for (int y = 95; y <= 105; ++y)
+        for (int x = 95; x <= 105; ++x)
+            if ((x - 100) * (x - 100) + (y - 100) * (y - 100) <= 25)
+                depth[((size_t)y * n + x) * 3 + 1] = 6554;
+    RZ_Params p = testsupport::KernelRecord(
+        n, n, {{0.5f}, {1.0f}, {0.2f}, {0.0f}, {0.5f}, {1.0f}, {0.5f, 0.5f}, {0, 0, 1, 1, 1}, {0, 100}});
+    AttachDepth(&p, depth, n, n);
+    const Picture16 out = RunGeom("RZ_calcPixel3draytrace", src, n, n, p);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(At(out, n, 104, 100, c), 0.25 * At(src, n, 104, 100, c), 2) << c;
+}
