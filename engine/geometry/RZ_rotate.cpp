@@ -22,53 +22,21 @@ MapV s_map;
 
 // ---- rotation and horizon -----------------------------------------------------------------
 
-void RZ_TaskPre1_calcPixelRotate(TaskFuncParams tp)
-{
-    for (int i = tp.yfrom; i < tp.yto; ++i)
-        RZ_temp_table[i] = std::sin((float)i * 9.5875264e-05f);
-}
-
-void RZ_TaskPre1_calcPixelHorizon(TaskFuncParams tp)
-{
-    for (int i = tp.yfrom; i < tp.yto; ++i)
-        RZ_temp_table[i] = std::sin((float)i * (1.0f / 65535.0f) * 2.0f * 3.1415927f);
-}
-
-// Source point of output pixel (x, y) through the sine table; true when it lies inside.
-inline bool TurnSource(const MapV& v, int x, int y, float* sx, float* sy)
-{
-    const float dx = (float)x - v.cx;
-    const float dy = (float)y - v.cy;
-    const float r = std::sqrt(dx * dx + dy * dy) * v.k;
-    const int t = (int)((v.tau * r + (std::atan2(dy, dx) + v.A)) * 10430.378f);
-    const float S = RZ_temp_table[t & 0xffff];
-    const float C = RZ_temp_table[(t + 16384) & 0xffff];
-    *sx = v.cx - S * r;
-    *sy = C * r + v.cy;
-    return *sx >= 0.0f && *sx < (float)v.width && *sy >= 0.0f && *sy < (float)v.height;
-}
-
-struct TurnKernel {
+// Source point of output pixel (x, y) through the sine table.
+struct TurnMap {
     using V = MapV;
-    static RZ_float3 Effect(RZ_float3, int x, int y, const V& v)
+    static void Source(const MapV& v, int x, int y, float* sx, float* sy)
     {
-        float sx, sy;
-        if (!TurnSource(v, x, y, &sx, &sy))
-            return RZ_float3{0.0f, 0.0f, 0.0f};
-        return RZ_tex2D16intBilinear(v.width, v.height, v.source, sx, sy);
-    }
-    static void ReducedRow(const V& v, int y)
-    {
-        uint16_t* d = RZ_GeomRow(v, y);
-        for (int x = 0; x < v.width; ++x, d += v.destinationchannels) {
-            float sx, sy;
-            if (TurnSource(v, x, y, &sx, &sy))
-                RZ_tex2D16intBilinearToUShort(v.width, v.height, v.source, &d[0], &d[1], &d[2], sx, sy);
-            else
-                d[0] = d[1] = d[2] = 0;
-        }
+        const float dx = (float)x - v.cx;
+        const float dy = (float)y - v.cy;
+        const float r = std::sqrt(dx * dx + dy * dy) * v.k;
+        float S, C;
+        RZ_GeomSinCos(v.tau * r + (std::atan2(dy, dx) + v.A), &S, &C);
+        *sx = v.cx - S * r;
+        *sy = C * r + v.cy;
     }
 };
+using TurnKernel = RZ_GeomWarpKernel<TurnMap>;
 
 void RZ_Task_calcPixelRotate(TaskFuncParams tp) { RZ_FrameTaskFull<TurnKernel>(tp); }
 void RZ_Task_calcPixelRotateReduced(TaskFuncParams tp) { RZ_FrameTaskReduced<TurnKernel>(tp); }
@@ -152,7 +120,7 @@ int RZ_calcPixelRotate(unsigned width, unsigned height, unsigned short* source,
                        unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                        RZ_Params* params)
 {
-    RZ_GeomRun run{&s_map, &TaskParams, 4, 5, RZ_TaskPre1_calcPixelRotate, RZ_Task_calcPixelRotate,
+    RZ_GeomRun run{&s_map, &TaskParams, 4, 5, RZ_TaskPre1_calcPixelGeomSine, RZ_Task_calcPixelRotate,
                    RZ_Task_calcPixelRotateReduced};
     return RZ_GeomDriver(run, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
                          [](const RZ_Params* p) {
@@ -167,7 +135,7 @@ int RZ_calcPixelHorizon(unsigned width, unsigned height, unsigned short* source,
                         unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                         RZ_Params* params)
 {
-    RZ_GeomRun run{&s_map, &TaskParams, 3, 4, RZ_TaskPre1_calcPixelHorizon, RZ_Task_calcPixelHorizon,
+    RZ_GeomRun run{&s_map, &TaskParams, 3, 4, RZ_TaskPre1_calcPixelGeomSine65535, RZ_Task_calcPixelHorizon,
                    RZ_Task_calcPixelHorizonReduced};
     return RZ_GeomDriver(run, width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
                          [](const RZ_Params* p) {

@@ -5,6 +5,8 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QString>
 #include <QThread>
@@ -27,6 +29,7 @@
 #include "model/hdroperators.h"
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
+#include "operatordefaults.h"
 #include "runtime/openclmanager.h"
 #include "frame/RZ_frame.h"
 #include "sharpen/RZ_sharpen.h"
@@ -181,6 +184,24 @@ protected:
         std::memset(&series->m_FusionParameters, 0, sizeof(FusionParameterBlock));
         if (block)
             series->m_FusionParameters = *block;
+        return series;
+    }
+    // The ten circuit-board shots scaled to `width` and fused by focus stacking, with the
+    // depth picture; null when a shot cannot be read or the fusion fails.
+    static std::unique_ptr<CExposureSeries> FusedCircuitBoard(int width, int* w, int* h)
+    {
+        std::vector<Picture> shots;
+        for (int i = 0; i < 10; ++i) {
+            shots.push_back(
+                LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), width));
+            if (shots.back().w <= 0)
+                return nullptr;
+        }
+        *w = shots[0].w;
+        *h = shots[0].h;
+        auto series = MakeSeries(shots, "", nullptr);
+        if (!series->HDR(true, true) || series->m_pDepthMap == nullptr)
+            return nullptr;
         return series;
     }
     static FusionParameterBlock Block(float radius, float halo, float contrast, float smoothing)
@@ -1041,15 +1062,9 @@ TEST_F(SeriesFusionEndToEnd, RealFocusSeriesIsSharperThanEveryShot)
 // depth keeps at most 0.7 x the share of gradient energy that the nearest quarter keeps.
 TEST_F(SeriesFusion, DepthOfFieldOnTheFusedStackBlursByDistanceFromTheFocus)
 {
-    std::vector<Picture> shots;
-    for (int i = 0; i < 10; ++i) {
-        shots.push_back(LoadScaled(modeltest::kFocusDir + QStringLiteral("pcb_%1.JPG").arg(i, 3, 10, QLatin1Char('0')), 480));
-        ASSERT_GT(shots.back().w, 0) << i;
-    }
-    const int w = shots[0].w, h = shots[0].h;
-    auto series = MakeSeries(shots, "", nullptr);
-    ASSERT_TRUE(series->HDR(true, true));
-    ASSERT_NE(series->m_pDepthMap, nullptr);
+    int w = 0, h = 0;
+    const auto series = FusedCircuitBoard(480, &w, &h);
+    ASSERT_NE(series, nullptr);
     const std::vector<uint16_t> fused(series->m_pBuffer, series->m_pBuffer + (size_t)w * h * 3);
     const uint16_t* depth = series->m_pDepthMap;
 
@@ -1112,4 +1127,84 @@ TEST_F(SeriesFusion, DepthOfFieldOnTheFusedStackBlursByDistanceFromTheFocus)
     std::printf("[ dof      ] z0 %.3f, gradient energy kept: nearest quarter %.3f, farthest quarter %.3f\n", z0,
                 nearest, farthest);
     EXPECT_LE(farthest, 0.7 * nearest);
+}
+
+// Contact sheet of the mirror, warp, wave, glass and depth-brush operators on the fused
+// circuit-board stack with its own depth picture: each operator at its defaults and one
+// strong setting, ray tracing with the light at three places, 3D structure with three
+// brush types (blend, luminance-keyed, additive); one PNG grid in the contact-sheet folder
+// (geometry2_contactsheet.png). Every run returns 0.
+TEST_F(SeriesFusion, GeometryOperatorsOnTheFusedStackMakeAContactSheet)
+{
+    int w = 0, h = 0;
+    const auto series = FusedCircuitBoard(320, &w, &h);
+    ASSERT_NE(series, nullptr);
+    const std::vector<uint16_t> fused(series->m_pBuffer, series->m_pBuffer + (size_t)w * h * 3);
+    modeltest::GeometryTextures textures;
+
+    using Rows = std::vector<std::vector<float>>;
+    const std::vector<float> flatCurve = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    const std::vector<float> halfCurve = {0, 0.5f, 0.2f, 0.5f, 0.4f, 0.5f, 0.6f, 0.5f, 0.8f, 0.5f, 1, 0.5f};
+    auto ray = [](float x, float y) { return Rows{{0.25f}, {1.0f}, {0.3f}, {0.5f}, {0.5f}, {0.5f}, {x, y}, {0, 0, 1, 1, 1}}; };
+    auto structure = [](float typ) { return Rows{{typ}, {0.4f}, {0.5f}, {0.5f}, {0.5f}, {0.9f}}; };
+    const struct Line {
+        const char* kernel;
+        std::vector<Rows> settings;  // without the combo, which is added as the next row
+    } lines[] = {
+        {"HorMirror", {{{0.0f}, {0.5f, 0.5f}}, {{0.2f}, {0.35f, 0.5f}}}},
+        {"VerMirror", {{{1.0f}, {0.5f, 0.5f}}, {{0.0f}, {0.6f, 0.4f}}}},
+        {"Kaleidoskop", {{{0.25f}, {0.5f}, {0.0f}, {0.5f}, {0.5f, 0.5f}}, {{0.8f}, {0.2f}, {0.4f}, {0.9f}, {0.5f, 0.5f}}}},
+        {"Reflection", {{{0.5f}, {0.25f}, {0.25f}, {0.5f, 0.5f}}, {{1.0f}, {0.6f}, {0.9f}, {0.5f, 0.4f}}}},
+        {"3draytrace", {{{1.0f}, {0.0f}, {0.2f}, {0.0f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 1, 1, 1}},
+                        ray(0.15f, 0.2f), ray(0.85f, 0.5f), ray(0.5f, 0.9f)}},
+        {"3dsnowcover", {{{1.0f}, {0.5f}, {0.25f}, {0.5f}, {0.25f}}, {{1.0f}, {1.0f}, {0.8f}, {1.0f}, {0.6f}}}},
+        {"3dstructure", {{{0.0f}, {0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.9f}}, structure(0.0f), structure(6.0f / 12),
+                         structure(10.0f / 12)}},
+        {"Magnet", {{{0.25f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}, {{1.0f}, {0.8f}, {0.2f}, {0.5f, 0.5f}}}},
+        {"Twirl", {{{0.5f}, {0.55f}, {0.0f}, {0.5f, 0.5f}}, {{0.9f}, {1.0f}, {0.0f}, {0.5f, 0.5f}}}},
+        {"Airbag", {{{0.25f}, {0.0f}, {0.5f, 0.5f}}, {{1.0f}, {0.3f}, {0.4f, 0.6f}}}},
+        {"Perspective", {{{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}, {{0.9f}, {0.3f}, {0.1f}, {0.5f, 0.5f}}}},
+        {"Trapez", {{{0.5f}, {0.5f}, {0.5f}, {0.5f}}, {{0.0f}, {0.7f}, {0.5f}, {0.5f}}}},
+        {"WaveDistort", {{{0.3f}, {0.3f}, {0.3f}, {0.3f}, {0.0f}, flatCurve}, {{0.8f}, {0.6f}, {1.0f}, {1.0f}, {0.0f}, halfCurve}}},
+        {"Dissolve", {{{0.505f}, {0.5f}, {0.25f}}, {{1.0f}, {1.0f}, {0.0f}}}},
+        {"GlasStruct", {{{0.2f}, {0.5f}, {0.9f, 0.1f}}, {{0.6f}, {1.0f}, {0.2f, 0.8f}}}},
+    };
+    const int columns = 4, gap = 2, count = (int)(sizeof(lines) / sizeof(lines[0]));
+    QImage sheet(columns * (w + gap), count * (h + gap), QImage::Format_ARGB32);
+    sheet.fill(0xFF202020u);
+    for (int row = 0; row < count; ++row)
+        for (size_t col = 0; col < lines[row].settings.size(); ++col) {
+            const std::string name = std::string("RZ_calcPixel") + lines[row].kernel;
+            SCOPED_TRACE(name + " setting " + std::to_string(col));
+            std::unique_ptr<RZ_Params> p(new RZ_Params());
+            p->previewscalingfactor = 1.0f;
+            RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+            p->kernel_exponent = 2.0f;
+            p->loopstep = 1;
+            const Rows& rows = lines[row].settings[col];
+            for (size_t i = 0; i < rows.size(); ++i)
+                std::copy(rows[i].begin(), rows[i].end(), p->p[i]);
+            p->p[rows.size()][1] = 100.0f;
+            p->depthmap = series->m_pDepthMap;
+            p->depthmapwidth = w;
+            p->depthmapheight = h;
+            std::vector<uint16_t> out = fused;
+            float* data = reinterpret_cast<float*>(out.data());
+            ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(name.c_str(), w, h, data, data, 6, 6, p.get(), -1,
+                                                                  0.0f, 0.0f, true, true),
+                      0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet.setPixel((int)col * (w + gap) + x, row * (h + gap) + y,
+                                   qRgb(q[0] >> 8, q[1] >> 8, q[2] >> 8));
+                }
+        }
+    const QByteArray env = qgetenv("NEVKO_CONTACT_SHEET_DIR");
+    const QString folder = env.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("contactsheet"))
+                                         : QString::fromLocal8Bit(env);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("geometry2_contactsheet.png"));
+    EXPECT_TRUE(sheet.save(path, "PNG"));
+    std::printf("[ sheet    ] %d operators on the fused stack (%d x %d) -> %s\n", count, w, h, qPrintable(path));
 }

@@ -237,7 +237,13 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Composite tonal corrections
                           "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
-                          "RZ_calcPixelReduceFog"})
+                          "RZ_calcPixelReduceFog",
+                          // Geometry and depth kernels II
+                          "RZ_calcPixelHorMirror", "RZ_calcPixelVerMirror", "RZ_calcPixelKaleidoskop",
+                          "RZ_calcPixelReflection", "RZ_calcPixel3draytrace", "RZ_calcPixel3dsnowcover",
+                          "RZ_calcPixel3dstructure", "RZ_calcPixelMagnet", "RZ_calcPixelTwirl",
+                          "RZ_calcPixelAirbag", "RZ_calcPixelPerspective", "RZ_calcPixelTrapez",
+                          "RZ_calcPixelWaveDistort", "RZ_calcPixelDissolve", "RZ_calcPixelGlasStruct"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -296,7 +302,7 @@ TEST(DispatchRun, NamesOutsideTheTableRunNothing)
         "RZ_calcPixelReExposePictures",
         "RZ_calcPixelGaussAura_Calc",  // helper carrying a kernel-like name
         "RZ_calcPixelHDRDetailMedian", // fusion detail mode, not a table entry
-        "RZ_calcPixelKaleidoskop",     // in the table, driver not built yet
+        "RZ_calcPixelMoon",            // in the table, driver not built yet
         "calcPixelMandelbrot",
         "Mandelbrot",
         " RZ_calcPixelMandelbrot",

@@ -99,6 +99,29 @@ ApertureSlot::~ApertureSlot()
     RZ_UI_FreeTextureData(slot_);
 }
 
+BrushSlot::BrushSlot(int slot) : slot_(slot)
+{
+    RZ_UI_AllocTextureData(slot, 512, 512, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const int b = (y / 128) * 4 + x / 128, dx = x % 128 - 64, dy = y % 128 - 64, r = 30 + 2 * b;
+            uint16_t* p = t + ((size_t)y * 512 + x) * 3;
+            if (dx * dx + dy * dy > r * r) {
+                p[0] = 65535, p[1] = 0, p[2] = 65535;
+                continue;
+            }
+            p[0] = (uint16_t)((40 + 12 * b) * 257);
+            p[1] = (uint16_t)((200 - 8 * b) * 257);
+            p[2] = (uint16_t)((100 + (x + y) % 50) * 257);
+        }
+}
+
+BrushSlot::~BrushSlot()
+{
+    RZ_UI_FreeTextureData(slot_);
+}
+
 double Bilinear(const Picture16& pic, int w, int h, int c, double x, double y)
 {
     const int x0 = std::clamp((int)std::floor(x), 0, w - 1);
@@ -150,7 +173,9 @@ void ExpectStandingChecks(const Standing& s)
                 EXPECT_EQ(dst, Picture16(pic.size(), 7)) << "a failed run left the destination as it was";
             return r;
         },
-        [&](int n, int result) { EXPECT_EQ(result, RZ_ERR_NOMEMORY) << "request " << n; });
+        [&](int n, int result) {
+            EXPECT_EQ(result, n == s.survivableRequest ? RZ_OK : RZ_ERR_NOMEMORY) << "request " << n;
+        });
     EXPECT_EQ(failed >= 1, s.allocates) << failed << " buffer requests failed in turn";
 
     for (bool place : {false, true}) {

@@ -51,6 +51,7 @@ struct Standing {
     std::function<void(RZ_Params*)> prepare = {};
     bool reports = true;    // the kernel reports progress (the cancel lands on a report)
     bool allocates = true;  // the kernel asks for a buffer (direct writers need none)
+    int survivableRequest = 0;  // a buffer request whose failure the kernel works around (0 none)
 };
 
 // The standing checks: in place equals two buffers; 1 thread equals 8 threads byte for
@@ -87,6 +88,20 @@ public:
     ~ApertureSlot();
     ApertureSlot(const ApertureSlot&) = delete;
     ApertureSlot& operator=(const ApertureSlot&) = delete;
+
+private:
+    int slot_;
+};
+
+// Brush texture for the 3D brush kernels: slot `slot` gets a 512 x 512 16-bit RGB texture
+// for its lifetime: 16 tiles of 128 x 128, tile b a disc of radius 30 + 2 b about the
+// tile centre in a colour of its own (a little texture across it), magenta outside.
+class BrushSlot {
+public:
+    explicit BrushSlot(int slot);
+    ~BrushSlot();
+    BrushSlot(const BrushSlot&) = delete;
+    BrushSlot& operator=(const BrushSlot&) = delete;
 
 private:
     int slot_;
