@@ -353,6 +353,22 @@
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Projektdatei fehlt, ist leer oder nicht lesbar:</translation>
     </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>Die Textur konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -589,13 +605,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
     </message>
@@ -1337,27 +1353,27 @@
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1742,6 +1758,7 @@
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
@@ -9195,6 +9212,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Texturen erzeugen</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
     </message>
 </context>
 <context>

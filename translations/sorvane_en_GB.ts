@@ -353,6 +353,22 @@
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Project file missing, empty or unreadable:</translation>
     </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>The file cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>The picture is too small for a texture (at least %1 × %1 pixels).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>The texture could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -589,13 +605,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
     </message>
@@ -1337,27 +1353,27 @@
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1742,6 +1758,7 @@
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
@@ -9195,6 +9212,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Creating textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving the texture database</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading the texture database</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Creating the texture</translation>
     </message>
 </context>
 <context>

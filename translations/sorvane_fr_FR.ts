@@ -353,6 +353,22 @@
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Fichier de projet manquant, vide ou illisible :</translation>
     </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>L&apos;image est trop petite pour une texture (au moins %1 × %1 pixels).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>La texture n&apos;a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -589,13 +605,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences d&apos;images</translation>
     </message>
@@ -1337,27 +1353,27 @@
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1742,6 +1758,7 @@
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
@@ -9195,6 +9212,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Création des textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
     </message>
 </context>
 <context>
