@@ -25,9 +25,6 @@ const char* const kQuestionStyle =
     "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
     "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }";
 
-QString Q(const char* text) { return Tr("CExposureSeries", text); }
-QString W(const char* text) { return Tr("HDRMainWindow", text); }
-
 bool IsUserSlot(int slot)
 {
     return slot >= kUserTextureFirstSlot && slot < kUserTextureFirstSlot + kUserTextureCount;
@@ -40,18 +37,18 @@ QString CUserTextureCommands::QuestionStyleSheet()
     return ReplaceStyleSheetCodes(QLatin1String(kQuestionStyle), kAllStyleGroups);
 }
 
-QString CUserTextureCommands::EdgeQuestionText() { return Q("Automatischer Kantenangleich"); }
+QString CUserTextureCommands::EdgeQuestionText() { return Tr("CExposureSeries", "Automatischer Kantenangleich"); }
 
 QString CUserTextureCommands::EdgeQuestionInformative()
 {
-    return Q("Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
-           Q("Kantenngleich StencilCopy") + Q("Kantenngleich Radial") + Q("Kantenngleich Symmetrie") +
-           Q("Kantenngleich Kein");
+    return Tr("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?") +
+           Tr("CExposureSeries", "Kantenngleich StencilCopy") + Tr("CExposureSeries", "Kantenngleich Radial") + Tr("CExposureSeries", "Kantenngleich Symmetrie") +
+           Tr("CExposureSeries", "Kantenngleich Kein");
 }
 
 QStringList CUserTextureCommands::EdgeQuestionButtons()
 {
-    return {Q("StencilCopy"), Q("Radial"), Q("Symmetrie"), Q("Kein Kantenangleich")};
+    return {Tr("CExposureSeries", "StencilCopy"), Tr("CExposureSeries", "Radial"), Tr("CExposureSeries", "Symmetrie"), Tr("CExposureSeries", "Kein Kantenangleich")};
 }
 
 bool CUserTextureCommands::AskRecipe(SUserTextureRecipe* recipe)
@@ -59,26 +56,26 @@ bool CUserTextureCommands::AskRecipe(SUserTextureRecipe* recipe)
     const QString style = QuestionStyleSheet();
     // Buttons in the order StencilCopy, Radial, Symmetrie, none: modes 3, 2, 1, 0.
     const int edge = m_pHost->AskChoice(EdgeQuestionText(), EdgeQuestionInformative(), EdgeQuestionButtons(),
-                                        Q("Abbrechen"), style);
+                                        Tr("CExposureSeries", "Abbrechen"), style);
     if (edge < 0 || edge > 3)
         return false;
     recipe->edgeMatch = 3 - edge;
     if (recipe->edgeMatch == EDGEMATCH_STENCIL) {
         const int size = m_pHost->AskChoice(
-            Q("Strukturgröße"),
-            Q("Welche Art von Strukturen wollen Sie angleichen?") + Q("Infotext sehr feine Strukturen") +
-                Q("Infotext feine Strukturen") + Q("Infotext grobe Strukturen"),
-            {Q("sehr feine Strukturen"), Q("feine Strukturen"), Q("grobe Strukturen")}, Q("Abbrechen"), style);
+            Tr("CExposureSeries", "Strukturgröße"),
+            Tr("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?") + Tr("CExposureSeries", "Infotext sehr feine Strukturen") +
+                Tr("CExposureSeries", "Infotext feine Strukturen") + Tr("CExposureSeries", "Infotext grobe Strukturen"),
+            {Tr("CExposureSeries", "sehr feine Strukturen"), Tr("CExposureSeries", "feine Strukturen"), Tr("CExposureSeries", "grobe Strukturen")}, Tr("CExposureSeries", "Abbrechen"), style);
         const float sizes[] = {0.03f, 0.06f, 0.1f};
         if (size < 0 || size > 2)
             return false;
         recipe->structureSize = sizes[size];
     }
     const int brightness = m_pHost->AskChoice(
-        Q("Helligkeitsangleich"),
-        Q("Soll ein automatischer Helligkeitsangleich durchgeführt werden?") +
-            Q("Infotext automatischer Helligkeitsangleich"),
-        {Q("Helligkeit angleichen"), Q("nicht angleichen")}, Q("Abbrechen"), style);
+        Tr("CExposureSeries", "Helligkeitsangleich"),
+        Tr("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?") +
+            Tr("CExposureSeries", "Infotext automatischer Helligkeitsangleich"),
+        {Tr("CExposureSeries", "Helligkeit angleichen"), Tr("CExposureSeries", "nicht angleichen")}, Tr("CExposureSeries", "Abbrechen"), style);
     if (brightness < 0 || brightness > 1)
         return false;
     recipe->matchBrightness = brightness == 0;
@@ -99,7 +96,7 @@ int CUserTextureCommands::SelectivePainterLoadAndCreateUserTexture(QString path,
     QString error;
     const int result = UserTextureCreateFromImage(*m_pTextures, path, slot, recipe, &error);
     if (result == USERTEXTURE_FAILED)
-        m_pHost->ShowError(W("Textur erzeugen"), error);
+        m_pHost->ShowError(Tr("HDRMainWindow", "Textur erzeugen"), error);
     return result;
 }
 
@@ -114,7 +111,7 @@ int CUserTextureCommands::SelectivePainterSaveUserTextureAsImage(QString path, i
             start + QStringLiteral("/") + QStringLiteral("Texture_%1").arg(slot - kUserTextureFirstSlot, 3, 10, QLatin1Char('0'));
         const QString filter = QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;Jpeg 8-Bit (*.jpg)") +
                                QStringLiteral(";;TIFF 16-Bit (*.tiff)") + QStringLiteral(";;PNG 16-Bit (*.png)");
-        path = m_pHost->AskSaveFile(W("Textur als Bilddatei speichern"), proposed, filter,
+        path = m_pHost->AskSaveFile(Tr("HDRMainWindow", "Textur als Bilddatei speichern"), proposed, filter,
                                     QStringLiteral("Jpeg 8-Bit (*.jpg)"));
         if (!path.isEmpty() && results.isEmpty())
             m_pHost->RememberDialogFolder(path);
@@ -125,8 +122,8 @@ int CUserTextureCommands::SelectivePainterSaveUserTextureAsImage(QString path, i
     int width = 0, height = 0;
     if (UserTextureSlotPicture(slot, &picture, &width, &height) &&
         !m_pHost->SaveImage(path, picture.data(), width, height))
-        m_pHost->ShowError(W("Textur als Bilddatei speichern"),
-                           W("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+        m_pHost->ShowError(Tr("HDRMainWindow", "Textur als Bilddatei speichern"),
+                           Tr("HDRMainWindow", "Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
     return USERTEXTURE_OK;
 }
 
@@ -138,8 +135,8 @@ QString CUserTextureCommands::DatabaseStartFolder() const
 
 QString CUserTextureCommands::TextureDatabaseLoadFileDialog()
 {
-    const QString path = m_pHost->AskOpenFile(W("Texturdatenbank einladen"), DatabaseStartFolder(),
-                                              W("Texture Database (*.tdb)"));
+    const QString path = m_pHost->AskOpenFile(Tr("HDRMainWindow", "Texturdatenbank einladen"), DatabaseStartFolder(),
+                                              Tr("HDRMainWindow", "Texture Database (*.tdb)"));
     if (!path.isEmpty() && m_pHost->OptionsFolder(kPresetsFolder).isEmpty())
         m_pHost->RememberDialogFolder(path);
     return path;
@@ -147,9 +144,9 @@ QString CUserTextureCommands::TextureDatabaseLoadFileDialog()
 
 QString CUserTextureCommands::TextureDatabaseSaveFileDialog()
 {
-    const QString path = m_pHost->AskSaveFile(W("Texturdatenbank speichern"),
-                                              DatabaseStartFolder() + QStringLiteral("/") + W("My Texturdatabase"),
-                                              W("Texture Database (*.tdb)"), QString());
+    const QString path = m_pHost->AskSaveFile(Tr("HDRMainWindow", "Texturdatenbank speichern"),
+                                              DatabaseStartFolder() + QStringLiteral("/") + Tr("HDRMainWindow", "My Texturdatabase"),
+                                              Tr("HDRMainWindow", "Texture Database (*.tdb)"), QString());
     if (!path.isEmpty() && m_pHost->OptionsFolder(kPresetsFolder).isEmpty())
         m_pHost->RememberDialogFolder(path);
     return path;
@@ -164,8 +161,8 @@ int CUserTextureCommands::SelectivePainterLoadTextureDatabase(QString path)
     path = TextureDatabasePath(path);
     const int result = LoadTextureDatabase(*m_pTextures, path);
     if (result == USERTEXTURE_FAILED)
-        m_pHost->ShowError(W("Texturdatenbank einladen"),
-                           W("Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.")
+        m_pHost->ShowError(Tr("HDRMainWindow", "Texturdatenbank einladen"),
+                           Tr("HDRMainWindow", "Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.")
                                .arg(QDir::toNativeSeparators(path)));
     return result;
 }
@@ -179,7 +176,7 @@ int CUserTextureCommands::SelectivePainterSaveTextureDatabase(QString path)
     path = TextureDatabasePath(path);
     const int result = SaveTextureDatabase(*m_pTextures, path);
     if (result == USERTEXTURE_FAILED)
-        m_pHost->ShowError(W("Texturdatenbank speichern"),
-                           W("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+        m_pHost->ShowError(Tr("HDRMainWindow", "Texturdatenbank speichern"),
+                           Tr("HDRMainWindow", "Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
     return result;
 }

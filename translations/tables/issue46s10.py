@@ -94,3 +94,5 @@ T("My Texturdatabase", "My texture database", "Ma base de textures")
 T("Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.",
   "The texture database %1 could not be loaded completely.",
   "La base de textures %1 n'a pas pu être chargée entièrement.")
+T("Die Datei %1 konnte nicht geschrieben werden.", "The file %1 could not be written.",
+  "Le fichier %1 n'a pas pu être écrit.")
