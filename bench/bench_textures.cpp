@@ -72,6 +72,20 @@ void BM_TexgenAll(benchmark::State& state)
 }
 BENCHMARK(BM_TexgenAll)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// An offscreen application without progress windows and the engine, once per process.
+void StartApplicationAndEngine()
+{
+    static int argc = 1;
+    static char name[] = "nevko_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
+    benchsupport::InitEngineOnce();
+}
+
 // The whole texture set, generated once per process.
 const QString& FullSet()
 {
@@ -83,15 +97,7 @@ const QString& FullSet()
 
 void BM_LoadAllTexturesEverySlot(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "nevko_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-    benchsupport::InitEngineOnce();
+    StartApplicationAndEngine();
     if (FullSet().isEmpty()) {
         state.SkipWithError("no texture set (texgen missing or failed)");
         return;
@@ -153,15 +159,7 @@ const QString& PhotoFile()
 // textures, so there is no reference row.
 void BM_UserTextureFromPhoto(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "nevko_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-    benchsupport::InitEngineOnce();
+    StartApplicationAndEngine();
     if (PhotoFile().isEmpty()) {
         state.SkipWithError("the test photograph cannot be read");
         return;

@@ -25,11 +25,6 @@ const char* const kQuestionStyle =
     "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
     "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }";
 
-bool IsUserSlot(int slot)
-{
-    return slot >= kUserTextureFirstSlot && slot < kUserTextureFirstSlot + kUserTextureCount;
-}
-
 }  // namespace
 
 QString CUserTextureCommands::QuestionStyleSheet()
@@ -84,7 +79,7 @@ bool CUserTextureCommands::AskRecipe(SUserTextureRecipe* recipe)
 
 int CUserTextureCommands::SelectivePainterLoadAndCreateUserTexture(QString path, int slot)
 {
-    if (!IsUserSlot(slot))
+    if (!IsUserTextureSlot(slot))
         return USERTEXTURE_BAD_SLOT;
     if (path.isEmpty())
         path = m_pHost->AskImageFile();
@@ -102,7 +97,7 @@ int CUserTextureCommands::SelectivePainterLoadAndCreateUserTexture(QString path,
 
 int CUserTextureCommands::SelectivePainterSaveUserTextureAsImage(QString path, int slot)
 {
-    if (!IsUserSlot(slot))
+    if (!IsUserTextureSlot(slot))
         return USERTEXTURE_BAD_SLOT;
     if (path.isEmpty()) {
         const QString results = m_pHost->OptionsFolder(kResultsFolder);

@@ -32,11 +32,6 @@ constexpr int kHalf = kSide / 2;
 constexpr int kMask = kSide - 1;
 constexpr int kMaxStencils = 200;
 
-bool IsUserSlot(int slot)
-{
-    return slot >= kUserTextureFirstSlot && slot < kUserTextureFirstSlot + kUserTextureCount;
-}
-
 inline size_t Index(int x, int y) { return (size_t(y) * kSide + size_t(x)) * 3; }
 
 // (a x (16384 - f) + b x f) >> 14 for all three channels of one pixel.
@@ -206,7 +201,7 @@ int UserTextureMatchBrightness(uint16_t* t)
 int UserTextureCreateFromImage(CUserTextures& textures, const QString& path, int slot,
                                const SUserTextureRecipe& recipe, QString* error)
 {
-    if (!IsUserSlot(slot))
+    if (!IsUserTextureSlot(slot))
         return USERTEXTURE_BAD_SLOT;
     const size_t values = size_t(kSide) * kSide * 3;
     std::unique_ptr<uint16_t[]> t(new (std::nothrow) uint16_t[values]);
@@ -284,7 +279,7 @@ int UserTextureCreateFromImage(CUserTextures& textures, const QString& path, int
 
 bool UserTextureSlotPicture(int slot, std::vector<uint16_t>* picture, int* width, int* height)
 {
-    if (!IsUserSlot(slot) || !picture)
+    if (!IsUserTextureSlot(slot) || !picture)
         return false;
     const auto* buffer = static_cast<const unsigned char*>(RZ_UI_GetTexturePointer(slot));
     const int w = RZ_UI_GetTextureSizeX(slot), h = RZ_UI_GetTextureSizeY(slot);

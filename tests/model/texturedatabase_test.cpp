@@ -4,8 +4,7 @@
 
 #include "engine/core/RZ_memory.h"
 #include "model/usertextures.h"
-#include "modeltestsupport.h"
-#include "runtime/hdrprogresswindow.h"
+#include "usertexturetestsupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,23 +21,13 @@ namespace {
 
 constexpr qint64 kBlock = kTextureDatabaseBlockBytes;
 
-class TextureDatabaseTest : public ::testing::Test
+class TextureDatabaseTest : public UserTextureFolderTest
 {
 protected:
     void SetUp() override
     {
-        modeltest::EnsureApplication();
-        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-        m_User = m_Dir.path() + "/";
-        m_Folders = {m_User + "Addons/textures/", m_User + "textures/", m_User + "system/"};
+        UserTextureFolderTest::SetUp();
         QDir().mkpath(m_User + "textures");
-    }
-    void TearDown() override
-    {
-        HDRProgressThread::SetDisplayChoiceSource(nullptr);
-        RZ_UI_FreeTexturesData();
-        for (int slot = 0; slot < RZ_TEXTURE_SLOTS; ++slot)
-            RZ_UI_SetTextureNeeded(slot, 0);
     }
     // A user texture file whose 16-bit values are all value.
     void WriteTexture(CUserTextures& textures, int number, uint16_t value)
@@ -74,10 +63,6 @@ protected:
         qToLittleEndian<qint32>(count, bytes.data());
         return bytes + presence;
     }
-
-    QTemporaryDir m_Dir;
-    QString m_User;
-    STextureFolders m_Folders;
 };
 
 TEST_F(TextureDatabaseTest, WriterLayoutWithNumbersZeroAndSixtyThree)
@@ -164,7 +149,7 @@ TEST_F(TextureDatabaseTest, FilesThatAreNoDatabaseLeaveTheSetIntact)
     EXPECT_EQ(SetHash(textures), before);
 }
 
-TEST_F(TextureDatabaseTest, FailedWriteKeepsTheOldFile)
+TEST_F(TextureDatabaseTest, FolderInTheFilesPlaceFailsTheSave)
 {
     CUserTextures textures(m_User, m_Folders);
     WriteTexture(textures, 1, 0x1111);
@@ -173,7 +158,12 @@ TEST_F(TextureDatabaseTest, FailedWriteKeepsTheOldFile)
     QDir().mkpath(folder);
     EXPECT_EQ(SaveTextureDatabase(textures, folder), USERTEXTURE_FAILED);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    // A read-only folder with an older database in it.
+}
+
+TEST_F(TextureDatabaseTest, ReadOnlyFolderKeepsTheOldDatabase)
+{
+    CUserTextures textures(m_User, m_Folders);
+    WriteTexture(textures, 1, 0x1111);
     const QString locked = m_Dir.path() + "/locked";
     QDir().mkpath(locked);
     Write(locked + "/old.tdb", "old");

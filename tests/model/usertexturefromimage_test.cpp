@@ -6,8 +6,7 @@
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "model/usertextures.h"
-#include "modeltestsupport.h"
-#include "runtime/hdrprogresswindow.h"
+#include "usertexturetestsupport.h"
 
 #include <FreeImage.h>
 
@@ -184,34 +183,15 @@ TEST(UserTextureEdges, BrightnessMatchingRestoresThePanoramaMode)
     RZ_UI_SetPanoramaMode(saved);
 }
 
-class UserTextureFromImageTest : public ::testing::Test
+class UserTextureFromImageTest : public UserTextureFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        modeltest::EnsureApplication();
-        // A refused picture posts an error; the scope then would wait for "Fortfahren".
-        HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-        m_User = m_Dir.path() + "/";
-        m_Folders = {m_User + "Addons/textures/", m_User + "textures/", m_User + "system/"};
-    }
-    void TearDown() override
-    {
-        HDRProgressThread::SetDisplayChoiceSource(nullptr);
-        RZ_UI_FreeTexturesData();
-        for (int slot = 0; slot < RZ_TEXTURE_SLOTS; ++slot)
-            RZ_UI_SetTextureNeeded(slot, 0);
-    }
     QByteArray Read(const QString& path)
     {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
-
-    QTemporaryDir m_Dir;
-    QString m_User;
-    STextureFolders m_Folders;
 };
 
 TEST_F(UserTextureFromImageTest, PictureBecomesTheTextureFileAndTheSlot)
