@@ -344,6 +344,7 @@ void HDRMainWindow::CreateOwnedObjects()
 
     m_pPresetsDockWidget = CreateOwned<HDRPresetsDockWidget>("m_pPresetsDockWidget", "createPresetDock",
                                                              tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget->CreateAddonPresetTiles(m_AddonTable, m_sUserFolder);
     m_pPresetsDockWidget->setVisible(false);
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
@@ -441,6 +442,7 @@ void HDRMainWindow::CreateOwnedObjects()
     LogStep(crop, "createCropWindow");
     m_pBatchWindow = CreateOwned<HDRBatchWindow>("batch_window", "createBatchWindow", this,
                                                  m_pHDROperatorDock, m_pPresetsDockWidget);
+    connect(m_pBatchWindow, &HDRBatchWindow::texturesNeeded, this, [this] { LoadAllTexturesIfNeeded(); });
     m_pPresetCombineWindow = CreateOwned<HDRPresetCombineWindow>(
         "preset_combine_window", "createPresetCombineWindow", this, m_pPresetsDockWidget);
 

@@ -50,8 +50,10 @@
 #include "gui/framestacking.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/srcomparewindow.h"
+#include "gui/usertexturecommands.h"
 #include "model/serieshost.h"
 #include "model/texturecatalogue.h"
+#include "model/usertextures.h"
 
 class QAction;
 class QClipboard;
@@ -257,6 +259,27 @@ public:
     void FreeAllTextures();
     bool TexturesLoaded() const { return m_SystemTextures.TexturesLoaded(); }
     CAddonCommands& AddonCommands();
+    // The 64 user textures of selective painting (slots 800..863, files
+    // "textures/sp_%03d.dat"), a texture from a picture, its export and the texture
+    // database; the texture selector calls them. Results: 0, -1 failed (the user was told),
+    // -2 no memory, -8 no path, -10 not a user slot, -11 a question was cancelled.
+    bool SelectivePainterIsUserTexture(int slot);
+    int SelectivePainterRemoveUserTexture(int slot);
+    int SelectivePainterRemoveAllUserTextures();
+    void SelectivePainterFreeTextures();
+    void SelectivePainterLoadTextures();
+    void SelectivePainterUpdateTextures();
+    int SelectivePainterCreateAllTexturesFromUserTextures();
+    int SelectivePainterLoadAndCreateUserTexture(QString path, int slot);
+    int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
+    int SaveTextureDatabase(QString path);
+    int LoadTextureDatabase(QString path);
+    QString TextureDatabaseLoadFileDialog();
+    QString TextureDatabaseSaveFileDialog();
+    int SelectivePainterLoadTextureDatabase(QString path);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    CUserTextures& UserTextures();
+    CUserTextureCommands& UserTextureCommands();
     // Takes back what the constructor installed in the widget kit (dialog host, info text).
     static void RemoveKitHooks();
 
@@ -806,6 +829,10 @@ public:
     std::unique_ptr<IAddonHost> m_pAddonHost;
     std::unique_ptr<CAddonCommands> m_pAddonCommands;
     CSystemTextures m_SystemTextures;
+    // The user textures and their commands (made on first use).
+    std::unique_ptr<CUserTextures> m_pUserTextures;
+    std::unique_ptr<IUserTextureHost> m_pUserTextureHost;
+    std::unique_ptr<CUserTextureCommands> m_pUserTextureCommands;
     QString m_sWelcomeText;
     QString m_sCurrentWelcomeText;
     QString m_sUpdateDialogText;

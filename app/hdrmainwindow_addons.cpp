@@ -1,6 +1,7 @@
 // Textures and add-ons through the main window: the start-up clean-up and scan, the
 // "Addons" menu slots and the drop of a package (forwarded to gui/addoncommands), the
-// add-on queries the docks ask, and the system texture catalogue (model/texturecatalogue).
+// add-on queries the docks ask, the system texture catalogue (model/texturecatalogue), and
+// the user textures of selective painting with their commands (gui/usertexturecommands).
 // The window answers the commands' questions through its replaceable dialogs.
 // GUI thread only.
 #include "app/hdrmainwindow.h"
@@ -9,6 +10,7 @@
 #include "gui/hdroptionswindow.h"
 #include "model/addonfiles.h"
 #include "model/texturecatalogue.h"
+#include "model/texturedatabase.h"
 
 // The window's part of the add-on commands.
 class CMainWindowAddonHost : public IAddonHost
@@ -91,3 +93,107 @@ void HDRMainWindow::LoadAllTextures()
 }
 
 void HDRMainWindow::FreeAllTextures() { m_SystemTextures.FreeAllTextures(); }
+
+// ---- User textures ----------------------------------------------------------------------
+
+// The window's part of the user texture commands.
+class CMainWindowUserTextureHost : public IUserTextureHost
+{
+public:
+    explicit CMainWindowUserTextureHost(HDRMainWindow* window) : m_pWindow(window) {}
+
+    QString AskImageFile() override
+    {
+        const QString start = m_pWindow->pathfromFolderSettings(QString::fromLatin1(pcLAST_DIALOG_PATH_ID));
+        QString filter = m_pWindow->m_sOpenImageFilter;
+        const QStringList chosen = m_pWindow->Dialogs().GetOpenImageFiles(
+            m_pWindow, HDRMainWindow::tr("nevko arvello Einzelbild laden"), start, m_pWindow->m_sOpenImageFilter,
+            &filter, false);
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+    int AskChoice(const QString& text, const QString& informative, const QStringList& actions,
+                  const QString& cancelText, const QString& styleSheet) override
+    {
+        return m_pWindow->Dialogs().AskChoice(nullptr, text, informative, actions, cancelText, styleSheet);
+    }
+    QString AskOpenFile(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return m_pWindow->Dialogs().GetOpenFileName(m_pWindow, caption, folder, filter);
+    }
+    QString AskSaveFile(const QString& caption, const QString& proposed, const QString& filter,
+                        const QString& selectedFilter) override
+    {
+        return m_pWindow->Dialogs().GetSaveFileName(m_pWindow, caption, proposed, filter, selectedFilter);
+    }
+    QString OptionsFolder(int kind) const override
+    {
+        return m_pWindow->m_pOptionsWindow ? m_pWindow->m_pOptionsWindow->GetPath(static_cast<HDROptionsWindow::EPaths>(kind)) : QString();
+    }
+    QString LastDialogFolder() const override
+    {
+        return m_pWindow->pathfromFolderSettings(QString::fromLatin1(pcLAST_DIALOG_PATH_ID));
+    }
+    void RememberDialogFolder(const QString& chosenFile) override
+    {
+        m_pWindow->pathToFolderSettings(chosenFile, QString::fromLatin1(pcLAST_DIALOG_PATH_ID), true);
+    }
+    bool SaveImage(const QString& path, const uint16_t* picture, int width, int height) override
+    {
+        return m_pWindow->SaveImageFile(path, const_cast<unsigned short*>(picture), 100, false, width, height,
+                                        QString(), nullptr);
+    }
+    void ShowError(const QString& title, const QString& text) override
+    {
+        m_pWindow->Dialogs().ShowError(m_pWindow, title, text);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+CUserTextures& HDRMainWindow::UserTextures()
+{
+    if (!m_pUserTextures)
+        m_pUserTextures = std::make_unique<CUserTextures>(m_sUserFolder, TextureFolders(m_sUserFolder));
+    return *m_pUserTextures;
+}
+
+CUserTextureCommands& HDRMainWindow::UserTextureCommands()
+{
+    if (!m_pUserTextureCommands) {
+        m_pUserTextureHost = std::make_unique<CMainWindowUserTextureHost>(this);
+        m_pUserTextureCommands = std::make_unique<CUserTextureCommands>(m_pUserTextureHost.get(), &UserTextures());
+    }
+    return *m_pUserTextureCommands;
+}
+
+bool HDRMainWindow::SelectivePainterIsUserTexture(int slot) { return UserTextures().SelectivePainterIsUserTexture(slot); }
+int HDRMainWindow::SelectivePainterRemoveUserTexture(int slot) { return UserTextures().SelectivePainterRemoveUserTexture(slot); }
+int HDRMainWindow::SelectivePainterRemoveAllUserTextures() { return UserTextures().SelectivePainterRemoveAllUserTextures(); }
+void HDRMainWindow::SelectivePainterFreeTextures() { UserTextures().SelectivePainterFreeTextures(); }
+void HDRMainWindow::SelectivePainterLoadTextures() { UserTextures().SelectivePainterLoadTextures(); }
+void HDRMainWindow::SelectivePainterUpdateTextures() { UserTextures().SelectivePainterUpdateTextures(); }
+int HDRMainWindow::SelectivePainterCreateAllTexturesFromUserTextures()
+{
+    return UserTextures().SelectivePainterCreateAllTexturesFromUserTextures();
+}
+int HDRMainWindow::SelectivePainterLoadAndCreateUserTexture(QString path, int slot)
+{
+    return UserTextureCommands().SelectivePainterLoadAndCreateUserTexture(path, slot);
+}
+int HDRMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot)
+{
+    return UserTextureCommands().SelectivePainterSaveUserTextureAsImage(path, slot);
+}
+int HDRMainWindow::SaveTextureDatabase(QString path) { return ::SaveTextureDatabase(UserTextures(), path); }
+int HDRMainWindow::LoadTextureDatabase(QString path) { return ::LoadTextureDatabase(UserTextures(), path); }
+QString HDRMainWindow::TextureDatabaseLoadFileDialog() { return UserTextureCommands().TextureDatabaseLoadFileDialog(); }
+QString HDRMainWindow::TextureDatabaseSaveFileDialog() { return UserTextureCommands().TextureDatabaseSaveFileDialog(); }
+int HDRMainWindow::SelectivePainterLoadTextureDatabase(QString path)
+{
+    return UserTextureCommands().SelectivePainterLoadTextureDatabase(path);
+}
+int HDRMainWindow::SelectivePainterSaveTextureDatabase(QString path)
+{
+    return UserTextureCommands().SelectivePainterSaveTextureDatabase(path);
+}

@@ -5,6 +5,8 @@
 #include "bench_support.h"
 #include "core/RZ_memory.h"
 #include "model/texturecatalogue.h"
+#include "model/usertexturefromimage.h"
+#include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,20 @@ void BM_TexgenAll(benchmark::State& state)
 }
 BENCHMARK(BM_TexgenAll)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// An offscreen application without progress windows and the engine, once per process.
+void StartApplicationAndEngine()
+{
+    static int argc = 1;
+    static char name[] = "nevko_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
+    benchsupport::InitEngineOnce();
+}
+
 // The whole texture set, generated once per process.
 const QString& FullSet()
 {
@@ -81,15 +97,7 @@ const QString& FullSet()
 
 void BM_LoadAllTexturesEverySlot(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "nevko_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-    benchsupport::InitEngineOnce();
+    StartApplicationAndEngine();
     if (FullSet().isEmpty()) {
         state.SkipWithError("no texture set (texgen missing or failed)");
         return;
@@ -117,5 +125,71 @@ void BM_LoadAllTexturesEverySlot(benchmark::State& state)
     state.counters["load_avg"] = benchsupport::LoadAverage();
 }
 BENCHMARK(BM_LoadAllTexturesEverySlot)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A 24-megapixel photograph (the circuit board, enlarged) as a JPEG file, written once.
+const QString& PhotoFile()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (path.isEmpty() && dir.isValid()) {
+        const std::vector<uint16_t> rgb16 = benchsupport::ResizedPhotoRGB16(
+            "focus-pcb-depthmap/pcb_000.JPG", benchsupport::k24MPWidth, benchsupport::k24MPHeight);
+        if (rgb16.empty())
+            return path;
+        FIBITMAP* bitmap = FreeImage_Allocate(benchsupport::k24MPWidth, benchsupport::k24MPHeight, 24);
+        for (int y = 0; y < benchsupport::k24MPHeight; ++y) {
+            BYTE* row = FreeImage_GetScanLine(bitmap, benchsupport::k24MPHeight - 1 - y);
+            for (int x = 0; x < benchsupport::k24MPWidth; ++x) {
+                const uint16_t* p = &rgb16[(size_t(y) * benchsupport::k24MPWidth + x) * 3];
+                row[3 * x + FI_RGBA_RED] = BYTE(p[0] >> 8);
+                row[3 * x + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
+                row[3 * x + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
+            }
+        }
+        const QString file = dir.path() + QStringLiteral("/photo24mp.jpg");
+        if (FreeImage_Save(FIF_JPEG, bitmap, file.toUtf8().constData(), JPEG_QUALITYGOOD))
+            path = file;
+        FreeImage_Unload(bitmap);
+    }
+    return path;
+}
+
+// A user texture from the 24-megapixel photograph per edge matching mode (range 1), with
+// brightness matching, one engine thread or all (range 0). No peer program makes seamless
+// textures, so there is no reference row.
+void BM_UserTextureFromPhoto(benchmark::State& state)
+{
+    StartApplicationAndEngine();
+    if (PhotoFile().isEmpty()) {
+        state.SkipWithError("the test photograph cannot be read");
+        return;
+    }
+    QTemporaryDir user;
+    const QString userFolder = user.path() + QStringLiteral("/");
+    CUserTextures textures(userFolder, {userFolder + QStringLiteral("Addons/textures/"),
+                                        userFolder + QStringLiteral("textures/"), QStringLiteral("/nonexistent/")});
+    const int threads = benchsupport::RunThreads(state.range(0) == 0);
+    benchsupport::ThreadScope scope(threads, threads == 1);
+    SUserTextureRecipe recipe;
+    recipe.edgeMatch = int(state.range(1));
+    recipe.structureSize = 0.1f;
+    recipe.matchBrightness = true;
+    for (auto _ : state) {
+        if (UserTextureCreateFromImage(textures, PhotoFile(), kUserTextureFirstSlot, recipe) != 0) {
+            state.SkipWithError("the texture was not made");
+            return;
+        }
+    }
+    textures.SelectivePainterFreeTextures();
+    state.counters["threads"] = threads;
+    state.counters["mode"] = double(recipe.edgeMatch);
+    state.counters["peak_rss_MB"] = benchsupport::PeakRssMB();
+    state.counters["load_avg"] = benchsupport::LoadAverage();
+}
+BENCHMARK(BM_UserTextureFromPhoto)
+    ->ArgsProduct({{1, 0}, {0, 1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "gui/hdrbatchwindow.h"
 
+#include <iostream>
+#include <string>
+
+#include "engine/core/RZ_settings.h"
 #include "gui/placeholdercalls.h"
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* fusionDock,
@@ -25,7 +29,24 @@ void HDRBatchWindow::setHDRMode(int mode)
     m_iHDRMode = mode;
 }
 
+void HDRBatchWindow::DoShowBatchWindowActions()
+{
+    if (RZ_UI_GetShowExecuteKernelOutput())
+        std::cout << std::string(62, '-') << std::endl << "HDRBatchWindow::DoShowBatchWindowActions()" << std::endl;
+    // Batch mode, the saved dock and engine states, the style and the preset list arrive
+    // with the window's own work (their restoring on hide belongs with them).
+    emit texturesNeeded();
+}
+
+void HDRBatchWindow::showEvent(QShowEvent* event)
+{
+    DoShowBatchWindowActions();
+    HDRInfoDialog::showEvent(event);
+}
+
 int HDRBatchWindow::exec()
 {
+    // The placeholder shows nothing, so the showing's first steps run here.
+    DoShowBatchWindowActions();
     return RecordPlaceholderExec(QStringLiteral("HDRBatchWindow"));
 }

@@ -31,6 +31,12 @@ public:
     void setHDRMode(int mode);
     int HDRMode() const { return m_iHDRMode; }
 
+    // What every showing of the window does first: with the engine's kernel output on, a
+    // line of 62 hyphens and "HDRBatchWindow::DoShowBatchWindowActions()"; then
+    // texturesNeeded (the main window loads the system textures unless they are). Run by
+    // showEvent and, while the window shows nothing, by exec().
+    void DoShowBatchWindowActions();
+
     HDROperatorDockWidget* FusionDock() const { return m_pFusionDock; }
     HDRPresetsDockWidget* PresetsDock() const { return m_pPresetsDock; }
 
@@ -38,6 +44,13 @@ public:
     // placeholder leaves both as they are.
     QVector<SExposure> m_vecSelectedSeries;
     QStringList m_SelectedFiles;
+
+signals:
+    // The batch needs the system textures.
+    void texturesNeeded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     HDROperatorDockWidget* m_pFusionDock = nullptr;

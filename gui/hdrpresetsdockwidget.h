@@ -5,10 +5,14 @@
 // one by one and the filters arrive with the dock's own work. GUI thread only.
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 #include "gui/kit/hdrdockwidget.h"
 
+class CAddonTable;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class QTimer;
@@ -41,6 +45,15 @@ public:
     // Removes the tiles' highlights.
     void resetLabelHighlights();
 
+    // The add-on presets: for every valid add-on (index 0..127) with a preset prefix, one
+    // tile with edit buttons per file prefix + "*.ini" in userFolder + "Addons/settings/"
+    // (sorted by name; a file matched by two prefixes gives one tile). Logs
+    // " <ms> ms - Addon <operator file> CreatePresetGroupBoxes" after each such add-on. The
+    // main window calls it once, right after creating the dock.
+    void CreateAddonPresetTiles(const CAddonTable& addons, const QString& userFolder);
+    // The preset files of the add-on tiles, in tile order.
+    QStringList AddonPresetPaths() const { return m_AddonPresetPaths; }
+
     // Drives the preview computation of the tiles; stopped and restarted around tool windows.
     QTimer* m_pPreviewTimer = nullptr;
 
@@ -55,6 +68,10 @@ signals:
 private:
     std::unique_ptr<CPostProcessing> m_pNeutralPreset;
     HDRPresetGroupBox* m_pNeutralTile = nullptr;
+    // The add-on tiles below the neutral one, with their presets.
+    std::vector<std::unique_ptr<CPostProcessing>> m_AddonPresets;
+    std::vector<HDRPresetGroupBox*> m_AddonTiles;
+    QStringList m_AddonPresetPaths;
 };
 
 // The presets dock; null until it is created.

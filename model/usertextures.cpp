@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsUserSlot(int slot)
-{
-    return slot >= kUserTextureFirstSlot && slot < kUserTextureFirstSlot + kUserTextureCount;
-}
-
 // Distance of two numbers on the 8 x 8 grid, 1/7 per cell, clamped to 0..1.
 float GridDistance(int a, int b)
 {
@@ -46,12 +41,12 @@ QString CUserTextures::FilePath(int number) const
 
 bool CUserTextures::SelectivePainterIsUserTexture(int slot) const
 {
-    return IsUserSlot(slot) && QFile::exists(FilePath(slot - kUserTextureFirstSlot));
+    return IsUserTextureSlot(slot) && QFile::exists(FilePath(slot - kUserTextureFirstSlot));
 }
 
 int CUserTextures::SelectivePainterRemoveUserTexture(int slot)
 {
-    if (!IsUserSlot(slot))
+    if (!IsUserTextureSlot(slot))
         return USERTEXTURE_BAD_SLOT;
     QFile::remove(FilePath(slot - kUserTextureFirstSlot));
     return USERTEXTURE_OK;

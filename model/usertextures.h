@@ -15,6 +15,12 @@ constexpr int kUserTextureCount = 64;
 constexpr int kUserTextureSide = 1024;
 constexpr qint64 kUserTextureFileBytes = qint64(kUserTextureSide) * kUserTextureSide * 6;
 
+// True for the user slots 800..863.
+inline bool IsUserTextureSlot(int slot)
+{
+    return slot >= kUserTextureFirstSlot && slot < kUserTextureFirstSlot + kUserTextureCount;
+}
+
 // Result codes beside 0 and -1.
 enum EUserTextureResult {
     USERTEXTURE_OK = 0,

@@ -335,6 +335,9 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/usertexturecommands.cpp" line="59"/>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -352,6 +355,153 @@
         <location filename="../model/exposureseries_project.cpp" line="320"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Projektdatei fehlt, ist leer oder nicht lesbar:</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>Die Textur konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatischer Kantenangleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="44"/>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: Entlang der Kanten werden passende Stellen aus dem Bild mit weichem Rand über die Nahtstellen kopiert. Die Struktur bleibt erhalten; gut für unregelmäßige Motive.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: Die Bildmitte bleibt unverändert, zu den Rändern und Ecken hin wird weich in eine versetzte Kopie übergeblendet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetrie: Jede Bildhälfte wird zum Rand hin mit ihrem Spiegelbild gemischt. Die Kanten passen sicher zusammen, die Textur wirkt jedoch symmetrischer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Kein Kantenangleich: Das Bild wird nur auf die Texturgröße gebracht; beim Wiederholen können Kanten sichtbar sein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Symmetrie</source>
+        <translation>Symmetrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Kein Kantenangleich</source>
+        <translation>Kein Kantenangleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="65"/>
+        <source>Strukturgröße</source>
+        <translation>Strukturgröße</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+sehr feine Strukturen: kleine Kopierstellen, z. B. für Sand, Putz oder Papier.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+feine Strukturen: mittlere Kopierstellen, z. B. für Stoff, Gras oder Rinde.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+grobe Strukturen: große Kopierstellen, z. B. für Steine, Wolken oder Blätter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>sehr feine Strukturen</source>
+        <translation>sehr feine Strukturen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>feine Strukturen</source>
+        <translation>feine Strukturen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>grobe Strukturen</source>
+        <translation>grobe Strukturen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="75"/>
+        <source>Helligkeitsangleich</source>
+        <translation>Helligkeitsangleich</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="76"/>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="77"/>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ein Lichtabfall zu einer Seite) aus, damit sich die Textur ohne helle und dunkle Bereiche wiederholt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>Helligkeit angleichen</source>
+        <translation>Helligkeit angleichen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>nicht angleichen</source>
+        <translation>nicht angleichen</translation>
     </message>
 </context>
 <context>
@@ -589,13 +739,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Bildsequenz-Browser</translation>
     </message>
@@ -1337,27 +1487,27 @@
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1742,6 +1892,7 @@
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
@@ -1978,6 +2129,51 @@
         <location filename="../app/hdrmainwindow_paint.cpp" line="610"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="99"/>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="114"/>
+        <location filename="../gui/usertexturecommands.cpp" line="125"/>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="126"/>
+        <location filename="../gui/usertexturecommands.cpp" line="180"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="138"/>
+        <location filename="../gui/usertexturecommands.cpp" line="164"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="139"/>
+        <location filename="../gui/usertexturecommands.cpp" line="149"/>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="147"/>
+        <location filename="../gui/usertexturecommands.cpp" line="179"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="148"/>
+        <source>My Texturdatabase</source>
+        <translation>My Texturdatabase</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="165"/>
+        <source>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</source>
+        <translation>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</translation>
     </message>
 </context>
 <context>
@@ -9195,6 +9391,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Texturen erzeugen</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,9 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/usertexturecommands.cpp" line="59"/>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -352,6 +355,153 @@
         <location filename="../model/exposureseries_project.cpp" line="320"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Project file missing, empty or unreadable:</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>The file cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>The picture is too small for a texture (at least %1 × %1 pixels).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>The texture could not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="44"/>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges automatically?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: matching spots of the picture are copied over the seams with a soft rim. The structure is kept; good for irregular subjects.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: the centre of the picture stays as it is; towards the borders and corners it fades softly into a shifted copy.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: each half of the picture is mixed with its mirror image towards the border. The edges always fit, but the texture looks more symmetrical.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture is only brought to the texture size; edges may show where it repeats.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="65"/>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+very fine structures: small copied spots, for example for sand, plaster or paper.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+fine structures: medium copied spots, for example for fabric, grass or bark.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+coarse structures: large copied spots, for example for stones, clouds or leaves.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="75"/>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="76"/>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="77"/>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Brightness matching evens out large differences in brightness (for example light falling off towards one side), so that the texture repeats without bright and dark areas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>Helligkeit angleichen</source>
+        <translation>Match the brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>nicht angleichen</source>
+        <translation>Do not match</translation>
     </message>
 </context>
 <context>
@@ -589,13 +739,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Image sequence browser</translation>
     </message>
@@ -1337,27 +1487,27 @@
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1742,6 +1892,7 @@
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
@@ -1978,6 +2129,51 @@
         <location filename="../app/hdrmainwindow_paint.cpp" line="610"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Do you really want to delete the current weights and replace them by an automatic ghost removal?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="99"/>
+        <source>Textur erzeugen</source>
+        <translation>Create texture</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="114"/>
+        <location filename="../gui/usertexturecommands.cpp" line="125"/>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="126"/>
+        <location filename="../gui/usertexturecommands.cpp" line="180"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="138"/>
+        <location filename="../gui/usertexturecommands.cpp" line="164"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="139"/>
+        <location filename="../gui/usertexturecommands.cpp" line="149"/>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="147"/>
+        <location filename="../gui/usertexturecommands.cpp" line="179"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="148"/>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="165"/>
+        <source>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</source>
+        <translation>The texture database %1 could not be loaded completely.</translation>
     </message>
 </context>
 <context>
@@ -9195,6 +9391,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Creating textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving the texture database</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading the texture database</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Creating the texture</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,9 @@
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="586"/>
+        <location filename="../gui/usertexturecommands.cpp" line="59"/>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -352,6 +355,153 @@
         <location filename="../model/exposureseries_project.cpp" line="320"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Fichier de projet manquant, vide ou illisible :</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="233"/>
+        <location filename="../model/usertexturefromimage.cpp" line="245"/>
+        <source>Die Datei kann nicht als Bild gelesen werden.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="237"/>
+        <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
+        <translation>L&apos;image est trop petite pour une texture (au moins %1 × %1 pixels).</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="275"/>
+        <source>Die Textur konnte nicht gespeichert werden.</source>
+        <translation>La texture n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="40"/>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="44"/>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy : des endroits semblables de l&apos;image sont copiés sur les jointures avec un bord doux. La structure est conservée ; idéal pour les motifs irréguliers.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial : le centre de l&apos;image reste inchangé ; vers les bords et les coins, il se fond doucement dans une copie décalée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="45"/>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symétrie : chaque moitié de l&apos;image est mélangée à son reflet vers le bord. Les bords se raccordent toujours, mais la texture paraît plus symétrique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="46"/>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Aucun raccord : l&apos;image est seulement mise à la taille de la texture ; des bords peuvent apparaître là où elle se répète.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Symmetrie</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="51"/>
+        <source>Kein Kantenangleich</source>
+        <translation>Aucun raccord</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="65"/>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="66"/>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+structures très fines : petites zones copiées, par exemple pour le sable, le crépi ou le papier.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+structures fines : zones copiées moyennes, par exemple pour le tissu, l&apos;herbe ou l&apos;écorce.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="67"/>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+structures grossières : grandes zones copiées, par exemple pour les pierres, les nuages ou les feuilles.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>sehr feine Strukturen</source>
+        <translation>structures très fines</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>feine Strukturen</source>
+        <translation>structures fines</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="68"/>
+        <source>grobe Strukturen</source>
+        <translation>structures grossières</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="75"/>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="76"/>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="77"/>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+L&apos;égalisation compense les grandes différences de luminosité (par exemple une baisse de lumière d&apos;un côté), afin que la texture se répète sans zones claires et sombres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>Helligkeit angleichen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="78"/>
+        <source>nicht angleichen</source>
+        <translation>Ne pas égaliser</translation>
     </message>
 </context>
 <context>
@@ -589,13 +739,13 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="9"/>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="13"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrbatchwindow.cpp" line="18"/>
+        <location filename="../gui/hdrbatchwindow.cpp" line="22"/>
         <source>Bildsequenz-Browser</source>
         <translation>Navigateur de séquences d&apos;images</translation>
     </message>
@@ -1337,27 +1487,27 @@
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow.cpp" line="377"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="422"/>
+        <location filename="../app/hdrmainwindow.cpp" line="423"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="529"/>
+        <location filename="../app/hdrmainwindow.cpp" line="531"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="592"/>
+        <location filename="../app/hdrmainwindow.cpp" line="594"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1742,6 +1892,7 @@
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
@@ -1978,6 +2129,51 @@
         <location filename="../app/hdrmainwindow_paint.cpp" line="610"/>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Voulez-vous vraiment supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="99"/>
+        <source>Textur erzeugen</source>
+        <translation>Créer une texture</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="114"/>
+        <location filename="../gui/usertexturecommands.cpp" line="125"/>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="126"/>
+        <location filename="../gui/usertexturecommands.cpp" line="180"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="138"/>
+        <location filename="../gui/usertexturecommands.cpp" line="164"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="139"/>
+        <location filename="../gui/usertexturecommands.cpp" line="149"/>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="147"/>
+        <location filename="../gui/usertexturecommands.cpp" line="179"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="148"/>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/usertexturecommands.cpp" line="165"/>
+        <source>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</source>
+        <translation>La base de textures %1 n&apos;a pas pu être chargée entièrement.</translation>
     </message>
 </context>
 <context>
@@ -9195,6 +9391,21 @@
         <location filename="../model/usertextures.cpp" line="116"/>
         <source>Texturen erzeugen</source>
         <translation>Création des textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="55"/>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../model/texturedatabase.cpp" line="89"/>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../model/usertexturefromimage.cpp" line="227"/>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
     </message>
 </context>
 <context>

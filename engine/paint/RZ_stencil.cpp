@@ -1,7 +1,19 @@
-// Stencil retouch: colour-direction table.
+// Stencil retouch: colour-direction table, soft copy, forbidden zones and the best-match
+// search.
 #include "paint/RZ_stencil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/RZ_settings.h"
+#include "core/RZ_system.h"
+#include "core/RZ_tasks.h"
+#include "core/RZ_zoom.h"
 
 int32_t RZ_stencil_rgb[32768];
 
@@ -22,9 +34,328 @@ void RZ_StencilSetupTables() {
     }
 }
 
-void RZ_UI_StencilCopyAll(int /*count*/, float* /*destinationX*/, float* /*destinationY*/,
-                          float* /*radius*/, float* /*sourceX*/, float* /*sourceY*/,
-                          int /*width*/, int /*height*/, unsigned short* /*destination*/,
-                          unsigned short* /*source*/)
+namespace {
+
+constexpr int kMaxSearchTasks = 32;
+
+bool InUnitRange(float v)
 {
+    return v >= 0.0f && v <= 1.0f;  // NaN fails
+}
+
+// Pixel radius of a relative radius: r, r² and the whole half-width R (-1: no pixel).
+struct SDisc {
+    float r2;
+    float k;  // 1 / r²
+    int R;
+};
+
+SDisc MakeDisc(int width, int height, float radius)
+{
+    const float r = float(std::min(width, height)) * radius;
+    SDisc disc{1.0e-6f, 999999.875f, 0};
+    if (r > 0.0f) {
+        disc.r2 = r * r;
+        disc.k = 1.0f / disc.r2;
+        // A disc wider than the picture is clipped anyway; keeps the cast in range.
+        disc.R = int(std::min(r, float(width) + float(height)));
+    } else if (!(r > -1.0f)) {
+        disc.R = -1;  // a negative radius of a pixel or more, or NaN: no pixel
+    }
+    return disc;
+}
+
+// Pixel of a relative coordinate; false when the centre lies so far outside that no
+// offset up to R reaches the picture (also for NaN), so the cast stays in range.
+bool CentrePixel(float rel, int size, int R, int* pixel)
+{
+    const float p = rel * float(size);
+    if (!(p > -float(R) - 2.0f && p < float(size) + float(R) + 2.0f))
+        return false;
+    *pixel = int(p);
+    return true;
+}
+
+// The values of one search, shared read-only by its tasks; each task writes its own slot.
+struct SStencilSearch {
+    const unsigned short* picture;
+    const unsigned char* forbidden;
+    int w, h;
+    float destinationX, destinationY, radius;
+    int fullHeight;
+    bool found[kMaxSearchTasks];
+    float bestX[kMaxSearchTasks];
+    float bestY[kMaxSearchTasks];
+    float bestError[kMaxSearchTasks];
+};
+
+inline int DirectionOf(const unsigned short* p)
+{
+    return RZ_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)];
+}
+
+// Brightness difference of the channels plus 256 x the difference of the colour
+// directions' 8-bit components.
+inline int PointError(const unsigned short* d, const unsigned short* c)
+{
+    const int dd = DirectionOf(d), cd = DirectionOf(c);
+    const int direction = std::abs(((dd >> 16) & 255) - ((cd >> 16) & 255)) +
+                          std::abs(((dd >> 8) & 255) - ((cd >> 8) & 255)) + std::abs((dd & 255) - (cd & 255));
+    return std::abs(int(d[0]) - int(c[0])) + std::abs(int(d[1]) - int(c[1])) +
+           std::abs(int(d[2]) - int(c[2])) + 256 * direction;
+}
+
+void RZ_task_StencilFindBestMatch(TaskFuncParams tp)
+{
+    SStencilSearch& s = *static_cast<SStencilSearch*>(tp.pdata1);
+    const int t = tp.taskidx, n = tp.taskcount, w = s.w, h = s.h;
+    s.found[t] = false;
+    s.bestX[t] = -1.0f / float(w);
+    s.bestY[t] = -1.0f / float(h);
+    s.bestError[t] = 0.0f;
+
+    const float Rf = float(std::min(w, h)) * s.radius;
+    if (!(Rf >= 0.0f) || Rf > float(w + h))
+        return;
+    const int R = int(Rf);
+    const float g = std::max(1.0f, Rf * 1.5707964f);
+    const int rays = int(g);
+    // Five sample offsets (column, row) per ray at 1, 15/16, 7/8, 13/16 and 3/4 of the radius.
+    std::vector<int> offsets;
+    try {
+        offsets.resize(size_t(rays) * 10);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int l = 0; l < rays; ++l) {
+        const float theta = float(l) / g * 6.2831855f;
+        for (int j = 0; j < 5; ++j) {
+            const float dist = Rf * (1.0f - float(j) / 16.0f);
+            offsets[size_t(l) * 10 + 2 * j] = int(std::sin(theta) * dist);
+            offsets[size_t(l) * 10 + 2 * j + 1] = int(std::cos(theta) * dist);
+        }
+    }
+    const int cx = int(s.destinationX * float(w)), cy = int(s.destinationY * float(h));
+    // Rays whose five destination points lie inside the picture; the candidate's lie inside
+    // whenever its whole disc does.
+    std::vector<int> counted;
+    for (int l = 0; l < rays; ++l) {
+        bool inside = true;
+        for (int j = 0; j < 5 && inside; ++j) {
+            const int x = cx + offsets[size_t(l) * 10 + 2 * j], y = cy + offsets[size_t(l) * 10 + 2 * j + 1];
+            inside = x >= 0 && x < w && y >= 0 && y < h;
+        }
+        if (inside)
+            counted.push_back(l);
+    }
+
+    double best = double(g) * 5.0 * 3.0 * 65535.0;
+    int bestPoints = 0;
+    const int yEnd = std::min(tp.yto, h);
+    for (int i = std::max(tp.yfrom, 0); i < yEnd; ++i) {
+        if (i - R < 0 || i + R >= h)
+            continue;
+        for (int c = t; c < w; c += n) {
+            if (c - R < 0 || c + R >= w || s.forbidden[size_t(i) * w + c])
+                continue;
+            long long sum = 0;
+            bool abandoned = false;
+            for (int l : counted) {
+                const int* o = &offsets[size_t(l) * 10];
+                for (int j = 0; j < 5; ++j) {
+                    const unsigned short* d = s.picture + (size_t(cy + o[2 * j + 1]) * w + (cx + o[2 * j])) * 3;
+                    const unsigned short* p = s.picture + (size_t(i + o[2 * j + 1]) * w + (c + o[2 * j])) * 3;
+                    sum += PointError(d, p);
+                }
+                if (double(sum) >= best) {
+                    abandoned = true;
+                    break;
+                }
+            }
+            if (!abandoned && double(sum) < best) {
+                best = double(sum);
+                bestPoints = int(counted.size()) * 5;
+                s.found[t] = true;
+                s.bestX[t] = float(c) / float(w);
+                s.bestY[t] = float(i) / float(h);
+            }
+        }
+    }
+    if (s.found[t])
+        s.bestError[t] = bestPoints > 0 ? float(best / 65535.0 / 3.0 / bestPoints) : 0.0f;
+}
+
+}  // namespace
+
+int RZ_UI_StencilCopy(int width, int height, unsigned short* destination,
+                      const unsigned short* source, float destinationX, float destinationY,
+                      float radius, float sourceX, float sourceY)
+{
+    if (!destination || !source)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const SDisc disc = MakeDisc(width, height, radius);
+    int dx0, dy0, sx0, sy0;
+    if (disc.R < 0 || !CentrePixel(destinationX, width, disc.R, &dx0) ||
+        !CentrePixel(destinationY, height, disc.R, &dy0) || !CentrePixel(sourceX, width, disc.R, &sx0) ||
+        !CentrePixel(sourceY, height, disc.R, &sy0))
+        return 0;
+    // Offsets whose destination and source pixels both lie inside; the order of the
+    // remaining offsets is the plain scan order.
+    const int oxFrom = std::max({-disc.R, -dx0, -sx0});
+    const int oxTo = std::min({disc.R, width - 1 - dx0, width - 1 - sx0});
+    const int oyFrom = std::max({-disc.R, -dy0, -sy0});
+    const int oyTo = std::min({disc.R, height - 1 - dy0, height - 1 - sy0});
+    for (int oy = oyFrom; oy <= oyTo; ++oy) {
+        unsigned short* drow = destination + size_t(dy0 + oy) * width * 3;
+        const unsigned short* srow = source + size_t(sy0 + oy) * width * 3;
+        for (int ox = oxFrom; ox <= oxTo; ++ox) {
+            const float d2 = float(ox * ox + oy * oy);
+            if (!(d2 < disc.r2))
+                continue;
+            const float t = d2 * disc.k;
+            const int G = int((1.0f - t * t) * 4096.0f);
+            unsigned short* d = drow + size_t(dx0 + ox) * 3;
+            const unsigned short* s = srow + size_t(sx0 + ox) * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = (unsigned short)(((4096 - G) * int(d[ch]) + G * int(s[ch])) >> 12);
+        }
+    }
+    return 0;
+}
+
+void RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
+                          const float* radius, const float* sourceX, const float* sourceY,
+                          int width, int height, unsigned short* destination,
+                          const unsigned short* source)
+{
+    if (count <= 0 || !destinationX || !destinationY || !radius || !sourceX || !sourceY)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (InUnitRange(destinationX[i]) && InUnitRange(destinationY[i]) && InUnitRange(sourceX[i]) &&
+            InUnitRange(sourceY[i]))
+            RZ_UI_StencilCopy(width, height, destination, source, destinationX[i], destinationY[i], radius[i],
+                              sourceX[i], sourceY[i]);
+    }
+}
+
+int RZ_StencilSetForbidden(int width, int height, unsigned char* mask, float x, float y, float radius)
+{
+    if (!mask)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const float r = float(std::min(width, height)) * radius;
+    const SDisc disc = MakeDisc(width, height, radius);
+    const float r2 = r > 0.0f ? r * r : 1.0e-6f;
+    int cx, cy;
+    if (disc.R < 0 || !CentrePixel(x, width, disc.R, &cx) || !CentrePixel(y, height, disc.R, &cy))
+        return 0;
+    for (int oy = std::max(-disc.R, -cy); oy <= std::min(disc.R, height - 1 - cy); ++oy) {
+        const float limit = r2 - float(oy * oy);
+        unsigned char* row = mask + size_t(cy + oy) * width;
+        for (int ox = std::max(-disc.R, -cx); ox <= std::min(disc.R, width - 1 - cx); ++ox)
+            if (float(ox * ox) < limit)
+                row[cx + ox] = 1;
+    }
+    return 0;
+}
+
+int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
+                               const float* destinationY, const float* radius, int width,
+                               int height, const unsigned short* picture, float* sourceX,
+                               float* sourceY, float quality)
+{
+    const double start = RZ_UI_GetActualTime();
+    if (!destinationX || !destinationY || !radius || !sourceX || !sourceY || !picture || count <= 0 ||
+        index < 0 || index >= count)
+        return -2;
+    float winningError = 0.0f;
+    auto log = [&](int result) {
+        if (RZ_UI_GetShowExecuteKernelOutput())
+            std::printf("%6.2f ms - RZ_StencilFindBestMatch - r=%4.2f - ME: %8.6f\n",
+                        RZ_UI_CalcTimeDifference(start), double(radius[index]), double(winningError));
+        return result;
+    };
+    if (!InUnitRange(destinationX[index]) || !InUnitRange(destinationY[index]) || width <= 0 || height <= 0) {
+        *sourceX = -1.0f;
+        *sourceY = -1.0f;
+        return log(-3);
+    }
+
+    // Working size: reduced in steps of 0.99 until the area fraction is reached.
+    float sw = float(width), sh = float(height);
+    if (quality < 1.0f) {
+        const float target = float(width) * float(height) * (0.25f + 0.75f * quality);
+        while (float(width) * float(height) > target && sw * sh > target && sw >= 2.0f && sh >= 2.0f) {
+            sw *= 0.99f;
+            sh *= 0.99f;
+        }
+    }
+    const int w = int(sw), h = int(sh);
+    std::unique_ptr<unsigned short[]> reduced;
+    const unsigned short* work = picture;
+    if (w != width || h != height) {
+        reduced.reset(new (std::nothrow) unsigned short[size_t(w) * h * 3]);
+        if (!reduced) {
+            *sourceX = *sourceY = -1.0f;
+            return log(-1);
+        }
+        RZ_MT_zoomPreviewPicture(picture, reduced.get(), 0, 0, 0, 0, float(w), float(h), float(w),
+                                 float(width), float(height), 0.0f, 0.0f, float(width), float(height));
+        work = reduced.get();
+    }
+    std::unique_ptr<unsigned char[]> forbidden(new (std::nothrow) unsigned char[size_t(w) * h]);
+    if (!forbidden) {
+        *sourceX = *sourceY = -1.0f;
+        return log(-1);
+    }
+    std::memset(forbidden.get(), 0, size_t(w) * h);
+    const float margin = 1.0f / float(std::min(width, height));
+    for (int i = 0; i < count; ++i)
+        RZ_StencilSetForbidden(w, h, forbidden.get(), destinationX[i], destinationY[i],
+                               radius[i] + radius[index] + margin);
+
+    SStencilSearch search{};
+    search.picture = work;
+    search.forbidden = forbidden.get();
+    search.w = w;
+    search.h = h;
+    search.destinationX = destinationX[index];
+    search.destinationY = destinationY[index];
+    search.radius = radius[index];
+    const int n = std::min(RZ_idealThreadCount, kMaxSearchTasks);
+    if (n < 1) {
+        *sourceX = *sourceY = -1.0f;
+        return log(-3);
+    }
+    TaskFuncParams tp{};
+    tp.xfrom = 0;
+    tp.xto = width;
+    tp.yfrom = 0;
+    tp.yto = height;
+    tp.taskcount = n;
+    tp.pdata1 = &search;
+    for (int t = 0; t < n; ++t) {
+        tp.taskidx = t;
+        // The search must be whole: a task the pool refuses under a cancel request runs here.
+        if (!RZ_TryAddTask(RZ_task_StencilFindBestMatch, tp))
+            RZ_task_StencilFindBestMatch(tp);
+    }
+    C_WaitTasks();
+
+    int winner = -1;
+    for (int t = 0; t < n; ++t)
+        if (search.found[t] && (winner < 0 || search.bestError[t] < search.bestError[winner]))
+            winner = t;
+    if (winner < 0) {
+        *sourceX = -1.0f / float(w);
+        *sourceY = -1.0f / float(h);
+        return log(-3);
+    }
+    *sourceX = search.bestX[winner];
+    *sourceY = search.bestY[winner];
+    winningError = search.bestError[winner];
+    return log(0);
 }

@@ -1,4 +1,11 @@
-// Stencil retouch: colour-direction table shared by the stencil search.
+// Stencil retouch in the engine: a stencil copies a soft-edged disc from one place of a
+// 16-bit RGB picture onto another, and the best-match search finds the source position
+// whose rim matches the surroundings of a stencil's destination best.
+//
+// Positions are relative: x a fraction 0..1 of the width, y of the height; a radius is a
+// fraction of min(width, height). A relative position becomes a pixel by truncating
+// value x size toward zero. Pictures are caller-owned RGB16 (three unsigned 16-bit
+// channels per pixel, rows top first, no padding).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +19,51 @@ extern int32_t RZ_stencil_rgb[32768];
 // while a stencil search reads the table.
 void RZ_StencilSetupTables();
 
-// Copies every stencil patch within the picture: for stencil i = 0 .. count - 1, the disc
-// of radius[i] x min(width, height) pixels around (sourceX[i], sourceY[i]) onto
-// (destinationX[i], destinationY[i]) (coordinates relative, 0..1); destination and source
-// may be the same RGB16 picture. Placeholder until the stencil retouch engine is built:
-// it copies nothing yet.
-void RZ_UI_StencilCopyAll(int count, float* destinationX, float* destinationY, float* radius,
-                          float* sourceX, float* sourceY, int width, int height,
-                          unsigned short* destination, unsigned short* source);
+// Soft copy of one stencil: every pixel of the disc of radius x min(width, height) pixels
+// around the source centre goes onto the same offset from the destination centre with the
+// weight G = trunc((1 - (d²/r²)²) x 4096), destination = ((4096 - G) x destination +
+// G x source) >> 12 per channel (d the distance from the centre, strictly inside the
+// disc). Radius 0 copies the centre pixel exactly. Offsets whose destination or source
+// pixel lies outside the picture are skipped; nothing wraps. Source and destination may
+// be one picture: pixels are then read in scan order as they are at that moment.
+// Result 0, or -2 when either picture is null. Allocates nothing; calling thread only.
+int RZ_UI_StencilCopy(int width, int height, unsigned short* destination,
+                      const unsigned short* source, float destinationX, float destinationY,
+                      float radius, float sourceX, float sourceY);
+
+// Copies the stencils 0 .. count - 1 in this order with RZ_UI_StencilCopy, each only when
+// its destination and source coordinates all lie in [0, 1] (NaN fails); the radius is
+// passed on unchecked. Nothing happens for count <= 0 or a null array or picture. With
+// one picture as destination and source a later stencil sees the earlier ones' result.
+// Allocates nothing; calling thread only.
+void RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
+                          const float* radius, const float* sourceX, const float* sourceY,
+                          int width, int height, unsigned short* destination,
+                          const unsigned short* source);
+
+// Marks the disc of radius x min(width, height) pixels around (x, y) as forbidden (byte 1)
+// in a mask of width x height bytes: pixel offsets (ox, oy) with ox² < r² - oy² (strict),
+// clipped to the picture; the other bytes keep their value. Result 0, or -2 for a null
+// mask. Allocates nothing.
+int RZ_StencilSetForbidden(int width, int height, unsigned char* mask, float x, float y,
+                           float radius);
+
+// Best-match search for stencil `index` of a list of `count` stencils: the source centre
+// whose disc lies wholly inside the picture, keeps clear of every destination disc of the
+// list (each grown by the searched radius and one pixel) and whose rim (the ring from 3/4
+// of the radius outwards, sampled on about a quarter circumference of rays) differs least
+// from the rim around the searched destination, in brightness and in colour direction
+// (RZ_stencil_rgb). quality 1 (and above) searches the picture itself; below 1 a copy
+// reduced to the area fraction 0.25 + 0.75 x quality. Runs min(RZ_idealThreadCount, 32)
+// tasks on the pool (columns divided among them) and waits; ties go to the upper row, then
+// the left column, then the lower task. Writes the relative source position to *sourceX
+// and *sourceY.
+// Results: 0 found; -1 no memory for the forbidden mask (or the reduced copy), outputs -1;
+// -2 a missing array or output, or index outside 0 .. count - 1, nothing written; -3 the
+// searched destination lies outside [0, 1] (outputs -1) or no position qualifies (outputs
+// -1 / working width and -1 / working height). Allocates width x height bytes (plus the
+// reduced copy below quality 1). One search at a time; callers hold the launch guard.
+int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
+                               const float* destinationY, const float* radius, int width,
+                               int height, const unsigned short* picture, float* sourceX,
+                               float* sourceY, float quality);

@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QImage>
+
 #include "app/hdrmainwindow.h"
+#include "gui/hdrbatchwindow.h"
+#include "gui/hdrpresetsdockwidget.h"
 #include "apptestsupport.h"
 #include "engine/core/RZ_memory.h"
 #include "model/addoninstall.h"
@@ -54,6 +58,63 @@ private slots:
         QVERIFY(!window->AddonIsValid(1));
         QVERIFY(!QFile::exists(userFolder + "Addons/textures/stray.dat"));
         QVERIFY(window->AddonTable().TextureGates().on[kTextureGate2d]);
+    }
+
+    // The presets dock shows one tile per preset file of each valid add-on's prefix.
+    void presetsDockReadsTheAddonPresetPrefix()
+    {
+        QTemporaryDir user, source;
+        const QString userFolder = user.path() + "/";
+        WriteFile(source.path() + "/Herbst.araddon", Package("Herbst", "presets=HB_\nsettings=set\n"));
+        for (const char* name : {"HB_b.ini", "HB_a.ini", "XX_other.ini"})
+            WriteFile(source.path() + "/set/" + name, "[General]\n");
+        QCOMPARE(AddonInstallPackage(SAddonFolders(userFolder), source.path() + "/Herbst.araddon").outcome,
+                 EAddonImport::Installed);
+        ShellWindow window(userFolder);
+        QVERIFY(window->AddonIsValid(0));
+        const QString settings = QDir(userFolder + "Addons/settings").absolutePath() + "/";
+        QCOMPARE(window->m_pPresetsDockWidget->AddonPresetPaths(),
+                 (QStringList{settings + "HB_a.ini", settings + "HB_b.ini"}));
+    }
+
+    // Showing the batch window loads the system textures once.
+    void batchWindowLoadsTheTextures()
+    {
+        ShellWindow window;
+        QVERIFY(!window->TexturesLoaded());
+        window->m_pBatchWindow->exec();
+        QVERIFY(window->TexturesLoaded());
+        QVERIFY(RZ_UI_GetTexturePointer(900) != nullptr);
+        window->FreeAllTextures();
+    }
+
+    // A texture from a picture through the window's questions; the database round trip.
+    void userTexturesThroughTheWindow()
+    {
+        ShellWindow window;
+        FakeDialogs* dialogs = InstallFakeDialogs(window.get());
+        QCOMPARE(window->SelectivePainterLoadAndCreateUserTexture(QString(), 900), -10);
+        QCOMPARE(window->SelectivePainterLoadAndCreateUserTexture(QString(), 800), -8);  // dialog cancelled
+        QCOMPARE(dialogs->imageDialogs, 1);
+        const QString picture = window.User() + "pic.png";
+        QImage image(80, 60, QImage::Format_RGB888);
+        image.fill(QColor(200, 100, 50));
+        QVERIFY(image.save(picture));
+        dialogs->choiceAnswers = {-1};
+        QCOMPARE(window->SelectivePainterLoadAndCreateUserTexture(picture, 800), -11);
+        QVERIFY(!window->SelectivePainterIsUserTexture(800));
+        dialogs->choiceAnswers = {2, 1};  // "Symmetrie", no brightness matching
+        QCOMPARE(window->SelectivePainterLoadAndCreateUserTexture(picture, 800), 0);
+        QCOMPARE(dialogs->choiceTexts.last(), QString("Helligkeitsangleich"));
+        QVERIFY(window->SelectivePainterIsUserTexture(800));
+        const QString database = window.User() + "set";
+        QCOMPARE(window->SelectivePainterSaveTextureDatabase(database), 0);
+        QCOMPARE(QFileInfo(database + ".tdb").size(), qint64(68 + 3 * 1024 * 1024));
+        QCOMPARE(window->SelectivePainterRemoveAllUserTextures(), 0);
+        QCOMPARE(window->SelectivePainterLoadTextureDatabase(database + ".tdb"), 0);
+        QVERIFY(window->SelectivePainterIsUserTexture(800));
+        QVERIFY(dialogs->errors.isEmpty());
+        window->FreeAllTextures();
     }
 
     void dropAndMenuGoThroughTheWindowDialogs()
