@@ -237,7 +237,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Composite tonal corrections
                           "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
-                          "RZ_calcPixelReduceFog"})
+                          "RZ_calcPixelReduceFog",
+                          // Smoothing and glow
+                          "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
