@@ -239,7 +239,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
                           "RZ_calcPixelReduceFog",
                           // Smoothing and glow
-                          "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth"})
+                          "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
+                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
