@@ -1,7 +1,8 @@
 // Smoothing and glow kernels on a 24-megapixel picture (6000 x 4000, pcb_000.JPG enlarged),
 // run by name through the kernel launcher at the operators' default sliders, with one
 // thread (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
-//   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura;
+//   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
+//   BM_Smooth_ImageBloom;
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -77,6 +78,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.1f}, layer};
     if (kernel == "GaussAura")
         return {{0.2f}, {0.5f}, {0.0f}, layer};
+    if (kernel == "ImageBloom")
+        return {{0.5f}, {0.5f}, {0.387097f}, FlatCurve(), layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
     return {};
@@ -102,6 +105,7 @@ void BM_Smooth_ImageSmooth(benchmark::State& s) { KernelRow(s, "ImageSmooth"); }
 void BM_Smooth_ColorSmooth(benchmark::State& s) { KernelRow(s, "ColorSmooth"); }
 void BM_Smooth_GaussSmooth(benchmark::State& s) { KernelRow(s, "GaussSmooth"); }
 void BM_Smooth_GaussAura(benchmark::State& s) { KernelRow(s, "GaussAura"); }
+void BM_Smooth_ImageBloom(benchmark::State& s) { KernelRow(s, "ImageBloom"); }
 
 // Gaussian smoothing at radius 0.5 (goal: within 1.3 x its time at 0.1, the box blurs'
 // cost does not grow with the radius). Timed under GaussSmooth05.
@@ -180,3 +184,4 @@ BENCHMARK(BM_Smooth_GaussSmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_GaussSmoothOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_GaussSmoothRadius05)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_GaussAura)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Smooth_ImageBloom)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -240,7 +240,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReduceFog",
                           // Smoothing and glow
                           "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
-                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura"})
+                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
