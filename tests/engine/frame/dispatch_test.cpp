@@ -240,7 +240,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReduceFog",
                           // Smoothing and glow
                           "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
-                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom"})
+                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
+                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
