@@ -2,7 +2,8 @@
 // run by name through the kernel launcher at the operators' default sliders, with one
 // thread (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
 //   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
-//   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast;
+//   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
+//   BM_Smooth_Focus;
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -84,6 +85,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, {0.1f}, {0.0f, 0.0f, 1.0f, 0.2f, 0.2f}, layer};
     if (kernel == "SoftRGBContrast")
         return {{0.5f}, {0.5f}, FlatCurve(), layer};
+    if (kernel == "Focus")
+        return {{0.75f}, {0.5f}, {0.5f, 0.5f}, layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
     return {};
@@ -112,6 +115,7 @@ void BM_Smooth_GaussAura(benchmark::State& s) { KernelRow(s, "GaussAura"); }
 void BM_Smooth_ImageBloom(benchmark::State& s) { KernelRow(s, "ImageBloom"); }
 void BM_Smooth_NeonLight(benchmark::State& s) { KernelRow(s, "NeonLight"); }
 void BM_Smooth_SoftRGBContrast(benchmark::State& s) { KernelRow(s, "SoftRGBContrast"); }
+void BM_Smooth_Focus(benchmark::State& s) { KernelRow(s, "Focus"); }
 
 // Gaussian smoothing at radius 0.5 (goal: within 1.3 x its time at 0.1, the box blurs'
 // cost does not grow with the radius). Timed under GaussSmooth05.
@@ -193,3 +197,4 @@ BENCHMARK(BM_Smooth_GaussAura)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_ImageBloom)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_NeonLight)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Smooth_SoftRGBContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -241,7 +241,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Smoothing and glow
                           "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
                           "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
-                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast"})
+                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
