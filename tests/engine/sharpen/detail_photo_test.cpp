@@ -53,29 +53,7 @@ const Kernel& Find(const std::vector<Kernel>& all, const std::string& name)
     return all.front();
 }
 
-// Luminance (plain average of the channels) and its squared forward differences per pixel.
-std::vector<double> GradientEnergy(const Picture16& p, int w, int h)
-{
-    std::vector<double> e((size_t)w * h, 0.0);
-    auto lum = [&](int x, int y) {
-        const uint16_t* q = &p[((size_t)y * w + x) * 3];
-        return (q[0] + q[1] + q[2]) / 3.0;
-    };
-    for (int y = 0; y + 1 < h; ++y)
-        for (int x = 0; x + 1 < w; ++x) {
-            const double gx = lum(x + 1, y) - lum(x, y), gy = lum(x, y + 1) - lum(x, y);
-            e[(size_t)y * w + x] = gx * gx + gy * gy;
-        }
-    return e;
-}
-
-double Sum(const std::vector<double>& e, const std::vector<size_t>& where)
-{
-    double s = 0.0;
-    for (size_t i : where)
-        s += e[i];
-    return s;
-}
+using sharpentest::GradientEnergy;
 
 class DetailPhoto : public ::testing::Test {
 protected:
@@ -102,9 +80,9 @@ TEST_F(DetailPhoto, SharpeningKernelsRaiseTheGradientEnergy)
     std::vector<size_t> every((size_t)w * h);
     for (size_t i = 0; i < every.size(); ++i)
         every[i] = i;
-    const double before = Sum(GradientEnergy(src, w, h), every);
+    const double before = sharpentest::SumAt(GradientEnergy(src, w, h), every);
     for (const char* name : {"Enhance", "GradientHDSharpen", "GradientSharpen"}) {
-        const double after = Sum(GradientEnergy(Run(Find(all, name), src), w, h), every);
+        const double after = sharpentest::SumAt(GradientEnergy(Run(Find(all, name), src), w, h), every);
         EXPECT_GT(after, before * 1.02) << name;
         std::printf("[ energy   ] %s: %.4g -> %.4g (x %.3f)\n", name, before, after, after / before);
     }
@@ -114,24 +92,13 @@ TEST_F(DetailPhoto, SofteningLowersBackgroundNoiseMoreThanTheOutline)
 {
     // Flat background: the lower half of the clean picture's gradient energies; outline: the
     // top 3 %.
-    const std::vector<double> clean = GradientEnergy(src, w, h);
-    std::vector<size_t> order(clean.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clean[a] < clean[b]; });
-    const std::vector<size_t> flat(order.begin(), order.begin() + order.size() / 2);
-    const std::vector<size_t> outline(order.end() - order.size() * 3 / 100, order.end());
-
-    Picture16 noisy = src;
-    uint32_t seed = 77;
-    for (auto& v : noisy) {
-        const int n = (int)(testsupport::LcgNext(&seed) % 2049) - 1024;
-        v = (uint16_t)std::min(65535, std::max(0, v + n));
-    }
+    std::vector<size_t> flat, outline;
+    sharpentest::FlatAndOutline(GradientEnergy(src, w, h), &flat, &outline);
+    const Picture16 noisy = sharpentest::WithSeededNoise(src, 77);
     const Picture16 soft = Run(Find(Defaults(), "GradientSoften"), noisy);
     const std::vector<double> before = GradientEnergy(noisy, w, h), after = GradientEnergy(soft, w, h);
-    const double flatRatio = Sum(after, flat) / Sum(before, flat);
-    const double outlineRatio = Sum(after, outline) / Sum(before, outline);
+    const double flatRatio = sharpentest::SumAt(after, flat) / sharpentest::SumAt(before, flat);
+    const double outlineRatio = sharpentest::SumAt(after, outline) / sharpentest::SumAt(before, outline);
     std::printf("[ soften   ] background noise x %.3f, outline x %.3f\n", flatRatio, outlineRatio);
     EXPECT_LT(flatRatio, 1.0);
     EXPECT_LT(flatRatio, outlineRatio);

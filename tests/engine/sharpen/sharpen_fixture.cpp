@@ -56,6 +56,49 @@ Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const
     return dst;
 }
 
+std::vector<double> GradientEnergy(const Picture16& p, int w, int h)
+{
+    std::vector<double> e((size_t)w * h, 0.0);
+    auto lum = [&](int x, int y) {
+        const uint16_t* q = &p[((size_t)y * w + x) * 3];
+        return (q[0] + q[1] + q[2]) / 3.0;
+    };
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x) {
+            const double gx = lum(x + 1, y) - lum(x, y), gy = lum(x, y + 1) - lum(x, y);
+            e[(size_t)y * w + x] = gx * gx + gy * gy;
+        }
+    return e;
+}
+
+double SumAt(const std::vector<double>& e, const std::vector<size_t>& where)
+{
+    double s = 0.0;
+    for (size_t i : where)
+        s += e[i];
+    return s;
+}
+
+void FlatAndOutline(const std::vector<double>& clean, std::vector<size_t>* flat, std::vector<size_t>* outline)
+{
+    std::vector<size_t> order(clean.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clean[a] < clean[b]; });
+    flat->assign(order.begin(), order.begin() + order.size() / 2);
+    outline->assign(order.end() - order.size() * 3 / 100, order.end());
+}
+
+Picture16 WithSeededNoise(const Picture16& p, uint32_t seed)
+{
+    Picture16 noisy = p;
+    for (auto& v : noisy) {
+        const int n = (int)(testsupport::LcgNext(&seed) % 2049) - 1024;
+        v = (uint16_t)std::min(65535, std::max(0, v + n));
+    }
+    return noisy;
+}
+
 std::vector<uint32_t> ToArgb(const Picture16& p)
 {
     std::vector<uint32_t> words(p.size() / 3);

@@ -57,6 +57,21 @@ struct Contract {
 // The checks every kernel of the family passes (see the file comment).
 void ExpectContract(const Contract& c);
 
+// Luminance (plain average of the channels) and its squared forward differences per pixel
+// (0 in the last row and column).
+std::vector<double> GradientEnergy(const Picture16& p, int w, int h);
+
+// Sum of e over the indices `where`.
+double SumAt(const std::vector<double>& e, const std::vector<size_t>& where);
+
+// Pixel indices of a clean picture's flat background (the lower half of its gradient
+// energies) and of its outlines (the top 3 %).
+void FlatAndOutline(const std::vector<double>& clean, std::vector<size_t>* flat, std::vector<size_t>* outline);
+
+// The picture with seeded noise: every value moved by -1024..1024 (the tests' generator from
+// seed), clamped.
+Picture16 WithSeededNoise(const Picture16& p, uint32_t seed);
+
 // Display words 0xFFRRGGBB of an RGB16 picture (the high bytes), for contact sheets.
 std::vector<uint32_t> ToArgb(const Picture16& p);
 
