@@ -21,10 +21,7 @@ using sharpentest::Layer;
 using sharpentest::ToArgb;
 using testsupport::Picture16;
 
-struct Kernel {
-    const char* name;
-    std::vector<std::vector<float>> rows;
-};
+using Kernel = sharpentest::RingPhotoTest::Kernel;
 
 std::vector<Kernel> Defaults()
 {
@@ -55,24 +52,7 @@ const Kernel& Find(const std::vector<Kernel>& all, const std::string& name)
 
 using sharpentest::GradientEnergy;
 
-class DetailPhoto : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step0.jpg"), &src, &w, &h, 640));
-    }
-    Picture16 Run(const Kernel& k, const Picture16& pic)
-    {
-        const std::string name = std::string("RZ_calcPixel") + k.name;
-        int rc = -9;
-        Picture16 out = sharpentest::RunSharpen(name.c_str(), pic, w, h, testsupport::KernelRecord(w, h, k.rows), &rc);
-        EXPECT_EQ(rc, 0) << name;
-        return out;
-    }
-    Picture16 src;
-    int w = 0, h = 0;
-};
+using DetailPhoto = sharpentest::RingPhotoTest;
 
 TEST_F(DetailPhoto, SharpeningKernelsRaiseTheGradientEnergy)
 {
@@ -106,18 +86,7 @@ TEST_F(DetailPhoto, SofteningLowersBackgroundNoiseMoreThanTheOutline)
 
 TEST_F(DetailPhoto, ContactSheetOfTheElevenAtTheirDefaults)
 {
-    EXPECT_FALSE(testsupport::WriteContactSheetPng("detail_source.png", ToArgb(src).data(), w, h).empty());
-    for (const Kernel& k : Defaults()) {
-        const Picture16 out = Run(k, src);
-        size_t changed = 0;
-        for (size_t i = 0; i < out.size(); ++i)
-            changed += out[i] != src[i];
-        EXPECT_GT(changed, out.size() / 100) << k.name << " changed almost nothing";
-        const std::string path =
-            testsupport::WriteContactSheetPng("detail_" + std::string(k.name) + ".png", ToArgb(out).data(), w, h);
-        EXPECT_FALSE(path.empty()) << k.name;
-        std::printf("[ sheet    ] %s: %zu of %zu values changed -> %s\n", k.name, changed, out.size(), path.c_str());
-    }
+    ContactSheet("detail_", Defaults());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "sharpen_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
@@ -54,6 +57,61 @@ Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const
     if (rc)
         *rc = r;
     return dst;
+}
+
+int LumOf(const RZ_Params& p, const uint16_t* px)
+{
+    return (int)(((int64_t)(int)(p.lumr * 16384.0f) * px[0] + (int64_t)(int)(p.lumg * 16384.0f) * px[1] +
+                  (int64_t)(int)(p.lumb * 16384.0f) * px[2]) >> 14) & 0xFFFF;
+}
+
+void ExpectFullEqualsReduced(const char* name, const RZ_Params& rec, int geometryRow, int w, int h, int tolerance)
+{
+    SCOPED_TRACE(testing::Message() << name << ": full task at neutral blend");
+    const Picture16 src = testsupport::NoisePicture(w, h, 31);
+    RZ_Params full = rec;
+    const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
+    std::copy(set, set + 8, full.p[geometryRow]);
+    full.geometry_needed = 1;
+    const Picture16 reduced = RunSharpen(name, src, w, h, rec);
+    const Picture16 viaFull = RunSharpen(name, src, w, h, full);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), tolerance) << "value " << i;
+}
+
+void RingPhotoTest::SetUpTestSuite()
+{
+    RZ_UI_Init("", 4);
+}
+
+void RingPhotoTest::SetUp()
+{
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step0.jpg"), &src, &w, &h, 640));
+}
+
+Picture16 RingPhotoTest::Run(const Kernel& k, const Picture16& pic)
+{
+    const std::string name = std::string("RZ_calcPixel") + k.name;
+    int rc = -9;
+    Picture16 out = RunSharpen(name.c_str(), pic, w, h, testsupport::KernelRecord(w, h, k.rows), &rc);
+    EXPECT_EQ(rc, 0) << name;
+    return out;
+}
+
+void RingPhotoTest::ContactSheet(const std::string& prefix, const std::vector<Kernel>& kernels)
+{
+    EXPECT_FALSE(testsupport::WriteContactSheetPng(prefix + "source.png", ToArgb(src).data(), w, h).empty());
+    for (const Kernel& k : kernels) {
+        const Picture16 out = Run(k, src);
+        size_t changed = 0;
+        for (size_t i = 0; i < out.size(); ++i)
+            changed += out[i] != src[i];
+        EXPECT_GT(changed, out.size() / 100) << k.name << " changed almost nothing";
+        const std::string path =
+            testsupport::WriteContactSheetPng(prefix + std::string(k.name) + ".png", ToArgb(out).data(), w, h);
+        EXPECT_FALSE(path.empty()) << k.name;
+        std::printf("[ sheet    ] %s: %zu of %zu values changed -> %s\n", k.name, changed, out.size(), path.c_str());
+    }
 }
 
 std::vector<double> GradientEnergy(const Picture16& p, int w, int h)

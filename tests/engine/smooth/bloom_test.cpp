@@ -19,6 +19,7 @@ using sharpentest::Converted;
 using sharpentest::CurveTable;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
+using sharpentest::LumOf;
 using sharpentest::RunSharpen;
 using testsupport::Picture16;
 
@@ -26,11 +27,6 @@ using Bloom = sharpentest::DetailKernelTest;
 
 const char* const kName = "RZ_calcPixelImageBloom";
 
-int Lum(const RZ_Params& p, const uint16_t* px)
-{
-    return (int)(((int64_t)(int)(p.lumr * 16384.0f) * px[0] + (int64_t)(int)(p.lumg * 16384.0f) * px[1] +
-                  (int64_t)(int)(p.lumb * 16384.0f) * px[2]) >> 14) & 0xFFFF;
-}
 
 // The colour of a colour temperature by its formula (each channel squared after /255).
 std::vector<double> Temperature(double T)
@@ -68,12 +64,12 @@ std::vector<double> Reference(const RZ_Params& q, const Picture16& src, int w, i
                 continue;
             const double wt = std::exp(-(double)std::min(65535, (int)((float)(dx * dx + dy * dy) * k)) / 65535.0);
             W += wt;
-            A += wt * Lum(q, &src[((size_t)(y + dy) * w + xx) * 3]);
+            A += wt * LumOf(q, &src[((size_t)(y + dy) * w + xx) * 3]);
         }
     }
     const double mean = A / W / 65535.0;
     const uint16_t* px = &src[((size_t)y * w + x) * 3];
-    const int L = Lum(q, px);
+    const int L = LumOf(q, px);
     const double qq = std::sqrt(L / 65535.0), l = L / 65535.0, m = curve[L], sigma = 0.5 * q.p[1][0];
     const std::vector<double> c = Temperature(kelvin);
     const double tint = 1 + 0.33333 * (c[0] + c[1] + c[2]);
@@ -174,18 +170,11 @@ TEST_F(Bloom, FamilyContractAndFullEqualsReducedAtNeutralBlend)
     sharpentest::ExpectContract(
         sharpentest::Contract{kName, Rows(0.5f, 0.5f, 0.387097f, FlatCurve(1.0f)), 5, false, 40, 30});
     const int w = 20, h = 14;
-    const Picture16 src = testsupport::NoisePicture(w, h, 31);
     const RZ_Params rec = testsupport::KernelRecord(w, h, Rows(0.01f, 0.3f, 0.4f, FlatCurve(1.0f)));
-    RZ_Params full = rec;
-    const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
-    std::copy(set, set + 8, full.p[5]);
-    full.geometry_needed = 1;
-    const Picture16 reduced = RunSharpen(kName, src, w, h, rec);
-    const Picture16 viaFull = RunSharpen(kName, src, w, h, full);
-    for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), 1) << "value " << i;
+    sharpentest::ExpectFullEqualsReduced(kName, rec, 5, w, h);
     // The colour map is asked for only in the adaptive luminance mode: with it on, one
     // request more can fail.
+    const Picture16 src = testsupport::NoisePicture(w, h, 31);
     RZ_UI_SetAdaptiveLumPerPixelMode(0x100);
     Picture16 dst;
     const int failed = testsupport::FailEachAllocation(

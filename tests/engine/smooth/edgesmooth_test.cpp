@@ -19,6 +19,7 @@ using sharpentest::Converted;
 using sharpentest::CurveTable;
 using sharpentest::FlatCurve;
 using sharpentest::Layer;
+using sharpentest::LumOf;
 using sharpentest::RunSharpen;
 using testsupport::Picture16;
 
@@ -29,11 +30,6 @@ using EdgeSmooth = sharpentest::DetailKernelTest;
 enum Variant { IMAGE, CHANNEL, COLOR };
 const char* const kNames[] = {"RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth"};
 
-int Lum(const RZ_Params& p, const uint16_t* px)
-{
-    return (int)(((int64_t)(int)(p.lumr * 16384.0f) * px[0] + (int64_t)(int)(p.lumg * 16384.0f) * px[1] +
-                  (int64_t)(int)(p.lumb * 16384.0f) * px[2]) >> 14) & 0xFFFF;
-}
 
 // f(|d|) for d >= 0, f(|d| - 1) below: the signed-difference tables' reading.
 int Folded(int d) { return d >= 0 ? d : -d - 1; }
@@ -50,7 +46,7 @@ Sums WindowSums(const RZ_Params& q, const Picture16& src, int w, int h, int x, i
     const int s = std::max(1, q.loopstep + r0 / (int)q.cpu_loopstep_mulitplier);
     const int r = std::max(1, r0 - r0 % s);
     const float k = 65535.0f / (float)(r * (r + r));
-    const int Lc = Lum(q, &src[((size_t)y * w + x) * 3]);
+    const int Lc = LumOf(q, &src[((size_t)y * w + x) * 3]);
     int first = -r;
     if (y + first < 0)
         first = pano ? -y : first + ((-(y + first) + s - 1) / s) * s;
@@ -64,7 +60,7 @@ Sums WindowSums(const RZ_Params& q, const Picture16& src, int w, int h, int x, i
             else if (xx < 0 || xx >= w)
                 continue;
             const uint16_t* n = &src[((size_t)(y + dy) * w + xx) * 3];
-            const int d = Lum(q, n) - Lc;
+            const int d = LumOf(q, n) - Lc;
             const double wt = (double)RZ_exp_table[std::min(65535, (int)((float)(dx * dx + dy * dy) * k))] *
                               RangeWeight(d);
             out.W += wt;
@@ -95,7 +91,7 @@ std::vector<double> Reference(Variant v, const RZ_Params& q, const Picture16& sr
     const double g = s.Q / s.W;
     double m;
     if (v == IMAGE) {
-        m = curve[Lum(q, px)];
+        m = curve[LumOf(q, px)];
     } else {
         // In single precision and through the 65536-entry table, as the operator reads it:
         // q^24 magnifies every rounding of q 24 times.
@@ -279,18 +275,8 @@ TEST_F(EdgeSmooth, FamilyContractAndFullEqualsReducedAtNeutralBlend)
     for (Variant v : {IMAGE, CHANNEL, COLOR}) {
         const auto rows = Rows(v, 0.5f, v == COLOR ? 0.5f : 0.25f, FlatCurve(1.0f));
         sharpentest::ExpectContract(sharpentest::Contract{kNames[v], rows, v == CHANNEL ? 5 : 4, false, 40, 30});
-        // A geometry row holding one additive set over the whole picture forces the full task.
-        const int w = 20, h = 14;
-        const Picture16 src = testsupport::NoisePicture(w, h, 31);
-        const RZ_Params rec = testsupport::KernelRecord(w, h, Rows(v, 0.01f, 0.7f, FlatCurve(1.0f)));
-        RZ_Params full = rec;
-        const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
-        std::copy(set, set + 8, full.p[v == CHANNEL ? 5 : 4]);
-        full.geometry_needed = 1;
-        const Picture16 reduced = RunSharpen(kNames[v], src, w, h, rec);
-        const Picture16 viaFull = RunSharpen(kNames[v], src, w, h, full);
-        for (size_t i = 0; i < src.size(); ++i)
-            ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), 1) << kNames[v] << " value " << i;
+        sharpentest::ExpectFullEqualsReduced(kNames[v], testsupport::KernelRecord(20, 14, Rows(v, 0.01f, 0.7f, FlatCurve(1.0f))),
+                                             v == CHANNEL ? 5 : 4, 20, 14);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 using sharpentest::Layer;
+using sharpentest::LumOf;
 using sharpentest::RunSharpen;
 using testsupport::Picture16;
 
@@ -23,11 +24,6 @@ using RadialFocus = sharpentest::DetailKernelTest;
 
 const char* const kName = "RZ_calcPixelFocus";
 
-int Lum(const RZ_Params& p, const uint16_t* px)
-{
-    return (int)(((int64_t)(int)(p.lumr * 16384.0f) * px[0] + (int64_t)(int)(p.lumg * 16384.0f) * px[1] +
-                  (int64_t)(int)(p.lumb * 16384.0f) * px[2]) >> 14) & 0xFFFF;
-}
 
 // Focus weight at offset (Xn, Yn) short sides from the centre for the "Radius" slider.
 double Alpha(double Xn, double Yn, double slider)
@@ -44,7 +40,7 @@ std::vector<double> Reference(const RZ_Params& q, const Picture16& src, int w, i
     const int s = std::max(1, q.loopstep + r0 / (int)q.cpu_loopstep_mulitplier);
     const int r = std::max(1, r0 - r0 % s);
     const float k = 65535.0f / (float)(r * (r + r));
-    const int Y0 = Lum(q, &src[((size_t)y * w + x) * 3]);
+    const int Y0 = LumOf(q, &src[((size_t)y * w + x) * 3]);
     int first = -r;
     if (y + first < 0)
         first += ((-(y + first) + s - 1) / s) * s;
@@ -56,7 +52,7 @@ std::vector<double> Reference(const RZ_Params& q, const Picture16& src, int w, i
             if (xx < 0 || xx >= w)
                 continue;
             const uint16_t* n = &src[((size_t)(y + dy) * w + xx) * 3];
-            const int d = Lum(q, n) - Y0;
+            const int d = LumOf(q, n) - Y0;
             const double wt = (double)RZ_exp_table[std::min(65535, (int)((float)(dx * dx + dy * dy) * k))] /
                               ((d >= 0 ? d : -d - 1) / 65535.0 + 0.25);
             S += wt;
@@ -145,17 +141,7 @@ TEST_F(RadialFocus, PanoramaModeKeepsTheWindowClipped)
 TEST_F(RadialFocus, FamilyContractAndFullEqualsReducedAtNeutralBlend)
 {
     sharpentest::ExpectContract(sharpentest::Contract{kName, Rows(0.75f, 0.5f, 0.5f, 0.5f), 4, false, 40, 30});
-    const int w = 20, h = 14;
-    const Picture16 src = testsupport::NoisePicture(w, h, 31);
-    const RZ_Params rec = testsupport::KernelRecord(w, h, Rows(0.01f, 0.3f, 0.4f, 0.6f));
-    RZ_Params full = rec;
-    const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
-    std::copy(set, set + 8, full.p[4]);
-    full.geometry_needed = 1;
-    const Picture16 reduced = RunSharpen(kName, src, w, h, rec);
-    const Picture16 viaFull = RunSharpen(kName, src, w, h, full);
-    for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), 1) << "value " << i;
+    sharpentest::ExpectFullEqualsReduced(kName, testsupport::KernelRecord(20, 14, Rows(0.01f, 0.3f, 0.4f, 0.6f)), 4, 20, 14);
 }
 
 }  // namespace

@@ -197,23 +197,10 @@ TEST_F(GaussAura, FamilyContractAndFullEqualsReducedAtNeutralBlend)
     sharpentest::ExpectContract(sharpentest::Contract{"RZ_calcPixelGaussSmooth", {{0.1f}, Layer()}, 2, false, 40, 30});
     sharpentest::ExpectContract(
         sharpentest::Contract{"RZ_calcPixelGaussAura", {{0.2f}, {0.5f}, {0.0f}, Layer()}, 4, false, 40, 30, 1});
-    const int w = 20, h = 14;
-    const Picture16 src = testsupport::NoisePicture(w, h, 31);
-    for (const char* name : {"RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura"}) {
-        SCOPED_TRACE(name);
-        const bool aura = name[17] == 'A';
-        const RZ_Params rec = testsupport::KernelRecord(
-            w, h, aura ? std::vector<std::vector<float>>{{0.4f}, {0.7f}, {0.3f}, Layer()}
-                       : std::vector<std::vector<float>>{{0.4f}, Layer()});
-        RZ_Params full = rec;
-        const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
-        std::copy(set, set + 8, full.p[aura ? 4 : 2]);
-        full.geometry_needed = 1;
-        const Picture16 reduced = RunSharpen(name, src, w, h, rec);
-        const Picture16 viaFull = RunSharpen(name, src, w, h, full);
-        for (size_t i = 0; i < src.size(); ++i)
-            ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), aura ? 2 : 1) << "value " << i;
-    }
+    sharpentest::ExpectFullEqualsReduced(
+        "RZ_calcPixelGaussSmooth", testsupport::KernelRecord(20, 14, {{0.4f}, Layer()}), 2, 20, 14);
+    sharpentest::ExpectFullEqualsReduced(
+        "RZ_calcPixelGaussAura", testsupport::KernelRecord(20, 14, {{0.4f}, {0.7f}, {0.3f}, Layer()}), 4, 20, 14, 2);
 }
 
 }  // namespace

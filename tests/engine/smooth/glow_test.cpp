@@ -214,22 +214,9 @@ TEST_F(Glow, FamilyContractAndFullEqualsReducedAtNeutralBlend)
 {
     sharpentest::ExpectContract(sharpentest::Contract{kNeon, NeonRows(0.5f, 0.5f, 0.1f), 5, false, 40, 30});
     sharpentest::ExpectContract(sharpentest::Contract{kSoft, SoftRows(0.5f, 0.5f, FlatCurve(1.0f)), 4, false, 40, 30});
-    const int w = 20, h = 14;
-    const Picture16 src = testsupport::NoisePicture(w, h, 31);
-    for (const char* name : {kNeon, kSoft}) {
-        SCOPED_TRACE(name);
-        const bool neon = name == kNeon;
-        const RZ_Params rec =
-            testsupport::KernelRecord(w, h, neon ? NeonRows(0.6f, 0.3f, 0.4f) : SoftRows(0.7f, 0.6f, FlatCurve(1.0f)));
-        RZ_Params full = rec;
-        const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
-        std::copy(set, set + 8, full.p[neon ? 5 : 4]);
-        full.geometry_needed = 1;
-        const Picture16 reduced = RunSharpen(name, src, w, h, rec);
-        const Picture16 viaFull = RunSharpen(name, src, w, h, full);
-        for (size_t i = 0; i < src.size(); ++i)
-            ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), 1) << "value " << i;
-    }
+    sharpentest::ExpectFullEqualsReduced(kNeon, testsupport::KernelRecord(20, 14, NeonRows(0.6f, 0.3f, 0.4f)), 5, 20, 14);
+    sharpentest::ExpectFullEqualsReduced(kSoft, testsupport::KernelRecord(20, 14, SoftRows(0.7f, 0.6f, FlatCurve(1.0f))), 4, 20,
+                                         14);
 }
 
 }  // namespace

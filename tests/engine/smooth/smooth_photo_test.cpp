@@ -20,13 +20,9 @@ using sharpentest::FlatCurve;
 using sharpentest::GradientEnergy;
 using sharpentest::Layer;
 using sharpentest::SumAt;
-using sharpentest::ToArgb;
 using testsupport::Picture16;
 
-struct Kernel {
-    const char* name;
-    std::vector<std::vector<float>> rows;
-};
+using Kernel = sharpentest::RingPhotoTest::Kernel;
 
 std::vector<Kernel> Defaults()
 {
@@ -45,24 +41,7 @@ std::vector<Kernel> Defaults()
     };
 }
 
-class SmoothPhoto : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step0.jpg"), &src, &w, &h, 640));
-    }
-    Picture16 Run(const Kernel& k, const Picture16& pic)
-    {
-        const std::string name = std::string("RZ_calcPixel") + k.name;
-        int rc = -9;
-        Picture16 out = sharpentest::RunSharpen(name.c_str(), pic, w, h, testsupport::KernelRecord(w, h, k.rows), &rc);
-        EXPECT_EQ(rc, 0) << name;
-        return out;
-    }
-    Picture16 src;
-    int w = 0, h = 0;
-};
+using SmoothPhoto = sharpentest::RingPhotoTest;
 
 TEST_F(SmoothPhoto, EdgePreservingSmoothingKeepsTheOutlineAtTheSameNoiseReduction)
 {
@@ -95,18 +74,7 @@ TEST_F(SmoothPhoto, EdgePreservingSmoothingKeepsTheOutlineAtTheSameNoiseReductio
 
 TEST_F(SmoothPhoto, ContactSheetOfTheNineAtTheirDefaults)
 {
-    EXPECT_FALSE(testsupport::WriteContactSheetPng("smooth_source.png", ToArgb(src).data(), w, h).empty());
-    for (const Kernel& k : Defaults()) {
-        const Picture16 out = Run(k, src);
-        size_t changed = 0;
-        for (size_t i = 0; i < out.size(); ++i)
-            changed += out[i] != src[i];
-        EXPECT_GT(changed, out.size() / 100) << k.name << " changed almost nothing";
-        const std::string path =
-            testsupport::WriteContactSheetPng("smooth_" + std::string(k.name) + ".png", ToArgb(out).data(), w, h);
-        EXPECT_FALSE(path.empty()) << k.name;
-        std::printf("[ sheet    ] %s: %zu of %zu values changed -> %s\n", k.name, changed, out.size(), path.c_str());
-    }
+    ContactSheet("smooth_", Defaults());
 }
 
 }  // namespace
