@@ -7,6 +7,7 @@
 #include "RZ_kernels.h"
 #include "core/RZ_math.h"
 #include "denoise/RZ_denoisecommon.h"
+#include "frame/RZ_edgewindow.h"
 #include "frame/RZ_maskdetail.h"
 
 namespace {
@@ -209,14 +210,9 @@ using BandingKernel = CloudKernel<BandingOut>;
 
 // ---- RZ_calcPixelSkySmooth ---------------------------------------------------------------
 
-// The mirrored tables of the edge-measure families for k in [from, to): the edge measure
-// (k / 65535)^exponent in RZ_temp_table, the range weight 1 / (k / 65535 + 0.05) in
-// RZ_temp4_table.
-inline void EdgeTables(int from, int to, float exponent)
-{
-    RZ_FrameFillSignedTable(RZ_temp_table, from, to, [exponent](int, float x) { return RZ_pow(x, exponent); });
-    RZ_FrameFillSignedTable(RZ_temp4_table, from, to, [](int, float x) { return 1.0f / (x + 0.05f); });
-}
+// The edge-measure families' tables and window sums (the edge measure, the range weight
+// 1 / (k / 65535 + 0.05)) are shared with the smoothers: frame/RZ_edgewindow.h.
+inline void EdgeTables(int from, int to, float exponent) { RZ_EdgeTables(from, to, exponent); }
 
 // Tables over k: the edge measure f(k) = (k / 65535)^smoothsharp (mirrored), the closeness
 // curve (k / 65535)^24 and the range weight g(k) = 1 / (k / 65535 + 0.05) (mirrored).
@@ -228,32 +224,12 @@ void RZ_TaskPre1_calcPixelSkySmooth(TaskFuncParams tp)
         RZ_temp2_table[i] = RZ_pow((float)i * K, 24.0f);
 }
 
-// Window sums of the edge-measure families (sky smoothing, variance) around (x, y) for the
-// centre luminance c: W (weights), Q (weighted edge measure) and the weighted channel sums.
-// Weight = spatial x RZ_temp4_table, edge measure RZ_temp_table, both mirrored tables read
-// at 65536 + (m - c).
-struct EdgeSums {
-    float W, Q, R, G, B;
-};
+using EdgeSums = RZ_EdgeSums;
 
 template <bool Inner>
 inline EdgeSums EdgeWindow(const BilateralV& v, int x, int y, int dyFirst, int dyLast, int c)
 {
-    EdgeSums s{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    const float* range = RZ_temp4_table + 65536 - c;
-    const float* edge = RZ_temp_table + 65536 - c;
-    RZ_FrameWindowWalk<Inner>(v, x, dyFirst, dyLast, [&](int dx, int dy, int column) {
-        const size_t n = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
-        const int m = v.lum[n];
-        const uint16_t* p = v.source + n * 3;
-        const float w = localexp[RZ_LocalExpIndex(dx, dy)] * range[m];
-        s.W += w;
-        s.Q += w * edge[m];
-        s.R += (float)p[0] * w;
-        s.G += (float)p[1] * w;
-        s.B += (float)p[2] * w;
-    });
-    return s;
+    return RZ_EdgeWindow<Inner>(v, v.lum, x, y, dyFirst, dyLast, c);
 }
 
 // The smoothed colour of a sky window: e the edge measure, M the mean colour (0..1) scaled

@@ -10,6 +10,7 @@
 #include "RZ_kernels.h"
 #include "core/RZ_progress.h"
 #include "core/RZ_settings.h"
+#include "smooth/RZ_smooth.h"
 #include "frame/RZ_curves.h"
 #include "frame/RZ_frame.h"
 #include "frame/RZ_subkernels.h"
@@ -95,16 +96,17 @@ int RZ_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* s
                           colourMap);
 }
 
-// ---- kernels of other families not built yet ---------------------------------------------
-// Stand-ins until the smoothing and glow kernels land; they log their name and fail
-// without touching the picture.
+// ---- the aura pass ---------------------------------------------------------------------------
 
-int RZ_ITER_calcPixelGaussAura_SoftenIterations(int, unsigned, unsigned, unsigned short*, unsigned short*, unsigned,
-                                                unsigned, RZ_Params*, unsigned short*, unsigned short*)
+// The aura of the smoothing kernels on the tone mapper's pictures: its blur target and the
+// blur's temporary picture are the caller's, nothing is allocated.
+int RZ_ITER_calcPixelGaussAura_SoftenIterations(int passes, unsigned width, unsigned height, unsigned short* source,
+                                                unsigned short* destination, unsigned srcPixelBytes,
+                                                unsigned dstPixelBytes, RZ_Params* params, unsigned short* blurTarget,
+                                                unsigned short* blurTemp)
 {
-    std::printf("RZ_ITER_calcPixelGaussAura_SoftenIterations -> not built yet\n");
-    std::fflush(stdout);
-    return -1;
+    return RZ_ITER_calcPixelGaussAura_Calc(passes, width, height, source, destination, srcPixelBytes, dstPixelBytes,
+                                           params, blurTarget, blurTemp);
 }
 
 // ---- curve blend and final blend ------------------------------------------------------------

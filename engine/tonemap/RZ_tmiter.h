@@ -100,11 +100,13 @@ void RZ_TaskPre_calcPixelTMiter(TaskFuncParams tp);
 void RZ_Task_calcPixelTMiterSplineBlend(TaskFuncParams tp);
 void RZ_Task_calcPixelTMiterblend(TaskFuncParams tp);
 
-// ---- kernels of other families not built yet ---------------------------------------------
-// The aura pass of the smoothing and glow kernels (iteration count, driver arguments, the
-// caller's colour map and scratch picture). Until that family lands, the stand-in in
-// RZ_tmiter.cpp logs its name and returns -1 without touching the picture.
-int RZ_ITER_calcPixelGaussAura_SoftenIterations(int iterations, unsigned width, unsigned height,
+// ---- the aura pass ---------------------------------------------------------------------------
+// The aura of the smoothing kernels with `passes` blur passes on the caller's pictures: the
+// blur target (the tone mapper's colour map, overwritten) and the blur's temporary picture
+// (its scratch picture). Forwards to RZ_ITER_calcPixelGaussAura_Calc (smooth/RZ_smooth.h):
+// 0 with the stretched glow in the destination, -1 with the destination untouched when a
+// picture is missing or the blur fails.
+int RZ_ITER_calcPixelGaussAura_SoftenIterations(int passes, unsigned width, unsigned height,
                                                 unsigned short* source, unsigned short* destination,
                                                 unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params,
-                                                unsigned short* colourMap, unsigned short* scratch);
+                                                unsigned short* blurTarget, unsigned short* blurTemp);

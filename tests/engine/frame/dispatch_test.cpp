@@ -243,7 +243,11 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReflection", "RZ_calcPixel3draytrace", "RZ_calcPixel3dsnowcover",
                           "RZ_calcPixel3dstructure", "RZ_calcPixelMagnet", "RZ_calcPixelTwirl",
                           "RZ_calcPixelAirbag", "RZ_calcPixelPerspective", "RZ_calcPixelTrapez",
-                          "RZ_calcPixelWaveDistort", "RZ_calcPixelDissolve", "RZ_calcPixelGlasStruct"})
+                          "RZ_calcPixelWaveDistort", "RZ_calcPixelDissolve", "RZ_calcPixelGlasStruct",
+                          // Smoothing and glow
+                          "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
+                          "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
+                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

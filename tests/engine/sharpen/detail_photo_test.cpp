@@ -21,10 +21,7 @@ using sharpentest::Layer;
 using sharpentest::ToArgb;
 using testsupport::Picture16;
 
-struct Kernel {
-    const char* name;
-    std::vector<std::vector<float>> rows;
-};
+using Kernel = sharpentest::RingPhotoTest::Kernel;
 
 std::vector<Kernel> Defaults()
 {
@@ -53,48 +50,9 @@ const Kernel& Find(const std::vector<Kernel>& all, const std::string& name)
     return all.front();
 }
 
-// Luminance (plain average of the channels) and its squared forward differences per pixel.
-std::vector<double> GradientEnergy(const Picture16& p, int w, int h)
-{
-    std::vector<double> e((size_t)w * h, 0.0);
-    auto lum = [&](int x, int y) {
-        const uint16_t* q = &p[((size_t)y * w + x) * 3];
-        return (q[0] + q[1] + q[2]) / 3.0;
-    };
-    for (int y = 0; y + 1 < h; ++y)
-        for (int x = 0; x + 1 < w; ++x) {
-            const double gx = lum(x + 1, y) - lum(x, y), gy = lum(x, y + 1) - lum(x, y);
-            e[(size_t)y * w + x] = gx * gx + gy * gy;
-        }
-    return e;
-}
+using sharpentest::GradientEnergy;
 
-double Sum(const std::vector<double>& e, const std::vector<size_t>& where)
-{
-    double s = 0.0;
-    for (size_t i : where)
-        s += e[i];
-    return s;
-}
-
-class DetailPhoto : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RZ_UI_Init("", 4); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step0.jpg"), &src, &w, &h, 640));
-    }
-    Picture16 Run(const Kernel& k, const Picture16& pic)
-    {
-        const std::string name = std::string("RZ_calcPixel") + k.name;
-        int rc = -9;
-        Picture16 out = sharpentest::RunSharpen(name.c_str(), pic, w, h, testsupport::KernelRecord(w, h, k.rows), &rc);
-        EXPECT_EQ(rc, 0) << name;
-        return out;
-    }
-    Picture16 src;
-    int w = 0, h = 0;
-};
+using DetailPhoto = sharpentest::RingPhotoTest;
 
 TEST_F(DetailPhoto, SharpeningKernelsRaiseTheGradientEnergy)
 {
@@ -102,9 +60,9 @@ TEST_F(DetailPhoto, SharpeningKernelsRaiseTheGradientEnergy)
     std::vector<size_t> every((size_t)w * h);
     for (size_t i = 0; i < every.size(); ++i)
         every[i] = i;
-    const double before = Sum(GradientEnergy(src, w, h), every);
+    const double before = sharpentest::SumAt(GradientEnergy(src, w, h), every);
     for (const char* name : {"Enhance", "GradientHDSharpen", "GradientSharpen"}) {
-        const double after = Sum(GradientEnergy(Run(Find(all, name), src), w, h), every);
+        const double after = sharpentest::SumAt(GradientEnergy(Run(Find(all, name), src), w, h), every);
         EXPECT_GT(after, before * 1.02) << name;
         std::printf("[ energy   ] %s: %.4g -> %.4g (x %.3f)\n", name, before, after, after / before);
     }
@@ -114,24 +72,13 @@ TEST_F(DetailPhoto, SofteningLowersBackgroundNoiseMoreThanTheOutline)
 {
     // Flat background: the lower half of the clean picture's gradient energies; outline: the
     // top 3 %.
-    const std::vector<double> clean = GradientEnergy(src, w, h);
-    std::vector<size_t> order(clean.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clean[a] < clean[b]; });
-    const std::vector<size_t> flat(order.begin(), order.begin() + order.size() / 2);
-    const std::vector<size_t> outline(order.end() - order.size() * 3 / 100, order.end());
-
-    Picture16 noisy = src;
-    uint32_t seed = 77;
-    for (auto& v : noisy) {
-        const int n = (int)(testsupport::LcgNext(&seed) % 2049) - 1024;
-        v = (uint16_t)std::min(65535, std::max(0, v + n));
-    }
+    std::vector<size_t> flat, outline;
+    sharpentest::FlatAndOutline(GradientEnergy(src, w, h), &flat, &outline);
+    const Picture16 noisy = sharpentest::WithSeededNoise(src, 77);
     const Picture16 soft = Run(Find(Defaults(), "GradientSoften"), noisy);
     const std::vector<double> before = GradientEnergy(noisy, w, h), after = GradientEnergy(soft, w, h);
-    const double flatRatio = Sum(after, flat) / Sum(before, flat);
-    const double outlineRatio = Sum(after, outline) / Sum(before, outline);
+    const double flatRatio = sharpentest::SumAt(after, flat) / sharpentest::SumAt(before, flat);
+    const double outlineRatio = sharpentest::SumAt(after, outline) / sharpentest::SumAt(before, outline);
     std::printf("[ soften   ] background noise x %.3f, outline x %.3f\n", flatRatio, outlineRatio);
     EXPECT_LT(flatRatio, 1.0);
     EXPECT_LT(flatRatio, outlineRatio);
@@ -139,18 +86,7 @@ TEST_F(DetailPhoto, SofteningLowersBackgroundNoiseMoreThanTheOutline)
 
 TEST_F(DetailPhoto, ContactSheetOfTheElevenAtTheirDefaults)
 {
-    EXPECT_FALSE(testsupport::WriteContactSheetPng("detail_source.png", ToArgb(src).data(), w, h).empty());
-    for (const Kernel& k : Defaults()) {
-        const Picture16 out = Run(k, src);
-        size_t changed = 0;
-        for (size_t i = 0; i < out.size(); ++i)
-            changed += out[i] != src[i];
-        EXPECT_GT(changed, out.size() / 100) << k.name << " changed almost nothing";
-        const std::string path =
-            testsupport::WriteContactSheetPng("detail_" + std::string(k.name) + ".png", ToArgb(out).data(), w, h);
-        EXPECT_FALSE(path.empty()) << k.name;
-        std::printf("[ sheet    ] %s: %zu of %zu values changed -> %s\n", k.name, changed, out.size(), path.c_str());
-    }
+    ContactSheet("detail_", Defaults());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "sharpen_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
@@ -54,6 +57,104 @@ Picture16 RunSharpen(const char* name, const Picture16& src, int w, int h, const
     if (rc)
         *rc = r;
     return dst;
+}
+
+int LumOf(const RZ_Params& p, const uint16_t* px)
+{
+    return (int)(((int64_t)(int)(p.lumr * 16384.0f) * px[0] + (int64_t)(int)(p.lumg * 16384.0f) * px[1] +
+                  (int64_t)(int)(p.lumb * 16384.0f) * px[2]) >> 14) & 0xFFFF;
+}
+
+void ExpectFullEqualsReduced(const char* name, const RZ_Params& rec, int geometryRow, int w, int h, int tolerance)
+{
+    SCOPED_TRACE(testing::Message() << name << ": full task at neutral blend");
+    const Picture16 src = testsupport::NoisePicture(w, h, 31);
+    RZ_Params full = rec;
+    const float set[8] = {1, 4, 4, 1, 2, 1, 0.5f, 0.5f};
+    std::copy(set, set + 8, full.p[geometryRow]);
+    full.geometry_needed = 1;
+    const Picture16 reduced = RunSharpen(name, src, w, h, rec);
+    const Picture16 viaFull = RunSharpen(name, src, w, h, full);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(std::abs((int)viaFull[i] - (int)reduced[i]), tolerance) << "value " << i;
+}
+
+void RingPhotoTest::SetUpTestSuite()
+{
+    RZ_UI_Init("", 4);
+}
+
+void RingPhotoTest::SetUp()
+{
+    ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step0.jpg"), &src, &w, &h, 640));
+}
+
+Picture16 RingPhotoTest::Run(const Kernel& k, const Picture16& pic)
+{
+    const std::string name = std::string("RZ_calcPixel") + k.name;
+    int rc = -9;
+    Picture16 out = RunSharpen(name.c_str(), pic, w, h, testsupport::KernelRecord(w, h, k.rows), &rc);
+    EXPECT_EQ(rc, 0) << name;
+    return out;
+}
+
+void RingPhotoTest::ContactSheet(const std::string& prefix, const std::vector<Kernel>& kernels)
+{
+    EXPECT_FALSE(testsupport::WriteContactSheetPng(prefix + "source.png", ToArgb(src).data(), w, h).empty());
+    for (const Kernel& k : kernels) {
+        const Picture16 out = Run(k, src);
+        size_t changed = 0;
+        for (size_t i = 0; i < out.size(); ++i)
+            changed += out[i] != src[i];
+        EXPECT_GT(changed, out.size() / 100) << k.name << " changed almost nothing";
+        const std::string path =
+            testsupport::WriteContactSheetPng(prefix + std::string(k.name) + ".png", ToArgb(out).data(), w, h);
+        EXPECT_FALSE(path.empty()) << k.name;
+        std::printf("[ sheet    ] %s: %zu of %zu values changed -> %s\n", k.name, changed, out.size(), path.c_str());
+    }
+}
+
+std::vector<double> GradientEnergy(const Picture16& p, int w, int h)
+{
+    std::vector<double> e((size_t)w * h, 0.0);
+    auto lum = [&](int x, int y) {
+        const uint16_t* q = &p[((size_t)y * w + x) * 3];
+        return (q[0] + q[1] + q[2]) / 3.0;
+    };
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x) {
+            const double gx = lum(x + 1, y) - lum(x, y), gy = lum(x, y + 1) - lum(x, y);
+            e[(size_t)y * w + x] = gx * gx + gy * gy;
+        }
+    return e;
+}
+
+double SumAt(const std::vector<double>& e, const std::vector<size_t>& where)
+{
+    double s = 0.0;
+    for (size_t i : where)
+        s += e[i];
+    return s;
+}
+
+void FlatAndOutline(const std::vector<double>& clean, std::vector<size_t>* flat, std::vector<size_t>* outline)
+{
+    std::vector<size_t> order(clean.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clean[a] < clean[b]; });
+    flat->assign(order.begin(), order.begin() + order.size() / 2);
+    outline->assign(order.end() - order.size() * 3 / 100, order.end());
+}
+
+Picture16 WithSeededNoise(const Picture16& p, uint32_t seed)
+{
+    Picture16 noisy = p;
+    for (auto& v : noisy) {
+        const int n = (int)(testsupport::LcgNext(&seed) % 2049) - 1024;
+        v = (uint16_t)std::min(65535, std::max(0, v + n));
+    }
+    return noisy;
 }
 
 std::vector<uint32_t> ToArgb(const Picture16& p)

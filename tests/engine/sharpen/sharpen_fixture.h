@@ -57,6 +57,51 @@ struct Contract {
 // The checks every kernel of the family passes (see the file comment).
 void ExpectContract(const Contract& c);
 
+// The 14-bit luminance of an RGB16 pixel with the record's weights, as the luminance maps
+// of the windowed kernels form it: (trunc(16384 lumr) R + .. ) >> 14, low 16 bits.
+int LumOf(const RZ_Params& p, const uint16_t* px);
+
+// Runs `name` on a noise picture of w x h with rec, and again with one additive set of
+// opacity 1 over the whole picture in geometryRow (which forces the full task): both
+// results within `tolerance` levels.
+void ExpectFullEqualsReduced(const char* name, const RZ_Params& rec, int geometryRow, int w, int h,
+                             int tolerance = 1);
+
+// Fixture of the real-photograph tests: focus-ring/step0.jpg at 640 pixels on the long
+// side, the engine's tables filled once; Run runs a kernel by name at the given rows.
+class RingPhotoTest : public ::testing::Test {
+public:
+    struct Kernel {
+        const char* name;  // without the RZ_calcPixel prefix
+        std::vector<std::vector<float>> rows;
+    };
+
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    Picture16 Run(const Kernel& k, const Picture16& pic);
+    // Writes the source and every kernel's result at its rows as "<prefix><name>.png" and
+    // expects each to change more than 1 % of the values.
+    void ContactSheet(const std::string& prefix, const std::vector<Kernel>& kernels);
+    Picture16 src;
+    int w = 0, h = 0;
+};
+
+// Luminance (plain average of the channels) and its squared forward differences per pixel
+// (0 in the last row and column).
+std::vector<double> GradientEnergy(const Picture16& p, int w, int h);
+
+// Sum of e over the indices `where`.
+double SumAt(const std::vector<double>& e, const std::vector<size_t>& where);
+
+// Pixel indices of a clean picture's flat background (the lower half of its gradient
+// energies) and of its outlines (the top 3 %).
+void FlatAndOutline(const std::vector<double>& clean, std::vector<size_t>* flat, std::vector<size_t>* outline);
+
+// The picture with seeded noise: every value moved by -1024..1024 (the tests' generator from
+// seed), clamped.
+Picture16 WithSeededNoise(const Picture16& p, uint32_t seed);
+
 // Display words 0xFFRRGGBB of an RGB16 picture (the high bytes), for contact sheets.
 std::vector<uint32_t> ToArgb(const Picture16& p);
 
