@@ -207,11 +207,6 @@ void FastRow(benchmark::internal::Benchmark* b)
     b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 }  // namespace
 
 BENCHMARK(BM_Colour_ColorTemperature)->Arg(1)->Arg(0)->Apply(FastRow);
@@ -221,8 +216,8 @@ BENCHMARK(BM_Colour_HueShift)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_HueShiftOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_ColorPalette)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_Daytime)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Colour_ColorContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Colour_ChromaticAberration)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Colour_ColorContrast)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Colour_ChromaticAberration)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Colour_ChromaticZoom)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Colour_ChromaticZoomOpenCV)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Colour_StyleLowKey)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Colour_StyleLowKey)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -269,36 +269,31 @@ void BM_DeNoise_DeNoiseHDOpenCV(benchmark::State& state)
 #endif
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 }  // namespace
 
-BENCHMARK(BM_DeNoise_DeNoiseLumHD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseLumHDOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseLumIterHD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseLumUHD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseLumU2HD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_MaskDeNoiseLumHD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseHD)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseHDOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseMinMax)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseMedian)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseMedianOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_SubDeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseAverage)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseAverageOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseGapfill)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_RemoveArtifacts)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_ColorClouds)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseBanding)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_SkySmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseVariance)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseVarianceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseFlatten)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_DeNoise_DeNoiseRecover)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumHD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumHDOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumIterHD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumUHD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseLumU2HD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_MaskDeNoiseLumHD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseHD)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseHDOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMinMax)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMedian)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseMedianOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_SubDeNoiseAverage)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseAverage)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseAverageOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseGapfill)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_RemoveArtifacts)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_ColorClouds)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseBanding)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_SkySmooth)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseVariance)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseVarianceOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseIterative)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColor)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseColorOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseFlatten)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_DeNoise_DeNoiseRecover)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -267,16 +267,11 @@ void BM_Frame_WindowSplitOpenCV(benchmark::State& state)
 #endif
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 
 }  // namespace
 
-BENCHMARK(BM_Frame_WindowSplit)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Frame_WindowSplitOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Frame_WindowSplit)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Frame_WindowSplitOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Frame_Pre3)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Frame_DetailMask)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Frame_Normalize)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -39,6 +39,12 @@ inline std::map<std::string, std::vector<double>>& Times()
 
 using benchsupport::Median;
 
+// Registration of a slow 24-megapixel row: one iteration, one repetition, wall time in ms.
+inline void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 inline double MedianOf(const std::string& name)
 {
     auto it = Times().find(name);

@@ -208,28 +208,23 @@ void BM_Sharpen_HDLumSharpenOpenCV(benchmark::State& state)
 #endif
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 }  // namespace
 
-BENCHMARK(BM_Sharpen_Sharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_HDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_HDLumSharpenOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_UHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_MaskHDLumSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_HDSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_KernelSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_Enhance)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_EnhanceOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_ColorEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_ArtworkEnhance)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_Erode)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_Doppler)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_DitherFS)->Arg(1)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_DirSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Sharpen_GradientHDSharpen)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Sharpen_Sharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_HDLumSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_HDLumSharpenOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_UHDLumSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_MaskHDLumSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_HDSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_KernelSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_Enhance)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_EnhanceOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_ColorEnhance)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_ArtworkEnhance)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_GradientSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_Erode)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_Doppler)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_DitherFS)->Arg(1)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_DirSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Sharpen_GradientHDSharpen)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

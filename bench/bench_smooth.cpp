@@ -180,21 +180,16 @@ void BM_Smooth_ImageSmoothOpenCV(benchmark::State& state)
 #endif
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 }  // namespace
 
-BENCHMARK(BM_Smooth_ImageSmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_ImageSmoothOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_ColorSmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_GaussSmooth)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_GaussSmoothOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_GaussSmoothRadius05)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_GaussAura)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_ImageBloom)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_NeonLight)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_SoftRGBContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Smooth_ImageSmooth)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_ImageSmoothOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_ColorSmooth)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_GaussSmooth)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_GaussSmoothOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_GaussSmoothRadius05)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_GaussAura)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_ImageBloom)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_NeonLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_SoftRGBContrast)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -222,11 +222,6 @@ void BM_Tonal_LocalContrastCLAHE(benchmark::State& state)
 #endif
 }
 
-void SlowRow(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 void FastRow(benchmark::internal::Benchmark* b)
 {
     b->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -237,14 +232,14 @@ void FastRow(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Tonal_WeighedBW)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_GradationLagrange)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_BasicTools)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Tonal_LocalContrast)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Tonal_LocalContrast)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Tonal_LocalContrastCLAHE)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_LightShadow)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_SoftContrast)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_AddGrain)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_FractalGrain)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_Vignette)->Arg(1)->Arg(0)->Apply(FastRow);
-BENCHMARK(BM_Tonal_VeilingGlare)->Arg(1)->Arg(0)->Apply(SlowRow);
-BENCHMARK(BM_Tonal_ReduceFog)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Tonal_VeilingGlare)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Tonal_ReduceFog)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Tonal_HistogramEqualize)->Arg(1)->Arg(0)->Apply(FastRow);
 BENCHMARK(BM_Tonal_EqualizeHist)->Arg(1)->Arg(0)->Apply(FastRow);
