@@ -237,7 +237,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Composite tonal corrections
                           "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
-                          "RZ_calcPixelReduceFog"})
+                          "RZ_calcPixelReduceFog",
+                          // Painterly kernels
+                          "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -1,0 +1,22 @@
+// Drawing kernels: pencil, colour pencil and comic. Windowed kernels over a 16-bit
+// luminance picture: where the luminance varies strongly inside a pixel's window a stroke
+// is drawn. Drivers share the dispatcher's signature (RZ_kernels.h); result 0 after a run
+// (also a cancelled one: the destination is then as it was or complete), -1 when working
+// memory cannot be had (nothing written), -2 for a missing picture or record or a pixel
+// size other than 6 bytes; a picture without pixels returns 0 at once. One driver at a
+// time (they fill the engine-wide tables); passes run on the task pool; source and
+// destination may be the same picture.
+//
+//   RZ_calcPixelPencilPaint       rows 0 "Linienstärke", 1 "Linienhärte", 2 spline
+//                                 "Maskierung", 3 combo, 4 geometry. Window radius
+//                                 25 x previewscalingfactor x unit_kernel_multiplier, at
+//                                 least 2; grey strokes on white where the mean difference
+//                                 weight of the window passes 0.4; the masking curve over
+//                                 the pixel's luminance decides how much of the drawing
+//                                 replaces the source. Luminance picture in the scratch
+//                                 buffer (w x h x 2); writes the destination directly.
+//   RZ_calcPixelColorPencilPaint  the same rows and rule; the strokes take the pixel's own
+//                                 colour.
+#pragma once
+
+#include "core/RZ_types.h"
