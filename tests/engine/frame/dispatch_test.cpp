@@ -239,7 +239,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
                           "RZ_calcPixelReduceFog",
                           // Painterly kernels
-                          "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint"})
+                          "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
+                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
