@@ -103,6 +103,108 @@ void RZ_Task_calcPixelColorPencilPaintReduced_split(TaskFuncParams tp)
     RZ_FrameTaskReducedSplit<PencilKernel<true>>(tp);
 }
 
+// ---- Comic --------------------------------------------------------------------------------------------
+
+struct ComicV : RZ_PainterlyWindowV {
+    float f = 1.0f;        // solarise factor
+    float q = 0.005f;      // luminance step of the posterise ratio
+    float line[3] = {};    // line colour
+};
+ComicV s_comic;
+
+void RZ_TaskPre1_calcPixelComicPaint(TaskFuncParams tp)
+{
+    const ComicV& v = *static_cast<const ComicV*>(tp.pv);
+    const float e1 = v.e1 + 0.001f;
+    RZ_PainterlyFillDifferenceTable(RZ_temp_table, tp.yfrom, tp.yto, [e1](int, float x) { return RZ_pow(x, e1); });
+    const float ln2 = std::log(2.0f);
+    for (int i = tp.yfrom; i < tp.yto; ++i) {
+        const float x = (float)i * K;
+        RZ_temp2_table[i] = std::log(1.0f + x) / ln2;
+        float fold = std::fmod(x * v.f, 2.0f);
+        if (fold > 1.0f)
+            fold = 2.0f - fold;
+        RZ_temp4_table[i] = fold;
+        RZ_temp5_table[i] = RZ_max(0.001f, x - std::fmod(x, v.q)) / RZ_max(0.001f, x);
+    }
+}
+
+// Comic colour of the pixel (x, y) with centre level n and centre luminance l0, before the
+// posterise ratio: the window's average colour (solarised to the fold of l0), through the
+// tone curve, mixed with the line colour by the window's edge measure.
+template <bool Inner>
+inline void ComicColour(const ComicV& v, int x, int y, int n, float l0, float out[3])
+{
+    const float* centred = RZ_temp_table + 65536 - n;
+    float T = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    int count = 0;
+    RZ_PainterlyClippedWalk<Inner>(v, x, y, [&](int dy, int column) {
+        const size_t i = (size_t)(y + dy) * (size_t)v.width + (size_t)column;
+        T += centred[v.lum[i]];
+        const uint16_t* p = v.source + i * 3;
+        sr += (float)p[0];
+        sg += (float)p[1];
+        sb += (float)p[2];
+        ++count;
+    });
+    const float c = (float)(count > 0 ? count : 1);
+    float a[3] = {sr / (65535.0f * c), sg / (65535.0f * c), sb / (65535.0f * c)};
+    const float S = 2.0f * (T / c - 0.5f);
+    const float sigma = RZ_temp4_table[n];
+    if (sigma > 0.0f && l0 > 0.0f) {
+        const float m = RZ_max(a[0], RZ_max(a[1], a[2]));
+        if (m > 0.0f) {
+            const RZ_float3 u = RZ_normalize(a[0], a[1], a[2]);
+            const float um = RZ_max(u.x, RZ_max(u.y, u.z));
+            a[0] = u.x / um * sigma;
+            a[1] = u.y / um * sigma;
+            a[2] = u.z / um * sigma;
+        } else {
+            a[0] = a[1] = a[2] = sigma;
+        }
+    }
+    float mu = 1.0f;
+    if (!(S < 0.0f)) {
+        const float r = 1.0f - std::sqrt(std::sqrt(S));
+        mu = r * r;
+    }
+    for (int k = 0; k < 3; ++k)
+        out[k] = v.line[k] * (1.0f - mu) + mu * RZ_temp2_table[RZ_TonalIndex(a[k] * 65535.0f)];
+}
+
+struct ComicKernel {
+    using V = ComicV;
+    template <bool Inner>
+    static void Pixel(const V& v, int x, int y)
+    {
+        const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+        const int lc = v.lum[px];
+        float c[3];
+        ComicColour<Inner>(v, x, y, lc, (float)lc / 65535.0f, c);
+        const float ratio = 65535.0f * RZ_temp5_table[lc];
+        uint16_t* d = v.destination + px * 3;
+        for (int k = 0; k < 3; ++k)
+            d[k] = (uint16_t)RZ_TonalIndex(c[k] * ratio);
+    }
+};
+
+void RZ_Task_calcPixelComicPaintReduced_split(TaskFuncParams tp) { RZ_PainterlyTaskSplit<ComicKernel>(tp); }
+
+void RZ_Task_calcPixelComicPaint(TaskFuncParams tp)
+{
+    const ComicV& v = *static_cast<const ComicV*>(tp.pv);
+    const RZ_Params& p = *v.params;
+    for (int y = tp.yfrom; y < tp.yto; ++y)
+        RZ_FrameFullRow(v, y, [&](RZ_float3 s, int x, int yy) {
+            const float l0 = p.lumr * s.x + p.lumg * s.y + p.lumb * s.z;
+            const int n = RZ_TonalIndex(65535.0f * l0);
+            float c[3];
+            ComicColour<false>(v, x, yy, n, l0, c);
+            const float ratio = RZ_temp5_table[n];
+            return RZ_float3{c[0] * ratio, c[1] * ratio, c[2] * ratio};
+        });
+}
+
 // The common driver of both pencils: radius, luminance picture in the scratch buffer, the
 // window and geometry, the tables, the main pass straight into the destination.
 int RunPencil(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
@@ -159,4 +261,47 @@ int RZ_calcPixelColorPencilPaint(unsigned width, unsigned height, unsigned short
     return RunPencil(width, height, source, destination, srcPixelBytes, dstPixelBytes, params,
                      RZ_TaskPre1_calcPixelColorPencilPaint, RZ_Task_calcPixelColorPencilPaint,
                      RZ_Task_calcPixelColorPencilPaintReduced_split);
+}
+
+int RZ_calcPixelComicPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    ComicV& v = s_comic;
+    const int go = RZ_SharpenBegin(&v, &TaskParams, width, height, source, destination, srcPixelBytes,
+                                   dstPixelBytes, params);
+    if (go != 1)
+        return go;
+    v.wrap = nullptr;
+    const int k = (int)(50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier);
+    v.radius = RZ_imin(RZ_MAX_KERNEL_HEIGHT, RZ_imax(1, k));
+    v.step = 2;
+    const size_t pixels = (size_t)v.width * (size_t)v.height;
+    uint16_t* lum = static_cast<uint16_t*>(RZ_FrameAlloc(pixels * 2));
+    uint16_t* effect = lum ? static_cast<uint16_t*>(RZ_FrameScratch(v.width, v.height, 6)) : nullptr;
+    auto release = [&](int rc) {
+        RZ_FrameReleaseWindow(&v);
+        RZ_FrameFree(lum);
+        v.lum = nullptr;
+        return rc;
+    };
+    if (effect == nullptr)
+        return release(RZ_ERR_NOMEMORY);
+    if (RZ_FramePrepareWindow(&v) != RZ_OK || RZ_FramePrepareLayer(&v, 5, 6) != RZ_OK)
+        return release(RZ_ERR_NOMEMORY);
+    RZ_calcMaskLumPic(source, lum, nullptr, v.width, v.height, params);
+    v.lum = lum;
+    v.destination = effect;
+    v.e1 = 1.0f - (0.08f * params->p[1][0] + 0.82f);
+    v.f = 1.0f + 2.0f * params->p[2][0];
+    v.q = (0.3f - 0.3f * params->p[3][0]) * 0.99f + 0.005f;
+    v.line[0] = params->p[4][2];
+    v.line[1] = params->p[4][3];
+    v.line[2] = params->p[4][4];
+    TaskParams.pv = &v;
+    TaskParams.params = params;
+    const bool ran = !RZ_FrameCancelled() && RZ_FramePre1Pass(RZ_TaskPre1_calcPixelComicPaint, &TaskParams) &&
+                     RZ_FrameMainPassAuto(&TaskParams, RZ_Task_calcPixelComicPaint,
+                                          RZ_Task_calcPixelComicPaintReduced_split, RZ_FRAME_PROGRESS_EVERY_BATCH);
+    RZ_FrameFinish(ran, destination, effect, pixels * 6);
+    return release(RZ_OK);
 }

@@ -17,6 +17,16 @@
 //                                 buffer (w x h x 2); writes the destination directly.
 //   RZ_calcPixelColorPencilPaint  the same rows and rule; the strokes take the pixel's own
 //                                 colour.
+//   RZ_calcPixelComicPaint        rows 0 "Radius" (50 px x slider, at least 1), 1
+//                                 "Linienstärke", 2 "Solarisierung", 3 "Abstufungen", 4
+//                                 colour "Farbe" (line colour), 5 combo, 6 geometry. The
+//                                 window (every second row and column) gives the average
+//                                 colour, brought to a solarised luminance and through a
+//                                 log2(1 + x) tone curve; strong luminance changes are inked
+//                                 in the line colour; the luminance is then lowered to a
+//                                 multiple of the step. Allocates a luminance picture
+//                                 (w x h x 2, freed on every path) and uses the scratch
+//                                 buffer (w x h x 6) for the result, copied at the end.
 #pragma once
 
 #include "core/RZ_types.h"

@@ -45,3 +45,47 @@ inline float RZ_PainterlyMeanDifference(const RZ_PainterlyWindowV& v, const floa
     });
     return count > 0 ? sum / (float)count : 0.0f;
 }
+
+// Window walk of the step-2 drawing kernels (the comic): rows from max(-r, -y) and, in each
+// row of half-width K = lx[500 + dy], columns from the clipped first offset max(-K, -x)
+// (panorama: -K, the column wrapped) up to min(K, width - 1 - x), both in steps of the
+// record's step counted from those first offsets (not from the grid anchored at -K that
+// RZ_FrameWindowWalk uses). Inner form: -K..K without tests. Calls f(dy, column).
+template <bool Inner, class F>
+inline void RZ_PainterlyClippedWalk(const RZ_FrameWindowV& v, int x, int y, F&& f)
+{
+    const int s = v.step;
+    const int dyLast = v.radius < v.height - 1 - y ? v.radius : v.height - 1 - y;
+    for (int dy = -v.radius > -y ? -v.radius : -y; dy <= dyLast; dy += s) {
+        const int K = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
+        if (Inner) {
+            for (int dx = -K; dx <= K; dx += s)
+                f(dy, x + dx);
+        } else if (v.panorama) {
+            for (int dx = -K; dx <= K; dx += s)
+                f(dy, RZ_FrameWrapColumn(v, x + dx));
+        } else {
+            const int b = K < v.width - 1 - x ? K : v.width - 1 - x;
+            for (int dx = -K > -x ? -K : -x; dx <= b; dx += s)
+                f(dy, x + dx);
+        }
+    }
+}
+
+// Row of the split task of a clipped-walk kernel K (K::Pixel<Inner>(v, x, y)) in the three
+// runs of RZ_FrameSplitRow: border, inner, border.
+template <class Kn>
+void RZ_PainterlyTaskSplit(TaskFuncParams tp)
+{
+    const auto& v = *static_cast<const typename Kn::V*>(tp.pv);
+    int leftEnd, innerEnd;
+    RZ_FrameSplitRow(v.width, v.lxmax, &leftEnd, &innerEnd);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        for (int x = 0; x < leftEnd; ++x)
+            Kn::template Pixel<false>(v, x, y);
+        for (int x = leftEnd; x < innerEnd; ++x)
+            Kn::template Pixel<true>(v, x, y);
+        for (int x = innerEnd < leftEnd ? leftEnd : innerEnd; x < v.width; ++x)
+            Kn::template Pixel<false>(v, x, y);
+    }
+}

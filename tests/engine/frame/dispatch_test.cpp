@@ -240,7 +240,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReduceFog",
                           // Painterly kernels
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
-                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief"})
+                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
