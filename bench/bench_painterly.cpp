@@ -2,7 +2,7 @@
 // name through the kernel launcher at the operators' default rows, with one thread (Arg 1)
 // and all threads (Arg 0; counters speedup and cores on that row):
 //   BM_Painterly_PencilPaint ("Bleistiftzeichnung"), BM_Painterly_ComicPaint ("Comic-Stil"),
-//   BM_Painterly_WaxPaint ("Wachsbild")
+//   BM_Painterly_WaxPaint ("Wachsbild"), BM_Painterly_Posterize ("Posterize")
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -59,6 +59,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
     const std::vector<float> layer = {0.0f, 100.0f};
     if (kernel == "ComicPaint")
         return {{0.5f}, {0.2f}, {0.15f}, {0.48f}, {0.0f, 0.0f, 0.01f, 0.01f, 0.01f}, layer};
+    if (kernel == "Posterize")
+        return {{0.48f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
     // PencilPaint
@@ -94,6 +96,7 @@ void BM_Painterly_PencilPaint(benchmark::State& s) { KernelRow(s, "PencilPaint")
 
 void BM_Painterly_ComicPaint(benchmark::State& s) { KernelRow(s, "ComicPaint"); }
 void BM_Painterly_WaxPaint(benchmark::State& s) { KernelRow(s, "WaxPaint"); }
+void BM_Painterly_Posterize(benchmark::State& s) { KernelRow(s, "Posterize"); }
 
 void BM_Painterly_PencilPaintOpenCV(benchmark::State& state)
 {
@@ -121,3 +124,4 @@ BENCHMARK(BM_Painterly_PencilPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_PencilPaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_ComicPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_WaxPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Posterize)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "RZ_kernels.h"
 #include "core/RZ_blur.h"
 #include "core/RZ_math.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_framestages.h"
 #include "frame/RZ_kernelshape.h"
 #include "frame/RZ_queries.h"
 #include "sharpen/RZ_sharpencommon.h"
@@ -355,22 +354,21 @@ int RZ_PainterlyWaxStep(unsigned width, unsigned height, unsigned short* picture
 {
     if (caller == nullptr || picture == nullptr)
         return RZ_ERR_NOBUFFER;
-    std::unique_ptr<RZ_Params> copy(new (std::nothrow) RZ_Params);
-    if (!copy)
-        return RZ_ERR_NOMEMORY;
-    *copy = *caller;
-    RZ_Params& p = *copy;
-    p.p[0][0] = radiusFraction;
-    p.p[1][0] = sharpness;
-    p.p[2][0] = lightX;
-    p.p[2][1] = lightY;
-    p.p[3][0] = (float)layerType;
-    p.p[3][1] = opacityPercent;
-    if (geometryRow >= 0 && geometryRow < RZ_MAX_PARAMETER)
-        std::memcpy(p.p[4], caller->p[geometryRow], sizeof(p.p[4]));
-    else
-        std::memset(p.p[4], 0, sizeof(p.p[4]));
-    const int size = RZ_imax(1, RZ_UI_getKernelSize("RZ_calcPixelWaxPaint", &p));
-    RZ_setKernelSuperquadricTable(RZ_imax(1, (int)((float)size * p.unit_kernel_multiplier)), &p);
-    return RZ_calcPixelWaxPaint(width, height, picture, picture, 6, 6, &p);
+    return RZ_FrameCompositeCall("RZ_calcPixelWaxPaint", width, height, picture, picture, 6, 6, caller,
+                                 [&](RZ_Params* p) {
+                                     p->p[0][0] = radiusFraction;
+                                     p->p[1][0] = sharpness;
+                                     p->p[2][0] = lightX;
+                                     p->p[2][1] = lightY;
+                                     p->p[3][0] = (float)layerType;
+                                     p->p[3][1] = opacityPercent;
+                                     if (geometryRow >= 0 && geometryRow < RZ_MAX_PARAMETER)
+                                         std::memcpy(p->p[4], caller->p[geometryRow], sizeof(p->p[4]));
+                                     else
+                                         std::memset(p->p[4], 0, sizeof(p->p[4]));
+                                     // The window outline of the wax radius, as the launcher fills it.
+                                     const int size = RZ_imax(1, RZ_UI_getKernelSize("RZ_calcPixelWaxPaint", p));
+                                     RZ_setKernelSuperquadricTable(
+                                         RZ_imax(1, (int)((float)size * p->unit_kernel_multiplier)), p);
+                                 });
 }

@@ -36,7 +36,7 @@
 // reports progress within the running kernel's progress range (progressstart,
 // progressdelta) and overwrites the engine scratch buffer and RZ_temp_table; call it only
 // after the caller's own tasks have finished, under the launch guard. Returns the wax
-// driver's result, or -1 when the copy cannot be allocated.
+// driver's result, or -1 when the copy cannot be allocated (RZ_FrameCompositeCall).
 int RZ_PainterlyWaxStep(unsigned width, unsigned height, unsigned short* picture, const RZ_Params* caller,
                         float radiusFraction, float sharpness, float lightX, float lightY, int layerType,
                         float opacityPercent, int geometryRow);

@@ -240,7 +240,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelReduceFog",
                           // Painterly kernels
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
-                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint"})
+                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
+                          "RZ_calcPixelPosterize", "RZ_calcPixelColorSolarize", "RZ_calcPixelHalftone",
+                          "RZ_calcPixelUnderWater"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
