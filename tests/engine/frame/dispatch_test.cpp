@@ -242,7 +242,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
                           "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
                           "RZ_calcPixelPosterize", "RZ_calcPixelColorSolarize", "RZ_calcPixelHalftone",
-                          "RZ_calcPixelUnderWater"})
+                          "RZ_calcPixelUnderWater", "RZ_calcPixelPsycho", "RZ_calcPixelPopart",
+                          "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
