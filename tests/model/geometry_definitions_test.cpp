@@ -22,37 +22,6 @@ static void initGeometryOperatorResources()
     Q_INIT_RESOURCE(operators);
 }
 
-namespace {
-
-// The operator's rows from its controls, counted kind by kind (sliders, lines, positions,
-// splines, colours, combo, geometry) at the file's defaults.
-bool DefaultRecord(const QDomElement& op, RZ_Params* p)
-{
-    int row = 0;
-    for (const char* kind : {"slider", "line", "position", "spline", "color", "combo", "geometry"}) {
-        for (QDomElement c = op.firstChildElement(QLatin1String(kind)); !c.isNull();
-             c = c.nextSiblingElement(QLatin1String(kind)), ++row) {
-            if (row >= RZ_MAX_PARAMETER)
-                return false;
-            float* r = p->p[row];
-            const QString k = QLatin1String(kind);
-            if (k == QLatin1String("slider"))
-                r[0] = c.attribute(QStringLiteral("default")).toFloat();
-            else if (k == QLatin1String("position"))
-                r[0] = c.attribute(QStringLiteral("x")).toFloat(), r[1] = c.attribute(QStringLiteral("y")).toFloat();
-            else if (k == QLatin1String("color"))
-                r[2] = c.attribute(QStringLiteral("r")).toFloat(), r[3] = c.attribute(QStringLiteral("g")).toFloat(),
-                r[4] = c.attribute(QStringLiteral("b")).toFloat();
-            else if (k == QLatin1String("combo"))
-                r[1] = 100.0f;
-            else if (k != QLatin1String("geometry"))
-                return false;  // lines and splines: none of these operators has one
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 TEST(GeometryDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
 {
@@ -102,7 +71,7 @@ TEST(GeometryDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
         RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
         p->kernel_exponent = 2.0f;
         p->loopstep = 1;
-        ASSERT_TRUE(DefaultRecord(op, p.get()));
+        ASSERT_TRUE(modeltest::OperatorDefaultRecord(op, p.get()));
         p->depthmap = depth.data();
         p->depthmapwidth = w;
         p->depthmapheight = h;
