@@ -12,6 +12,41 @@
 
 namespace modeltest {
 
+bool OperatorDefaultRecord(const QDomElement& op, RZ_Params* p)
+{
+    int row = 0;
+    for (const char* kind : {"slider", "line", "position", "spline", "color", "combo", "geometry"}) {
+        for (QDomElement c = op.firstChildElement(QLatin1String(kind)); !c.isNull();
+             c = c.nextSiblingElement(QLatin1String(kind)), ++row) {
+            if (row >= RZ_MAX_PARAMETER)
+                return false;
+            float* r = p->p[row];
+            const QString k = QLatin1String(kind);
+            if (k == QLatin1String("slider")) {
+                r[0] = c.attribute(QStringLiteral("default")).toFloat();
+            } else if (k == QLatin1String("position")) {
+                r[0] = c.attribute(QStringLiteral("x")).toFloat();
+                r[1] = c.attribute(QStringLiteral("y")).toFloat();
+            } else if (k == QLatin1String("spline")) {
+                const bool mask = c.attribute(QStringLiteral("category")) == QLatin1String("1");
+                for (int i = 0; i < 6; ++i) {
+                    r[2 * i] = (float)i / 5.0f;
+                    r[2 * i + 1] = mask ? 1.0f : (float)i / 5.0f;
+                }
+            } else if (k == QLatin1String("color")) {
+                r[2] = c.attribute(QStringLiteral("r")).toFloat();
+                r[3] = c.attribute(QStringLiteral("g")).toFloat();
+                r[4] = c.attribute(QStringLiteral("b")).toFloat();
+            } else if (k == QLatin1String("combo")) {
+                r[1] = 100.0f;
+            } else if (k != QLatin1String("geometry")) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 namespace {
 
 int ShowProgressAlways()

@@ -1,4 +1,5 @@
-// A kernel record at an operator's default rows from its definition in the operator file.
+// Operators of the definitions file run at their default rows (OperatorDefaultRecord), with
+// generated textures for the slots the geometry operators read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,42 +15,10 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
+#include "modeltestsupport.h"
 #include "runtime/openclmanager.h"
 
 namespace modeltest {
-
-// The operator's rows from its controls, counted kind by kind (sliders, lines, positions,
-// splines, colours, combo, geometry) at the file's defaults. A spline row becomes the
-// curve flat at its "default" value (six knots x = 0, 0.2, .., 1). False for a line
-// control (no operator these tests run has one) or too many rows.
-inline bool DefaultRecord(const QDomElement& op, RZ_Params* p)
-{
-    int row = 0;
-    for (const char* kind : {"slider", "line", "position", "spline", "color", "combo", "geometry"}) {
-        for (QDomElement c = op.firstChildElement(QLatin1String(kind)); !c.isNull();
-             c = c.nextSiblingElement(QLatin1String(kind)), ++row) {
-            if (row >= RZ_MAX_PARAMETER)
-                return false;
-            float* r = p->p[row];
-            const QString k = QLatin1String(kind);
-            if (k == QLatin1String("slider"))
-                r[0] = c.attribute(QStringLiteral("default")).toFloat();
-            else if (k == QLatin1String("position"))
-                r[0] = c.attribute(QStringLiteral("x")).toFloat(), r[1] = c.attribute(QStringLiteral("y")).toFloat();
-            else if (k == QLatin1String("spline"))
-                for (int i = 0; i < 6; ++i)
-                    r[2 * i] = 0.2f * (float)i, r[2 * i + 1] = c.attribute(QStringLiteral("default")).toFloat();
-            else if (k == QLatin1String("color"))
-                r[2] = c.attribute(QStringLiteral("r")).toFloat(), r[3] = c.attribute(QStringLiteral("g")).toFloat(),
-                r[4] = c.attribute(QStringLiteral("b")).toFloat();
-            else if (k == QLatin1String("combo"))
-                r[1] = 100.0f;
-            else if (k != QLatin1String("geometry"))
-                return false;
-        }
-    }
-    return true;
-}
 
 // Generated textures while it lives: slot 2 (glass structure: red and blue slopes, 0.5
 // flat, 64 x 64) and slots 180..194 (brushes: 512 x 512, 4 x 4 discs of radius 40 in a
@@ -127,7 +96,7 @@ inline void ExpectDefinitionsRunAtTheirDefaults(const QStringList& names, const 
         RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
         p->kernel_exponent = 2.0f;
         p->loopstep = 1;
-        ASSERT_TRUE(DefaultRecord(op, p.get()));
+        ASSERT_TRUE(OperatorDefaultRecord(op, p.get()));
         p->depthmap = depth.data();
         p->depthmapwidth = w;
         p->depthmapheight = h;

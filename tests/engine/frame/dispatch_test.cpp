@@ -247,7 +247,13 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Smoothing and glow
                           "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
                           "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
-                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus"})
+                          "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus",
+                          // Painterly kernels
+                          "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
+                          "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
+                          "RZ_calcPixelPosterize", "RZ_calcPixelColorSolarize", "RZ_calcPixelHalftone",
+                          "RZ_calcPixelUnderWater", "RZ_calcPixelPsycho", "RZ_calcPixelPopart",
+                          "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

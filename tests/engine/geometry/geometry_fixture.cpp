@@ -161,7 +161,7 @@ void ExpectStandingChecks(const Standing& s)
         int worst = 0;
         for (size_t i = 0; i < pic.size(); ++i)
             worst = std::max(worst, std::abs((int)viaFull[i] - (int)eight[i]));
-        EXPECT_LE(worst, 1) << "full path at combo 0/100 vs reduced path";
+        EXPECT_LE(worst, s.fullTolerance) << "full path at combo 0/100 vs reduced path";
     }
 
     const int failed = testsupport::FailEachAllocation(

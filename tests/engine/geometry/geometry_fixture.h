@@ -52,11 +52,14 @@ struct Standing {
     bool reports = true;    // the kernel reports progress (the cancel lands on a report)
     bool allocates = true;  // the kernel asks for a buffer (direct writers need none)
     int survivableRequest = 0;  // a buffer request whose failure the kernel works around (0 none)
+    // Largest difference allowed between the reduced and the full path (kernels whose full
+    // task takes a float centre where the reduced one reads a fixed-point picture differ by more).
+    int fullTolerance = 1;
 };
 
 // The standing checks: in place equals two buffers; 1 thread equals 8 threads byte for
 // byte; the reduced path equals the full path at combo 0/100 (forced by a far geometry set)
-// up to one level of truncation; every failed buffer request gives -1 and an untouched
+// up to one level of truncation (fullTolerance); every failed buffer request gives -1 and an untouched
 // destination; a cancel at the first progress report gives 0 and a destination untouched
 // or complete, also in place; a cancel set before the start changes nothing.
 void ExpectStandingChecks(const Standing& s);

@@ -1,0 +1,173 @@
+// Painterly kernels on a 24-megapixel picture (6000 x 4000, pcb_000.JPG enlarged), run by
+// name through the kernel launcher at the operators' default rows, with one thread (Arg 1)
+// and all threads (Arg 0; counters speedup and cores on that row):
+//   BM_Painterly_PencilPaint ("Bleistiftzeichnung"), BM_Painterly_ComicPaint ("Comic-Stil"),
+//   BM_Painterly_WaxPaint ("Wachsbild"), BM_Painterly_Posterize ("Posterize"),
+//   BM_Painterly_Popart ("Pop-Art"), BM_Painterly_SinCity ("Sin City"),
+//   BM_Painterly_Oilpaint ("Gemälde")
+//   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
+//   the layer pass uses tasks), so its speed-up is reported apart.
+// Reference rows (same run and picture, an 8-bit copy made before timing; counter
+// ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
+// built without the OpenCV module):
+//   BM_Painterly_PencilPaintOpenCV: cv::pencilSketch (photo module, its default sigmas)
+//   against PencilPaint.
+//   BM_Painterly_OilpaintOpenCV: cv::xphoto::oilPainting (contrib module xphoto) with the
+//   same window size as Oilpaint's default radius (2 x 125 + 1), dynamic ratio 1, against
+//   Oilpaint.
+// Figures only; never a test.
+#include "bench_rows.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+#include <opencv2/core.hpp>
+#include <opencv2/photo.hpp>
+#endif
+#ifdef NEVKO_WITH_OPENCV_XPHOTO
+#include <opencv2/core.hpp>
+#include <opencv2/xphoto/oilpainting.hpp>
+#endif
+
+namespace {
+
+constexpr int kWidth = benchsupport::k24MPWidth;
+constexpr int kHeight = benchsupport::k24MPHeight;
+constexpr const char* kMissing = "focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped";
+
+struct Buffers {
+    bool ok = false;
+    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t> out;
+};
+
+Buffers& Pictures()
+{
+    static Buffers b = [] {
+        Buffers w;
+        if (!benchrows::PcbPhotoWithLuminance().ok)
+            return w;
+        w.out.assign(w.picture.size(), 1);
+        w.ok = true;
+        return w;
+    }();
+    return b;
+}
+
+std::vector<float> FlatCurve()
+{
+    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+}
+
+// The default rows of each operator.
+std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
+{
+    const std::vector<float> layer = {0.0f, 100.0f};
+    if (kernel == "ComicPaint")
+        return {{0.5f}, {0.2f}, {0.15f}, {0.48f}, {0.0f, 0.0f, 0.01f, 0.01f, 0.01f}, layer};
+    if (kernel == "Popart")
+        return {{0.12f}, {0.5f}, {0.5f}, {0.0f}, {1.0f}, layer};
+    if (kernel == "SinCity")
+        return {{0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f},
+                {0.0f, 0.0f, 0.43f, 0.2f, 0.2f},
+                layer};
+    if (kernel == "Oilpaint")
+        return {{0.25f}, layer};
+    if (kernel == "Halftone")
+        return {{0.49f}, {0.5f}, {0.5f}, layer};
+    if (kernel == "Posterize")
+        return {{0.48f}, layer};
+    if (kernel == "WaxPaint")
+        return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
+    // PencilPaint
+    return {{0.75f}, {0.5f}, FlatCurve(), layer};
+}
+
+void KernelRow(benchmark::State& state, const std::string& kernel)
+{
+    if (!Pictures().ok) {
+        state.SkipWithError(kMissing);
+        return;
+    }
+    benchrows::LauncherKernelRow(state, kernel, DefaultRows(kernel), Pictures().picture.data(), Pictures().out.data(),
+                                 kWidth, kHeight);
+}
+
+#if defined(NEVKO_WITH_OPENCV_PHOTO) || defined(NEVKO_WITH_OPENCV_XPHOTO)
+// The picture as 8-bit BGR order-free RGB, made once before any timing.
+const cv::Mat& EightBit()
+{
+    static const cv::Mat eight = [] {
+        cv::Mat m(kHeight, kWidth, CV_8UC3);
+        const std::vector<uint16_t>& p = Pictures().picture;
+        for (size_t i = 0; i < p.size(); ++i)
+            m.data[i] = (uint8_t)(p[i] >> 8);
+        return m;
+    }();
+    return eight;
+}
+#endif
+
+void BM_Painterly_PencilPaint(benchmark::State& s) { KernelRow(s, "PencilPaint"); }
+
+void BM_Painterly_ComicPaint(benchmark::State& s) { KernelRow(s, "ComicPaint"); }
+void BM_Painterly_WaxPaint(benchmark::State& s) { KernelRow(s, "WaxPaint"); }
+void BM_Painterly_Posterize(benchmark::State& s) { KernelRow(s, "Posterize"); }
+void BM_Painterly_Popart(benchmark::State& s) { KernelRow(s, "Popart"); }
+void BM_Painterly_SinCity(benchmark::State& s) { KernelRow(s, "SinCity"); }
+void BM_Painterly_Oilpaint(benchmark::State& s) { KernelRow(s, "Oilpaint"); }
+void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
+
+void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_XPHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError(kMissing);
+        return;
+    }
+    const cv::Mat& eight = EightBit();
+    cv::Mat target;
+    benchrows::OpenCvPeerRow(state, "Oilpaint_cv", "Oilpaint",
+                             [&] { cv::xphoto::oilPainting(eight, target, 2 * 125 + 1, 1); });
+#else
+    state.SkipWithError("built without OpenCV's xphoto module: reference row skipped");
+#endif
+}
+
+void BM_Painterly_PencilPaintOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV_PHOTO
+    if (!Pictures().ok) {
+        state.SkipWithError(kMissing);
+        return;
+    }
+    const cv::Mat& eight = EightBit();
+    cv::Mat grey, colour;
+    benchrows::OpenCvPeerRow(state, "PencilPaint_cv", "PencilPaint", [&] { cv::pencilSketch(eight, grey, colour); });
+#else
+    state.SkipWithError("built without OpenCV's photo module: reference row skipped");
+#endif
+}
+
+void SlowRow(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Painterly_PencilPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_PencilPaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_ComicPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_WaxPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Posterize)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Popart)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_SinCity)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Oilpaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_OilpaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);

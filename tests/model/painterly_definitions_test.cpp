@@ -1,0 +1,72 @@
+// The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
+// colour art, oil paint) at their default rows from the file, each run through the kernel
+// launcher on a small picture: every one returns 0 and changes the picture. None is in the
+// dock's built-in list; presets and add-ons name them.
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "engine/RZ_calc.h"
+#include "modeltestsupport.h"
+#include "runtime/openclmanager.h"
+
+static void initPainterlyOperatorResources()
+{
+    Q_INIT_RESOURCE(operators);
+}
+
+
+TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
+{
+    modeltest::EnsureApplication();
+    initPainterlyOperatorResources();
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(file.readAll()));
+
+    const int w = 64, h = 48;
+    std::vector<uint16_t> picture((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* q = &picture[((size_t)y * w + x) * 3];
+            q[0] = (uint16_t)(2000 + 900 * x);
+            q[1] = (uint16_t)(3000 + 1200 * y);
+            q[2] = (uint16_t)(((x / 6 + y / 6) % 2) ? 50000 : 9000);
+        }
+
+    const QStringList names = {"Bleistiftzeichnung", "Buntstiftzeichnung", "Wachsbild",   "Folie",
+                               "Weiches Relief",     "Comic-Stil",         "Posterize",   "Solarize",
+                               "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
+                               "Sin City",           "Sin City Invers",    "Gemälde"};
+    QStringList found;
+    const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomElement op = nodes.at(i).toElement();
+        const QString name = op.attribute(QStringLiteral("name"));
+        if (!names.contains(name) || found.contains(name))
+            continue;
+        found.append(name);
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<RZ_Params> p(new RZ_Params());
+        p->previewscalingfactor = 1.0f;
+        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+        p->kernel_exponent = 2.0f;
+        p->loopstep = 1;
+        ASSERT_TRUE(modeltest::OperatorDefaultRecord(op, p.get()));
+        std::vector<uint16_t> out = picture;
+        float* data = reinterpret_cast<float*>(out.data());
+        const QByteArray kernel = op.attribute(QStringLiteral("kernel")).toLatin1();
+        EXPECT_EQ(OpenCLManager::getInstance()->executeKernel(kernel.constData(), w, h, data, data, 6, 6, p.get(),
+                                                              -1, 0.0f, 0.0f, true, true),
+                  0);
+        EXPECT_NE(out, picture) << "the operator changed nothing";
+    }
+    EXPECT_EQ(found.size(), names.size()) << found.join(QStringLiteral(", ")).toStdString();
+}
