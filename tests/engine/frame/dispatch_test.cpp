@@ -10,7 +10,6 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_internal.h"
 #include "frame/RZ_lutpasses.h"
-#include "overlay/RZ_overlay_placeholder.h"
 
 #include <gtest/gtest.h>
 
