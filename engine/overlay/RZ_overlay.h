@@ -69,6 +69,12 @@ void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp);
 
+// Stamps the stars of density (0..1, stars while j < density^2 x 10000) and size factor
+// ("Größe" x previewscalingfactor) into the W x H RGB16 star picture (each channel the
+// larger of old and new), wrapping at all four edges; seeds the global generator with
+// 305419896 and draws its numbers on the calling thread. Returns the number stamped.
+int RZ_OverlayStampStars(uint16_t* stars, int W, int H, float density, float size);
+
 // Star sky table: RZ_temp2_table[i] = powf(i / 65535, exponent).
 void RZ_TaskPre1_calcPixelStars(TaskFuncParams tp);
 

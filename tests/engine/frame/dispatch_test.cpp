@@ -236,7 +236,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Composite tonal corrections
                           "RZ_calcPixelBleachBypass", "RZ_calcPixelHistogramEqualize",
                           "RZ_calcPixelBWcorrection", "RZ_calcPixelFlattenLuminance",
-                          "RZ_calcPixelReduceFog"})
+                          "RZ_calcPixelReduceFog",
+                          // Scene overlays
+                          "RZ_calcPixelRain"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -257,6 +259,7 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixel3duv", &RZ_calcPixel3duv, SetupNothing},
         {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
         {"RZ_calcPixelLensCorrection", &RZ_calcPixelLensCorrection, SetupNothing},
+        {"RZ_calcPixelRain", &RZ_calcPixelRain, SetupNothing},
         {"RZ_calcPixelChromaticMove", &RZ_calcPixelChromaticMove, SetupNothing},
         {"RZ_calcPixelRAWGeometry", &RZ_calcPixelRAWGeometry, SetupNothing},
         // A beginning of exactly one entry runs that entry.
