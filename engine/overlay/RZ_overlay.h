@@ -11,11 +11,12 @@
 #include <cstdint>
 
 #include "frame/RZ_frame.h"
+#include "frame/RZ_framestages.h"
 
-// The overlay record: the frame's common head plus the slots of the overlay drivers. Each
-// driver fills the slots it names and leaves the others as the last run left them.
-struct RZ_OverlayV : TaskParamsV {
-    uint16_t* layer = nullptr;  // the third picture: drawn picture, star or moon picture
+// The overlay record: the frame's layer record (layer = the third picture: drawn picture,
+// star or moon picture; base = the untouched picture of a layer pass) plus the slots of
+// the overlay drivers. Each driver fills the slots it names; the rest start cleared.
+struct RZ_OverlayV : RZ_FrameLayerV {
     // frame border
     float colour[3] = {0, 0, 0};  // frame colour, Mandelbrot colour (each + 0.001)
     float corner = 0;             // corner exponent k of the frame (0.1 .. 0.35)
@@ -29,7 +30,7 @@ struct RZ_OverlayV : TaskParamsV {
     float slant = 0;              // columns per row
     int first = 0, end = 0;       // streak indices of the batch [first, end)
     int active = 0;               // value of RZ_itemp_table that marks a streak as drawn
-    uint16_t* canvas = nullptr;   // picture the streaks are drawn into, in place
+    uint16_t* canvas = nullptr;   // picture drawn into in place: rain streaks, moon glow
     // stars
     float exponent = 1;           // exponent of the sky table
     float sky[3] = {0, 0, 0};     // sky colour 0..1
@@ -63,8 +64,9 @@ void RZ_TaskPre1_calcPixelBorder(TaskFuncParams tp);
 // the canvas in place; ignores the row range. One task per batch, run alone.
 void RZ_Task_calcPixelRain(TaskFuncParams tp);
 
-// Layer tasks of rain, snow and dust: source slot = untouched picture, layer slot =
-// drawn picture, destination; layer blend by type and opacity, geometry rows 5, 4 and 7.
+// Layer tasks of rain, snow and dust: the frame's layer task (base = untouched picture,
+// layer = drawn picture, into the destination; blend type, opacity and the geometry row
+// the driver prepared: 5, 4 and 7).
 void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp);
@@ -78,7 +80,7 @@ int RZ_OverlayStampStars(uint16_t* stars, int W, int H, float density, float siz
 // Star sky table: RZ_temp2_table[i] = powf(i / 65535, exponent).
 void RZ_TaskPre1_calcPixelStars(TaskFuncParams tp);
 
-// Moon: the glow into the moon picture (layer slot; the task's rows are offsets from the
+// Moon: the glow into the moon picture (canvas slot; the task's rows are offsets from the
 // moon's centre row) and the two blends of the moon picture over the source.
 void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
 void RZ_Task_calcPixelMoon(TaskFuncParams tp);

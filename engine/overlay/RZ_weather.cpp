@@ -66,22 +66,9 @@ void RZ_Task_calcPixelRain(TaskFuncParams tp)
     }
 }
 
-// One layer task for rain, snow and dust: the geometry row is the record's, set by the
-// running driver.
-static void LayerRows(TaskFuncParams tp)
-{
-    const auto& v = *static_cast<const RZ_OverlayV*>(tp.pv);
-    const uint16_t* layer = v.layer;
-    const int w = v.width;
-    for (int y = tp.yfrom; y < tp.yto; ++y)
-        RZ_FrameBlendRow(v, v.source, v.sourcechannels, y, [layer, w](RZ_float3, int x, int yy) {
-            return RZ_FrameReadPixel(layer + ((size_t)yy * (size_t)w + (size_t)x) * 3);
-        });
-}
-
-void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp) { LayerRows(tp); }
-void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp) { LayerRows(tp); }
-void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp) { LayerRows(tp); }
+void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
+void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
+void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
 
 // Rain: "Dichte" row 0, "Länge" row 1, "Richtung" row 2, "Transparenz" row 3, combo row 4,
 // geometry row 5. C = int((H + W) x 50 x (0.01 + 0.99 x density)) streaks, C - 1 of them
@@ -144,14 +131,12 @@ int RZ_calcPixelRain(unsigned width, unsigned height, unsigned short* source,
         if (RZ_FrameCancelled())
             return RZ_OK;
     }
-    if (!full) {
-        if (scratch != nullptr)
-            RZ_FrameFinish(true, destination, scratch, bytes);
+    if (scratch == nullptr)
         return RZ_OK;
-    }
     v.layer = scratch;
-    RZ_FrameMainPass(RZ_TaskLayer_calcPixelRain, &RZ_overlayTaskParams, H,
-                     RZ_FRAME_PROGRESS_EVERY_8TH | RZ_FRAME_FINISH_BEGUN);
+    v.base = source;
+    RZ_FrameLayerFinish(&RZ_overlayTaskParams, &v, false,
+                        RZ_FRAME_PROGRESS_EVERY_8TH | RZ_FRAME_FINISH_BEGUN);
     return RZ_OK;
 }
 
@@ -261,7 +246,7 @@ void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp)
             continue;
         const int panorama = RZ_UI_GetPanoramaMode();
         const float yn = (float)i * (1.0f / R);
-        uint16_t* row = v.layer + (size_t)y * (size_t)v.width * 3;
+        uint16_t* row = v.canvas + (size_t)y * (size_t)v.width * 3;
         for (int m = -n; m < n; ++m) {
             int x = cx + m;
             if (panorama != 0)

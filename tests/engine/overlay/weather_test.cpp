@@ -277,7 +277,8 @@ TEST_F(OverlayWeather, LayerTasksOfSnowAndDustBlendByOpacityAndGeometry)
         Picture16 dst(base.size(), 7);
         RZ_Params rec = testsupport::KernelRecord(w, h, {});
         FillBlock(base, &dst, w, h, &rec);
-        RZ_overlayV.layer = const_cast<uint16_t*>(drawn.data());
+        RZ_overlayV.layer = drawn.data();
+        RZ_overlayV.base = base.data();
         RZ_overlayV.opacity = 0.25f;
         task(Rowsrange(0, h));
         for (size_t i = 0; i < base.size(); ++i) {
@@ -296,7 +297,7 @@ TEST_F(OverlayWeather, MoonGlowByPhaseLightAndPanorama)
         RZ_Params rec = testsupport::KernelRecord(w, h, {});
         Picture16 dst(src.size(), 0);
         FillBlock(src, &dst, w, h, &rec);
-        RZ_overlayV.layer = moon.data();
+        RZ_overlayV.canvas = moon.data();
         RZ_overlayV.moonradius = 5.0f;
         RZ_overlayV.centre[0] = cx;
         RZ_overlayV.centre[1] = 0.5f;
@@ -344,7 +345,7 @@ TEST_F(OverlayWeather, MoonBlendsReducedAndFull)
         Picture16 red(src.size(), 7), fullOut(src.size(), 7);
         RZ_Params rec = testsupport::KernelRecord(w, h, {});
         FillBlock(src, &red, w, h, &rec);
-        RZ_overlayV.layer = const_cast<uint16_t*>(moon.data());
+        RZ_overlayV.layer = moon.data();
         RZ_overlayV.intensity = c;
         RZ_Task_calcPixelMoonReduced(Rowsrange(0, h));
         RZ_overlayV.destination = fullOut.data();
