@@ -14,7 +14,8 @@
 #include "core/RZ_settings.h"
 #include "frame/RZ_geometry.h"
 #include "mask/RZ_fxmask.h"
-#include "overlay/RZ_overlay_placeholder.h"
+#include "RZ_kernels.h"
+#include "core/RZ_launchguard.h"
 #include "paint/RZ_createmask.h"
 #include "paint/RZ_stencil.h"
 #include "platform/platform.h"
@@ -86,6 +87,9 @@ void buildTestPicture() {
     record.p[4][3] = 0.7f;
     record.p[4][4] = 0.7f;
     record.p[5][1] = 100.0f;   // opacity in per cent
+    // The driver runs its passes on the task pool: hold the engine's launch guard (a
+    // thread that holds it already runs on under its own).
+    RZ_LaunchGuard guard;
     RZ_calcPixelMandelbrot(RZ_PIC_MANDELBROT_SIZE, RZ_PIC_MANDELBROT_SIZE, RZ_pic_mandelbrot,
                            RZ_pic_mandelbrot, 6, 6, &record);
 }

@@ -11,7 +11,6 @@
 #include "frame/RZ_internal.h"
 #include "frame/RZ_lutpasses.h"
 #include "frame/RZ_queries.h"
-#include "overlay/RZ_overlay_placeholder.h"
 
 namespace {
 

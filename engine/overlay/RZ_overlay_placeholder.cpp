@@ -1,23 +1,27 @@
-// PLACEHOLDER: stand-in for the Mandelbrot driver (see the header).
+// PLACEHOLDER: stand-ins of the overlay drawing tasks (see the header).
 #include "overlay/RZ_overlay_placeholder.h"
 
-int RZ_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* source,
-                           unsigned short* destination, unsigned srcPixelBytes,
-                           unsigned dstPixelBytes, RZ_Params* params) {
-    (void)source;
-    (void)srcPixelBytes;
-    (void)params;
-    if (!destination) return RZ_ERR_NOBUFFER;
-    if (dstPixelBytes != 6 || width == 0 || height == 0) return RZ_OK;
-    for (unsigned y = 0; y < height; ++y) {
-        unsigned short* row = destination + static_cast<size_t>(y) * width * 3;
-        const unsigned short g = static_cast<unsigned short>(static_cast<uint64_t>(y) * 65535 / height);
-        for (unsigned x = 0; x < width; ++x) {
-            row[3 * static_cast<size_t>(x) + 0] =
-                static_cast<unsigned short>(static_cast<uint64_t>(x) * 65535 / width);
-            row[3 * static_cast<size_t>(x) + 1] = g;
-            row[3 * static_cast<size_t>(x) + 2] = 32767;
+namespace {
+
+void GradientRows(TaskFuncParams tp)
+{
+    const auto& v = *static_cast<const RZ_OverlayV*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        uint16_t* row = v.destination + (size_t)y * (size_t)v.width * 3;
+        const uint16_t g = (uint16_t)((uint64_t)y * 65535 / (uint64_t)v.height);
+        for (int x = 0; x < v.width; ++x) {
+            row[3 * (size_t)x + 0] = (uint16_t)((uint64_t)x * 65535 / (uint64_t)v.width);
+            row[3 * (size_t)x + 1] = g;
+            row[3 * (size_t)x + 2] = 32767;
         }
     }
-    return RZ_OK;
 }
+
+}  // namespace
+
+void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp) { GradientRows(tp); }
+void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp) { GradientRows(tp); }
+void RZ_Task_calcPixelBorder(TaskFuncParams) {}
+void RZ_Task_calcPixelBorderReduced(TaskFuncParams) {}
+void RZ_Task_calcPixelStars(TaskFuncParams) {}
+void RZ_Task_calcPixelStarsReduced(TaskFuncParams) {}

@@ -1,17 +1,12 @@
-// PLACEHOLDER for the scene overlay kernel family: only the Mandelbrot driver that the
-// engine start-up calls, and only as a stand-in. It paints a deterministic gradient in
-// place of the Mandelbrot rendering so that the start-up test picture exists with the
-// right size. The real driver (parameter rows, layer blending, row tasks) replaces this
-// file when the overlay kernels are built.
+// PLACEHOLDER for the drawing tasks of the overlay family that are not built yet (the frame
+// border, the Mandelbrot rendering and the star blend; see RZ_overlay.h for their
+// declarations). Their drivers exist; the stand-ins make them run:
+//   - the Mandelbrot tasks paint a deterministic gradient (red along x, green along y,
+//     blue 0.5) into their rows of the destination, so the engine's start-up picture
+//     exists with the right size;
+//   - the frame border and star tasks write nothing.
+// This file is deleted when the overlay drawing kernels replace the stand-ins.
 #pragma once
 
-#include "core/RZ_types.h"
-
-// Kernel driver signature: width, height, source, destination (RGB16 for 6 bytes per
-// pixel; may be the same picture), source and destination bytes per pixel, record.
-// Stand-in behaviour: writes a colour gradient (red along x, green along y, blue 0.5)
-// into a 6-byte-per-pixel destination and leaves other pixel sizes alone.
-// Returns 0, or -2 when the destination is null. Allocates nothing; single-threaded.
-int RZ_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* source,
-                           unsigned short* destination, unsigned srcPixelBytes,
-                           unsigned dstPixelBytes, RZ_Params* params);
+#include "RZ_kernels.h"
+#include "overlay/RZ_overlay.h"

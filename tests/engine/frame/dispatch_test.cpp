@@ -10,7 +10,6 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_internal.h"
 #include "frame/RZ_lutpasses.h"
-#include "overlay/RZ_overlay_placeholder.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +252,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
                           "RZ_calcPixelPosterize", "RZ_calcPixelColorSolarize", "RZ_calcPixelHalftone",
                           "RZ_calcPixelUnderWater", "RZ_calcPixelPsycho", "RZ_calcPixelPopart",
-                          "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint"})
+                          "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint",
+                          // Scene overlays
+                          "RZ_calcPixelRain"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -274,6 +275,7 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixel3duv", &RZ_calcPixel3duv, SetupNothing},
         {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
         {"RZ_calcPixelLensCorrection", &RZ_calcPixelLensCorrection, SetupNothing},
+        {"RZ_calcPixelRain", &RZ_calcPixelRain, SetupNothing},
         {"RZ_calcPixelChromaticMove", &RZ_calcPixelChromaticMove, SetupNothing},
         {"RZ_calcPixelRAWGeometry", &RZ_calcPixelRAWGeometry, SetupNothing},
         // A beginning of exactly one entry runs that entry.

@@ -1,0 +1,46 @@
+// Scene overlay kernels on a 24-megapixel RGB16 picture (pcb_000.JPG enlarged to
+// 6000 x 4000), one thread (Arg 1) and all threads (Arg 0; counters speedup and cores on
+// that row; goal for the threaded passes: a speed-up of at least 0.7 x the core count),
+// each run through the kernel launcher (the application's route):
+//   BM_Overlay_Rain:         "Regen" at its defaults with the layer at 80 % opacity: the
+//                            streaks (one task, single-threaded) and the layer pass.
+//   BM_Overlay_RainStreaks:  "Regen" at 100 % opacity: the streaks and the final copy
+//                            only, the single-threaded share of the row above.
+// There is no peer doing the same operation, so no reference row.
+#include "bench_rows.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void OverlayRow(benchmark::State& state, const std::vector<std::vector<float>>& rows)
+{
+    auto& photo = benchrows::PcbPhotoWithLuminance();
+    if (!photo.ok) {
+        state.SkipWithError("focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped");
+        return;
+    }
+    static std::vector<uint16_t> out;
+    out.assign(photo.picture.size(), 1);
+    benchrows::LauncherKernelRow(state, "Rain", rows, photo.picture.data(), out.data(),
+                                 benchsupport::k24MPWidth, benchsupport::k24MPHeight);
+}
+
+void BM_Overlay_Rain(benchmark::State& state)
+{
+    OverlayRow(state, {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0.0f, 80.0f}});
+}
+
+void BM_Overlay_RainStreaks(benchmark::State& state)
+{
+    OverlayRow(state, {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0.0f, 100.0f}});
+}
+
+}  // namespace
+
+BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -1,0 +1,99 @@
+// Scene overlay and structure kernels: frame border, Mandelbrot picture, rain and stars,
+// and the tasks the other overlay drivers start.
+//
+// Every overlay driver of this family fills the one overlay record (RZ_overlayV) and
+// hands it to its tasks through RZ_overlayTaskParams; like every driver record it is an
+// unguarded static, so only one overlay driver runs at a time (the launcher serialises
+// kernel calls). Pictures are RGB16 (6 bytes per pixel); the drivers refuse other pixel
+// sizes with -2. The drivers' own declarations are in RZ_kernels.h.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/RZ_frame.h"
+#include "frame/RZ_framestages.h"
+
+// The overlay record: the frame's layer record (layer = the third picture: drawn picture,
+// star or moon picture; base = the untouched picture of a layer pass) plus the slots of
+// the overlay drivers. Each driver fills the slots it names; the rest start cleared.
+struct RZ_OverlayV : RZ_FrameLayerV {
+    // frame border
+    float colour[3] = {0, 0, 0};  // frame colour, Mandelbrot colour (each + 0.001)
+    float corner = 0;             // corner exponent k of the frame (0.1 .. 0.35)
+    float border = 0;             // frame width b (0.001 .. 0.321)
+    // Mandelbrot picture
+    int iterations = 0;           // iteration limit 16 .. 10000
+    float zoom = 1;               // 1 .. 100
+    float colouroffset = 0;       // 0 .. 2
+    float centre[2] = {0, 0};     // frame centre (Mandelbrot: complex plane; stars: horizon)
+    // rain streaks
+    float slant = 0;              // columns per row
+    int first = 0, end = 0;       // streak indices of the batch [first, end)
+    int active = 0;               // value of RZ_itemp_table that marks a streak as drawn
+    uint16_t* canvas = nullptr;   // picture drawn into in place: rain streaks, moon glow
+    // stars
+    float exponent = 1;           // exponent of the sky table
+    float sky[3] = {0, 0, 0};     // sky colour 0..1
+    // moon
+    float moonradius = 0;         // glow radius in pixels
+    float light[3] = {0, 0, 0};   // light vector
+    float phase = 0.5f;           // stored phase 0..1
+    float glow = 0;               // glow strength
+    float intensity = 0;          // moon intensity 0..1
+    int panorama = 0;             // columns wrap (asked by the glow task once per row)
+};
+
+extern RZ_OverlayV RZ_overlayV;
+extern TaskFuncParams RZ_overlayTaskParams;
+
+// Reads the common head of the overlay record from a driver's arguments (RZ_FrameInitRecord)
+// and clears the family's slots. Returns false, filling nothing, when a picture or the
+// record is missing or a pixel size is not 6 bytes: the driver returns -2.
+bool RZ_OverlayInit(unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                    RZ_Params* params);
+
+// ---------------------------------------------------------------------------------------
+// Tasks of this half (a TaskFuncParams by value; rows or table entries [yfrom, yto))
+// ---------------------------------------------------------------------------------------
+
+// Frame border corner profile: RZ_temp_table[i] = powf(i / 65535, corner).
+void RZ_TaskPre1_calcPixelBorder(TaskFuncParams tp);
+
+// Rain: draws the streaks first..end-1 of the batch (tables filled by the driver) into
+// the canvas in place; ignores the row range. One task per batch, run alone.
+void RZ_Task_calcPixelRain(TaskFuncParams tp);
+
+// Layer tasks of rain, snow and dust: the frame's layer task (base = untouched picture,
+// layer = drawn picture, into the destination; blend type, opacity and the geometry row
+// the driver prepared: 5, 4 and 7).
+void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp);
+
+// Stamps the stars of density (0..1, stars while j < density^2 x 10000) and size factor
+// ("Größe" x previewscalingfactor) into the W x H RGB16 star picture (each channel the
+// larger of old and new), wrapping at all four edges; seeds the global generator with
+// 305419896 and draws its numbers on the calling thread. Returns the number stamped.
+int RZ_OverlayStampStars(uint16_t* stars, int W, int H, float density, float size);
+
+// Star sky table: RZ_temp2_table[i] = powf(i / 65535, exponent).
+void RZ_TaskPre1_calcPixelStars(TaskFuncParams tp);
+
+// Moon: the glow into the moon picture (canvas slot; the task's rows are offsets from the
+// moon's centre row) and the two blends of the moon picture over the source.
+void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
+void RZ_Task_calcPixelMoon(TaskFuncParams tp);
+void RZ_Task_calcPixelMoonReduced(TaskFuncParams tp);
+
+// ---------------------------------------------------------------------------------------
+// Drawing tasks of the second half (defined as stand-ins in RZ_overlay_placeholder.cpp
+// until the overlay drawing kernels exist)
+// ---------------------------------------------------------------------------------------
+
+void RZ_Task_calcPixelBorder(TaskFuncParams tp);
+void RZ_Task_calcPixelBorderReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp);
+void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStars(TaskFuncParams tp);
+void RZ_Task_calcPixelStarsReduced(TaskFuncParams tp);

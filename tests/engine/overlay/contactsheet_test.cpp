@@ -1,0 +1,67 @@
+// Contact sheet of the bound overlay operators on two real photos (exposure-room and
+// focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
+// half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/engine/geometry/geometry_fixture.h"
+
+using namespace geomtest;
+
+class OverlayContactSheet : public GeomTest {};
+
+TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
+{
+    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
+    const std::vector<Rows> settings = {
+        {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}},
+        {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}},
+        {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}},
+    };
+    const int gap = 2, columns = 1 + (int)settings.size();
+    std::vector<Picture16> pics;
+    std::vector<int> ws, hs;
+    for (const char* photo : photos) {
+        Picture16 src;
+        int w = 0, h = 0;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
+        pics.push_back(src);
+        ws.push_back(w);
+        hs.push_back(h);
+    }
+    int cellW = 0, sheetH = 0;
+    for (size_t i = 0; i < pics.size(); ++i) {
+        cellW = std::max(cellW, ws[i]);
+        sheetH += hs[i] + gap;
+    }
+    const int sheetW = columns * (cellW + gap);
+    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
+    int top = 0;
+    for (size_t row = 0; row < pics.size(); ++row) {
+        const int w = ws[row], h = hs[row];
+        for (int col = 0; col < columns; ++col) {
+            Picture16 out = pics[row];
+            if (col > 0) {
+                RZ_Params p = testsupport::KernelRecord(w, h, settings[(size_t)col - 1]);
+                int rc = -9;
+                out = RunGeom("RZ_calcPixelRain", pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << col;
+                EXPECT_NE(out, pics[row]);
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
+                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
+                }
+        }
+        top += h + gap;
+    }
+    const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
+    EXPECT_FALSE(path.empty());
+    std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+}
