@@ -25,3 +25,12 @@ int RZ_calcPixelGaussAura_Calc(int passes, unsigned width, unsigned height, unsi
 int RZ_ITER_calcPixelGaussAura_Calc(int passes, unsigned width, unsigned height, unsigned short* source,
                                     unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                                     RZ_Params* params, unsigned short* blurTarget, unsigned short* blurTemp);
+
+// The aperture buffer of the bokeh kernels from the rotated 64 x 64-style RGB16 texture
+// (tw x th pixels, tw at most 255): the mask (tw x th bytes, the green channel's high byte,
+// in reverse pixel order, i.e. the texture turned by 180 degrees), then th left extents
+// (first column of a row with a value of 9 or more, tw when none) and th right extents
+// (last such column, 0 when none), one byte each. The buffer holds tw x th + 2 x th bytes.
+// Pure; any thread.
+void RZ_prepare_calcPixelBokehBlur(const unsigned short* rotated, unsigned char* aperture, int tw, int th);
+void RZ_prepare_calcPixelBokehLight(const unsigned short* rotated, unsigned char* aperture, int tw, int th);
