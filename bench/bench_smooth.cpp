@@ -3,7 +3,7 @@
 // thread (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
 //   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
 //   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
-//   BM_Smooth_Focus;
+//   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture);
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -18,6 +18,7 @@
 //   box passes of the default radius.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
+#include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
 #include "frame/RZ_frame.h"
 #include "runtime/openclmanager.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -89,6 +91,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.5f}, {0.5f, 0.5f}, layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "BokehBlur" || kernel == "BokehLight")
+        return {{0.0f}, {0.5f}, {0.5f}, {kernel == "BokehBlur" ? 0.25f : 0.625f}, {0.5f}, {0.5f}, layer};
     return {};
 }
 
@@ -116,6 +120,37 @@ void BM_Smooth_ImageBloom(benchmark::State& s) { KernelRow(s, "ImageBloom"); }
 void BM_Smooth_NeonLight(benchmark::State& s) { KernelRow(s, "NeonLight"); }
 void BM_Smooth_SoftRGBContrast(benchmark::State& s) { KernelRow(s, "SoftRGBContrast"); }
 void BM_Smooth_Focus(benchmark::State& s) { KernelRow(s, "Focus"); }
+
+// A generated 64 x 64 disc aperture (green high byte 255 inside radius 30) in the first
+// slot of each bokeh operator, once per run.
+void PutDiscApertures()
+{
+    static const bool done = [] {
+        for (int slot : {68, 660}) {
+            RZ_UI_FreeTextureData(slot);
+            auto* t = static_cast<uint16_t*>(std::calloc(64 * 64 * 3, sizeof(uint16_t)));
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) < 900.0)
+                        t[(y * 64 + x) * 3 + 1] = 0xff00;
+            RZ_UI_SetTextureData(slot, 64, 64, t, 6);
+        }
+        return true;
+    }();
+    (void)done;
+}
+void BM_Smooth_BokehBlur(benchmark::State& s)
+{
+    if (PicturesOk(s))  // the picture first: reading it starts the engine, which empties the registry
+        PutDiscApertures();
+    KernelRow(s, "BokehBlur");
+}
+void BM_Smooth_BokehLight(benchmark::State& s)
+{
+    if (PicturesOk(s))
+        PutDiscApertures();
+    KernelRow(s, "BokehLight");
+}
 
 // Gaussian smoothing at radius 0.5 (goal: within 1.3 x its time at 0.1, the box blurs'
 // cost does not grow with the radius). Timed under GaussSmooth05.
@@ -193,3 +228,5 @@ BENCHMARK(BM_Smooth_ImageBloom)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_NeonLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_SoftRGBContrast)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_BokehBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_BokehLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

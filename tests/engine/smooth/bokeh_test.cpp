@@ -1,7 +1,7 @@
 // Bokeh ("Bokeh", "Licht-Bokeh") against a plain scalar reference of its aperture blur and
 // blend, with synthetic apertures put into the texture registry; the aperture buffer, the
-// neutral settings, the shape of one bright pixel's disc, refused slots and the family
-// contract.
+// neutral settings, the shape of one bright pixel's disc, refused slots, the family
+// contract and a contact sheet on the ring photograph.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -311,6 +311,19 @@ TEST_F(Bokeh, FamilyContract)
 {
     sharpentest::ExpectContract(sharpentest::Contract{kBokeh, Rows(0.5f, 0.25f, 0.5f), 7, false, 60, 44});
     sharpentest::ExpectContract(sharpentest::Contract{kLight, Rows(0.5f, 0.625f, 0.5f), 7, false, 60, 44});
+}
+
+// The two operators at their defaults on the ring photograph, with a generated disc
+// aperture: a contact sheet (and each run returns 0 and changes the picture).
+using BokehPhoto = sharpentest::RingPhotoTest;
+
+TEST_F(BokehPhoto, ContactSheetWithADiscAperture)
+{
+    PutDisc(68);
+    PutDisc(660);
+    ContactSheet("bokeh_", {{"BokehBlur", Rows(0.5f, 0.25f, 0.5f)}, {"BokehLight", Rows(0.5f, 0.625f, 0.5f)}});
+    RZ_UI_FreeTextureData(68);
+    RZ_UI_FreeTextureData(660);
 }
 
 }  // namespace
