@@ -3,7 +3,8 @@
 // thread (Arg 1) and all threads (Arg 0; counters speedup and cores on that row):
 //   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
 //   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
-//   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture);
+//   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture),
+//   BM_Smooth_RadialBlur;
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -91,6 +92,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.5f}, {0.5f, 0.5f}, layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "RadialBlur")
+        return {{0.3f}, {0.55f}, layer};
     if (kernel == "BokehBlur" || kernel == "BokehLight")
         return {{0.0f}, {0.5f}, {0.5f}, {kernel == "BokehBlur" ? 0.25f : 0.625f}, {0.5f}, {0.5f}, layer};
     return {};
@@ -139,6 +142,7 @@ void PutDiscApertures()
     }();
     (void)done;
 }
+void BM_Smooth_RadialBlur(benchmark::State& s) { KernelRow(s, "RadialBlur"); }
 void BM_Smooth_BokehBlur(benchmark::State& s)
 {
     if (PicturesOk(s))  // the picture first: reading it starts the engine, which empties the registry
@@ -230,3 +234,4 @@ BENCHMARK(BM_Smooth_SoftRGBContrast)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_BokehBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_BokehLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_RadialBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -247,7 +247,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelImageSmooth", "RZ_calcPixelChannelSmooth", "RZ_calcPixelColorSmooth",
                           "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
                           "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus",
-                          "RZ_calcPixelBokehBlur", "RZ_calcPixelBokehLight",
+                          "RZ_calcPixelBokehBlur", "RZ_calcPixelBokehLight", "RZ_calcPixelRadialBlur",
                           // Painterly kernels
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
                           "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
