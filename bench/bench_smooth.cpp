@@ -4,7 +4,7 @@
 //   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
 //   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
 //   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture),
-//   BM_Smooth_RadialBlur;
+//   BM_Smooth_RadialBlur, BM_Smooth_DirBlur;
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -17,6 +17,8 @@
 //   hours on this picture.
 //   BM_Smooth_GaussSmoothOpenCV: cv::GaussianBlur (16-bit RGB) with the sigma of the four
 //   box passes of the default radius.
+//   BM_Smooth_DirBlurOpenCV: cv::filter2D (16-bit RGB, edges repeated) with the default
+//   line as a normalised kernel of its samples.
 // Figures only; never a test.
 #include "core/RZ_launchguard.h"
 #include "core/RZ_memory.h"
@@ -92,6 +94,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.5f}, {0.5f, 0.5f}, layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "DirBlur")
+        return {{0.8f}, {0.4f, 0.55f, 0.6f, 0.45f}, FlatCurve(), layer};
     if (kernel == "RadialBlur")
         return {{0.3f}, {0.55f}, layer};
     if (kernel == "BokehBlur" || kernel == "BokehLight")
@@ -143,6 +147,33 @@ void PutDiscApertures()
     (void)done;
 }
 void BM_Smooth_RadialBlur(benchmark::State& s) { KernelRow(s, "RadialBlur"); }
+void BM_Smooth_DirBlur(benchmark::State& s) { KernelRow(s, "DirBlur"); }
+
+// The line of the directional blur at its default on the bench picture, as a normalised
+// filter2D kernel: the segment is a quarter of the drawn line (1200, -400) = (300, -100),
+// 316 samples at unit steps, centred on the anchor.
+void BM_Smooth_DirBlurOpenCV(benchmark::State& state)
+{
+#ifdef NEVKO_WITH_OPENCV
+    if (!PicturesOk(state))
+        return;
+    const float ex = 0.25f * 0.2f * (float)kWidth, ey = -0.25f * 0.1f * (float)kHeight;
+    const int samples = (int)std::sqrt(ex * ex + ey * ey);
+    const int kw = 2 * (int)std::ceil(std::fabs(ex) / 2.0f) + 1, kh = 2 * (int)std::ceil(std::fabs(ey) / 2.0f) + 1;
+    cv::Mat kernel = cv::Mat::zeros(kh, kw, CV_32F);
+    for (int j = 0; j < samples; ++j) {
+        const float t = (float)j / (float)samples - 0.5f;
+        kernel.at<float>((int)std::lround(kh / 2 + t * ey), (int)std::lround(kw / 2 + t * ex)) += 1.0f / (float)samples;
+    }
+    const cv::Mat source(kHeight, kWidth, CV_16UC3, Pictures().picture.data());
+    cv::Mat target(kHeight, kWidth, CV_16UC3, Pictures().out.data());
+    state.counters["samples"] = samples;
+    benchrows::OpenCvPeerRow(state, "DirBlur_cv", "DirBlur",
+                             [&] { cv::filter2D(source, target, -1, kernel, cv::Point(-1, -1), 0.0, cv::BORDER_REPLICATE); });
+#else
+    state.SkipWithError("built without OpenCV: reference row skipped");
+#endif
+}
 void BM_Smooth_BokehBlur(benchmark::State& s)
 {
     if (PicturesOk(s))  // the picture first: reading it starts the engine, which empties the registry
@@ -235,3 +266,5 @@ BENCHMARK(BM_Smooth_Focus)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_BokehBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_BokehLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_RadialBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_DirBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_DirBlurOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -43,27 +43,8 @@ void RZ_TaskPre1_calcPixelDirSharpen(TaskFuncParams tp)
 RZ_float3 DirColour(const DirV& v, RZ_float3 S, int x, int y)
 {
     const RZ_DirSharpenSegment& g = v.seg;
-    const int w = v.width, h = v.height;
-    float px = (float)x - g.dx / 8.0f, py = (float)y - g.dy / 8.0f;
-    int64_t sum[3] = {0, 0, 0};
-    for (int k = 0; k < g.samples; ++k) {
-        int col = (int)px, row = (int)py;
-        row = row < 0 ? 0 : (row > h - 1 ? h - 1 : row);
-        if (col < 0 || col >= w) {
-            if (v.panorama) {
-                col %= w;
-                col = col < 0 ? col + w : col;
-            } else {
-                col = col < 0 ? 0 : w - 1;
-            }
-        }
-        const uint16_t* s = v.source + ((size_t)row * (size_t)w + (size_t)col) * 3;
-        sum[0] += s[0];
-        sum[1] += s[1];
-        sum[2] += s[2];
-        px += g.stepx;
-        py += g.stepy;
-    }
+    int64_t sum[3];
+    RZ_DirSegmentSums(g, v.source, v.width, v.height, v.panorama != 0, x, y, sum);
     const float in[3] = {S.x, S.y, S.z};
     const int mi = (int)((v.lr * S.x + v.lg * S.y + v.lb * S.z) * 65535.0f) & 0xFFFF;
     const float mk = RZ_temp_table[mi];

@@ -20,6 +20,9 @@
 // This header gives the pure rules of the drivers that callers and tests need.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "core/RZ_types.h"
 
 // ---- HD luminance sharpening --------------------------------------------------------------
@@ -99,3 +102,32 @@ struct RZ_DirSharpenSegment {
     float meanFactor;
 };
 RZ_DirSharpenSegment RZ_DirSharpenSegmentOf(float x1, float y1, float x2, float y2, float scaling);
+
+// Per-channel integer sums of the segment's samples through pixel (x, y) of an RGB16
+// picture of w x h: the first at (x, y) - (dx, dy) / 8, then g.samples positions g.step
+// apart, each truncated toward zero; rows clamped to the picture, columns clamped or, with
+// panorama on, wrapped modulo the width. Pure; any thread.
+inline void RZ_DirSegmentSums(const RZ_DirSharpenSegment& g, const uint16_t* source, int w, int h, bool panorama,
+                              int x, int y, int64_t sum[3])
+{
+    float px = (float)x - g.dx / 8.0f, py = (float)y - g.dy / 8.0f;
+    sum[0] = sum[1] = sum[2] = 0;
+    for (int k = 0; k < g.samples; ++k) {
+        int col = (int)px, row = (int)py;
+        row = row < 0 ? 0 : (row > h - 1 ? h - 1 : row);
+        if (col < 0 || col >= w) {
+            if (panorama) {
+                col %= w;
+                col = col < 0 ? col + w : col;
+            } else {
+                col = col < 0 ? 0 : w - 1;
+            }
+        }
+        const uint16_t* s = source + ((size_t)row * (size_t)w + (size_t)col) * 3;
+        sum[0] += s[0];
+        sum[1] += s[1];
+        sum[2] += s[2];
+        px += g.stepx;
+        py += g.stepy;
+    }
+}
