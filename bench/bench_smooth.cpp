@@ -4,7 +4,7 @@
 //   BM_Smooth_ImageSmooth, BM_Smooth_ColorSmooth, BM_Smooth_GaussSmooth, BM_Smooth_GaussAura,
 //   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
 //   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture),
-//   BM_Smooth_RadialBlur, BM_Smooth_DirBlur;
+//   BM_Smooth_RadialBlur, BM_Smooth_DirBlur, BM_Smooth_Warp;
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -94,6 +94,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.5f}, {0.5f, 0.5f}, layer};
     if (kernel == "ColorSmooth")
         return {{0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "Warp")
+        return {{0.5f}, {0.8f}, {0.5f, 0.5f}, FlatCurve(), layer};
     if (kernel == "DirBlur")
         return {{0.8f}, {0.4f, 0.55f, 0.6f, 0.45f}, FlatCurve(), layer};
     if (kernel == "RadialBlur")
@@ -148,6 +150,7 @@ void PutDiscApertures()
 }
 void BM_Smooth_RadialBlur(benchmark::State& s) { KernelRow(s, "RadialBlur"); }
 void BM_Smooth_DirBlur(benchmark::State& s) { KernelRow(s, "DirBlur"); }
+void BM_Smooth_Warp(benchmark::State& s) { KernelRow(s, "Warp"); }
 
 // The line of the directional blur at its default on the bench picture, as a normalised
 // filter2D kernel: the segment is a quarter of the drawn line (1200, -400) = (300, -100),
@@ -268,3 +271,4 @@ BENCHMARK(BM_Smooth_BokehLight)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_RadialBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_DirBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_DirBlurOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_Warp)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

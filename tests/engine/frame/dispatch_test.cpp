@@ -248,7 +248,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
                           "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus",
                           "RZ_calcPixelBokehBlur", "RZ_calcPixelBokehLight", "RZ_calcPixelRadialBlur",
-                          "RZ_calcPixelDirBlur",
+                          "RZ_calcPixelDirBlur", "RZ_calcPixelWarp",
                           // Painterly kernels
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
                           "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
