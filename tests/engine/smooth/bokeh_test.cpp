@@ -1,7 +1,7 @@
 // Bokeh ("Bokeh", "Licht-Bokeh") against a plain scalar reference of its aperture blur and
 // blend, with synthetic apertures put into the texture registry; the aperture buffer, the
 // neutral settings, the shape of one bright pixel's disc, refused slots, the family
-// contract and a contact sheet on the ring photograph.
+// contract; and a contact sheet of the expressive blurs on the ring photograph.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -313,15 +313,21 @@ TEST_F(Bokeh, FamilyContract)
     sharpentest::ExpectContract(sharpentest::Contract{kLight, Rows(0.5f, 0.625f, 0.5f), 7, false, 60, 44});
 }
 
-// The two operators at their defaults on the ring photograph, with a generated disc
-// aperture: a contact sheet (and each run returns 0 and changes the picture).
-using BokehPhoto = sharpentest::RingPhotoTest;
+// The expressive blurs at their operators' defaults on the ring photograph, the bokeh pair
+// with a generated disc aperture: a contact sheet (each run returns 0 and changes the
+// picture).
+using BlurPhoto = sharpentest::RingPhotoTest;
 
-TEST_F(BokehPhoto, ContactSheetWithADiscAperture)
+TEST_F(BlurPhoto, ContactSheetOfTheExpressiveBlurs)
 {
     PutDisc(68);
     PutDisc(660);
-    ContactSheet("bokeh_", {{"BokehBlur", Rows(0.5f, 0.25f, 0.5f)}, {"BokehLight", Rows(0.5f, 0.625f, 0.5f)}});
+    const std::vector<float> flat = sharpentest::FlatCurve(1.0f);
+    ContactSheet("blur_", {{"BokehBlur", Rows(0.5f, 0.25f, 0.5f)},
+                           {"BokehLight", Rows(0.5f, 0.625f, 0.5f)},
+                           {"RadialBlur", {{0.3f}, {0.55f}, Layer()}},
+                           {"DirBlur", {{0.8f}, {0.4f, 0.55f, 0.6f, 0.45f}, flat, Layer()}},
+                           {"Warp", {{0.5f}, {0.8f}, {0.5f, 0.5f}, flat, Layer()}}});
     RZ_UI_FreeTextureData(68);
     RZ_UI_FreeTextureData(660);
 }
