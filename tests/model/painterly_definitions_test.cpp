@@ -1,5 +1,5 @@
 // The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
-// colour art, oil paint) at their default rows from the file, each run through the kernel
+// colour art, oil paint, segmented paintings) at their default rows from the file, each run through the kernel
 // launcher on a small picture: every one returns 0 and changes the picture. None is in the
 // dock's built-in list; presets and add-ons name them.
 #include <gtest/gtest.h>
@@ -44,7 +44,8 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
     const QStringList names = {"Bleistiftzeichnung", "Buntstiftzeichnung", "Wachsbild",   "Folie",
                                "Weiches Relief",     "Comic-Stil",         "Posterize",   "Solarize",
                                "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
-                               "Sin City",           "Sin City Invers",    "Gemälde"};
+                               "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
+                               "Barock Gemälde"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

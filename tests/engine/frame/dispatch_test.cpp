@@ -255,6 +255,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPosterize", "RZ_calcPixelColorSolarize", "RZ_calcPixelHalftone",
                           "RZ_calcPixelUnderWater", "RZ_calcPixelPsycho", "RZ_calcPixelPopart",
                           "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint",
+                          // Painterly kernels II
+                          "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
                           "RZ_calcPixelRain"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;

@@ -174,7 +174,8 @@ void ExpectStandingChecks(const Standing& s)
             return r;
         },
         [&](int n, int result) {
-            EXPECT_EQ(result, n == s.survivableRequest ? RZ_OK : RZ_ERR_NOMEMORY) << "request " << n;
+            const bool survives = n == s.survivableRequest || (s.survivableFrom > 0 && n >= s.survivableFrom);
+            EXPECT_EQ(result, survives ? RZ_OK : RZ_ERR_NOMEMORY) << "request " << n;
         });
     EXPECT_EQ(failed >= 1, s.allocates) << failed << " buffer requests failed in turn";
 

@@ -52,6 +52,7 @@ struct Standing {
     bool reports = true;    // the kernel reports progress (the cancel lands on a report)
     bool allocates = true;  // the kernel asks for a buffer (direct writers need none)
     int survivableRequest = 0;  // a buffer request whose failure the kernel works around (0 none)
+    int survivableFrom = 0;     // from this request on failures are worked around (a closing step; 0 none)
     // Largest difference allowed between the reduced and the full path (kernels whose full
     // task takes a float centre where the reduced one reads a fixed-point picture differ by more).
     int fullTolerance = 1;

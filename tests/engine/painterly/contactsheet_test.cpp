@@ -51,6 +51,8 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"SinCity", {Diagonal(), {0, 0, 0.43f, 0.2f, 0.2f}, layer}, {Diagonal(), {0, 0, 0.2f, 0.3f, 0.6f}, layer}},
         {"InvSinCity", {Diagonal(), {0, 0, 0.43f, 0.2f, 0.2f}, layer}, {Diagonal(), {0, 0, 0.2f, 0.3f, 0.6f}, layer}},
         {"Oilpaint", {{0.25f}, layer}, {{0.6f}, layer}},
+        {"Painting", {{0.5f}, {0.5f}, layer}, {{1.0f}, {0.8f}, layer}},
+        {"Oelbild", {{0.2f}, {0.5f}, {0.3f}, {0.2f, 0.2f}, layer}, {{0.6f}, {1.0f}, {1.0f}, {0.8f, 0.1f}, layer}},
     };
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);
