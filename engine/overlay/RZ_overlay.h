@@ -41,6 +41,22 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     float glow = 0;               // glow strength
     float intensity = 0;          // moon intensity 0..1
     int panorama = 0;             // columns wrap (asked by the glow task once per row)
+    // texture overlays (motifs, flags, film frames, structures)
+    const void* texture = nullptr;  // texels of the tasks: 8-bit RGB, Stone 16-bit RGB
+    int texwidth = 0, texheight = 0;
+    float strength = 0;           // motif/flag/frame strength, vignette strength,
+                                  // projection exposure, double-exposure mix amount
+    float repeat = 1;             // texture repeats
+    float relief = 0;             // shading relief
+    float displacement = 0;       // displacement in pixels
+    float tablevalue = 0;         // value of the Pre1 table task (puzzle relief p2,
+                                  // vignette curvature exponent)
+    float depthoffset = 0;        // projection perspective offset
+    float mirror = 0;             // projection mirror switch (mirrored above 0.5)
+    float contrast = 0;           // double exposure
+    float saturation = 0;         // double exposure saturation shift
+    float texpos[2] = {0, 0};     // texture position (vignette, double) or offset (stone)
+    // light[0..1]: light direction of puzzle, wave and metal; colour: paper colour
 };
 
 extern RZ_OverlayV RZ_overlayV;
@@ -50,6 +66,13 @@ extern TaskFuncParams RZ_overlayTaskParams;
 // and clears the family's slots. Returns false, filling nothing, when a picture or the
 // record is missing or a pixel size is not 6 bytes: the driver returns -2.
 bool RZ_OverlayInit(unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                    RZ_Params* params);
+
+// Start of a driver that draws into a scratch copy: RZ_OverlayInit, then whether there is
+// anything to do. Returns 1 to go on; RZ_OK (0) when the picture has no pixels or the run
+// is already cancelled (the driver returns 0 at once); RZ_ERR_NOBUFFER for bad arguments.
+int RZ_OverlayBegin(unsigned width, unsigned height, unsigned short* source,
                     unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                     RZ_Params* params);
 
@@ -86,6 +109,24 @@ void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
 void RZ_Task_calcPixelMoon(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonReduced(TaskFuncParams tp);
 
+// Texture overlays: the texture of a family's "Typ" row, slot base + int(n x p0 + 0.05)
+// (single precision, truncated: p0 = 1 gives base + n).
+int RZ_OverlayTextureSlot(int base, int n, float p0);
+
+// Pre1 tables of the texture overlays (x = i / 65535): puzzle shading RZ_temp_table[i] =
+// 1.2 x x^(4 x tablevalue); vignette curvature RZ_temp_table[i] = x^tablevalue; double
+// exposure mask RZ_temp2_table[i] = the six-point curve of row 5 at x.
+void RZ_TaskPre1_calcPixelStructurePuzzle(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureVignette(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp);
+
+// Stone's working texture: the tw x th 8-bit RGB texels widened to 16 bits (value x 256)
+// into copy16, then turned by angle x 180 degrees about the centre with wrap-around into
+// rotated (RZ_UI_RotateBuffer). Returns the rotation's result: 0, or -1 when its working
+// picture cannot be had (rotated is then unchanged).
+int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
+                           uint16_t* copy16, uint16_t* rotated);
+
 // ---------------------------------------------------------------------------------------
 // Drawing tasks of the second half (defined as stand-ins in RZ_overlay_placeholder.cpp
 // until the overlay drawing kernels exist)
@@ -97,3 +138,15 @@ void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp);
 void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp);
 void RZ_Task_calcPixelStars(TaskFuncParams tp);
 void RZ_Task_calcPixelStarsReduced(TaskFuncParams tp);
+// Row tasks of the fifteen texture overlays (full and reduced; rows [yfrom, yto) of the
+// scratch picture in the record's destination).
+#define RZ_OVERLAY_TEXTURE_TASKS(X) \
+    X(HWMotiv) X(Motiv) X(Flags) X(StructureFilmframe) X(StructurePuzzle) X(StructureWave) \
+    X(StructureMetal) X(StructurePaper) X(StructureCrack) X(StructureLinen) \
+    X(StructureCloth) X(StructureVignette) X(StructureProjection) X(StructureStone) \
+    X(StructureDouble)
+#define RZ_OVERLAY_DECLARE_TASKS(name) \
+    void RZ_Task_calcPixel##name(TaskFuncParams tp); \
+    void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp);
+RZ_OVERLAY_TEXTURE_TASKS(RZ_OVERLAY_DECLARE_TASKS)
+#undef RZ_OVERLAY_DECLARE_TASKS
