@@ -55,7 +55,13 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     float mirror = 0;             // projection mirror switch (mirrored above 0.5)
     float contrast = 0;           // double exposure
     float saturation = 0;         // double exposure saturation shift
-    float texpos[2] = {0, 0};     // texture position (vignette, double) or offset (stone)
+    float texpos[2] = {0, 0};     // texture position (vignette, double, light) or offset (stone)
+    // light and tone structures
+    float hueshift = 0;           // hue shift in turns
+    float satshift = 0;           // saturation shift -1..1
+    // strength: light strength s; exponent: power curve e (glow, firework) or spot
+    // gradation g; layer: the light picture; texture: the light's 16-bit RGB texture;
+    // colour: the spot colour
     // light[0..1]: light direction of puzzle, wave and metal; colour: paper colour
 };
 
@@ -126,6 +132,38 @@ void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp);
 // picture cannot be had (rotated is then unchanged).
 int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
                            uint16_t* copy16, uint16_t* rotated);
+
+// Hue and saturation shift of a colour (channels 0..1): HSV with the chroma floored at
+// 0.001, S + satShift held to 0.001..1, hue turned by hueShift turns (wrapped once each
+// way); with satShift above 0 the result is mixed back toward c by c's mean. Pure.
+RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift);
+
+// The six-point curve of parameter row `row` (point k = p[row][2k], p[row][2k + 1]) into
+// RZ_temp2_table for the task's entries.
+void RZ_OverlayMaskCurve(TaskFuncParams tp, int row);
+
+// Light structures. Pre1 tasks (entries [yfrom, yto), x = i / 65535): light the mask curve
+// of row 5; glow the mask curve of row 7 and RZ_temp_table[i] = x^exponent; firework
+// RZ_temp_table[i] = x^exponent; spot RZ_itemp_table[i] = int(x^exponent x 65535).
+void RZ_TaskPre1_calcPixelStructureLight(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureGlow(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureFirework(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureSpot(TaskFuncParams tp);
+
+// Row tasks (full: blended by layer type, opacity and geometry row; reduced: written
+// directly). Light adds the shifted texture by the mask curve; glow (masked) and firework
+// brighten by the shifted light picture through the power curve; spot adds the light
+// picture tinted by the colour. A pixel that gets no light keeps its value exactly in the
+// reduced task. Each task reads a pixel before writing it: source and destination may be
+// one picture.
+void RZ_Task_calcPixelStructureLight(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureLightReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureGlow(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureGlowReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureFirework(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureFireworkReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureSpot(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureSpotReduced(TaskFuncParams tp);
 
 // ---------------------------------------------------------------------------------------
 // Drawing tasks of the second half (defined as stand-ins in RZ_overlay_placeholder.cpp

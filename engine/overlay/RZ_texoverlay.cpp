@@ -10,7 +10,6 @@
 #include "core/RZ_convert.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_zoom.h"
-#include "frame/RZ_curves.h"
 #include "overlay/RZ_overlay.h"
 
 int RZ_OverlayTextureSlot(int base, int n, float p0)
@@ -33,12 +32,7 @@ void RZ_TaskPre1_calcPixelStructureVignette(TaskFuncParams tp)
         RZ_temp_table[i] = powf((float)i * RZ_FRAME_TOFLOAT, v.tablevalue);
 }
 
-void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp)
-{
-    const float* c = tp.params->p[5];
-    RZ_cubicSplineTable(tp.yfrom, tp.yto, RZ_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10],
-                        c[1], c[3], c[5], c[7], c[9], c[11]);
-}
+void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp) { RZ_OverlayMaskCurve(tp, 5); }
 
 int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
                            uint16_t* copy16, uint16_t* rotated)
