@@ -56,6 +56,15 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     float contrast = 0;           // double exposure
     float saturation = 0;         // double exposure saturation shift
     float texpos[2] = {0, 0};     // texture position (vignette, double, light) or offset (stone)
+    // lens glow, lens flare, rainbow (centre: light position or arc centre; colour: tint)
+    float size = 0;               // glow and flare size
+    float shape = 0;              // shape value (the drawing tasks turn it into an exponent)
+    float rays = 0;               // ray count (the glow's may be fractional)
+    float raystrength = 0;        // ray strength
+    float radius = 0;             // rainbow radius
+    float inner = 0;              // rainbow inner edge w0
+    float arcstart = 0;           // rainbow arc start a0
+    float arcend = 0;             // rainbow arc end value a1
     // light and tone structures
     float hueshift = 0;           // hue shift in turns
     float satshift = 0;           // saturation shift -1..1
@@ -133,6 +142,12 @@ void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp);
 int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
                            uint16_t* copy16, uint16_t* rotated);
 
+// Lens glow and flare blend tasks: the frame's layer task (base = untouched picture, layer =
+// drawn picture; geometry row 8). Rainbow table: RZ_temp2_table[i] = powf(i / 65535, 0.85).
+void RZ_Task_blendPixelLensGlow(TaskFuncParams tp);
+void RZ_Task_blendPixelLensFlare(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelRegenbogen(TaskFuncParams tp);
+
 // Hue and saturation shift of a colour (channels 0..1): HSV with the chroma floored at
 // 0.001, S + satShift held to 0.001..1, hue turned by hueShift turns (wrapped once each
 // way); with satShift above 0 the result is mixed back toward c by c's mean. Pure.
@@ -176,6 +191,10 @@ void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp);
 void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp);
 void RZ_Task_calcPixelStars(TaskFuncParams tp);
 void RZ_Task_calcPixelStarsReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelLensGlow(TaskFuncParams tp);
+void RZ_Task_calcPixelLensFlare(TaskFuncParams tp);
+void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp);
+void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
 // Row tasks of the fifteen texture overlays (full and reduced; rows [yfrom, yto) of the
 // scratch picture in the record's destination).
 #define RZ_OVERLAY_TEXTURE_TASKS(X) \
