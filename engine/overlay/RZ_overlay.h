@@ -65,6 +65,15 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     float inner = 0;              // rainbow inner edge w0
     float arcstart = 0;           // rainbow arc start a0
     float arcend = 0;             // rainbow arc end value a1
+    // polar light (colour: curtain colour; intensity: brightness factor 25 x "Intensität")
+    float steps = 0;              // step count A along the line
+    float freq[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // sine frequencies f1 .. f9
+    float wobble = 0;             // e = 0.7 x "Fluktuation"
+    float curtain = 0;            // curtain height factor hv
+    float line[4] = {0, 0, 0, 0}; // line end points in pixels x1, y1, x2, y2
+    // lightning: the add-glow factor k and the float light picture (3 floats per pixel)
+    float glowfactor = 0;
+    const float* lightpicture = nullptr;
     // light and tone structures
     float hueshift = 0;           // hue shift in turns
     float satshift = 0;           // saturation shift -1..1
@@ -147,6 +156,32 @@ int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
 void RZ_Task_blendPixelLensGlow(TaskFuncParams tp);
 void RZ_Task_blendPixelLensFlare(TaskFuncParams tp);
 void RZ_TaskPre1_calcPixelRegenbogen(TaskFuncParams tp);
+
+// Polar light: the curtain strips of the whole line, added into the rows [yfrom, yto) of
+// the destination (every task walks the line); the layer task is the frame's (geometry row 7).
+void RZ_Task_calcPixelPolarLight(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelPolarLight(TaskFuncParams tp);
+
+// Number of RZ_calcFlash calls in progress (the lightning driver sets it to 0 first).
+extern int flashes;
+
+// Lightning: a random walk from (x, y) in direction (dx, dy) that stamps soft discs of
+// radius D (times the geometry weight of row 9 at the pixel) and strength from the energy E
+// (falling by dE per step; the trunk, trunk 1, fades in over its first 5 %) in colour
+// (r, g, b) into the W x H float light picture, and forks by chance b0 (growing by db per
+// step) into branches drawn by nested calls, at most 300 calls deep. Coordinates,
+// direction and jitter J are in units of sqrt(previewscalingfactor) pixels; nothing is
+// drawn when previewscalingfactor is not above 0, E is below 0.001 or D not above 0. Draws
+// its random numbers from the global generator: driver thread only.
+void RZ_calcFlash(float* light, int trunk, int width, int height, RZ_Params* params, float J,
+                  float D, float E, float dE, float b0, float db, float x, float y, float dx,
+                  float dy, float r, float g, float b);
+
+// Lightning tasks: destination = min(1, source + glowfactor x light picture) per channel
+// (source and destination may be one picture); layer task: RZ_calcLayerMethodOpacity of the
+// source and the layer picture by layer type and opacity, without geometry weight.
+void RZ_TaskAddGlow_calcPixelFlash(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelFlash(TaskFuncParams tp);
 
 // Hue and saturation shift of a colour (channels 0..1): HSV with the chroma floored at
 // 0.001, S + satShift held to 0.001..1, hue turned by hueShift turns (wrapped once each

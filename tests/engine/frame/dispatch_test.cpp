@@ -254,7 +254,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelUnderWater", "RZ_calcPixelPsycho", "RZ_calcPixelPopart",
                           "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint",
                           // Scene overlays
-                          "RZ_calcPixelRain"})
+                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -276,6 +276,7 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
         {"RZ_calcPixelLensCorrection", &RZ_calcPixelLensCorrection, SetupNothing},
         {"RZ_calcPixelRain", &RZ_calcPixelRain, SetupNothing},
+        {"RZ_calcPixelPolarLight", &RZ_calcPixelPolarLight, SetupNothing},
         {"RZ_calcPixelChromaticMove", &RZ_calcPixelChromaticMove, SetupNothing},
         {"RZ_calcPixelRAWGeometry", &RZ_calcPixelRAWGeometry, SetupNothing},
         // A beginning of exactly one entry runs that entry.
