@@ -6,6 +6,8 @@
 //                            streaks (one task, single-threaded) and the layer pass.
 //   BM_Overlay_RainStreaks:  "Regen" at 100 % opacity: the streaks and the final copy
 //                            only, the single-threaded share of the row above.
+//   BM_Overlay_PolarLight:   "Polarlicht" at its defaults with the layer at 80 % opacity: the
+//                            curtain pass (bands over the rows it touches) and the layer pass.
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -17,7 +19,8 @@
 
 namespace {
 
-void OverlayRow(benchmark::State& state, const std::vector<std::vector<float>>& rows)
+void OverlayRow(benchmark::State& state, const std::vector<std::vector<float>>& rows,
+                const char* kernel = "Rain")
 {
     auto& photo = benchrows::PcbPhotoWithLuminance();
     if (!photo.ok) {
@@ -26,7 +29,7 @@ void OverlayRow(benchmark::State& state, const std::vector<std::vector<float>>& 
     }
     static std::vector<uint16_t> out;
     out.assign(photo.picture.size(), 1);
-    benchrows::LauncherKernelRow(state, "Rain", rows, photo.picture.data(), out.data(),
+    benchrows::LauncherKernelRow(state, kernel, rows, photo.picture.data(), out.data(),
                                  benchsupport::k24MPWidth, benchsupport::k24MPHeight);
 }
 
@@ -40,7 +43,15 @@ void BM_Overlay_RainStreaks(benchmark::State& state)
     OverlayRow(state, {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0.0f, 100.0f}});
 }
 
+void BM_Overlay_PolarLight(benchmark::State& state)
+{
+    OverlayRow(state, {{0.5f}, {0.25f}, {0.7f}, {0.3f}, {0.1f, 0.15f, 0.9f, 0.35f},
+                       {0, 0, 0.55f, 0.98f, 0.69f}, {0.0f, 80.0f}},
+               "PolarLight");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

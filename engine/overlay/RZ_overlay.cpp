@@ -23,6 +23,17 @@ bool RZ_OverlayInit(unsigned width, unsigned height, unsigned short* source,
     return true;
 }
 
+int RZ_OverlayBegin(unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                    RZ_Params* params)
+{
+    if (!RZ_OverlayInit(width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
+        return RZ_ERR_NOBUFFER;
+    if (RZ_overlayV.width == 0 || RZ_overlayV.height == 0 || RZ_FrameCancelled())
+        return RZ_OK;
+    return 1;
+}
+
 void RZ_TaskPre1_calcPixelBorder(TaskFuncParams tp)
 {
     const auto& v = *static_cast<const RZ_OverlayV*>(tp.pv);

@@ -41,6 +41,46 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     float glow = 0;               // glow strength
     float intensity = 0;          // moon intensity 0..1
     int panorama = 0;             // columns wrap (asked by the glow task once per row)
+    // texture overlays (motifs, flags, film frames, structures)
+    const void* texture = nullptr;  // texels of the tasks: 8-bit RGB, Stone 16-bit RGB
+    int texwidth = 0, texheight = 0;
+    float strength = 0;           // motif/flag/frame strength, vignette strength,
+                                  // projection exposure, double-exposure mix amount
+    float repeat = 1;             // texture repeats
+    float relief = 0;             // shading relief
+    float displacement = 0;       // displacement in pixels
+    float tablevalue = 0;         // value of the Pre1 table task (puzzle relief p2,
+                                  // vignette curvature exponent)
+    float depthoffset = 0;        // projection perspective offset
+    float mirror = 0;             // projection mirror switch (mirrored above 0.5)
+    float contrast = 0;           // double exposure
+    float saturation = 0;         // double exposure saturation shift
+    float texpos[2] = {0, 0};     // texture position (vignette, double, light) or offset (stone)
+    // lens glow, lens flare, rainbow (centre: light position or arc centre; colour: tint)
+    float size = 0;               // glow and flare size
+    float shape = 0;              // shape value (the drawing tasks turn it into an exponent)
+    float rays = 0;               // ray count (the glow's may be fractional)
+    float raystrength = 0;        // ray strength
+    float radius = 0;             // rainbow radius
+    float inner = 0;              // rainbow inner edge w0
+    float arcstart = 0;           // rainbow arc start a0
+    float arcend = 0;             // rainbow arc end value a1
+    // polar light (colour: curtain colour; intensity: brightness factor 25 x "Intensität")
+    float steps = 0;              // step count A along the line
+    float freq[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // sine frequencies f1 .. f9
+    float wobble = 0;             // e = 0.7 x "Fluktuation"
+    float curtain = 0;            // curtain height factor hv
+    float line[4] = {0, 0, 0, 0}; // line end points in pixels x1, y1, x2, y2
+    // lightning: the add-glow factor k and the float light picture (3 floats per pixel)
+    float glowfactor = 0;
+    const float* lightpicture = nullptr;
+    // light and tone structures
+    float hueshift = 0;           // hue shift in turns
+    float satshift = 0;           // saturation shift -1..1
+    // strength: light strength s; exponent: power curve e (glow, firework) or spot
+    // gradation g; layer: the light picture; texture: the light's 16-bit RGB texture;
+    // colour: the spot colour
+    // light[0..1]: light direction of puzzle, wave and metal; colour: paper colour
 };
 
 extern RZ_OverlayV RZ_overlayV;
@@ -50,6 +90,13 @@ extern TaskFuncParams RZ_overlayTaskParams;
 // and clears the family's slots. Returns false, filling nothing, when a picture or the
 // record is missing or a pixel size is not 6 bytes: the driver returns -2.
 bool RZ_OverlayInit(unsigned width, unsigned height, unsigned short* source,
+                    unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
+                    RZ_Params* params);
+
+// Start of a driver that draws into a scratch copy: RZ_OverlayInit, then whether there is
+// anything to do. Returns 1 to go on; RZ_OK (0) when the picture has no pixels or the run
+// is already cancelled (the driver returns 0 at once); RZ_ERR_NOBUFFER for bad arguments.
+int RZ_OverlayBegin(unsigned width, unsigned height, unsigned short* source,
                     unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                     RZ_Params* params);
 
@@ -86,6 +133,88 @@ void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
 void RZ_Task_calcPixelMoon(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonReduced(TaskFuncParams tp);
 
+// Texture overlays: the texture of a family's "Typ" row, slot base + int(n x p0 + 0.05)
+// (single precision, truncated: p0 = 1 gives base + n).
+int RZ_OverlayTextureSlot(int base, int n, float p0);
+
+// Pre1 tables of the texture overlays (x = i / 65535): puzzle shading RZ_temp_table[i] =
+// 1.2 x x^(4 x tablevalue); vignette curvature RZ_temp_table[i] = x^tablevalue; double
+// exposure mask RZ_temp2_table[i] = the six-point curve of row 5 at x.
+void RZ_TaskPre1_calcPixelStructurePuzzle(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureVignette(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureDouble(TaskFuncParams tp);
+
+// Stone's working texture: the tw x th 8-bit RGB texels widened to 16 bits (value x 256)
+// into copy16, then turned by angle x 180 degrees about the centre with wrap-around into
+// rotated (RZ_UI_RotateBuffer). Returns the rotation's result: 0, or -1 when its working
+// picture cannot be had (rotated is then unchanged).
+int RZ_OverlayStoneTexture(const uint8_t* texels, int tw, int th, float angle,
+                           uint16_t* copy16, uint16_t* rotated);
+
+// Lens glow and flare blend tasks: the frame's layer task (base = untouched picture, layer =
+// drawn picture; geometry row 8). Rainbow table: RZ_temp2_table[i] = powf(i / 65535, 0.85).
+void RZ_Task_blendPixelLensGlow(TaskFuncParams tp);
+void RZ_Task_blendPixelLensFlare(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelRegenbogen(TaskFuncParams tp);
+
+// Polar light: the curtain strips of the whole line, added into the rows [yfrom, yto) of
+// the destination (every task walks the line); the layer task is the frame's (geometry row 7).
+void RZ_Task_calcPixelPolarLight(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelPolarLight(TaskFuncParams tp);
+
+// Number of RZ_calcFlash calls in progress (the lightning driver sets it to 0 first).
+extern int flashes;
+
+// Lightning: a random walk from (x, y) in direction (dx, dy) that stamps soft discs of
+// radius D (times the geometry weight of row 9 at the pixel) and strength from the energy E
+// (falling by dE per step; the trunk, trunk 1, fades in over its first 5 %) in colour
+// (r, g, b) into the W x H float light picture, and forks by chance b0 (growing by db per
+// step) into branches drawn by nested calls, at most 300 calls deep. Coordinates,
+// direction and jitter J are in units of sqrt(previewscalingfactor) pixels; nothing is
+// drawn when previewscalingfactor is not above 0, E is below 0.001 or D not above 0. Draws
+// its random numbers from the global generator: driver thread only.
+void RZ_calcFlash(float* light, int trunk, int width, int height, RZ_Params* params, float J,
+                  float D, float E, float dE, float b0, float db, float x, float y, float dx,
+                  float dy, float r, float g, float b);
+
+// Lightning tasks: destination = min(1, source + glowfactor x light picture) per channel
+// (source and destination may be one picture); layer task: RZ_calcLayerMethodOpacity of the
+// source and the layer picture by layer type and opacity, without geometry weight.
+void RZ_TaskAddGlow_calcPixelFlash(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelFlash(TaskFuncParams tp);
+
+// Hue and saturation shift of a colour (channels 0..1): HSV with the chroma floored at
+// 0.001, S + satShift held to 0.001..1, hue turned by hueShift turns (wrapped once each
+// way); with satShift above 0 the result is mixed back toward c by c's mean. Pure.
+RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift);
+
+// The six-point curve of parameter row `row` (point k = p[row][2k], p[row][2k + 1]) into
+// RZ_temp2_table for the task's entries.
+void RZ_OverlayMaskCurve(TaskFuncParams tp, int row);
+
+// Light structures. Pre1 tasks (entries [yfrom, yto), x = i / 65535): light the mask curve
+// of row 5; glow the mask curve of row 7 and RZ_temp_table[i] = x^exponent; firework
+// RZ_temp_table[i] = x^exponent; spot RZ_itemp_table[i] = int(x^exponent x 65535).
+void RZ_TaskPre1_calcPixelStructureLight(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureGlow(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureFirework(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelStructureSpot(TaskFuncParams tp);
+
+// Row tasks (full: blended by layer type, opacity and geometry row; reduced: written
+// directly). Light adds the shifted texture by the mask curve; glow (masked) and firework
+// brighten by the shifted light picture through the power curve; spot adds the light
+// picture tinted by the colour. A pixel that gets no light keeps its value exactly in the
+// reduced task. Each task reads a pixel before writing it: source and destination may be
+// one picture.
+void RZ_Task_calcPixelStructureLight(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureLightReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureGlow(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureGlowReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureFirework(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureFireworkReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureSpot(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureSpotReduced(TaskFuncParams tp);
+
 // ---------------------------------------------------------------------------------------
 // Drawing tasks of the second half (defined as stand-ins in RZ_overlay_placeholder.cpp
 // until the overlay drawing kernels exist)
@@ -97,3 +226,19 @@ void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp);
 void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp);
 void RZ_Task_calcPixelStars(TaskFuncParams tp);
 void RZ_Task_calcPixelStarsReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelLensGlow(TaskFuncParams tp);
+void RZ_Task_calcPixelLensFlare(TaskFuncParams tp);
+void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp);
+void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
+// Row tasks of the fifteen texture overlays (full and reduced; rows [yfrom, yto) of the
+// scratch picture in the record's destination).
+#define RZ_OVERLAY_TEXTURE_TASKS(X) \
+    X(HWMotiv) X(Motiv) X(Flags) X(StructureFilmframe) X(StructurePuzzle) X(StructureWave) \
+    X(StructureMetal) X(StructurePaper) X(StructureCrack) X(StructureLinen) \
+    X(StructureCloth) X(StructureVignette) X(StructureProjection) X(StructureStone) \
+    X(StructureDouble)
+#define RZ_OVERLAY_DECLARE_TASKS(name) \
+    void RZ_Task_calcPixel##name(TaskFuncParams tp); \
+    void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp);
+RZ_OVERLAY_TEXTURE_TASKS(RZ_OVERLAY_DECLARE_TASKS)
+#undef RZ_OVERLAY_DECLARE_TASKS

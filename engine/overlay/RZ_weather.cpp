@@ -84,12 +84,12 @@ int RZ_calcPixelRain(unsigned width, unsigned height, unsigned short* source,
                      unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                      RZ_Params* params)
 {
-    if (!RZ_OverlayInit(width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
-        return RZ_ERR_NOBUFFER;
+    const int begin =
+        RZ_OverlayBegin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    if (begin != 1)
+        return begin;
     RZ_OverlayV& v = RZ_overlayV;
     const int W = v.width, H = v.height;
-    if (W == 0 || H == 0 || RZ_FrameCancelled())
-        return RZ_OK;
     const size_t bytes = (size_t)W * (size_t)H * 6;
     uint16_t* scratch = static_cast<uint16_t*>(RZ_FrameScratch(W, H, 6));
     if (RZ_FramePrepareLayer(&v, 4, 5) != RZ_OK)

@@ -258,7 +258,7 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
-                          "RZ_calcPixelRain"})
+                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -280,6 +280,7 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
         {"RZ_calcPixel3dsmooth", &RZ_calcPixel3dsmooth, SetupNothing},
         {"RZ_calcPixelLensCorrection", &RZ_calcPixelLensCorrection, SetupNothing},
         {"RZ_calcPixelRain", &RZ_calcPixelRain, SetupNothing},
+        {"RZ_calcPixelPolarLight", &RZ_calcPixelPolarLight, SetupNothing},
         {"RZ_calcPixelChromaticMove", &RZ_calcPixelChromaticMove, SetupNothing},
         {"RZ_calcPixelRAWGeometry", &RZ_calcPixelRAWGeometry, SetupNothing},
         // A beginning of exactly one entry runs that entry.
