@@ -43,29 +43,12 @@ constexpr int kWidth = benchsupport::k24MPWidth;
 constexpr int kHeight = benchsupport::k24MPHeight;
 constexpr const char* kMissing = "focus-pcb-depthmap/pcb_000.JPG cannot be read: row skipped";
 
-struct Buffers {
-    bool ok = false;
-    std::vector<uint16_t>& picture = benchrows::PcbPhotoWithLuminance().picture;
-    std::vector<uint16_t> out;
-};
-
-Buffers& Pictures()
+benchrows::PcbPictures& Pictures()
 {
-    static Buffers b = [] {
-        Buffers w;
-        if (!benchrows::PcbPhotoWithLuminance().ok)
-            return w;
-        w.out.assign(w.picture.size(), 1);
-        w.ok = true;
-        return w;
-    }();
-    return b;
+    return benchrows::PcbPicturesWithOutput();
 }
 
-std::vector<float> FlatCurve()
-{
-    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-}
+using benchrows::FlatCurve;
 
 // The default rows of each operator.
 std::vector<std::vector<float>> DefaultRows(const std::string& kernel)

@@ -253,4 +253,31 @@ inline PhotoWithLuminance& PcbPhotoWithLuminance()
     return photo;
 }
 
+// The 24-megapixel photo and one output picture of its size (filled with 1), shared by the
+// kernel rows of a benchmark file; ok is false when the photo cannot be read.
+struct PcbPictures {
+    bool ok = false;
+    std::vector<uint16_t>& picture = PcbPhotoWithLuminance().picture;
+    std::vector<uint16_t> out;
+};
+
+inline PcbPictures& PcbPicturesWithOutput()
+{
+    static PcbPictures b = [] {
+        PcbPictures w;
+        if (!PcbPhotoWithLuminance().ok)
+            return w;
+        w.out.assign(w.picture.size(), 1);
+        w.ok = true;
+        return w;
+    }();
+    return b;
+}
+
+// A mask curve flat at 1 (six knots x = 0, 0.2, .., 1), the neutral curve row of a kernel.
+inline std::vector<float> FlatCurve()
+{
+    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+}
+
 }  // namespace benchrows

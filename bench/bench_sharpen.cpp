@@ -71,10 +71,7 @@ Buffers& Pictures()
     return b;
 }
 
-std::vector<float> FlatCurve()
-{
-    return {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-}
+using benchrows::FlatCurve;
 
 // The default rows of each operator.
 std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
