@@ -138,14 +138,17 @@ public:
         return static_cast<const unsigned char*>(m_pMap);
     }
 
-    // Pixel memory above this stays warm between files; beyond it, it is handed back.
+    // Pixel memory up to this size stays warm between the files of a batch; beyond it, it
+    // is handed back after each file.
     static constexpr std::uint64_t kWarmBytes = std::uint64_t(96) << 20;
-    void ReleaseLargePixelMemory()
+    void ReleaseLargePixelMemory() { ReleasePixelMemoryAbove(kWarmBytes); }
+
+    // Hands all pixel memory back and drops this process's view of it: an idle decoder
+    // then holds no picture-sized memory, the next file faults in fresh pages.
+    void ReleasePixelMemory()
     {
-        struct stat info {};
-        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 &&
-            static_cast<std::uint64_t>(info.st_size) > kWarmBytes)
-            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
+        Unmap();
+        ReleasePixelMemoryAbove(0);
     }
 
     // Ends the process: politely (quit request, a short wait) or at once.
@@ -211,6 +214,14 @@ public:
     int WaitStatus() const { return m_iWaitStatus; }
 
 private:
+    void ReleasePixelMemoryAbove(std::uint64_t bytes)
+    {
+        struct stat info {};
+        if (m_iMemory >= 0 && fstat(m_iMemory, &info) == 0 &&
+            static_cast<std::uint64_t>(info.st_size) > bytes)
+            fallocate(m_iMemory, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, info.st_size);
+    }
+
     void Unmap()
     {
         if (m_pMap)
@@ -269,6 +280,13 @@ public:
         const size_t keep = static_cast<size_t>(std::max(2u, std::thread::hardware_concurrency()));
         if (m_Idle.size() < keep)
             m_Idle.push_back(std::move(process));
+    }
+
+    void ReleaseIdleMemory()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const std::unique_ptr<CDecoderProcess>& process : m_Idle)
+            process->ReleasePixelMemory();
     }
 
     void ShutDown()
@@ -426,6 +444,7 @@ bool CheckDecoderAvailable(QString* problem)
 }
 
 void ShutDownDecoders() { Pool().ShutDown(); }
+void ReleaseIdleDecoderMemory() { Pool().ReleaseIdleMemory(); }
 int DecodersStarted() { return g_Started.load(); }
 void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 

@@ -49,6 +49,9 @@ QString FindDecoder();
 bool CheckDecoderAvailable(QString* problem);
 // Ends every idle decoder of the pool (the next decode starts fresh ones).
 void ShutDownDecoders();
+// Every idle decoder hands its pixel memory back (a loader calls it when its batch is in,
+// so the warm memory of the batch's decoders is not held while the pictures are worked on).
+void ReleaseIdleDecoderMemory();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
 

@@ -7,6 +7,7 @@
 
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
+#include "model/imagedecoder.h"
 #include "model/imagefileinput.h"
 #include "runtime/hdrprogresswindow.h"
 
@@ -148,6 +149,7 @@ void CImageLoader::Load()
                 m_vecPreviewLuminance.append(thread->m_fPreviewLuminance);
             }
             DestroyThreads();
+            ReleaseIdleDecoderMemory();
             return;
         }
 

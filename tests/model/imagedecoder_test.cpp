@@ -6,6 +6,7 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "model/imagefileinput.h"
+#include "model/imageloader.h"
 #include "modeltestsupport.h"
 
 #include <QDir>
@@ -220,6 +221,45 @@ TEST_F(ImageDecoder, DecodersKilledWhileIdleAreReplaced)
     FreeImage_Unload(again);
     for (const SMessage& m : progress.Messages())
         EXPECT_LT(m.level, 2u) << m.text.toStdString();
+}
+
+// Resident bytes of this process's mappings of decoder pixel memory (from its smaps).
+long long DecoderPixelsResidentKB()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    long long kb = 0;
+    bool inside = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith("Rss:") && line.contains('-') && line.contains(" r"))
+            inside = line.contains("nevko-decoder-pixels");
+        else if (inside && line.startsWith("Rss:"))
+            kb += line.mid(4).trimmed().split(' ').first().toLongLong();
+    }
+    return kb;
+}
+
+// A batch that is in leaves no decoder pixel memory in this process (the pictures are
+// worked on next), and the decoders still decode the same pictures afterwards.
+TEST_F(ImageDecoder, LoadedBatchHandsDecoderPixelMemoryBack)
+{
+    FIBITMAP* single = LoadImageToFiBitmap(FocusShot(1));
+    ASSERT_NE(single, nullptr);
+    EXPECT_GT(DecoderPixelsResidentKB(), 0) << "a single decode keeps its decoder warm";
+
+    CImageLoader loader;
+    for (int i = 0; i < 3; ++i)
+        loader.Enqueue(FocusShot(i), true);
+    loader.Load();
+    EXPECT_EQ(DecoderPixelsResidentKB(), 0);
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
+    ExpectSameBitmap(loader.m_vecBitmaps[1], single, "after the batch");
+    for (FIBITMAP* b : loader.m_vecBitmaps)
+        if (b)
+            FreeImage_Unload(b);
+    loader.m_vecBitmaps.clear();
+    FreeImage_Unload(single);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
