@@ -261,8 +261,9 @@ TEST_F(RealKernel, LuminanceMaskConfinesTheEntriesAfterItUntilRemoved)
             const int before = photo[i * 3 + c];
             const int expected = (before * (16384 - d) + brightened(before) * d) >> 14;
             ASSERT_LE(std::abs((int)out[i * 3 + c] - expected), 1) << i << "," << c;
-            if (mask == 0)
+            if (mask == 0) {
                 ASSERT_EQ(out[i * 3 + c], before) << "under mask 0 nothing changes: " << i;
+            }
         }
         unmasked += mask == 0;
         fullWeight += mask == 65532;
