@@ -183,20 +183,13 @@ void RunOpenCVResize(benchmark::State& state, const char* ours, const ZoomRect& 
 #ifdef NEVKO_WITH_OPENCV
     PREVIEW_REQUIRE_PICTURE(state);
     PreviewBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     const cv::Mat source(kHeight, kWidth, CV_16UC3, b.picture.data());
     const cv::Mat roi =
         source(cv::Rect((int)r.x0, (int)r.y0, (int)(r.x1 - r.x0), (int)(r.y1 - r.y0)));
     cv::Mat target(kViewHeight, kViewWidth, CV_16UC3, b.zoomed.data());
-    const double ms = Measure(state, std::string(ours) + "_cv/" + std::to_string(threadsArg), [&] {
+    benchrows::OpenCvPeerRow(state, std::string(ours) + "_cv", ours, [&] {
         cv::resize(roi, target, target.size(), 0, 0, area ? cv::INTER_AREA : cv::INTER_LINEAR);
     });
-    cv::setNumThreads(saved);
-    const double engine = MedianOf(std::string(ours) + "/" + std::to_string(threadsArg));
-    if (engine > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = engine / ms;
 #else
     (void)ours;
     (void)r;

@@ -186,20 +186,13 @@ void BM_Sharpen_HDLumSharpenOpenCV(benchmark::State& state)
         return;
     }
     Buffers& b = Pictures();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     const cv::Mat source(kHeight, kWidth, CV_16UC1, b.luminance.data());
     cv::Mat target(kHeight, kWidth, CV_16UC1, b.lumOut.data());
     // h on the 16-bit scale of HDLumSharpen's default filter width (0.0225).
     const std::vector<float> h = {0.0225f * 65535.0f};
-    const double ms = Measure(state, "HDLumSharpen_cv/" + std::to_string(threadsArg), [&] {
+    benchrows::OpenCvPeerRow(state, "HDLumSharpen_cv", "HDLumSharpen", [&] {
         cv::fastNlMeansDenoising(source, target, h, 5, 7, cv::NORM_L1);
     });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("HDLumSharpen/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
 #else
     state.SkipWithError("built without OpenCV's photo module: reference row skipped");
 #endif

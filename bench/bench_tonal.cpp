@@ -185,17 +185,10 @@ void BM_Tonal_EqualizeHist(benchmark::State& state)
 #ifdef NEVKO_WITH_OPENCV
     TONAL_REQUIRE_PICTURE(state);
     TonalBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     const cv::Mat luminance(kHeight, kWidth, CV_8UC1, b.luminance8.data());
     cv::Mat work(kHeight, kWidth, CV_8UC1, b.work8.data());
-    const double ms =
-        Measure(state, "equalizehist/" + std::to_string(threadsArg), [&] { cv::equalizeHist(luminance, work); });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("histogramequalize/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
+    benchrows::OpenCvPeerRow(state, "equalizehist", "histogramequalize",
+                             [&] { cv::equalizeHist(luminance, work); });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
@@ -206,17 +199,10 @@ void BM_Tonal_LocalContrastCLAHE(benchmark::State& state)
 #ifdef NEVKO_WITH_OPENCV
     TONAL_REQUIRE_PICTURE(state);
     TonalBuffers& b = Buffers();
-    const int threadsArg = (int)state.range(0);
-    const int saved = cv::getNumThreads();
-    cv::setNumThreads(threadsArg == 1 ? 1 : QThread::idealThreadCount());
     const cv::Mat luminance(kHeight, kWidth, CV_16UC1, b.luminance.data());
     cv::Mat work(kHeight, kWidth, CV_16UC1, b.work.data());
     cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(2.0, cv::Size(8, 8));
-    const double ms = Measure(state, "clahe/" + std::to_string(threadsArg), [&] { clahe->apply(luminance, work); });
-    cv::setNumThreads(saved);
-    const double ours = MedianOf("localcontrast/" + std::to_string(threadsArg));
-    if (ours > 0.0 && ms > 0.0)
-        state.counters["ours_over_peer"] = ours / ms;
+    benchrows::OpenCvPeerRow(state, "clahe", "localcontrast", [&] { clahe->apply(luminance, work); });
 #else
     state.SkipWithError("built without OpenCV: reference row skipped");
 #endif
