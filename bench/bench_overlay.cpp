@@ -73,6 +73,7 @@ void LightTextures()
     if (loaded)
         return;
     loaded = true;
+    benchrows::PcbPhotoWithLuminance();  // sets the engine up first (which clears the registry)
     struct Slot {
         int slot, w, h, itemSize;
     } textures[] = {{680, 1024, 1024, 3}, {630, 1000, 1000, 3}, {140, 128, 128, 6}, {110, 512, 512, 6}};
