@@ -477,3 +477,28 @@ TEST_F(OverlayToneLight, StandingChecks)
                           {{0.5f}, {0.6f}, {0.3f}, {0.7f}, {0.4f, 0.6f}, kRamp, {0, 100}},
                           7});
 }
+
+// "Größe" 100 % stretches the texture exactly over the picture; 150 % puts the outer sixth
+// of the texture outside on every side (the rectangle is 1.5 times the picture, centred).
+TEST_F(OverlayToneLight, LightRectangleFollowsTheSize)
+{
+    const int w = 40, h = 30;
+    const Picture16 pic = CheckPicture(w, h);
+    TextureSlot tex(680, 24, 16, 3, Colourful);
+    struct Case {
+        float size;
+        int left, right, top, bottom;
+    } cases[] = {{0.0f, 0, 40, 0, 30}, {1.0f, -10, 50, -7, 37}, {0.5f, -5, 45, -3, 33}};
+    for (const Case& c : cases) {
+        int rc = -9;
+        RunGeom("RZ_calcPixelFaultExposure", pic, w, h,
+                testsupport::KernelRecord(w, h, {{0}, {c.size}, {0}, {0.4f}, {0.1f}, {0.5f}, {0.5f}, kOne, {0, 100}}),
+                &rc);
+        ASSERT_EQ(rc, 0);
+        const int* r = RZ_overlayV.place;
+        EXPECT_EQ(r[0], c.left) << c.size;
+        EXPECT_EQ(r[1], c.right) << c.size;
+        EXPECT_EQ(r[2], c.top) << c.size;
+        EXPECT_EQ(r[3], c.bottom) << c.size;
+    }
+}
