@@ -11,6 +11,7 @@
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
+#include "core/RZ_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,3 +56,70 @@ void BM_Overlay_PolarLight(benchmark::State& state)
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+
+// Light leaks, light frames, tone and light structures, each at its default sliders with
+// the mask curve flat at 1 and a generated texture of its catalogue size in the slot "Typ"
+// 0 reads (the textures stay loaded for the rest of the run):
+//   BM_Overlay_LightLeak:  "Belichtungsfehler": placement bands, two glow passes, the aura blur.
+//   BM_Overlay_LightFrame: "Lichtrahmen": the same with the placement on the calling thread
+//                          (its single-threaded share).
+//   BM_Overlay_Tone:       "Struktur (Tonung)": the turned 128 x 128 texture, one row pass.
+//   BM_Overlay_Light:      "Struktur (Licht)": the light pass and the black and white point.
+namespace {
+
+void LightTextures()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    benchrows::PcbPhotoWithLuminance();  // sets the engine up first (which clears the registry)
+    struct Slot {
+        int slot, w, h, itemSize;
+    } textures[] = {{680, 1024, 1024, 3}, {630, 1000, 1000, 3}, {140, 128, 128, 6}, {110, 512, 512, 6}};
+    for (const Slot& s : textures) {
+        RZ_UI_AllocTextureData(s.slot, s.w, s.h, s.itemSize, 0);
+        void* t = RZ_UI_GetTexturePointer(s.slot);
+        for (int i = 0; t != nullptr && i < s.w * s.h * 3; ++i) {
+            const int x = i / 3 % s.w, y = i / 3 / s.w, c = i % 3;
+            const int v = (x * 40000 / s.w + y * 20000 / s.h + c * 5000) % 65536;
+            if (s.itemSize == 6)
+                static_cast<uint16_t*>(t)[i] = (uint16_t)v;
+            else
+                static_cast<uint8_t*>(t)[i] = (uint8_t)(v >> 8);
+        }
+    }
+}
+
+const std::vector<float> kFlatMask = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+
+void BM_Overlay_LightLeak(benchmark::State& state)
+{
+    LightTextures();
+    OverlayRow(state, {{0}, {0}, {0}, {0.4f}, {0.1f}, {0.5f}, {0.5f}, kFlatMask, {0, 100}}, "FaultExposure");
+}
+
+void BM_Overlay_LightFrame(benchmark::State& state)
+{
+    LightTextures();
+    OverlayRow(state, {{0}, {0}, {0}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, kFlatMask, {0, 100}}, "LightBorder");
+}
+
+void BM_Overlay_Tone(benchmark::State& state)
+{
+    LightTextures();
+    OverlayRow(state, {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.1f}, {0.1f}, kFlatMask, {0, 100}}, "StructureTone");
+}
+
+void BM_Overlay_Light(benchmark::State& state)
+{
+    LightTextures();
+    OverlayRow(state, {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, kFlatMask, {0, 100}}, "StructureLight");
+}
+
+}  // namespace
+
+BENCHMARK(BM_Overlay_LightLeak)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_LightFrame)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Tone)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Light)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

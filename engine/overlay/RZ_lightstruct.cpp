@@ -8,7 +8,7 @@
 #include "frame/RZ_curves.h"
 #include "overlay/RZ_overlay.h"
 
-RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift)
+RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift, bool mixBack)
 {
     float H = 0.0f, S = 0.0f, V = 0.0f;
     if (!RZ_ColourToHSV(c.x, c.y, c.z, &H, &S, &V))
@@ -18,7 +18,7 @@ RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift)
     const float H2 = RZ_ColourWrapHue(H + 360.0f * hueShift);
     float out[3] = {c.x, c.y, c.z};
     RZ_ColourFromHSV(H2, S2, V, out);
-    if (!(satShift > 0.0f))
+    if (!mixBack || !(satShift > 0.0f))
         return RZ_float3{out[0], out[1], out[2]};
     // A stronger saturation pulls bright colours back toward the unshifted one.
     const float a = (c.x + c.y + c.z) * 0.33333f;

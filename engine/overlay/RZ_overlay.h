@@ -81,6 +81,11 @@ struct RZ_OverlayV : RZ_FrameLayerV {
     // gradation g; layer: the light picture; texture: the light's 16-bit RGB texture;
     // colour: the spot colour
     // light[0..1]: light direction of puzzle, wave and metal; colour: paper colour
+    // tone structure, light leaks and light frames (texture: the turned texture copy;
+    // canvas: the light picture the placement writes; texpos: the tone window position)
+    float shadows = 0, highlights = 0;  // tone pulls toward 0.5 of shadows and highlights
+    float window = 1;                   // tone window: fraction of the texture spread over the picture
+    int place[4] = {0, 0, 0, 0};        // light texture rectangle left, right, top, bottom
 };
 
 extern RZ_OverlayV RZ_overlayV;
@@ -185,8 +190,9 @@ void RZ_TaskLayer_calcPixelFlash(TaskFuncParams tp);
 
 // Hue and saturation shift of a colour (channels 0..1): HSV with the chroma floored at
 // 0.001, S + satShift held to 0.001..1, hue turned by hueShift turns (wrapped once each
-// way); with satShift above 0 the result is mixed back toward c by c's mean. Pure.
-RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift);
+// way); with satShift above 0 and mixBack the result is mixed back toward c by c's mean.
+// Pure.
+RZ_float3 RZ_OverlayShiftColour(RZ_float3 c, float hueShift, float satShift, bool mixBack = true);
 
 // The six-point curve of parameter row `row` (point k = p[row][2k], p[row][2k + 1]) into
 // RZ_temp2_table for the task's entries.
@@ -242,3 +248,40 @@ void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
     void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp);
 RZ_OVERLAY_TEXTURE_TASKS(RZ_OVERLAY_DECLARE_TASKS)
 #undef RZ_OVERLAY_DECLARE_TASKS
+
+// ---------------------------------------------------------------------------------------
+// Tone structure, light leaks ("Belichtungsfehler") and light frames ("Lichtrahmen")
+// ---------------------------------------------------------------------------------------
+
+// Pre1 tables: tone the mask curve of row 7 into RZ_temp2_table; light leak and light frame
+// the same curve and RZ_temp_table[i] = (i / 65535)^exponent (the glow table).
+void RZ_TaskPre1_calcPixelStructureTone(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelFaultExposure(TaskFuncParams tp);
+void RZ_TaskPre1_calcPixelLightBorder(TaskFuncParams tp);
+
+// Tone row tasks: the turned texture (texture, texwidth x texheight, 16-bit RGB) sampled in
+// a window of `window` of its size about texpos, shifted by hue and saturation, takes the
+// picture pixel's luminance at strength `strength`; the mix is pulled toward 0.5 by
+// `shadows` and `highlights` and weighed by the mask curve. Reduced writes the result
+// clamped to 0..1; full blends it by layer type, opacity and geometry. Each pixel is read
+// before it is written: source and destination may be one picture.
+void RZ_Task_calcPixelStructureTone(TaskFuncParams tp);
+void RZ_Task_calcPixelStructureToneReduced(TaskFuncParams tp);
+
+// Light leak and light frame row tasks: the masked glow row tasks over the light picture
+// in the record's layer slot (a black light pixel keeps the picture pixel).
+void RZ_Task_calcPixelFaultExposure(TaskFuncParams tp);
+void RZ_Task_calcPixelFaultExposureReduced(TaskFuncParams tp);
+void RZ_Task_calcPixelLightBorder(TaskFuncParams tp);
+void RZ_Task_calcPixelLightBorderReduced(TaskFuncParams tp);
+
+// Light-leak placement: for the rows [yfrom, yto) and columns [xfrom, xto) of its band,
+// each canvas pixel (x, y) whose texture row ty = (y - top) / (bottom - top) x texheight
+// lies strictly inside 0 .. texheight - 1 becomes the clamped bilinear sample of the
+// texture at ((x - left) x texwidth / (right - left), ty); other pixels are not written.
+void RZ_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp);
+
+// Light-frame placement on the calling thread: clears the W x H canvas to black, then
+// writes the sample of every pixel inside the rectangle whose texture column and row both
+// lie strictly inside the texture.
+void RZ_OverlayPlaceLightFrame(const RZ_OverlayV& v);

@@ -258,7 +258,10 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
-                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
+                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
+                          // Scene overlays: light leaks, light frames, tone and light structures
+                          "RZ_calcPixelFaultExposure", "RZ_calcPixelLightBorder",
+                          "RZ_calcPixelStructureTone", "RZ_calcPixelStructureLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

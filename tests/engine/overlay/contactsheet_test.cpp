@@ -3,11 +3,14 @@
 // half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
 
 using namespace geomtest;
@@ -64,4 +67,94 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+}
+
+// Light leaks, light frames, tone and light structures on the same two photos, each with a
+// generated texture in the slot its "Typ" 0 reads: a warm leak from the upper left, a
+// bright soft frame, a blue-to-orange tone gradient, coloured light blobs. Columns: photo,
+// "Belichtungsfehler", "Lichtrahmen", "Struktur (Tonung)", "Struktur (Licht)", each at its
+// default sliders with the mask curve flat at 1; one PNG (overlay_contactsheet_light.png).
+TEST_F(OverlayContactSheet, LightAndToneOperatorsOnTwoPhotos)
+{
+    auto texture = [](int slot, int tw, int th, int itemSize, auto&& colour) {
+        RZ_UI_AllocTextureData(slot, tw, th, itemSize, 0);
+        void* t = RZ_UI_GetTexturePointer(slot);
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const double v = std::clamp(colour((x + 0.5) / tw, (y + 0.5) / th, c), 0.0, 1.0);
+                    const size_t i = ((size_t)y * tw + x) * 3 + c;
+                    if (itemSize == 6)
+                        static_cast<uint16_t*>(t)[i] = (uint16_t)(v * 65535.0);
+                    else
+                        static_cast<uint8_t*>(t)[i] = (uint8_t)(v * 255.0);
+                }
+    };
+    const double warm[3] = {1.0, 0.55, 0.15}, blue[3] = {0.1, 0.3, 0.9};
+    texture(680, 256, 192, 3, [&](double x, double y, int c) { return warm[c] * std::exp(-3.0 * (x * x + y * y)); });
+    texture(630, 256, 256, 3, [&](double x, double y, int c) {
+        const double edge = std::min(std::min(x, 1 - x), std::min(y, 1 - y));
+        return (0.6 + 0.4 * warm[c]) * std::exp(-edge * 14.0);
+    });
+    texture(140, 128, 128, 6, [&](double x, double, int c) { return blue[c] * (1 - x) + warm[c] * x; });
+    texture(110, 512, 512, 6, [&](double x, double y, int c) {
+        const double a = std::exp(-40.0 * ((x - 0.35) * (x - 0.35) + (y - 0.4) * (y - 0.4)));
+        const double b = std::exp(-40.0 * ((x - 0.65) * (x - 0.65) + (y - 0.6) * (y - 0.6)));
+        return a * warm[c] + b * blue[c];
+    });
+    const std::vector<float> one = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    struct Tile {
+        const char* kernel;
+        Rows rows;
+    };
+    const std::vector<Tile> tiles = {
+        {"RZ_calcPixelFaultExposure", {{0}, {0}, {0}, {0.4f}, {0.1f}, {0.5f}, {0.5f}, one, {0, 100}}},
+        {"RZ_calcPixelLightBorder", {{0}, {0}, {0}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, one, {0, 100}}},
+        {"RZ_calcPixelStructureTone", {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.1f}, {0.1f}, one, {0, 100}}},
+        {"RZ_calcPixelStructureLight", {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, one, {0, 100}}},
+    };
+    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
+    const int gap = 2, columns = 1 + (int)tiles.size();
+    std::vector<Picture16> pics;
+    std::vector<int> ws, hs;
+    int cellW = 0, sheetH = 0;
+    for (const char* photo : photos) {
+        Picture16 src;
+        int w = 0, h = 0;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
+        pics.push_back(src);
+        ws.push_back(w);
+        hs.push_back(h);
+        cellW = std::max(cellW, w);
+        sheetH += h + gap;
+    }
+    const int sheetW = columns * (cellW + gap);
+    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
+    int top = 0;
+    for (size_t row = 0; row < pics.size(); ++row) {
+        const int w = ws[row], h = hs[row];
+        for (int col = 0; col < columns; ++col) {
+            Picture16 out = pics[row];
+            if (col > 0) {
+                const Tile& tile = tiles[(size_t)col - 1];
+                int rc = -9;
+                out = RunGeom(tile.kernel, pics[row], w, h, testsupport::KernelRecord(w, h, tile.rows), &rc);
+                EXPECT_EQ(rc, 0) << tile.kernel;
+                EXPECT_NE(out, pics[row]) << tile.kernel;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
+                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
+                }
+        }
+        top += h + gap;
+    }
+    for (int slot : {680, 630, 140, 110})
+        RZ_UI_FreeTextureData(slot);
+    const std::string path =
+        testsupport::WriteContactSheetPng("overlay_contactsheet_light.png", sheet.data(), sheetW, sheetH);
+    EXPECT_FALSE(path.empty());
+    std::printf("[ sheet    ] light leak, light frame, tone, light on %zu photos -> %s\n", pics.size(), path.c_str());
 }
