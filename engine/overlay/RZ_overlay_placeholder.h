@@ -5,8 +5,7 @@
 //     blue 0.5) into their rows of the destination, so the engine's start-up picture
 //     exists with the right size;
 //   - the frame border and star tasks write nothing;
-//   - the drawing tasks of lens glow, lens flare and rainbow and the row tasks of the
-//     fifteen texture overlays copy their source rows unchanged.
+//   - the row tasks of the fifteen texture overlays copy their source rows unchanged.
 // This file is deleted when the overlay drawing kernels replace the stand-ins.
 #pragma once
 
