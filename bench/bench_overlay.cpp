@@ -8,6 +8,10 @@
 //                            only, the single-threaded share of the row above.
 //   BM_Overlay_PolarLight:   "Polarlicht" at its defaults with the layer at 80 % opacity: the
 //                            curtain pass (bands over the rows it touches) and the layer pass.
+//   BM_Overlay_LensGlow:     "Lichtschein" at its defaults: the drawing pass into the scratch
+//                            picture and its copy into the destination.
+//   BM_Overlay_LensFlare:    "Linsenreflexion" at its defaults, the same passes.
+//   BM_Overlay_Rainbow:      "Regenbogen" at its defaults: the one drawing pass.
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -50,8 +54,28 @@ void BM_Overlay_PolarLight(benchmark::State& state)
                "PolarLight");
 }
 
+void BM_Overlay_LensGlow(benchmark::State& state)
+{
+    OverlayRow(state, {{0.6f}, {0.5f}, {0.5f}, {0.2f}, {0.3f}, {0.5f, 0.5f}, {0, 0, 0.9f, 0.9f, 0.7f}, {0.0f, 100.0f}},
+               "LensGlow");
+}
+
+void BM_Overlay_LensFlare(benchmark::State& state)
+{
+    OverlayRow(state, {{0.6f}, {0.5f}, {0.5f}, {0.15f}, {0.2f}, {0.75f, 0.35f}, {0, 0, 1, 1, 1}, {0.0f, 100.0f}},
+               "LensFlare");
+}
+
+void BM_Overlay_Rainbow(benchmark::State& state)
+{
+    OverlayRow(state, {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0.0f, 100.0f}}, "Regenbogen");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_LensGlow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_LensFlare)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Rainbow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -1,6 +1,7 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
-// focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
-// half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// focus-ring, 240 pixels wide), one column per setting: "Regen" at its defaults, dense and
+// long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
+// their defaults; one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,10 +18,18 @@ class OverlayContactSheet : public GeomTest {};
 TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
 {
     const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    const std::vector<Rows> settings = {
-        {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}},
-        {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}},
-        {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}},
+    struct Setting {
+        const char* kernel;
+        Rows rows;
+    };
+    const std::vector<Setting> settings = {
+        {"RZ_calcPixelRain", {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}}},
+        // Lens lights and rainbow at their defaults
+        {"RZ_calcPixelLensGlow", {{0.6f}, {0.5f}, {0.5f}, {0.2f}, {0.3f}, {0.5f, 0.5f}, {0, 0, 0.9f, 0.9f, 0.7f}, {0, 100}}},
+        {"RZ_calcPixelLensFlare", {{0.6f}, {0.5f}, {0.5f}, {0.15f}, {0.2f}, {0.75f, 0.35f}, {0, 0, 1, 1, 1}, {0, 100}}},
+        {"RZ_calcPixelRegenbogen", {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0, 100}}},
     };
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;
@@ -46,10 +55,11 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         for (int col = 0; col < columns; ++col) {
             Picture16 out = pics[row];
             if (col > 0) {
-                RZ_Params p = testsupport::KernelRecord(w, h, settings[(size_t)col - 1]);
+                const Setting& set = settings[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, set.rows);
                 int rc = -9;
-                out = RunGeom("RZ_calcPixelRain", pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << col;
+                out = RunGeom(set.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << set.kernel << " column " << col;
                 EXPECT_NE(out, pics[row]);
             }
             for (int y = 0; y < h; ++y)
@@ -63,5 +73,5 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
     }
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+    std::printf("[ sheet    ] %zu overlay settings on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
 }
