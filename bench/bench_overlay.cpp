@@ -12,11 +12,18 @@
 //                            picture and its copy into the destination.
 //   BM_Overlay_LensFlare:    "Linsenreflexion" at its defaults, the same passes.
 //   BM_Overlay_Rainbow:      "Regenbogen" at its defaults: the one drawing pass.
+//   BM_Overlay_Moon:         "Mond" at its defaults over a generated 1000 x 1000 moon
+//                            texture: disc and halo passes (bands over the moon's rows) and
+//                            the composite pass.
+//   BM_Overlay_Stars:        "Sternenhimmel" at its defaults: the stars stamped on the
+//                            calling thread (single-threaded) and the blend pass.
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
+
+#include "core/RZ_memory.h"
 
 #include <string>
 #include <vector>
@@ -66,6 +73,30 @@ void BM_Overlay_LensFlare(benchmark::State& state)
                "LensFlare");
 }
 
+// Slot 1 holds a generated 1000 x 1000 8-bit moon picture from the first call on.
+void EnsureMoonTexture()
+{
+    if (RZ_UI_GetTexturePointer(1) != nullptr)
+        return;
+    RZ_UI_AllocTextureData(1, 1000, 1000, 3, 1);
+    auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(1));
+    for (int i = 0; t != nullptr && i < 1000 * 1000; ++i) {
+        const int dx = i % 1000 - 380, dy = i / 1000 - 560;
+        t[i * 3] = t[i * 3 + 1] = t[i * 3 + 2] = (uint8_t)((dx * dx + dy * dy) / 900 % 5 == 2 ? 150 : 215);
+    }
+}
+
+void BM_Overlay_Moon(benchmark::State& state)
+{
+    EnsureMoonTexture();
+    OverlayRow(state, {{0.2f}, {0.5f}, {0.8f}, {0.25f}, {0.2f}, {0.5f, 0.2f}, {0.0f, 100.0f}}, "Moon");
+}
+
+void BM_Overlay_Stars(benchmark::State& state)
+{
+    OverlayRow(state, {{0.15f}, {0.35f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.3f, 0.5f}, {0.0f, 100.0f}}, "Stars");
+}
+
 void BM_Overlay_Rainbow(benchmark::State& state)
 {
     OverlayRow(state, {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0.0f, 100.0f}}, "Regenbogen");
@@ -79,3 +110,5 @@ BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetiti
 BENCHMARK(BM_Overlay_LensGlow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_LensFlare)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Rainbow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Moon)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Stars)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -132,6 +132,10 @@ void RZ_TaskPre1_calcPixelStars(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
 void RZ_Task_calcPixelMoon(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonReduced(TaskFuncParams tp);
+// Moon disc: the lit side of the textured, phase-shaded disc of radius moonradius into the
+// moon picture (canvas; rows are offsets from the centre row, columns wrap once with the
+// record's panorama flag).
+void RZ_Task_calcPixelMoonBase(TaskFuncParams tp);
 
 // Texture overlays: the texture of a family's "Typ" row, slot base + int(n x p0 + 0.05)
 // (single precision, truncated: p0 = 1 gives base + n).

@@ -35,8 +35,6 @@ void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp) { GradientRows(tp); }
 void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp) { GradientRows(tp); }
 void RZ_Task_calcPixelBorder(TaskFuncParams) {}
 void RZ_Task_calcPixelBorderReduced(TaskFuncParams) {}
-void RZ_Task_calcPixelStars(TaskFuncParams) {}
-void RZ_Task_calcPixelStarsReduced(TaskFuncParams) {}
 
 #define RZ_OVERLAY_PASS_TASKS(name) \
     void RZ_Task_calcPixel##name(TaskFuncParams tp) { PassRows(tp); } \

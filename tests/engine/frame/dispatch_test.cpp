@@ -260,7 +260,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
                           // Lens lights and rainbow
-                          "RZ_calcPixelLensGlow", "RZ_calcPixelLensFlare", "RZ_calcPixelRegenbogen"})
+                          "RZ_calcPixelLensGlow", "RZ_calcPixelLensFlare", "RZ_calcPixelRegenbogen",
+                          // Moon and starry sky
+                          "RZ_calcPixelMoon", "RZ_calcPixelStars"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -315,17 +317,22 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
 
 TEST(DispatchRun, NamesOutsideTheTableRunNothing)
 {
-    const char* const names[] = {
+    std::vector<const char*> names = {
         "RZ_calcPixelmandelbrot",      // case differs
         "RZ_calcPixelMandelbrotX",     // one character more
         "RZ_calcPixelReExposePictures",
         "RZ_calcPixelGaussAura_Calc",  // helper carrying a kernel-like name
         "RZ_calcPixelHDRDetailMedian", // fusion detail mode, not a table entry
-        "RZ_calcPixelMoon",            // in the table, driver not built yet
         "calcPixelMandelbrot",
         "Mandelbrot",
         " RZ_calcPixelMandelbrot",
     };
+    // In the table, driver not built yet: the first such entry while there is one.
+    for (int i = 0; i < RZ_KERNEL_COUNT; ++i)
+        if (!RZ_KernelTableIsBound(i)) {
+            names.push_back(RZ_KernelTableName(i));
+            break;
+        }
     const std::vector<uint16_t> src = RandomPicture(11);
     for (const char* name : names) {
         SCOPED_TRACE(name);

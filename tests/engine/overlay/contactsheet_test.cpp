@@ -1,7 +1,8 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
 // focus-ring, 240 pixels wide), one column per setting: "Regen" at its defaults, dense and
 // long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
-// their defaults; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// their defaults; "Mond" (a generated moon texture) and "Sternenhimmel" at their defaults;
+// one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
 
 using namespace geomtest;
@@ -30,7 +32,18 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         {"RZ_calcPixelLensGlow", {{0.6f}, {0.5f}, {0.5f}, {0.2f}, {0.3f}, {0.5f, 0.5f}, {0, 0, 0.9f, 0.9f, 0.7f}, {0, 100}}},
         {"RZ_calcPixelLensFlare", {{0.6f}, {0.5f}, {0.5f}, {0.15f}, {0.2f}, {0.75f, 0.35f}, {0, 0, 1, 1, 1}, {0, 100}}},
         {"RZ_calcPixelRegenbogen", {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0, 100}}},
+        // Moon and starry sky at their defaults
+        {"RZ_calcPixelMoon", {{0.2f}, {0.5f}, {0.8f}, {0.25f}, {0.2f}, {0.5f, 0.2f}, {0, 100}}},
+        {"RZ_calcPixelStars", {{0.15f}, {0.35f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.3f, 0.5f}, {0, 100}}},
     };
+    // The moon picture of slot 1: 128 x 128 8-bit grey with darker crater rings.
+    RZ_UI_AllocTextureData(1, 128, 128, 3, 1);
+    auto* moon = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(1));
+    for (int i = 0; i < 128 * 128; ++i) {
+        const int dx = i % 128 - 40, dy = i / 128 - 70, ex = i % 128 - 90, ey = i / 128 - 45;
+        const bool crater = (dx * dx + dy * dy) / 60 % 4 == 1 || (ex * ex + ey * ey) < 150;
+        moon[i * 3] = moon[i * 3 + 1] = moon[i * 3 + 2] = (uint8_t)(crater ? 150 : 215);
+    }
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;
     std::vector<int> ws, hs;
@@ -71,6 +84,7 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         }
         top += h + gap;
     }
+    RZ_UI_FreeTextureData(1);
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] %zu overlay settings on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
