@@ -17,6 +17,8 @@
 //                            the composite pass.
 //   BM_Overlay_Stars:        "Sternenhimmel" at its defaults: the stars stamped on the
 //                            calling thread (single-threaded) and the blend pass.
+//   BM_Overlay_Dust:         "Struktur (Staub)" at its defaults over generated dust sheets:
+//                            the copy and the particle pass (bands over the rows).
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -24,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/RZ_memory.h"
+#include "tests/shared/overlaytextures.h"
 
 #include <string>
 #include <vector>
@@ -73,28 +76,31 @@ void BM_Overlay_LensFlare(benchmark::State& state)
                "LensFlare");
 }
 
-// Slot 1 holds a generated 1000 x 1000 8-bit moon picture from the first call on.
-void EnsureMoonTexture()
+// Slot 1 holds a generated 1000 x 1000 8-bit moon picture, slots 61..67 generated dust
+// sheets, from the first call on.
+void EnsureOverlayTextures()
 {
-    if (RZ_UI_GetTexturePointer(1) != nullptr)
-        return;
-    RZ_UI_AllocTextureData(1, 1000, 1000, 3, 1);
-    auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(1));
-    for (int i = 0; t != nullptr && i < 1000 * 1000; ++i) {
-        const int dx = i % 1000 - 380, dy = i / 1000 - 560;
-        t[i * 3] = t[i * 3 + 1] = t[i * 3 + 2] = (uint8_t)((dx * dx + dy * dy) / 900 % 5 == 2 ? 150 : 215);
-    }
+    if (RZ_UI_GetTexturePointer(1) == nullptr)
+        overlaytextures::FillMoon(1, 1000);
+    if (RZ_UI_GetTexturePointer(61) == nullptr)
+        overlaytextures::FillDustSheets(61, 67);
 }
 
 void BM_Overlay_Moon(benchmark::State& state)
 {
-    EnsureMoonTexture();
+    EnsureOverlayTextures();
     OverlayRow(state, {{0.2f}, {0.5f}, {0.8f}, {0.25f}, {0.2f}, {0.5f, 0.2f}, {0.0f, 100.0f}}, "Moon");
 }
 
 void BM_Overlay_Stars(benchmark::State& state)
 {
     OverlayRow(state, {{0.15f}, {0.35f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.3f, 0.5f}, {0.0f, 100.0f}}, "Stars");
+}
+
+void BM_Overlay_Dust(benchmark::State& state)
+{
+    EnsureOverlayTextures();
+    OverlayRow(state, {{0.0f}, {0.4f}, {0.25f}, {0.9f}, {0.5f}, {0.5f, 0.5f}, {0.0f, 100.0f}}, "StructureDust");
 }
 
 void BM_Overlay_Rainbow(benchmark::State& state)
@@ -112,3 +118,4 @@ BENCHMARK(BM_Overlay_LensFlare)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitio
 BENCHMARK(BM_Overlay_Rainbow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Moon)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Stars)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Dust)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

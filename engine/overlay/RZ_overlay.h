@@ -118,6 +118,10 @@ void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp);
 
+// Dust: draws the parts of all particles that fall into the task's rows into the dust
+// driver's target picture (its own record; rows [yfrom, yto)).
+void RZ_Task_calcPixelDust(TaskFuncParams tp);
+
 // Stamps the stars of density (0..1, stars while j < density^2 x 10000) and size factor
 // ("Größe" x previewscalingfactor) into the W x H RGB16 star picture (each channel the
 // larger of old and new), wrapping at all four edges; seeds the global generator with

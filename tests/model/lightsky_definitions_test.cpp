@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "operatordefaults.h"
+#include "tests/shared/overlaytextures.h"
 
 static void initLightSkyOperatorResources()
 {
@@ -13,20 +14,18 @@ static void initLightSkyOperatorResources()
 
 namespace {
 
-// Generated textures while it lives: slot 1 (the moon, 8-bit RGB 32 x 32, a grey disc with
-// darker rings).
+// Generated textures while it lives: the moon in slot 1, the dust sheets in slots 61..67.
 struct LightSkyTextures {
     LightSkyTextures()
     {
-        RZ_UI_AllocTextureData(1, 32, 32, 3, 1);
-        auto* moon = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(1));
-        for (int i = 0; moon != nullptr && i < 32 * 32; ++i) {
-            const int dx = i % 32 - 16, dy = i / 32 - 16;
-            const uint8_t v = (uint8_t)(200 - ((dx * dx + dy * dy) / 40 % 3) * 40);
-            moon[i * 3] = moon[i * 3 + 1] = moon[i * 3 + 2] = v;
-        }
+        overlaytextures::FillMoon(1, 32);
+        overlaytextures::FillDustSheets(61, 67);
     }
-    ~LightSkyTextures() { RZ_UI_FreeTextureData(1); }
+    ~LightSkyTextures()
+    {
+        overlaytextures::FreeSlots(1, 1);
+        overlaytextures::FreeSlots(61, 67);
+    }
     LightSkyTextures(const LightSkyTextures&) = delete;
     LightSkyTextures& operator=(const LightSkyTextures&) = delete;
 };
@@ -39,5 +38,5 @@ TEST(LightSkyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
     initLightSkyOperatorResources();
     LightSkyTextures textures;
     modeltest::ExpectDefinitionsRunAtTheirDefaults(
-        {"Lichtschein", "Linsenreflexion", "Regenbogen", "Sternenhimmel", "Mond"}, {});
+        {"Lichtschein", "Linsenreflexion", "Regenbogen", "Sternenhimmel", "Mond", "Struktur (Staub)"}, {});
 }

@@ -262,7 +262,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Lens lights and rainbow
                           "RZ_calcPixelLensGlow", "RZ_calcPixelLensFlare", "RZ_calcPixelRegenbogen",
                           // Moon and starry sky
-                          "RZ_calcPixelMoon", "RZ_calcPixelStars"})
+                          "RZ_calcPixelMoon", "RZ_calcPixelStars",
+                          // Dust structure
+                          "RZ_calcPixelStructureDust"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

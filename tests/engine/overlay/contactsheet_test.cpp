@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/shared/overlaytextures.h"
 
 using namespace geomtest;
 
@@ -35,15 +35,12 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         // Moon and starry sky at their defaults
         {"RZ_calcPixelMoon", {{0.2f}, {0.5f}, {0.8f}, {0.25f}, {0.2f}, {0.5f, 0.2f}, {0, 100}}},
         {"RZ_calcPixelStars", {{0.15f}, {0.35f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.3f, 0.5f}, {0, 100}}},
+        // Dust at its defaults, and large white dust
+        {"RZ_calcPixelStructureDust", {{0.0f}, {0.4f}, {0.25f}, {0.9f}, {0.5f}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureDust", {{0.5f}, {0.8f}, {0.6f}, {0.1f}, {0.2f}, {0.5f, 0.5f}, {0, 100}}},
     };
-    // The moon picture of slot 1: 128 x 128 8-bit grey with darker crater rings.
-    RZ_UI_AllocTextureData(1, 128, 128, 3, 1);
-    auto* moon = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(1));
-    for (int i = 0; i < 128 * 128; ++i) {
-        const int dx = i % 128 - 40, dy = i / 128 - 70, ex = i % 128 - 90, ey = i / 128 - 45;
-        const bool crater = (dx * dx + dy * dy) / 60 % 4 == 1 || (ex * ex + ey * ey) < 150;
-        moon[i * 3] = moon[i * 3 + 1] = moon[i * 3 + 2] = (uint8_t)(crater ? 150 : 215);
-    }
+    overlaytextures::FillMoon(1, 128);
+    overlaytextures::FillDustSheets(61, 67);
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;
     std::vector<int> ws, hs;
@@ -84,7 +81,8 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         }
         top += h + gap;
     }
-    RZ_UI_FreeTextureData(1);
+    overlaytextures::FreeSlots(1, 1);
+    overlaytextures::FreeSlots(61, 67);
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] %zu overlay settings on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
