@@ -123,6 +123,10 @@ void RZ_TaskLayer_calcPixelRain(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelSnow(TaskFuncParams tp);
 void RZ_TaskLayer_calcPixelDust(TaskFuncParams tp);
 
+// Dust: draws the parts of all particles that fall into the task's rows into the dust
+// driver's target picture (its own record; rows [yfrom, yto)).
+void RZ_Task_calcPixelDust(TaskFuncParams tp);
+
 // Stamps the stars of density (0..1, stars while j < density^2 x 10000) and size factor
 // ("Größe" x previewscalingfactor) into the W x H RGB16 star picture (each channel the
 // larger of old and new), wrapping at all four edges; seeds the global generator with
@@ -137,6 +141,10 @@ void RZ_TaskPre1_calcPixelStars(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonGlow(TaskFuncParams tp);
 void RZ_Task_calcPixelMoon(TaskFuncParams tp);
 void RZ_Task_calcPixelMoonReduced(TaskFuncParams tp);
+// Moon disc: the lit side of the textured, phase-shaded disc of radius moonradius into the
+// moon picture (canvas; rows are offsets from the centre row, columns wrap once with the
+// record's panorama flag).
+void RZ_Task_calcPixelMoonBase(TaskFuncParams tp);
 
 // Texture overlays: the texture of a family's "Typ" row, slot base + int(n x p0 + 0.05)
 // (single precision, truncated: p0 = 1 gives base + n).

@@ -19,7 +19,7 @@ void GradientRows(TaskFuncParams tp)
     }
 }
 
-// Texture overlays, lens glow, flare and rainbow: the picture passes through unchanged into
+// Texture overlays: the picture passes through unchanged into
 // the task's destination rows.
 void PassRows(TaskFuncParams tp)
 {
@@ -35,13 +35,6 @@ void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp) { GradientRows(tp); }
 void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp) { GradientRows(tp); }
 void RZ_Task_calcPixelBorder(TaskFuncParams) {}
 void RZ_Task_calcPixelBorderReduced(TaskFuncParams) {}
-void RZ_Task_calcPixelStars(TaskFuncParams) {}
-void RZ_Task_calcPixelStarsReduced(TaskFuncParams) {}
-
-void RZ_Task_calcPixelLensGlow(TaskFuncParams tp) { PassRows(tp); }
-void RZ_Task_calcPixelLensFlare(TaskFuncParams tp) { PassRows(tp); }
-void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp) { PassRows(tp); }
-void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp) { PassRows(tp); }
 
 #define RZ_OVERLAY_PASS_TASKS(name) \
     void RZ_Task_calcPixel##name(TaskFuncParams tp) { PassRows(tp); } \

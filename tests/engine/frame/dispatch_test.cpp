@@ -261,7 +261,13 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
                           // Scene overlays: light leaks, light frames, tone and light structures
                           "RZ_calcPixelFaultExposure", "RZ_calcPixelLightBorder",
-                          "RZ_calcPixelStructureTone", "RZ_calcPixelStructureLight"})
+                          "RZ_calcPixelStructureTone", "RZ_calcPixelStructureLight",
+                          // Lens lights and rainbow
+                          "RZ_calcPixelLensGlow", "RZ_calcPixelLensFlare", "RZ_calcPixelRegenbogen",
+                          // Moon and starry sky
+                          "RZ_calcPixelMoon", "RZ_calcPixelStars",
+                          // Dust structure
+                          "RZ_calcPixelStructureDust"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
@@ -316,17 +322,22 @@ TEST(DispatchRun, RunsTheDriverOfThatNameAndStoresTheProgressSpan)
 
 TEST(DispatchRun, NamesOutsideTheTableRunNothing)
 {
-    const char* const names[] = {
+    std::vector<const char*> names = {
         "RZ_calcPixelmandelbrot",      // case differs
         "RZ_calcPixelMandelbrotX",     // one character more
         "RZ_calcPixelReExposePictures",
         "RZ_calcPixelGaussAura_Calc",  // helper carrying a kernel-like name
         "RZ_calcPixelHDRDetailMedian", // fusion detail mode, not a table entry
-        "RZ_calcPixelMoon",            // in the table, driver not built yet
         "calcPixelMandelbrot",
         "Mandelbrot",
         " RZ_calcPixelMandelbrot",
     };
+    // In the table, driver not built yet: the first such entry while there is one.
+    for (int i = 0; i < RZ_KERNEL_COUNT; ++i)
+        if (!RZ_KernelTableIsBound(i)) {
+            names.push_back(RZ_KernelTableName(i));
+            break;
+        }
     const std::vector<uint16_t> src = RandomPicture(11);
     for (const char* name : names) {
         SCOPED_TRACE(name);

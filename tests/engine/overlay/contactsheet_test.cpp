@@ -1,6 +1,8 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
-// focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
-// half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// focus-ring, 240 pixels wide), one column per setting: "Regen" at its defaults, dense and
+// long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
+// their defaults; "Mond" (a generated moon texture) and "Sternenhimmel" at their defaults;
+// one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/shared/overlaytextures.h"
 
 using namespace geomtest;
 
@@ -20,11 +23,27 @@ class OverlayContactSheet : public GeomTest {};
 TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
 {
     const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    const std::vector<Rows> settings = {
-        {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}},
-        {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}},
-        {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}},
+    struct Setting {
+        const char* kernel;
+        Rows rows;
     };
+    const std::vector<Setting> settings = {
+        {"RZ_calcPixelRain", {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}}},
+        // Lens lights and rainbow at their defaults
+        {"RZ_calcPixelLensGlow", {{0.6f}, {0.5f}, {0.5f}, {0.2f}, {0.3f}, {0.5f, 0.5f}, {0, 0, 0.9f, 0.9f, 0.7f}, {0, 100}}},
+        {"RZ_calcPixelLensFlare", {{0.6f}, {0.5f}, {0.5f}, {0.15f}, {0.2f}, {0.75f, 0.35f}, {0, 0, 1, 1, 1}, {0, 100}}},
+        {"RZ_calcPixelRegenbogen", {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0, 100}}},
+        // Moon and starry sky at their defaults
+        {"RZ_calcPixelMoon", {{0.2f}, {0.5f}, {0.8f}, {0.25f}, {0.2f}, {0.5f, 0.2f}, {0, 100}}},
+        {"RZ_calcPixelStars", {{0.15f}, {0.35f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.3f, 0.5f}, {0, 100}}},
+        // Dust at its defaults, and large white dust
+        {"RZ_calcPixelStructureDust", {{0.0f}, {0.4f}, {0.25f}, {0.9f}, {0.5f}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureDust", {{0.5f}, {0.8f}, {0.6f}, {0.1f}, {0.2f}, {0.5f, 0.5f}, {0, 100}}},
+    };
+    overlaytextures::FillMoon(1, 128);
+    overlaytextures::FillDustSheets(61, 67);
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;
     std::vector<int> ws, hs;
@@ -49,10 +68,11 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         for (int col = 0; col < columns; ++col) {
             Picture16 out = pics[row];
             if (col > 0) {
-                RZ_Params p = testsupport::KernelRecord(w, h, settings[(size_t)col - 1]);
+                const Setting& set = settings[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, set.rows);
                 int rc = -9;
-                out = RunGeom("RZ_calcPixelRain", pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << col;
+                out = RunGeom(set.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << set.kernel << " column " << col;
                 EXPECT_NE(out, pics[row]);
             }
             for (int y = 0; y < h; ++y)
@@ -64,9 +84,11 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         }
         top += h + gap;
     }
+    overlaytextures::FreeSlots(1, 1);
+    overlaytextures::FreeSlots(61, 67);
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+    std::printf("[ sheet    ] %zu overlay settings on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
 }
 
 // Light leaks, light frames, tone and light structures on the same two photos, each with a

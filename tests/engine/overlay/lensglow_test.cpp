@@ -55,7 +55,7 @@ TEST_F(OverlayLens, GlowAndFlareSlots)
         EXPECT_FLOAT_EQ(v.centre[1], 0.35f);
         EXPECT_FLOAT_EQ(v.colour[0], 0.9f);
         EXPECT_FLOAT_EQ(v.colour[2], 0.7f);
-        EXPECT_TRUE(dst == CheckPicture(19, 13)) << "the stand-in draws nothing";
+        EXPECT_FALSE(dst == CheckPicture(19, 13)) << "the light is drawn";
     }
 }
 
