@@ -1,16 +1,52 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
 // focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
-// half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// half opacity; then one tile per further operator at its defaults (OverlayTile); one PNG
+// in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
 
 using namespace geomtest;
+
+namespace {
+
+// A further tile of the sheet: kernel and rows (the operator's defaults).
+struct OverlayTile {
+    const char* kernel;
+    Rows rows;
+};
+
+// Tilt shift, fog (over a generated fog texture in slot 520), frame border, Mandelbrot.
+const std::vector<OverlayTile> kFrameFogTiles = {
+    {"RZ_calcPixelTiltShift", {{0.35f}, {0.5f}, {0.5f}, {0.1f, 0.4f, 0.9f, 0.6f}, {0, 100}}},
+    {"RZ_calcPixelTiltFog", {{0.0f}, {0.5f}, {0.8f}, {0.5f}, {0.1f, 0.85f, 0.9f, 0.85f}, {0, 0, 0.9f, 0.9f, 0.9f}, {0, 100}}},
+    {"RZ_calcPixelBorder", {{0.4f}, {0.05f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
+    {"RZ_calcPixelMandelbrot", {{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}, {0, 100}}},
+};
+
+// A 256 x 256 8-bit fog texture in slot 520 for its lifetime: soft green clouds.
+struct FogSlot {
+    FogSlot()
+    {
+        RZ_UI_AllocTextureData(520, 256, 256, 3, 0);
+        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(520));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                for (int c = 0; c < 3; ++c)
+                    t[((size_t)y * 256 + x) * 3 + c] =
+                        (uint8_t)(170 + 60 * std::sin(x * 0.049) * std::cos(y * 0.074 + 0.3 * std::sin(x * 0.02)));
+    }
+    ~FogSlot() { RZ_UI_FreeTextureData(520); }
+};
+
+}  // namespace
 
 class OverlayContactSheet : public GeomTest {};
 
@@ -22,7 +58,9 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}},
         {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}},
     };
-    const int gap = 2, columns = 1 + (int)settings.size();
+    std::vector<OverlayTile> tiles = kFrameFogTiles;
+    FogSlot fog;
+    const int gap = 2, columns = 1 + (int)settings.size() + (int)tiles.size();
     std::vector<Picture16> pics;
     std::vector<int> ws, hs;
     for (const char* photo : photos) {
@@ -46,10 +84,13 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         for (int col = 0; col < columns; ++col) {
             Picture16 out = pics[row];
             if (col > 0) {
-                RZ_Params p = testsupport::KernelRecord(w, h, settings[(size_t)col - 1]);
+                const bool rain = col <= (int)settings.size();
+                const OverlayTile& tile = rain ? OverlayTile{"RZ_calcPixelRain", settings[(size_t)col - 1]}
+                                               : tiles[(size_t)col - 1 - settings.size()];
+                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
                 int rc = -9;
-                out = RunGeom("RZ_calcPixelRain", pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << col;
+                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << tile.kernel;
                 EXPECT_NE(out, pics[row]);
             }
             for (int y = 0; y < h; ++y)
@@ -63,5 +104,6 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
     }
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+    std::printf("[ sheet    ] rain, tilt shift, fog, frame, Mandelbrot on %zu photos -> %s\n", pics.size(),
+                path.c_str());
 }
