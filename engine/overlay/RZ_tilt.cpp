@@ -136,6 +136,18 @@ void TiltShiftRow(const RZ_TiltV& v, const BandRows& b, int y)
     }
 }
 
+// Common start of both drivers: clears the record and fills its head from the arguments.
+// False (the driver returns -2) for a pixel size other than 6 bytes or a missing picture.
+bool TiltInit(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+              unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params)
+{
+    if (srcPixelBytes != 6 || dstPixelBytes != 6)
+        return false;
+    RZ_tiltV = RZ_TiltV();
+    return RZ_FrameInitRecord(&RZ_tiltV, &RZ_tiltTaskParams, width, height, source, destination,
+                              srcPixelBytes, dstPixelBytes, params);
+}
+
 }  // namespace
 
 size_t RZ_TiltShiftBandBytes(int width)
@@ -189,13 +201,9 @@ int RZ_calcPixelTiltShift(unsigned width, unsigned height, unsigned short* sourc
                           unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                           RZ_Params* params)
 {
-    if (srcPixelBytes != 6 || dstPixelBytes != 6)
+    if (!TiltInit(width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
         return RZ_ERR_NOBUFFER;
     RZ_TiltV& v = RZ_tiltV;
-    v = RZ_TiltV();
-    if (!RZ_FrameInitRecord(&v, &RZ_tiltTaskParams, width, height, source, destination,
-                            srcPixelBytes, dstPixelBytes, params))
-        return RZ_ERR_NOBUFFER;
     if (v.width == 0 || v.height == 0 || RZ_FrameCancelled())
         return RZ_OK;
     v.radius = RZ_FrameKernelRadius(params->p[0][0], RZ_FRAME_RADIUS_WIDE, params, &v.step, nullptr);
@@ -287,13 +295,9 @@ int RZ_calcPixelTiltFog(unsigned width, unsigned height, unsigned short* source,
                         unsigned short* destination, unsigned srcPixelBytes, unsigned dstPixelBytes,
                         RZ_Params* params)
 {
-    if (srcPixelBytes != 6 || dstPixelBytes != 6)
+    if (!TiltInit(width, height, source, destination, srcPixelBytes, dstPixelBytes, params))
         return RZ_ERR_NOBUFFER;
     RZ_TiltV& v = RZ_tiltV;
-    v = RZ_TiltV();
-    if (!RZ_FrameInitRecord(&v, &RZ_tiltTaskParams, width, height, source, destination,
-                            srcPixelBytes, dstPixelBytes, params))
-        return RZ_ERR_NOBUFFER;
     const int slot = RZ_OverlayTextureSlot(520, 7, params->p[0][0]);
     v.texture = static_cast<const uint8_t*>(RZ_UI_GetTexturePointer(slot));
     v.texwidth = RZ_UI_GetTextureSizeX(slot);
