@@ -19,6 +19,10 @@
 //                            calling thread (single-threaded) and the blend pass.
 //   BM_Overlay_Dust:         "Struktur (Staub)" at its defaults over generated dust sheets:
 //                            the copy and the particle pass (bands over the rows).
+//   BM_Overlay_TiltShift:    "Tilt Shift" at its defaults (window radius 175, step 11).
+//   BM_Overlay_Fog:          "Nebel" at its defaults over a generated 512 x 512 fog texture.
+//   BM_Overlay_Border:       "Rahmen" at its defaults.
+//   BM_Overlay_Mandelbrot:   "Mandelbrot" at its defaults (256 iterations).
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -29,8 +33,11 @@
 #include "core/RZ_memory.h"
 #include "tests/shared/overlaytextures.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/core/RZ_memory.h"
 
 namespace {
 
@@ -109,6 +116,40 @@ void BM_Overlay_Rainbow(benchmark::State& state)
     OverlayRow(state, {{0.5f}, {0.5f}, {0.4f}, {0.1f}, {0.9f}, {0.5f, 0.5f}, {0.0f, 100.0f}}, "Regenbogen");
 }
 
+void BM_Overlay_TiltShift(benchmark::State& state)
+{
+    OverlayRow(state, {{0.35f}, {0.5f}, {0.5f}, {0.1f, 0.4f, 0.9f, 0.6f}, {0.0f, 100.0f}}, "TiltShift");
+}
+
+void BM_Overlay_Fog(benchmark::State& state)
+{
+    static const bool texture = [] {
+        RZ_UI_AllocTextureData(520, 512, 512, 3, 0);
+        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(520));
+        for (int i = 0; t != nullptr && i < 512 * 512 * 3; ++i)
+            t[i] = (uint8_t)(170 + 60 * std::sin(i / 3 % 512 * 0.025) * std::cos(i / 1536 * 0.037));
+        return t != nullptr;
+    }();
+    if (!texture) {
+        state.SkipWithError("no memory for the fog texture: row skipped");
+        return;
+    }
+    OverlayRow(state, {{0.0f}, {0.5f}, {0.8f}, {0.5f}, {0.1f, 0.85f, 0.9f, 0.85f}, {0, 0, 0.9f, 0.9f, 0.9f},
+                       {0.0f, 100.0f}},
+               "TiltFog");
+}
+
+void BM_Overlay_Border(benchmark::State& state)
+{
+    OverlayRow(state, {{0.4f}, {0.05f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0.0f, 100.0f}}, "Border");
+}
+
+void BM_Overlay_Mandelbrot(benchmark::State& state)
+{
+    OverlayRow(state, {{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}, {0.0f, 100.0f}},
+               "Mandelbrot");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
@@ -120,6 +161,10 @@ BENCHMARK(BM_Overlay_Rainbow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions
 BENCHMARK(BM_Overlay_Moon)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Stars)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Dust)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_TiltShift)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Fog)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Border)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Mandelbrot)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 
 // Light leaks, light frames, tone and light structures, each at its default sliders with
 // the mask curve flat at 1 and a generated texture of its catalogue size in the slot "Typ"

@@ -5,22 +5,7 @@
 
 namespace {
 
-void GradientRows(TaskFuncParams tp)
-{
-    const auto& v = *static_cast<const RZ_OverlayV*>(tp.pv);
-    for (int y = tp.yfrom; y < tp.yto; ++y) {
-        uint16_t* row = v.destination + (size_t)y * (size_t)v.width * 3;
-        const uint16_t g = (uint16_t)((uint64_t)y * 65535 / (uint64_t)v.height);
-        for (int x = 0; x < v.width; ++x) {
-            row[3 * (size_t)x + 0] = (uint16_t)((uint64_t)x * 65535 / (uint64_t)v.width);
-            row[3 * (size_t)x + 1] = g;
-            row[3 * (size_t)x + 2] = 32767;
-        }
-    }
-}
-
-// Texture overlays: the picture passes through unchanged into
-// the task's destination rows.
+// Texture overlays: the picture passes through unchanged into the task's destination rows.
 void PassRows(TaskFuncParams tp)
 {
     const auto& v = *static_cast<const RZ_OverlayV*>(tp.pv);
@@ -30,11 +15,6 @@ void PassRows(TaskFuncParams tp)
 }
 
 }  // namespace
-
-void RZ_Task_calcPixelMandelbrot(TaskFuncParams tp) { GradientRows(tp); }
-void RZ_Task_calcPixelMandelbrotReduced(TaskFuncParams tp) { GradientRows(tp); }
-void RZ_Task_calcPixelBorder(TaskFuncParams) {}
-void RZ_Task_calcPixelBorderReduced(TaskFuncParams) {}
 
 #define RZ_OVERLAY_PASS_TASKS(name) \
     void RZ_Task_calcPixel##name(TaskFuncParams tp) { PassRows(tp); } \

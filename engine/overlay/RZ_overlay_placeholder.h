@@ -1,11 +1,6 @@
-// PLACEHOLDER for the drawing tasks of the overlay family that are not built yet (the frame
-// border, the Mandelbrot rendering and the texture overlays; see RZ_overlay.h for their
-// declarations). Their drivers exist; the stand-ins make them run:
-//   - the Mandelbrot tasks paint a deterministic gradient (red along x, green along y,
-//     blue 0.5) into their rows of the destination, so the engine's start-up picture
-//     exists with the right size;
-//   - the frame border tasks write nothing;
-//   - the row tasks of the fifteen texture overlays copy their source rows unchanged.
+// PLACEHOLDER for the drawing tasks of the overlay family that are not built yet (the row
+// tasks of the fifteen texture overlays; see RZ_overlay.h for their declarations). Their
+// drivers exist; the stand-ins make them run: they copy their source rows unchanged.
 // This file is deleted when the overlay drawing kernels replace the stand-ins.
 #pragma once
 

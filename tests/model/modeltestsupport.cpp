@@ -24,6 +24,11 @@ bool OperatorDefaultRecord(const QDomElement& op, RZ_Params* p)
             const QString k = QLatin1String(kind);
             if (k == QLatin1String("slider")) {
                 r[0] = c.attribute(QStringLiteral("default")).toFloat();
+            } else if (k == QLatin1String("line")) {
+                r[0] = c.attribute(QStringLiteral("x1")).toFloat();
+                r[1] = c.attribute(QStringLiteral("y1")).toFloat();
+                r[2] = c.attribute(QStringLiteral("x2")).toFloat();
+                r[3] = c.attribute(QStringLiteral("y2")).toFloat();
             } else if (k == QLatin1String("position")) {
                 r[0] = c.attribute(QStringLiteral("x")).toFloat();
                 r[1] = c.attribute(QStringLiteral("y")).toFloat();

@@ -267,7 +267,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Moon and starry sky
                           "RZ_calcPixelMoon", "RZ_calcPixelStars",
                           // Dust structure
-                          "RZ_calcPixelStructureDust"})
+                          "RZ_calcPixelStructureDust",
+                          // Tilt shift, fog and frame border
+                          "RZ_calcPixelTiltShift", "RZ_calcPixelTiltFog", "RZ_calcPixelBorder"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -2,7 +2,9 @@
 // focus-ring, 240 pixels wide), one column per setting: "Regen" at its defaults, dense and
 // long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
 // their defaults; "Mond" (a generated moon texture) and "Sternenhimmel" at their defaults;
-// one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// dust at its defaults and large; "Tilt Shift", "Nebel" (a generated fog texture), "Rahmen"
+// and "Mandelbrot" at their defaults; one PNG in the contact-sheet folder
+// (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,25 @@
 #include "tests/shared/overlaytextures.h"
 
 using namespace geomtest;
+
+namespace {
+
+// A 256 x 256 8-bit fog texture in slot 520 for its lifetime: soft green clouds.
+struct FogSlot {
+    FogSlot()
+    {
+        RZ_UI_AllocTextureData(520, 256, 256, 3, 0);
+        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(520));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                for (int c = 0; c < 3; ++c)
+                    t[((size_t)y * 256 + x) * 3 + c] =
+                        (uint8_t)(170 + 60 * std::sin(x * 0.049) * std::cos(y * 0.074 + 0.3 * std::sin(x * 0.02)));
+    }
+    ~FogSlot() { RZ_UI_FreeTextureData(520); }
+};
+
+}  // namespace
 
 class OverlayContactSheet : public GeomTest {};
 
@@ -41,7 +62,13 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         // Dust at its defaults, and large white dust
         {"RZ_calcPixelStructureDust", {{0.0f}, {0.4f}, {0.25f}, {0.9f}, {0.5f}, {0.5f, 0.5f}, {0, 100}}},
         {"RZ_calcPixelStructureDust", {{0.5f}, {0.8f}, {0.6f}, {0.1f}, {0.2f}, {0.5f, 0.5f}, {0, 100}}},
+        // Tilt shift, fog, frame border and Mandelbrot at their defaults
+        {"RZ_calcPixelTiltShift", {{0.35f}, {0.5f}, {0.5f}, {0.1f, 0.4f, 0.9f, 0.6f}, {0, 100}}},
+        {"RZ_calcPixelTiltFog", {{0.0f}, {0.5f}, {0.8f}, {0.5f}, {0.1f, 0.85f, 0.9f, 0.85f}, {0, 0, 0.9f, 0.9f, 0.9f}, {0, 100}}},
+        {"RZ_calcPixelBorder", {{0.4f}, {0.05f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
+        {"RZ_calcPixelMandelbrot", {{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}, {0, 100}}},
     };
+    FogSlot fog;
     overlaytextures::FillMoon(1, 128);
     overlaytextures::FillDustSheets(61, 67);
     const int gap = 2, columns = 1 + (int)settings.size();

@@ -16,7 +16,7 @@ class OverlayFrame : public GeomTest {};
 
 namespace {
 
-// Runs a driver directly (the frame border is not bound yet) on a small flat picture.
+// Runs a driver directly on a small flat picture.
 int RunDirect(int (*driver)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned,
                             unsigned, RZ_Params*),
               const Rows& rows, int w = 9, int h = 7)
