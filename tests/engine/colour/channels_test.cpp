@@ -198,8 +198,9 @@ TEST_F(ChannelsTest, SepiaDefaultToneTintsTheLuminance)
     for (int px = 0; px < 3; ++px) {
         const double L = Lum(&src[3 * px]) * 65535.0;
         for (int c = 0; c < 3; ++c)
-            if (px != 2)  // ratio of output to luminance (the 14-bit form stays within 0.05 %)
+            if (px != 2) {  // ratio of output to luminance (the 14-bit form stays within 0.05 %)
                 EXPECT_NEAR(dst[3 * px + c] / L, factors[c], 0.0006) << px << " ch " << c;
+            }
     }
     EXPECT_EQ(dst[6], 0);
     EXPECT_EQ(dst[9], 65535) << "white clamps at full scale";

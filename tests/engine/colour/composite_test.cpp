@@ -213,9 +213,10 @@ TEST_F(CompositeColourTest, PolfilterRunsItsStepsOnOneNeverRefreshedCopy)
         const RZ_Params& g = spy.calls[4].params;
         for (int i = 1; i < 5; ++i)
             EXPECT_FLOAT_EQ(g.p[0][2 * i + 1], 0.2f * (float)i * q) << i;
-        if (s[1] == 0.0f)
+        if (s[1] == 0.0f) {
             for (int i = 0; i < 6; ++i)
                 EXPECT_EQ(g.p[0][2 * i + 1], g.p[0][2 * i]) << "identity at Lichter 0";
+        }
     }
     // The black and white point step gets the luminance extremes of the picture before it.
     RZ_Params p = LaunchedRecord("RZ_calcPixelPolfilter", w, h, {{0.5f}, {0.75f}, {0.75f}, kCombo});

@@ -374,8 +374,9 @@ TEST_F(LookTest, AutumnMapTurnsDarkGreensTowardRed)
         uint16_t out[3];
         RZ_AutumnMapRows(c.in, 3, out, 3, 1, 0, 1, c.strength, c.sat, c.val);
         SCOPED_TRACE(std::to_string(c.in[0]) + "," + std::to_string(c.in[1]) + "," + std::to_string(c.in[2]));
-        if (c.unchanged)
+        if (c.unchanged) {
             EXPECT_TRUE(out[0] == c.in[0] && out[1] == c.in[1] && out[2] == c.in[2]);
+        }
         if (c.hue >= 0.0f) {
             EXPECT_NEAR(HueOf(out), c.hue, 0.1f);
             EXPECT_NEAR(c.hue, 16.1f, 0.05f);

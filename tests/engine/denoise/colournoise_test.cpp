@@ -36,12 +36,6 @@ Picture16 RunColour(const Picture16& src, int w, int h, const RZ_Params& rec, RZ
     return out;
 }
 
-void ExpectNear(const Picture16& out, const Picture16& want, int w)
-{
-    for (size_t i = 0; i < out.size(); ++i)
-        ASSERT_NEAR(out[i], want[i], 1) << "pixel " << (i / 3) % w << "," << (i / 3) / w << " channel " << i % 3;
-}
-
 TEST_F(ColourNoise, FollowsItsReference)
 {
     // Radius 0.2 (r0 3: r 1, step 1), 0.6 (r0 10: r 8, step 4), 1.0 (r0 16, step 4).

@@ -113,8 +113,9 @@ TEST_F(SubAverageTest, MatchesTheScalarReferenceAtEveryPixel)
                     clamped = clamped || r.r[ch] < 0.0f || r.r[ch] > 65535.0f;
                 }
             }
-        if (c.kind == 4)
+        if (c.kind == 4) {
             EXPECT_TRUE(clamped) << "b = 20 / 14 overshoots the mean and is clamped";
+        }
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(GeometryLens, LensCorrectionMatchesTheReferenceAtProbePixels)
                 }
                 black += !inside;
             }
-        if (c.v == 0.0f || c.v == 1.0f)
+        if (c.v == 0.0f || c.v == 1.0f) {
             EXPECT_GT(black, 0) << "the strong settings leave black corners or edges";
+        }
     }
 }
 
