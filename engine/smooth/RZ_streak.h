@@ -41,7 +41,8 @@ struct RZ_StreakV : RZ_GradientV {
     const int16_t* rnd = nullptr;       // random vector field
     const float* alldata = nullptr;     // alldata vector field (transposed)
     float* acc = nullptr;               // glow (3 floats), density (1 float) or path averages (3 floats)
-    const uint16_t* walkColour = nullptr;  // the colour picture the walk reads (transposed for fire, fluid)
+    const uint16_t* walkColour = nullptr;  // the colour picture the walk reads (transposed for the fluid
+                                           // walk; the fire walk reads only its start colour, untransposed)
     // Walk values.
     float A0 = 0.0f, f = 0.0f;          // start amplitude and decay
     float coh = 0.0f, b = 0.0f, U = 0.0f;  // glow: cohesion, direction factor, unrest

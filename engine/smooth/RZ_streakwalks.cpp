@@ -201,7 +201,8 @@ void FireStreak(const RZ_StreakV& v, int x, int y, int L, float S, bool fixed)
     const int n = Steps(Contrast(gd[1], 0.005f) * S * (float)w * g, L, &m);
     if (n <= 0)
         return;
-    Carried col(v.walkColour + start * 3, v.tint, m, v.A0);
+    // The flame's colour is read once, at its start: from the untransposed picture.
+    Carried col(v.walkColour + ((size_t)y * (size_t)w + (size_t)x) * 3, v.tint, m, v.A0);
     const float vx0 = ((float)gd[0] * C - 0.5f) + v.omega;
     if (fixed)
         Flame<true>(v, col, x << 15, y << 15, (int)(vx0 * 32767.0f), -26213, n);
@@ -307,7 +308,7 @@ void AveragePath(const RZ_StreakV& v, int fx, int fy, int fw, int fh, int Ns, fl
 }
 
 // The fire and smoke walks in the transposed frame: rows are picture columns x (the smoke
-// takes every second one), columns picture rows y.
+// takes the even ones), columns picture rows y.
 template <bool Smoke>
 void RisingTask(const TaskFuncParams& tp)
 {
@@ -315,7 +316,10 @@ void RisingTask(const TaskFuncParams& tp)
     const float S = sqrtf(sqrtf((float)v.width * (float)v.height));
     const int L = RZ_StreakLength(v.A0, v.f, v.width);
     const bool fixed = RZ_StreakFixedPoint(v.height, v.width);
-    for (int x = tp.yfrom; x < tp.yto; x += Smoke ? 2 : 1)
+    // The smoke starts on the even picture columns, whatever the band's first row: the
+    // plumes do not depend on how the rows were cut into batches (the thread count).
+    const int first = Smoke ? tp.yfrom + (tp.yfrom & 1) : tp.yfrom;
+    for (int x = first; x < tp.yto; x += Smoke ? 2 : 1)
         for (int y = tp.taskidx; y < v.height; y += tp.taskcount) {
             if (Smoke)
                 SmokeStreak(v, x, y, L, S);

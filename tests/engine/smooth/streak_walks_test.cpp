@@ -58,7 +58,8 @@ struct Walk {
 // The decay f that gives a streak length of exactly n from A0 = 0.001 (0.001 f^(n-1) >= 1e-4).
 float DecayFor(int n) { return std::pow(0.1f, 1.0f / ((float)n - 0.5f)); }
 
-// Deposits of one carried colour: step i adds colour_i x a_i at cell(i).
+// Deposits of one carried colour (the colour picture's pixel `start`): step i adds
+// colour_i x a_i at cell(i).
 template <class Cell>
 std::vector<float> Deposits(const Walk& wk, size_t start, int n, float m, const float tint[3], float A0, float f,
                             Cell cell)
@@ -236,7 +237,8 @@ TEST_F(StreakWalks, FireWalkInTheTransposedFrame)
     }
     ASSERT_GT(cells.size(), 10u);
     cells.resize(18, -1);
-    const auto ref = Deposits(wk, start, 18, 18.0f, wk.v.tint, 0.001f, wk.v.f, [&](int i) { return cells[i]; });
+    const auto ref = Deposits(wk, (size_t)sy * w + sx, 18, 18.0f, wk.v.tint, 0.001f, wk.v.f,
+                              [&](int i) { return cells[i]; });
     ExpectNearVectors(wk.acc, ref, 1e-9f);
 
     // A flame starting in the top row leaves it with its first move: one deposit.
@@ -246,7 +248,7 @@ TEST_F(StreakWalks, FireWalkInTheTransposedFrame)
     top.v.A0 = 0.001f;
     top.v.f = DecayFor(18);
     top.Run(RZ_Task_calcPixelFireStreaks, w);
-    const auto one = Deposits(top, t0, 1, 18.0f, top.v.tint, 0.001f, top.v.f, [&](int) { return (long)t0; });
+    const auto one = Deposits(top, 5, 1, 18.0f, top.v.tint, 0.001f, top.v.f, [&](int) { return (long)t0; });
     ExpectNearVectors(top.acc, one, 1e-9f);
 }
 
