@@ -141,27 +141,34 @@ void RZ_StreakAlldataField(float* field, const uint16_t* grad, int w, int h, flo
     if (table != nullptr)
         for (int i = 0; i < entries; ++i)
             row(i, table + (size_t)i * 6);
-    RZ_ForRowBands(w, RZ_FrameThreads() * RZ_FrameMultiplier(), [&](int x0, int x1) {
+    // Tiles of 64 x 64 pixels: the gradient is read along rows, the field written along
+    // columns, and a tile of both stays in the cache.
+    constexpr int kTile = 64;
+    RZ_ForRowBands((w + kTile - 1) / kTile, RZ_FrameThreads() * RZ_FrameMultiplier(), [&](int b0, int b1) {
         float ta[6], tb[6];
-        for (int x = x0; x < x1; ++x)
-            for (int y = 0; y < h; ++y) {
-                const float *a, *b;
-                if (table != nullptr) {
-                    a = table + (size_t)(y + x) * 6;
-                    b = table + (size_t)(h - y + x) * 6;
-                } else {
-                    row(y + x, ta);
-                    row(x - y, tb);
-                    a = ta;
-                    b = tb;
+        const int x1 = std::min(w, b1 * kTile);
+        for (int y0 = 0; y0 < h; y0 += kTile) {
+            const int y1 = std::min(h, y0 + kTile);
+            for (int x = b0 * kTile; x < x1; ++x)
+                for (int y = y0; y < y1; ++y) {
+                    const float *a, *b;
+                    if (table != nullptr) {
+                        a = table + (size_t)(y + x) * 6;
+                        b = table + (size_t)(h - y + x) * 6;
+                    } else {
+                        row(y + x, ta);
+                        row(x - y, tb);
+                        a = ta;
+                        b = tb;
+                    }
+                    const uint16_t* g = grad + ((size_t)y * (size_t)w + (size_t)x) * 3;
+                    float* F = field + ((size_t)x * (size_t)h + (size_t)y) * 4;
+                    F[0] = ((float)g[0] * C - 0.5f) * k;
+                    F[1] = ((float)g[2] * C - 0.5f) * k;
+                    F[2] = (a[0] + b[1] + b[2]) * 0.333f * W1 * 1.4f;
+                    F[3] = ((b[3] + a[4] + a[5]) * 0.333f - 0.2f) * W1 * 1.4f;
                 }
-                const uint16_t* g = grad + ((size_t)y * (size_t)w + (size_t)x) * 3;
-                float* F = field + ((size_t)x * (size_t)h + (size_t)y) * 4;
-                F[0] = ((float)g[0] * C - 0.5f) * k;
-                F[1] = ((float)g[2] * C - 0.5f) * k;
-                F[2] = (a[0] + b[1] + b[2]) * 0.333f * W1 * 1.4f;
-                F[3] = ((b[3] + a[4] + a[5]) * 0.333f - 0.2f) * W1 * 1.4f;
-            }
+        }
     });
     std::free(table);
 }
