@@ -5,6 +5,9 @@
 //   BM_Smooth_ImageBloom, BM_Smooth_NeonLight, BM_Smooth_SoftRGBContrast,
 //   BM_Smooth_Focus, BM_Smooth_BokehBlur, BM_Smooth_BokehLight (a generated disc aperture),
 //   BM_Smooth_RadialBlur, BM_Smooth_DirBlur, BM_Smooth_Warp;
+//   BM_Smooth_Kirlian, BM_Smooth_SoftKirlian, BM_Smooth_FluidKirlian, BM_Smooth_Smoke,
+//   BM_Smooth_Fire (the streak effects; counter peak_mb = the run's peak resident memory
+//   above what was resident before it, VmHWM after a reset, goal under 1024);
 //   BM_Smooth_GaussSmoothRadius05: Gaussian smoothing at radius 0.5, counter over_radius01 =
 //   its time / the time at 0.1 (goal <= 1.3).
 // Reference rows (same run and picture; counter ours_over_peer = our row's median /
@@ -83,6 +86,16 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.8f}, {0.4f, 0.55f, 0.6f, 0.45f}, FlatCurve(), layer};
     if (kernel == "RadialBlur")
         return {{0.3f}, {0.55f}, layer};
+    if (kernel == "Kirlian")
+        return {{0.4f}, {0.5f}, {0.35f}, {1.0f}, {1.0f}, {0.5f}, {0.0f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
+    if (kernel == "SoftKirlian")
+        return {{0.4f}, {0.495f}, {0.25f}, layer};
+    if (kernel == "FluidKirlian")
+        return {{0.35f}, {0.748f}, {0.95f}, layer};
+    if (kernel == "Smoke")
+        return {{0.25f}, {0.0f}, {0.75f}, {0.5f}, {0.4f}, {0.7f}, {0.0f}, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}, layer};
+    if (kernel == "Fire")
+        return {{0.25f}, {0.5f}, {0.4f}, {0.5f}, {0.5f}, {0.5f}, {0.0f}, {0.0f, 0.0f, 0.7f, 0.22f, 0.05f}, layer};
     if (kernel == "BokehBlur" || kernel == "BokehLight")
         return {{0.0f}, {0.5f}, {0.5f}, {kernel == "BokehBlur" ? 0.25f : 0.625f}, {0.5f}, {0.5f}, layer};
     return {};
@@ -173,6 +186,23 @@ void BM_Smooth_BokehLight(benchmark::State& s)
     KernelRow(s, "BokehLight");
 }
 
+// A streak effect's row with its peak memory: the resident size before the row and the
+// peak (VmHWM, reset first) after it.
+void StreakRow(benchmark::State& state, const std::string& kernel)
+{
+    if (!PicturesOk(state))
+        return;
+    benchsupport::ResetPeak();
+    const double before = benchsupport::StatusMB("VmRSS");
+    KernelRow(state, kernel);
+    state.counters["peak_mb"] = benchsupport::VmHWMMB() - before;
+}
+void BM_Smooth_Kirlian(benchmark::State& s) { StreakRow(s, "Kirlian"); }
+void BM_Smooth_SoftKirlian(benchmark::State& s) { StreakRow(s, "SoftKirlian"); }
+void BM_Smooth_FluidKirlian(benchmark::State& s) { StreakRow(s, "FluidKirlian"); }
+void BM_Smooth_Smoke(benchmark::State& s) { StreakRow(s, "Smoke"); }
+void BM_Smooth_Fire(benchmark::State& s) { StreakRow(s, "Fire"); }
+
 // Gaussian smoothing at radius 0.5 (goal: within 1.3 x its time at 0.1, the box blurs'
 // cost does not grow with the radius). Timed under GaussSmooth05.
 void BM_Smooth_GaussSmoothRadius05(benchmark::State& state)
@@ -255,3 +285,8 @@ BENCHMARK(BM_Smooth_RadialBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_DirBlur)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_DirBlurOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_Smooth_Warp)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_Kirlian)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_SoftKirlian)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_FluidKirlian)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_Smoke)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_Smooth_Fire)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

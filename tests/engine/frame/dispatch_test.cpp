@@ -248,7 +248,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelGaussSmooth", "RZ_calcPixelGaussAura", "RZ_calcPixelImageBloom",
                           "RZ_calcPixelNeonLight", "RZ_calcPixelSoftRGBContrast", "RZ_calcPixelFocus",
                           "RZ_calcPixelBokehBlur", "RZ_calcPixelBokehLight", "RZ_calcPixelRadialBlur",
-                          "RZ_calcPixelDirBlur", "RZ_calcPixelWarp",
+                          "RZ_calcPixelDirBlur", "RZ_calcPixelWarp", "RZ_calcPixelKirlian",
+                          "RZ_calcPixelSoftKirlian", "RZ_calcPixelFluidKirlian", "RZ_calcPixelSmoke",
+                          "RZ_calcPixelFire",
                           // Painterly kernels
                           "RZ_calcPixelPencilPaint", "RZ_calcPixelColorPencilPaint", "RZ_calcPixelWaxPaint",
                           "RZ_calcPixelPlastics", "RZ_calcPixelSoftRelief", "RZ_calcPixelComicPaint",
