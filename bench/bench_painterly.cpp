@@ -8,6 +8,8 @@
 //   BM_Painterly_Painting ("Pinselzeichnung"): segmentation and region sums run on the
 //   calling thread, only the paint pass uses tasks; the single-threaded share is the
 //   all-threads time over the one-thread time at the paint pass's ideal speed-up.
+//   BM_Painterly_Polygonize ("Polygonize"): points, triangles, region sums and merging run
+//   on the calling thread; the gradient, patch, outline, relief and blend passes use tasks.
 //   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
 //   the layer pass uses tasks), so its speed-up is reported apart.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
@@ -70,6 +72,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.48f}, layer};
     if (kernel == "Painting")
         return {{0.5f}, {0.5f}, layer};
+    if (kernel == "Polygonize")
+        return {{0.0f}, {0.505f}, {0.5f}, {1.0f}, {0.25f}, {0.0f}, {0.0f}, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
     // PencilPaint
@@ -111,6 +115,7 @@ void BM_Painterly_SinCity(benchmark::State& s) { KernelRow(s, "SinCity"); }
 void BM_Painterly_Oilpaint(benchmark::State& s) { KernelRow(s, "Oilpaint"); }
 void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
 void BM_Painterly_Painting(benchmark::State& s) { KernelRow(s, "Painting"); }
+void BM_Painterly_Polygonize(benchmark::State& s) { KernelRow(s, "Polygonize"); }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -161,3 +166,4 @@ BENCHMARK(BM_Painterly_Oilpaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_OilpaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Polygonize)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -45,7 +45,8 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Weiches Relief",     "Comic-Stil",         "Posterize",   "Solarize",
                                "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
-                               "Barock Gemälde"};
+                               "Barock Gemälde",
+                               "Polygonize"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

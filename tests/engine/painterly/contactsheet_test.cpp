@@ -53,6 +53,8 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"Oilpaint", {{0.25f}, layer}, {{0.6f}, layer}},
         {"Painting", {{0.5f}, {0.5f}, layer}, {{1.0f}, {0.8f}, layer}},
         {"Oelbild", {{0.2f}, {0.5f}, {0.3f}, {0.2f, 0.2f}, layer}, {{0.6f}, {1.0f}, {1.0f}, {0.8f, 0.1f}, layer}},
+        {"Polygonize", {{0.0f}, {0.505f}, {0.5f}, {1.0f}, {0.25f}, {0.0f}, {0.0f}, {0, 0, 0.1f, 0.1f, 0.1f}, layer},
+         {{0.1f}, {0.25f}, {1.0f}, {0.0f}, {1.0f}, {0.6f}, {0.3f}, {0, 0, 0.9f, 0.8f, 0.1f}, layer}},
     };
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);

@@ -79,4 +79,19 @@ Picture16 StepPicture(int w, int h, int lo, int hi)
     return p;
 }
 
+Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax)
+{
+    const int cw = w / bw + 1;
+    const Picture16 coarse = testsupport::NoisePicture(cw, h / bh + 1, seed);
+    const Picture16 fine = testsupport::NoisePicture(w, h, seed + 1, 3, fineMax);
+    Picture16 out((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int v = coarse[((size_t)(y / bh) * cw + x / bw) * 3 + c] / 2 + fine[((size_t)y * w + x) * 3 + c];
+                out[((size_t)y * w + x) * 3 + c] = (uint16_t)v;
+            }
+    return out;
+}
+
 }  // namespace painttest

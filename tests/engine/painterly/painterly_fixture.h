@@ -44,4 +44,8 @@ int WorstDifference(const Picture16& a, const Picture16& b, const std::function<
 // pixel scaled by (1, 0.8, 0.6) so the colour pencil's ink differs per channel.
 Picture16 StepPicture(int w, int h, int lo, int hi);
 
+// Patches to find: blocks of bw x bh pixels of one noisy colour each (half strength) plus
+// fine noise up to fineMax per channel.
+Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax);
+
 }  // namespace painttest
