@@ -354,7 +354,7 @@ int RZ_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* sour
     s_copy = *params;
     if (RZ_FramePrepareLayer(&v, 8, 9) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    std::memset(b.work, 0, pixels * 6);
+    // The patch pass writes every pixel of the patch picture: it needs no zero fill.
 
     // Edge field: the gradient of the picture's luminance with exponent 0.5.
     v.exponent = 0.5f;
