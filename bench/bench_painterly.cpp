@@ -10,6 +10,8 @@
 //   all-threads time over the one-thread time at the paint pass's ideal speed-up.
 //   BM_Painterly_Polygonize ("Polygonize"): points, triangles, region sums and merging run
 //   on the calling thread; the gradient, patch, outline, relief and blend passes use tasks.
+//   BM_Painterly_ChalkPaint ("Kreidezeichnung", a generated texture in slot 510): all passes
+//   use tasks except the stretch of the chalk map.
 //   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
 //   the layer pass uses tasks), so its speed-up is reported apart.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
@@ -23,6 +25,7 @@
 // Figures only; never a test.
 #include "bench_rows.h"
 #include "bench_support.h"
+#include "core/RZ_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +77,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, layer};
     if (kernel == "Polygonize")
         return {{0.0f}, {0.505f}, {0.5f}, {1.0f}, {0.25f}, {0.0f}, {0.0f}, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}, layer};
+    if (kernel == "ChalkPaint")
+        return {{0.0f}, {0.75f}, {0.5f}, {1.0f}, {0.0f}, {0.0f, 0.0f, 0.05f, 0.25f, 0.2f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
     // PencilPaint
@@ -116,6 +121,21 @@ void BM_Painterly_Oilpaint(benchmark::State& s) { KernelRow(s, "Oilpaint"); }
 void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
 void BM_Painterly_Painting(benchmark::State& s) { KernelRow(s, "Painting"); }
 void BM_Painterly_Polygonize(benchmark::State& s) { KernelRow(s, "Polygonize"); }
+
+// The chalk drawing reads a 512 x 512 8-bit texture from slot 510: a generated green grain
+// for the run of the row.
+void BM_Painterly_ChalkPaint(benchmark::State& s)
+{
+    RZ_UI_AllocTextureData(510, 512, 512, 3, 0);
+    auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(510));
+    for (int i = 0; t != nullptr && i < 512 * 512; ++i) {
+        t[i * 3] = 128;
+        t[i * 3 + 1] = (uint8_t)(80 + (i * 37) % 176);
+        t[i * 3 + 2] = 128;
+    }
+    KernelRow(s, "ChalkPaint");
+    RZ_UI_FreeTextureData(510);
+}
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -167,3 +187,4 @@ BENCHMARK(BM_Painterly_OilpaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Polygonize)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_ChalkPaint)->Arg(1)->Arg(0)->Apply(SlowRow);

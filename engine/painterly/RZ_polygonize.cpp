@@ -6,8 +6,8 @@
 
 #include "RZ_kernels.h"
 #include "core/RZ_math.h"
-#include "core/RZ_progress.h"
 #include "frame/RZ_frame.h"
+#include "frame/RZ_framestages.h"
 #include "painterly/RZ_relief.h"
 #include "sharpen/RZ_gradient.h"
 
@@ -153,6 +153,7 @@ struct PolyV : RZ_GradientV {
 
 TaskFuncParams TaskParams;
 PolyV s_v;
+RZ_FrameLayerV s_layer;  // the final pass: patches as the layer over the source
 RZ_Params s_copy;  // the caller's record before its geometry row was prepared (relief step)
 
 void RZ_Task_calcPixelPolygonizeAvgPaint(TaskFuncParams tp)
@@ -209,22 +210,6 @@ void RZ_Task_calcPixelPolygonizeBorder(TaskFuncParams tp)
         }
     }
 }
-
-struct BlendKernel {
-    using V = PolyV;
-    static RZ_float3 Effect(RZ_float3, int x, int y, const V& v)
-    {
-        return RZ_FrameReadPixel(v.work + ((size_t)y * (size_t)v.width + (size_t)x) * 3);
-    }
-    static void ReducedRow(const V& v, int y)
-    {
-        const size_t row = (size_t)y * (size_t)v.width;
-        std::memcpy(v.destination + row * 3, v.work + row * 3, (size_t)v.width * 6);
-    }
-};
-
-void RZ_Taskblend_calcPixelPolygonize(TaskFuncParams tp) { RZ_FrameTaskFull<BlendKernel>(tp); }
-void RZ_Taskblend_calcPixelPolygonizeReduced(TaskFuncParams tp) { RZ_FrameTaskReduced<BlendKernel>(tp); }
 
 // Buffers of one run, all freed by the destructor.
 struct Run {
@@ -368,7 +353,7 @@ int RZ_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* sour
         !RZ_FramePre2Pass(RZ_TaskPre2_calcPixelGradient, &TaskParams, h) ||
         !RZ_FrameMainPass(RZ_Task_calcPixelCalcGradient, &TaskParams, h, RZ_FRAME_PROGRESS_NONE))
         return RZ_OK;
-    C_AddMessage(category, 0.25f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.25f);
     if (RZ_FrameCancelled())
         return RZ_OK;
 
@@ -378,16 +363,16 @@ int RZ_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* sour
     grid.x = b.px;
     grid.y = b.py;
     RZ_PolygonizePoints(b.edge, w, h, cells, &grid);
-    C_AddMessage(category, 0.3f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.3f);
     const int triangles = RZ_PolygonizeRasterise(grid, w, h, corners, b.labels);
     // Without cells the picture is one region, label 0.
     const int highest = triangles > 0 ? (corners == 3 ? triangles - 1 : (triangles - 1) >> 1) : 0;
     const int regions = triangles > 0 ? triangles : 1;
-    C_AddMessage(category, 0.35f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.35f);
     if (RZ_FrameCancelled())
         return RZ_OK;
     RegionMeans(v, b, regions);
-    C_AddMessage(category, 0.4f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.4f);
     if (T >= 1) {
         if (RZ_FrameCancelled())
             return RZ_OK;
@@ -402,14 +387,14 @@ int RZ_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* sour
     v.means = b.means;
     if (!RZ_FramePre2Pass(RZ_Task_calcPixelPolygonizeAvgPaint, &TaskParams, h))
         return RZ_OK;
-    C_AddMessage(category, 0.43f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.43f);
     if (v.structure > 0.0f &&
         !RZ_FrameMainPass(RZ_TaskStructure_calcPixelPolygonize, &TaskParams, h, RZ_FRAME_PROGRESS_NONE))
         return RZ_OK;
-    C_AddMessage(category, 0.47f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.47f);
     if (J > 0.0f && !RZ_FramePre2Pass(RZ_Task_calcPixelPolygonizeBorder, &TaskParams, h))
         return RZ_OK;
-    C_AddMessage(category, 0.5f * progressdelta + progressstart);
+    RZ_FrameStageProgress(0.5f);
     b.ReleaseTables();
 
     // The wax relief over the patches (its failure leaves them unrelieved).
@@ -420,9 +405,12 @@ int RZ_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* sour
         if (RZ_FrameCancelled())
             return RZ_OK;
     }
-    C_AddMessage(category, 0.85f * progressdelta + progressstart);
-    RZ_FrameMainPassAuto(&TaskParams, RZ_Taskblend_calcPixelPolygonize, RZ_Taskblend_calcPixelPolygonizeReduced,
-                         RZ_FRAME_PROGRESS_NONE | RZ_FRAME_FINISH_BEGUN);
-    C_AddMessage(category, progressdelta + progressstart);
+    RZ_FrameStageProgress(0.85f);
+    s_layer = RZ_FrameLayerV{};
+    static_cast<TaskParamsV&>(s_layer) = v;
+    s_layer.layer = b.work;
+    s_layer.base = v.source;
+    RZ_FrameLayerFinish(&TaskParams, &s_layer, false, RZ_FRAME_PROGRESS_NONE | RZ_FRAME_FINISH_BEGUN);
+    RZ_FrameStageProgress(1.0f);
     return RZ_OK;
 }

@@ -1,5 +1,6 @@
 // The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
-// colour art, oil paint, segmented paintings) at their default rows from the file, each run through the kernel
+// colour art, oil paint, segmented paintings, Polygonize, chalk; generated textures in the
+// chalk slots) at their default rows from the file, each run through the kernel
 // launcher on a small picture: every one returns 0 and changes the picture. None is in the
 // dock's built-in list; presets and add-ons name them.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_memory.h"
 #include "modeltestsupport.h"
 #include "runtime/openclmanager.h"
 
@@ -22,9 +24,32 @@ static void initPainterlyOperatorResources()
 }
 
 
+// Generated chalk textures in slots 510..513 while it lives: 512 x 512 8-bit RGB, a green
+// grain (the only channel the chalk drawing reads).
+struct ChalkTextures {
+    ChalkTextures()
+    {
+        for (int slot = 510; slot <= 513; ++slot) {
+            RZ_UI_AllocTextureData(slot, 512, 512, 3, 0);
+            auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+            for (int i = 0; i < 512 * 512; ++i) {
+                t[i * 3] = 128;
+                t[i * 3 + 1] = (uint8_t)(80 + (i * 37 + slot) % 176);
+                t[i * 3 + 2] = 128;
+            }
+        }
+    }
+    ~ChalkTextures()
+    {
+        for (int slot = 510; slot <= 513; ++slot)
+            RZ_UI_FreeTextureData(slot);
+    }
+};
+
 TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
 {
     modeltest::EnsureApplication();
+    const ChalkTextures chalk;  // after the engine start, which empties the slots
     initPainterlyOperatorResources();
     QFile file(QStringLiteral(":/operators/PPOperators.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -46,7 +71,8 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
                                "Barock Gemälde",
-                               "Polygonize"};
+                               "Polygonize",
+                               "Kreidezeichnung"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

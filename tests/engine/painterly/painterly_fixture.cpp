@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/frame/RZ_kernelshape.h"
 #include "tests/shared/kernelrun.h"
@@ -92,6 +93,27 @@ Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax)
                 out[((size_t)y * w + x) * 3 + c] = (uint16_t)v;
             }
     return out;
+}
+
+ChalkSlots::ChalkSlots()
+{
+    for (int slot = 510; slot <= 513; ++slot) {
+        RZ_UI_AllocTextureData(slot, 512, 512, 3, 0);
+        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                uint8_t* q = t + ((size_t)y * 512 + x) * 3;
+                q[0] = (uint8_t)(x * 3);
+                q[1] = (uint8_t)(60 + ((x * 7 + y * 13 + (x / 5) * (y / 3) + slot * 31) % 196));
+                q[2] = (uint8_t)(y * 5);
+            }
+    }
+}
+
+ChalkSlots::~ChalkSlots()
+{
+    for (int slot = 510; slot <= 513; ++slot)
+        RZ_UI_FreeTextureData(slot);
 }
 
 }  // namespace painttest

@@ -48,4 +48,14 @@ Picture16 StepPicture(int w, int h, int lo, int hi);
 // fine noise up to fineMax per channel.
 Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax);
 
+// Generated chalk textures in slots 510..513 while it lives: 512 x 512 8-bit RGB (item size
+// 3), a green grain of its own per slot (60..255), red and blue unrelated values.
+class ChalkSlots {
+public:
+    ChalkSlots();
+    ~ChalkSlots();
+    ChalkSlots(const ChalkSlots&) = delete;
+    ChalkSlots& operator=(const ChalkSlots&) = delete;
+};
+
 }  // namespace painttest
