@@ -2,6 +2,7 @@
 #include "painterly_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/RZ_memory.h"
@@ -113,6 +114,43 @@ ChalkSlots::ChalkSlots()
 ChalkSlots::~ChalkSlots()
 {
     for (int slot = 510; slot <= 513; ++slot)
+        RZ_UI_FreeTextureData(slot);
+}
+
+namespace {
+
+void FillBrush(int slot, int size)
+{
+    RZ_UI_AllocTextureData(slot, size, size, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+    const double rx = size * (0.3 + 0.006 * (slot % 16)), ry = size * (0.42 - 0.005 * (slot % 16));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = (x - size * 0.5 + 0.5) / rx, dy = (y - size * 0.5 + 0.5) / ry;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double cover = r < 0.7 ? 1.0 : (r < 1.0 ? (1.0 - r) / 0.3 : 0.0);
+            uint16_t* q = t + ((size_t)y * size + x) * 3;
+            q[0] = (uint16_t)(x * 997);
+            q[1] = (uint16_t)(cover * 65535.0);
+            q[2] = (uint16_t)(y * 331);
+        }
+}
+
+}  // namespace
+
+BrushStrokeSlots::BrushStrokeSlots()
+{
+    for (int slot = 440; slot <= 471; ++slot)
+        FillBrush(slot, 64);
+    for (int slot = 770; slot <= 785; ++slot)
+        FillBrush(slot, 128);
+}
+
+BrushStrokeSlots::~BrushStrokeSlots()
+{
+    for (int slot = 440; slot <= 471; ++slot)
+        RZ_UI_FreeTextureData(slot);
+    for (int slot = 770; slot <= 785; ++slot)
         RZ_UI_FreeTextureData(slot);
 }
 

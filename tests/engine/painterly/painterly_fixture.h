@@ -58,4 +58,26 @@ public:
     ChalkSlots& operator=(const ChalkSlots&) = delete;
 };
 
+// Generated brush textures while it lives: slots 440..471 (64 x 64) and 770..785
+// (128 x 128), RGB16; the green channel's high byte is the coverage: a soft ellipse of its
+// own per slot (255 inside, falling to 0 at its rim, 0 outside), red and blue unrelated.
+class BrushStrokeSlots {
+public:
+    BrushStrokeSlots();
+    ~BrushStrokeSlots();
+    BrushStrokeSlots(const BrushStrokeSlots&) = delete;
+    BrushStrokeSlots& operator=(const BrushStrokeSlots&) = delete;
+};
+
+// The engine's generator written out for the references: s = s x 214013 + 2531011 (32-bit
+// wrap-around), value (s >> 16) & 0x7fff; starting at 305419896, the painterly kernels' seed.
+struct RefRand {
+    uint32_t s = 305419896u;
+    int Next()
+    {
+        s = s * 214013u + 2531011u;
+        return (int)((s >> 16) & 0x7fff);
+    }
+};
+
 }  // namespace painttest

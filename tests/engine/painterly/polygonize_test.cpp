@@ -65,14 +65,6 @@ std::vector<uint16_t> EdgeField(const Picture16& pic, int w, int h, RZ_Params& r
     return edge;
 }
 
-struct Lcg {
-    uint32_t s;
-    int Next()
-    {
-        s = s * 214013u + 2531011u;
-        return (int)((s >> 16) & 0x7fff);
-    }
-};
 
 // The whole patch picture before the relief, written plainly from the description.
 Picture16 Reference(const Picture16& pic, int w, int h, const Settings& s, std::vector<int>* labelsOut = nullptr)
@@ -87,7 +79,7 @@ Picture16 Reference(const Picture16& pic, int w, int h, const Settings& s, std::
     int triangles = 0;
     const int corners = (int)(s.corners + 3.01f);
     if (nx > 0 && ny > 0) {
-        Lcg rng{305419896u};
+        RefRand rng;
         const int jx = std::max(1, (int)((float)(w - 1) / nx * 0.4f)), jy = std::max(1, (int)((float)(h - 1) / ny * 0.4f));
         std::vector<int> PX, PY;
         auto window = [](int n, int cnt, int size, int& a, int& b) {
