@@ -8,6 +8,13 @@
 //   BM_Painterly_Painting ("Pinselzeichnung"): segmentation and region sums run on the
 //   calling thread, only the paint pass uses tasks; the single-threaded share is the
 //   all-threads time over the one-thread time at the paint pass's ideal speed-up.
+//   BM_Painterly_Polygonize ("Polygonize"): points, triangles, region sums and merging run
+//   on the calling thread; the gradient, patch, outline, relief and blend passes use tasks.
+//   BM_Painterly_ChalkPaint ("Kreidezeichnung", a generated texture in slot 510): all passes
+//   use tasks except the stretch of the chalk map.
+//   BM_Painterly_Paintbrush ("Pinselstriche"), BM_Painterly_AquaPaintbrush ("Pinselstriche
+//   (Aquarell)"), generated brushes in slots 440 and 770: the jitter tables are drawn on the
+//   calling thread between the passes, the dab passes use one band per thread.
 //   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
 //   the layer pass uses tasks), so its speed-up is reported apart.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
@@ -21,6 +28,7 @@
 // Figures only; never a test.
 #include "bench_rows.h"
 #include "bench_support.h"
+#include "core/RZ_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +78,14 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.48f}, layer};
     if (kernel == "Painting")
         return {{0.5f}, {0.5f}, layer};
+    if (kernel == "Polygonize")
+        return {{0.0f}, {0.505f}, {0.5f}, {1.0f}, {0.25f}, {0.0f}, {0.0f}, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}, layer};
+    if (kernel == "ChalkPaint")
+        return {{0.0f}, {0.75f}, {0.5f}, {1.0f}, {0.0f}, {0.0f, 0.0f, 0.05f, 0.25f, 0.2f}, layer};
+    if (kernel == "Paintbrush")
+        return {{0.0f}, {0.5f}, {0.4f}, {0.6f}, {0.5f}, {0.5f}, {0.6f, 0.4f}, layer};
+    if (kernel == "AquaPaintbrush")
+        return {{0.0f}, {0.5f}, {0.748f}, {0.75f}, {0.5f}, {0.25f}, {0.5f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
     // PencilPaint
@@ -111,6 +127,43 @@ void BM_Painterly_SinCity(benchmark::State& s) { KernelRow(s, "SinCity"); }
 void BM_Painterly_Oilpaint(benchmark::State& s) { KernelRow(s, "Oilpaint"); }
 void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
 void BM_Painterly_Painting(benchmark::State& s) { KernelRow(s, "Painting"); }
+void BM_Painterly_Polygonize(benchmark::State& s) { KernelRow(s, "Polygonize"); }
+
+// The chalk drawing reads a 512 x 512 8-bit texture from slot 510: a generated green grain
+// for the run of the row.
+void BM_Painterly_ChalkPaint(benchmark::State& s)
+{
+    benchsupport::InitEngineOnce();  // the engine start empties the slots
+    RZ_UI_AllocTextureData(510, 512, 512, 3, 0);
+    auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(510));
+    for (int i = 0; t != nullptr && i < 512 * 512; ++i) {
+        t[i * 3] = 128;
+        t[i * 3 + 1] = (uint8_t)(80 + (i * 37) % 176);
+        t[i * 3 + 2] = 128;
+    }
+    KernelRow(s, "ChalkPaint");
+    RZ_UI_FreeTextureData(510);
+}
+
+// The strokes read brush slot 440 (64 x 64) or 770 (128 x 128), RGB16 with the coverage in
+// green: a generated disc for the run of the row.
+void StrokeRow(benchmark::State& s, const char* kernel, int slot, int size)
+{
+    benchsupport::InitEngineOnce();
+    RZ_UI_AllocTextureData(slot, size, size, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+    for (int y = 0; t != nullptr && y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int dx = 2 * x - size, dy = 2 * y - size;
+            uint16_t* q = t + ((size_t)y * size + x) * 3;
+            q[0] = q[2] = 30000;
+            q[1] = dx * dx + dy * dy < size * size * 3 / 4 ? 65535 : 0;
+        }
+    KernelRow(s, kernel);
+    RZ_UI_FreeTextureData(slot);
+}
+void BM_Painterly_Paintbrush(benchmark::State& s) { StrokeRow(s, "Paintbrush", 440, 64); }
+void BM_Painterly_AquaPaintbrush(benchmark::State& s) { StrokeRow(s, "AquaPaintbrush", 770, 128); }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -161,3 +214,7 @@ BENCHMARK(BM_Painterly_Oilpaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_OilpaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Polygonize)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_ChalkPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Paintbrush)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_AquaPaintbrush)->Arg(1)->Arg(0)->Apply(SlowRow);

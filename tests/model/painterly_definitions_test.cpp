@@ -1,5 +1,6 @@
 // The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
-// colour art, oil paint, segmented paintings) at their default rows from the file, each run through the kernel
+// colour art, oil paint, segmented paintings, Polygonize, chalk, brush and watercolour
+// strokes; generated textures in their slots) at their default rows from the file, each run through the kernel
 // launcher on a small picture: every one returns 0 and changes the picture. None is in the
 // dock's built-in list; presets and add-ons name them.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_memory.h"
 #include "modeltestsupport.h"
 #include "runtime/openclmanager.h"
 
@@ -22,9 +24,49 @@ static void initPainterlyOperatorResources()
 }
 
 
+// Generated textures while it lives: chalk slots 510..513 (512 x 512 8-bit RGB, a green
+// grain, the only channel the chalk drawing reads), brush slots 440..471 (64 x 64) and
+// watercolour slots 770..785 (128 x 128), both RGB16 with a disc of green coverage.
+struct PainterlyTextures {
+    PainterlyTextures()
+    {
+        for (int slot = 510; slot <= 513; ++slot) {
+            RZ_UI_AllocTextureData(slot, 512, 512, 3, 0);
+            auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+            for (int i = 0; i < 512 * 512; ++i) {
+                t[i * 3] = 128;
+                t[i * 3 + 1] = (uint8_t)(80 + (i * 37 + slot) % 176);
+                t[i * 3 + 2] = 128;
+            }
+        }
+        for (int slot = 440; slot <= 785; ++slot)
+            if (slot <= 471 || slot >= 770)
+                Brush(slot, slot <= 471 ? 64 : 128);
+    }
+    ~PainterlyTextures()
+    {
+        for (int slot = 440; slot <= 785; ++slot)
+            if (slot <= 471 || (slot >= 510 && slot <= 513) || slot >= 770)
+                RZ_UI_FreeTextureData(slot);
+    }
+    static void Brush(int slot, int size)
+    {
+        RZ_UI_AllocTextureData(slot, size, size, 6, 1);
+        auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int dx = 2 * x - size, dy = 2 * y - size;
+                uint16_t* q = t + ((size_t)y * size + x) * 3;
+                q[0] = q[2] = 30000;
+                q[1] = dx * dx + dy * dy < size * size * 3 / 4 ? 65535 : 0;
+            }
+    }
+};
+
 TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
 {
     modeltest::EnsureApplication();
+    const PainterlyTextures textures;  // after the engine start, which empties the slots
     initPainterlyOperatorResources();
     QFile file(QStringLiteral(":/operators/PPOperators.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -45,7 +87,11 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Weiches Relief",     "Comic-Stil",         "Posterize",   "Solarize",
                                "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
-                               "Barock Gemälde"};
+                               "Barock Gemälde",
+                               "Polygonize",
+                               "Kreidezeichnung",
+                               "Pinselstriche",
+                               "Pinselstriche (Aquarell)"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

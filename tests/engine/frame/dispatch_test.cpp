@@ -259,6 +259,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint",
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
+                          "RZ_calcPixelPolygonize", "RZ_calcPixelChalkPaint", "RZ_calcPixelPaintbrush",
+                          "RZ_calcPixelAquaPaintbrush",
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
                           // Scene overlays: light leaks, light frames, tone and light structures

@@ -28,6 +28,8 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
     int w = 0, h = 0;
     ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath("focus-ring/step3.jpg"), &src, &w, &h, 240));
     const float scale = (float)w / 1521.0f;
+    const ChalkSlots chalk;  // generated textures of the chalk drawing
+    const BrushStrokeSlots brushes;  // and of the brush and watercolour strokes
     const std::vector<float> layer = {0, 100};
     struct Line {
         const char* kernel;
@@ -53,6 +55,14 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"Oilpaint", {{0.25f}, layer}, {{0.6f}, layer}},
         {"Painting", {{0.5f}, {0.5f}, layer}, {{1.0f}, {0.8f}, layer}},
         {"Oelbild", {{0.2f}, {0.5f}, {0.3f}, {0.2f, 0.2f}, layer}, {{0.6f}, {1.0f}, {1.0f}, {0.8f, 0.1f}, layer}},
+        {"Polygonize", {{0.0f}, {0.505f}, {0.5f}, {1.0f}, {0.25f}, {0.0f}, {0.0f}, {0, 0, 0.1f, 0.1f, 0.1f}, layer},
+         {{0.1f}, {0.25f}, {1.0f}, {0.0f}, {1.0f}, {0.6f}, {0.3f}, {0, 0, 0.9f, 0.8f, 0.1f}, layer}},
+        {"ChalkPaint", {{0.0f}, {0.75f}, {0.5f}, {1.0f}, {0.0f}, {0, 0, 0.05f, 0.25f, 0.2f}, layer},
+         {{1.0f / 3.0f}, {1.0f}, {0.1f}, {0.0f}, {0.5f}, {0, 0, 0.3f, 0.1f, 0.05f}, layer}},
+        {"Paintbrush", {{0.0f}, {0.5f}, {0.4f}, {0.6f}, {0.5f}, {0.5f}, {0.6f, 0.4f}, layer},
+         {{0.5f}, {0.1f}, {1.0f}, {1.0f}, {0.2f}, {1.0f}, {0.1f, 0.1f}, layer}},
+        {"AquaPaintbrush", {{0.0f}, {0.5f}, {0.748f}, {0.75f}, {0.5f}, {0.25f}, {0.5f}, layer},
+         {{0.6f}, {1.0f}, {0.3f}, {0.3f}, {1.0f}, {1.0f}, {0.9f}, layer}},
     };
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);

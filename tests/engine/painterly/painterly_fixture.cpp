@@ -2,8 +2,10 @@
 #include "painterly_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/frame/RZ_kernelshape.h"
 #include "tests/shared/kernelrun.h"
@@ -77,6 +79,79 @@ Picture16 StepPicture(int w, int h, int lo, int hi)
             q[2] = (uint16_t)(l * 0.6);
         }
     return p;
+}
+
+Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax)
+{
+    const int cw = w / bw + 1;
+    const Picture16 coarse = testsupport::NoisePicture(cw, h / bh + 1, seed);
+    const Picture16 fine = testsupport::NoisePicture(w, h, seed + 1, 3, fineMax);
+    Picture16 out((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int v = coarse[((size_t)(y / bh) * cw + x / bw) * 3 + c] / 2 + fine[((size_t)y * w + x) * 3 + c];
+                out[((size_t)y * w + x) * 3 + c] = (uint16_t)v;
+            }
+    return out;
+}
+
+ChalkSlots::ChalkSlots()
+{
+    for (int slot = 510; slot <= 513; ++slot) {
+        RZ_UI_AllocTextureData(slot, 512, 512, 3, 0);
+        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                uint8_t* q = t + ((size_t)y * 512 + x) * 3;
+                q[0] = (uint8_t)(x * 3);
+                q[1] = (uint8_t)(60 + ((x * 7 + y * 13 + (x / 5) * (y / 3) + slot * 31) % 196));
+                q[2] = (uint8_t)(y * 5);
+            }
+    }
+}
+
+ChalkSlots::~ChalkSlots()
+{
+    for (int slot = 510; slot <= 513; ++slot)
+        RZ_UI_FreeTextureData(slot);
+}
+
+namespace {
+
+void FillBrush(int slot, int size)
+{
+    RZ_UI_AllocTextureData(slot, size, size, 6, 1);
+    auto* t = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(slot));
+    const double rx = size * (0.3 + 0.006 * (slot % 16)), ry = size * (0.42 - 0.005 * (slot % 16));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = (x - size * 0.5 + 0.5) / rx, dy = (y - size * 0.5 + 0.5) / ry;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double cover = r < 0.7 ? 1.0 : (r < 1.0 ? (1.0 - r) / 0.3 : 0.0);
+            uint16_t* q = t + ((size_t)y * size + x) * 3;
+            q[0] = (uint16_t)(x * 997);
+            q[1] = (uint16_t)(cover * 65535.0);
+            q[2] = (uint16_t)(y * 331);
+        }
+}
+
+}  // namespace
+
+BrushStrokeSlots::BrushStrokeSlots()
+{
+    for (int slot = 440; slot <= 471; ++slot)
+        FillBrush(slot, 64);
+    for (int slot = 770; slot <= 785; ++slot)
+        FillBrush(slot, 128);
+}
+
+BrushStrokeSlots::~BrushStrokeSlots()
+{
+    for (int slot = 440; slot <= 471; ++slot)
+        RZ_UI_FreeTextureData(slot);
+    for (int slot = 770; slot <= 785; ++slot)
+        RZ_UI_FreeTextureData(slot);
 }
 
 }  // namespace painttest

@@ -44,4 +44,40 @@ int WorstDifference(const Picture16& a, const Picture16& b, const std::function<
 // pixel scaled by (1, 0.8, 0.6) so the colour pencil's ink differs per channel.
 Picture16 StepPicture(int w, int h, int lo, int hi);
 
+// Patches to find: blocks of bw x bh pixels of one noisy colour each (half strength) plus
+// fine noise up to fineMax per channel.
+Picture16 PatchPicture(int w, int h, uint32_t seed, int bw, int bh, int fineMax);
+
+// Generated chalk textures in slots 510..513 while it lives: 512 x 512 8-bit RGB (item size
+// 3), a green grain of its own per slot (60..255), red and blue unrelated values.
+class ChalkSlots {
+public:
+    ChalkSlots();
+    ~ChalkSlots();
+    ChalkSlots(const ChalkSlots&) = delete;
+    ChalkSlots& operator=(const ChalkSlots&) = delete;
+};
+
+// Generated brush textures while it lives: slots 440..471 (64 x 64) and 770..785
+// (128 x 128), RGB16; the green channel's high byte is the coverage: a soft ellipse of its
+// own per slot (255 inside, falling to 0 at its rim, 0 outside), red and blue unrelated.
+class BrushStrokeSlots {
+public:
+    BrushStrokeSlots();
+    ~BrushStrokeSlots();
+    BrushStrokeSlots(const BrushStrokeSlots&) = delete;
+    BrushStrokeSlots& operator=(const BrushStrokeSlots&) = delete;
+};
+
+// The engine's generator written out for the references: s = s x 214013 + 2531011 (32-bit
+// wrap-around), value (s >> 16) & 0x7fff; starting at 305419896, the painterly kernels' seed.
+struct RefRand {
+    uint32_t s = 305419896u;
+    int Next()
+    {
+        s = s * 214013u + 2531011u;
+        return (int)((s >> 16) & 0x7fff);
+    }
+};
+
 }  // namespace painttest

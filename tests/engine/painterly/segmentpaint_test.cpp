@@ -132,19 +132,7 @@ int Limit(float v) { return (int)(powf(v, 1.2f) * 1000.0f + 1.0f); }
 int Sharp(float v) { return (int)(((0.04f * v) * 3.0f) * 65535.0f); }
 
 // A picture with patches to find: blocks of 6 x 5 of one noisy colour each, plus fine noise.
-Picture16 PatchPicture(int w, int h, uint32_t seed)
-{
-    const Picture16 coarse = testsupport::NoisePicture(w / 6 + 1, h / 5 + 1, seed);
-    const Picture16 fine = testsupport::NoisePicture(w, h, seed + 1, 3, 3000);
-    Picture16 out((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const int v = coarse[((size_t)(y / 5) * (w / 6 + 1) + x / 6) * 3 + c] / 2 + fine[((size_t)y * w + x) * 3 + c];
-                out[((size_t)y * w + x) * 3 + c] = (uint16_t)v;
-            }
-    return out;
-}
+Picture16 PatchPicture(int w, int h, uint32_t seed) { return painttest::PatchPicture(w, h, seed, 6, 5, 3000); }
 
 }  // namespace
 
