@@ -257,6 +257,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelSinCity", "RZ_calcPixelInvSinCity", "RZ_calcPixelOilpaint",
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
+                          // Painterly kernels II: light drawing, hatching, cubes, mosaics, dots
+                          "RZ_calcPixelLightPaint", "RZ_calcPixelHatching",
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
