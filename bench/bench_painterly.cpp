@@ -10,6 +10,10 @@
 //   all-threads time over the one-thread time at the paint pass's ideal speed-up.
 //   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
 //   the layer pass uses tasks), so its speed-up is reported apart.
+//   BM_Painterly_LightPaint ("Lichtzeichnung"): edge, glow and blur passes all threaded.
+//   BM_Painterly_Hatching ("Schraffur"): the strokes' random numbers are drawn on the
+//   calling thread and the strokes in four fixed bands plus one final task, so at most
+//   four threads draw.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -72,6 +76,11 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.5f}, {0.5f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
+    // Light drawing, hatching, cubes, mosaics, abstract dots and ornament
+    if (kernel == "LightPaint")
+        return {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer};
+    if (kernel == "Hatching")
+        return {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer};
     // PencilPaint
     return {{0.75f}, {0.5f}, FlatCurve(), layer};
 }
@@ -111,6 +120,8 @@ void BM_Painterly_SinCity(benchmark::State& s) { KernelRow(s, "SinCity"); }
 void BM_Painterly_Oilpaint(benchmark::State& s) { KernelRow(s, "Oilpaint"); }
 void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
 void BM_Painterly_Painting(benchmark::State& s) { KernelRow(s, "Painting"); }
+void BM_Painterly_LightPaint(benchmark::State& s) { KernelRow(s, "LightPaint"); }
+void BM_Painterly_Hatching(benchmark::State& s) { KernelRow(s, "Hatching"); }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -161,3 +172,5 @@ BENCHMARK(BM_Painterly_Oilpaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_OilpaintOpenCV)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_LightPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Hatching)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -45,7 +45,9 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Weiches Relief",     "Comic-Stil",         "Posterize",   "Solarize",
                                "Halftone",           "Unter Wasser",       "Psychedelic", "Pop-Art",
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
-                               "Barock Gemälde"};
+                               "Barock Gemälde",
+                               // light drawing, hatching, cubes, mosaics, abstract dots, ornament
+                               "Lichtzeichnung", "Schraffur"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

@@ -53,6 +53,9 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"Oilpaint", {{0.25f}, layer}, {{0.6f}, layer}},
         {"Painting", {{0.5f}, {0.5f}, layer}, {{1.0f}, {0.8f}, layer}},
         {"Oelbild", {{0.2f}, {0.5f}, {0.3f}, {0.2f, 0.2f}, layer}, {{0.6f}, {1.0f}, {1.0f}, {0.8f, 0.1f}, layer}},
+        // Light drawing, hatching, cubes, mosaics, abstract dots and ornament
+        {"LightPaint", {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer}, {{1.0f}, {0.1f}, {0.0f}, {0.6f}, {0.3f}, layer}},
+        {"Hatching", {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer}, {{1.0f}, {1.0f}, {0.9f}, {1.0f}, layer}},
     };
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);
