@@ -14,6 +14,8 @@
 //   BM_Painterly_Hatching ("Schraffur"): the strokes' random numbers are drawn on the
 //   calling thread and the strokes in four fixed bands plus one final task, so at most
 //   four threads draw.
+//   BM_Painterly_Cubify ("Würfel", generated cube sheet): the cubes are drawn on the
+//   calling thread, only the mask blend uses tasks.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -25,6 +27,7 @@
 // Figures only; never a test.
 #include "bench_rows.h"
 #include "bench_support.h"
+#include "../tests/engine/painterly/painterly_textures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +84,8 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer};
     if (kernel == "Hatching")
         return {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer};
+    if (kernel == "Cubify")
+        return {{0.43f}, {0.0f}, {0.125f}, FlatCurve(), layer};
     // PencilPaint
     return {{0.75f}, {0.5f}, FlatCurve(), layer};
 }
@@ -122,6 +127,11 @@ void BM_Painterly_Halftone(benchmark::State& s) { KernelRow(s, "Halftone"); }
 void BM_Painterly_Painting(benchmark::State& s) { KernelRow(s, "Painting"); }
 void BM_Painterly_LightPaint(benchmark::State& s) { KernelRow(s, "LightPaint"); }
 void BM_Painterly_Hatching(benchmark::State& s) { KernelRow(s, "Hatching"); }
+void BM_Painterly_Cubify(benchmark::State& s)
+{
+    painttest::FillCubeSheet(3);
+    KernelRow(s, "Cubify");
+}
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -174,3 +184,4 @@ BENCHMARK(BM_Painterly_Halftone)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_LightPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Hatching)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Cubify)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -1,5 +1,6 @@
 // The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
-// colour art, oil paint, segmented paintings) at their default rows from the file, each run through the kernel
+// colour art, oil paint, segmented paintings, light drawing and hatching, cubes, mosaics,
+// dots and ornament; generated sheets in the texture slots) at their default rows from the file, each run through the kernel
 // launcher on a small picture: every one returns 0 and changes the picture. None is in the
 // dock's built-in list; presets and add-ons name them.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "engine/RZ_calc.h"
 #include "modeltestsupport.h"
+#include "tests/engine/painterly/painterly_textures.h"
 #include "runtime/openclmanager.h"
 
 static void initPainterlyOperatorResources()
@@ -47,7 +49,10 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
                                "Barock Gemälde",
                                // light drawing, hatching, cubes, mosaics, abstract dots, ornament
-                               "Lichtzeichnung", "Schraffur"};
+                               "Lichtzeichnung", "Schraffur", "Würfel"};
+    // Generated sheets in the slots of the cubes and the theme mosaic.
+    painttest::FillCubeSheet(3);
+    painttest::FillThemeSheet(540);
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {
@@ -71,5 +76,7 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                   0);
         EXPECT_NE(out, picture) << "the operator changed nothing";
     }
+    RZ_UI_FreeTextureData(3);
+    RZ_UI_FreeTextureData(540);
     EXPECT_EQ(found.size(), names.size()) << found.join(QStringLiteral(", ")).toStdString();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "painterly_fixture.h"
+#include "painterly_textures.h"
 
 using namespace painttest;
 
@@ -56,7 +57,11 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         // Light drawing, hatching, cubes, mosaics, abstract dots and ornament
         {"LightPaint", {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer}, {{1.0f}, {0.1f}, {0.0f}, {0.6f}, {0.3f}, layer}},
         {"Hatching", {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer}, {{1.0f}, {1.0f}, {0.9f}, {1.0f}, layer}},
+        {"Cubify", {{0.43f}, {0.0f}, {0.125f}, Flat(1), layer}, {{1.0f}, {0.6f}, {0.5f}, Diagonal(), layer}},
     };
+    // Generated sheets for the kernels that read texture slots.
+    FillCubeSheet(3);
+    FillThemeSheet(540);
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);
     std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/core/RZ_memory.h"
+#include "core/RZ_memory.h"
 
 namespace painttest {
 
