@@ -136,12 +136,10 @@ int RZ_calcPixelCubify(unsigned width, unsigned height, unsigned short* source, 
     // Slider values outside 0..1 would leave the sheet's eight bands.
     if (s < 1 || s > 8 || g < 0 || g > 8)
         return RZ_ERR_NOBUFFER;
-    const uint16_t* sheet = static_cast<const uint16_t*>(RZ_UI_GetTexturePointer(RZ_CUBIFY_SLOT));
-    const int sheetWidth = RZ_UI_GetTextureSizeX(RZ_CUBIFY_SLOT);
-    // A smaller sheet, or one of another pixel format, would be read beyond its end.
-    if (sheet == nullptr || sheetWidth < RZ_CUBIFY_SHEET || RZ_UI_GetTextureSizeY(RZ_CUBIFY_SLOT) < RZ_CUBIFY_SHEET ||
-        RZ_UI_GetTextureItemsize(RZ_CUBIFY_SLOT) != 6)
+    const uint16_t* sheet = RZ_PainterlySheet(RZ_CUBIFY_SLOT, RZ_CUBIFY_SHEET, RZ_CUBIFY_SHEET);
+    if (sheet == nullptr)
         return RZ_ERR_NOMEMORY;
+    const int sheetWidth = RZ_UI_GetTextureSizeX(RZ_CUBIFY_SLOT);
     uint16_t* cubes = static_cast<uint16_t*>(RZ_FrameScratch(v.width, v.height, 6));
     if (cubes == nullptr || RZ_FramePrepareLayer(&v, 4, 5) != RZ_OK)
         return RZ_ERR_NOMEMORY;

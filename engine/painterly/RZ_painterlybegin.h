@@ -1,6 +1,8 @@
 // Opening shared by the painterly drivers that draw on 6-byte pixels.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/RZ_frame.h"
 
 // Resets the driver's record v and fills its head (RZ_FrameInitRecord with 6-byte pixels).
@@ -18,3 +20,8 @@ int RZ_PainterlyBegin(V& v, TaskFuncParams* tp, unsigned width, unsigned height,
         return RZ_OK;
     return 1;
 }
+
+// The 16-bit RGB sheet of texture slot `slot` when it is at least minWidth x minHeight
+// pixels, else null (a smaller sheet or another pixel format would be read beyond its
+// end). Reads the texture registry; no allocation.
+const uint16_t* RZ_PainterlySheet(int slot, int minWidth, int minHeight);
