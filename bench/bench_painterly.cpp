@@ -16,6 +16,9 @@
 //   four threads draw.
 //   BM_Painterly_Cubify ("Würfel", generated cube sheet): the cubes are drawn on the
 //   calling thread, only the mask blend uses tasks.
+//   BM_Painterly_FotoMosaik ("Foto Mosaik"), BM_Painterly_ThemeMosaik ("Foto Themen-Mosaik",
+//   generated theme sheet): the blocks are made on the calling thread (their scaling uses
+//   tasks), the tile choice runs one task per tile row.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -86,6 +89,10 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer};
     if (kernel == "Cubify")
         return {{0.43f}, {0.0f}, {0.125f}, FlatCurve(), layer};
+    if (kernel == "FotoMosaik")
+        return {{0.75f}, {0.56f}, {0.5f}, layer};
+    if (kernel == "ThemeMosaik")
+        return {{0.0f}, {0.75f}, {0.5f}, layer};
     // PencilPaint
     return {{0.75f}, {0.5f}, FlatCurve(), layer};
 }
@@ -131,6 +138,12 @@ void BM_Painterly_Cubify(benchmark::State& s)
 {
     painttest::FillCubeSheet(3);
     KernelRow(s, "Cubify");
+}
+void BM_Painterly_FotoMosaik(benchmark::State& s) { KernelRow(s, "FotoMosaik"); }
+void BM_Painterly_ThemeMosaik(benchmark::State& s)
+{
+    painttest::FillThemeSheet(540);
+    KernelRow(s, "ThemeMosaik");
 }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
@@ -185,3 +198,5 @@ BENCHMARK(BM_Painterly_Painting)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_LightPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Hatching)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Cubify)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_FotoMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_ThemeMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -49,7 +49,7 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
                                "Barock Gemälde",
                                // light drawing, hatching, cubes, mosaics, abstract dots, ornament
-                               "Lichtzeichnung", "Schraffur", "Würfel"};
+                               "Lichtzeichnung", "Schraffur", "Würfel", "Foto Themen-Mosaik", "Foto Mosaik"};
     // Generated sheets in the slots of the cubes and the theme mosaic.
     painttest::FillCubeSheet(3);
     painttest::FillThemeSheet(540);

@@ -58,6 +58,8 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"LightPaint", {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer}, {{1.0f}, {0.1f}, {0.0f}, {0.6f}, {0.3f}, layer}},
         {"Hatching", {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer}, {{1.0f}, {1.0f}, {0.9f}, {1.0f}, layer}},
         {"Cubify", {{0.43f}, {0.0f}, {0.125f}, Flat(1), layer}, {{1.0f}, {0.6f}, {0.5f}, Diagonal(), layer}},
+        {"ThemeMosaik", {{0.0f}, {0.75f}, {0.5f}, layer}, {{0.0f}, {0.2f}, {1.0f}, layer}},
+        {"FotoMosaik", {{0.75f}, {0.56f}, {0.5f}, layer}, {{0.3f}, {1.0f}, {0.0f}, layer}},
     };
     // Generated sheets for the kernels that read texture slots.
     FillCubeSheet(3);
