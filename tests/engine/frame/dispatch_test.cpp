@@ -259,7 +259,8 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Painterly kernels II: light drawing, hatching, cubes, mosaics, dots
                           "RZ_calcPixelLightPaint", "RZ_calcPixelHatching", "RZ_calcPixelCubify",
-                          "RZ_calcPixelThemeMosaik", "RZ_calcPixelFotoMosaik",
+                          "RZ_calcPixelThemeMosaik", "RZ_calcPixelFotoMosaik", "RZ_calcPixelPointilize",
+                          "RZ_calcPixelOrnament",
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
