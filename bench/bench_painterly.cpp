@@ -19,6 +19,10 @@
 //   BM_Painterly_FotoMosaik ("Foto Mosaik"), BM_Painterly_ThemeMosaik ("Foto Themen-Mosaik",
 //   generated theme sheet): the blocks are made on the calling thread (their scaling uses
 //   tasks), the tile choice runs one task per tile row.
+//   BM_Painterly_Pointilize ("Abstrakte Malerei"): all passes threaded.
+//   BM_Painterly_Ornament ("Ornament"): profiles and tables on the calling thread, the rays
+//   of each of the four step ranges in parallel (at most one task per ray), the colour
+//   pass threaded.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -93,6 +97,10 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.75f}, {0.56f}, {0.5f}, layer};
     if (kernel == "ThemeMosaik")
         return {{0.0f}, {0.75f}, {0.5f}, layer};
+    if (kernel == "Pointilize")
+        return {{0.505f}, {0.0f}, layer};
+    if (kernel == "Ornament")
+        return {{0.5f}, {0.4f}, {0.35f}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
     // PencilPaint
     return {{0.75f}, {0.5f}, FlatCurve(), layer};
 }
@@ -145,6 +153,8 @@ void BM_Painterly_ThemeMosaik(benchmark::State& s)
     painttest::FillThemeSheet(540);
     KernelRow(s, "ThemeMosaik");
 }
+void BM_Painterly_Pointilize(benchmark::State& s) { KernelRow(s, "Pointilize"); }
+void BM_Painterly_Ornament(benchmark::State& s) { KernelRow(s, "Ornament"); }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -200,3 +210,5 @@ BENCHMARK(BM_Painterly_Hatching)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Cubify)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_FotoMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_ThemeMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Pointilize)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Ornament)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -49,7 +49,8 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Sin City",           "Sin City Invers",    "Gemälde",     "Pinselzeichnung",
                                "Barock Gemälde",
                                // light drawing, hatching, cubes, mosaics, abstract dots, ornament
-                               "Lichtzeichnung", "Schraffur", "Würfel", "Foto Themen-Mosaik", "Foto Mosaik"};
+                               "Lichtzeichnung", "Schraffur", "Würfel", "Foto Themen-Mosaik", "Foto Mosaik",
+                               "Abstrakte Malerei", "Ornament"};
     // Generated sheets in the slots of the cubes and the theme mosaic.
     painttest::FillCubeSheet(3);
     painttest::FillThemeSheet(540);

@@ -60,6 +60,9 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"Cubify", {{0.43f}, {0.0f}, {0.125f}, Flat(1), layer}, {{1.0f}, {0.6f}, {0.5f}, Diagonal(), layer}},
         {"ThemeMosaik", {{0.0f}, {0.75f}, {0.5f}, layer}, {{0.0f}, {0.2f}, {1.0f}, layer}},
         {"FotoMosaik", {{0.75f}, {0.56f}, {0.5f}, layer}, {{0.3f}, {1.0f}, {0.0f}, layer}},
+        {"Pointilize", {{0.505f}, {0.0f}, layer}, {{1.0f}, {0.6f}, layer}},
+        {"Ornament", {{0.5f}, {0.4f}, {0.35f}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, {0, 0, 1.0f, 1.0f, 1.0f}, layer},
+         {{1.0f}, {0.2f}, {1.0f}, {0.3f}, {1.0f}, {0.2f}, {0.1f}, {0, 0, 1.0f, 0.8f, 0.2f}, layer}},
     };
     // Generated sheets for the kernels that read texture slots.
     FillCubeSheet(3);
