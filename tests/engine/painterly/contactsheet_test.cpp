@@ -64,9 +64,16 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
         {"Ornament", {{0.5f}, {0.4f}, {0.35f}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, {0, 0, 1.0f, 1.0f, 1.0f}, layer},
          {{1.0f}, {0.2f}, {1.0f}, {0.3f}, {1.0f}, {0.2f}, {0.1f}, {0, 0, 1.0f, 0.8f, 0.2f}, layer}},
     };
-    // Generated sheets for the kernels that read texture slots.
+    // Generated sheets for the kernels that read texture slots, freed however the test ends.
     FillCubeSheet(3);
     FillThemeSheet(540);
+    struct FreeSheets {
+        ~FreeSheets()
+        {
+            RZ_UI_FreeTextureData(3);
+            RZ_UI_FreeTextureData(540);
+        }
+    } freeSheets;
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);
     std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
