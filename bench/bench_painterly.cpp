@@ -17,6 +17,19 @@
 //   calling thread between the passes, the dab passes use one band per thread.
 //   BM_Painterly_Halftone ("Halftone"): the dots are drawn on the calling thread (only
 //   the layer pass uses tasks), so its speed-up is reported apart.
+//   BM_Painterly_LightPaint ("Lichtzeichnung"): edge, glow and blur passes all threaded.
+//   BM_Painterly_Hatching ("Schraffur"): the strokes' random numbers are drawn on the
+//   calling thread and the strokes in four fixed bands plus one final task, so at most
+//   four threads draw.
+//   BM_Painterly_Cubify ("Würfel", generated cube sheet): the cubes are drawn on the
+//   calling thread, only the mask blend uses tasks.
+//   BM_Painterly_FotoMosaik ("Foto Mosaik"), BM_Painterly_ThemeMosaik ("Foto Themen-Mosaik",
+//   generated theme sheet): the blocks are made on the calling thread (their scaling uses
+//   tasks), the tile choice runs one task per tile row.
+//   BM_Painterly_Pointilize ("Abstrakte Malerei"): all passes threaded.
+//   BM_Painterly_Ornament ("Ornament"): profiles and tables on the calling thread, the rays
+//   of each of the four step ranges in parallel (at most one task per ray), the colour
+//   pass threaded.
 // Reference rows (same run and picture, an 8-bit copy made before timing; counter
 // ours_over_peer = our row's median / OpenCV's, goal <= 1.0; skipped with a message when
 // built without the OpenCV module):
@@ -29,6 +42,7 @@
 #include "bench_rows.h"
 #include "bench_support.h"
 #include "core/RZ_memory.h"
+#include "../tests/engine/painterly/painterly_textures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +102,21 @@ std::vector<std::vector<float>> DefaultRows(const std::string& kernel)
         return {{0.0f}, {0.5f}, {0.748f}, {0.75f}, {0.5f}, {0.25f}, {0.5f}, layer};
     if (kernel == "WaxPaint")
         return {{0.5f}, {0.5f}, {0.4f, 0.4f}, layer};
+    // Light drawing, hatching, cubes, mosaics, abstract dots and ornament
+    if (kernel == "LightPaint")
+        return {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer};
+    if (kernel == "Hatching")
+        return {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer};
+    if (kernel == "Cubify")
+        return {{0.43f}, {0.0f}, {0.125f}, FlatCurve(), layer};
+    if (kernel == "FotoMosaik")
+        return {{0.75f}, {0.56f}, {0.5f}, layer};
+    if (kernel == "ThemeMosaik")
+        return {{0.0f}, {0.75f}, {0.5f}, layer};
+    if (kernel == "Pointilize")
+        return {{0.505f}, {0.0f}, layer};
+    if (kernel == "Ornament")
+        return {{0.5f}, {0.4f}, {0.35f}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}, layer};
     // PencilPaint
     return {{0.75f}, {0.5f}, FlatCurve(), layer};
 }
@@ -164,6 +193,21 @@ void StrokeRow(benchmark::State& s, const char* kernel, int slot, int size)
 }
 void BM_Painterly_Paintbrush(benchmark::State& s) { StrokeRow(s, "Paintbrush", 440, 64); }
 void BM_Painterly_AquaPaintbrush(benchmark::State& s) { StrokeRow(s, "AquaPaintbrush", 770, 128); }
+void BM_Painterly_LightPaint(benchmark::State& s) { KernelRow(s, "LightPaint"); }
+void BM_Painterly_Hatching(benchmark::State& s) { KernelRow(s, "Hatching"); }
+void BM_Painterly_Cubify(benchmark::State& s)
+{
+    painttest::FillCubeSheet(3);
+    KernelRow(s, "Cubify");
+}
+void BM_Painterly_FotoMosaik(benchmark::State& s) { KernelRow(s, "FotoMosaik"); }
+void BM_Painterly_ThemeMosaik(benchmark::State& s)
+{
+    painttest::FillThemeSheet(540);
+    KernelRow(s, "ThemeMosaik");
+}
+void BM_Painterly_Pointilize(benchmark::State& s) { KernelRow(s, "Pointilize"); }
+void BM_Painterly_Ornament(benchmark::State& s) { KernelRow(s, "Ornament"); }
 
 void BM_Painterly_OilpaintOpenCV(benchmark::State& state)
 {
@@ -218,3 +262,10 @@ BENCHMARK(BM_Painterly_Polygonize)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_ChalkPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_Paintbrush)->Arg(1)->Arg(0)->Apply(SlowRow);
 BENCHMARK(BM_Painterly_AquaPaintbrush)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_LightPaint)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Hatching)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Cubify)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_FotoMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_ThemeMosaik)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Pointilize)->Arg(1)->Arg(0)->Apply(SlowRow);
+BENCHMARK(BM_Painterly_Ornament)->Arg(1)->Arg(0)->Apply(SlowRow);

@@ -1,6 +1,7 @@
 // The painterly operators of ":/operators/PPOperators.xml" (drawing, relief, tone and
 // colour art, oil paint, segmented paintings, Polygonize, chalk, brush and watercolour
-// strokes; generated textures in their slots) at their default rows from the file, each run through the kernel
+// strokes, light drawing and hatching, cubes, mosaics, dots and ornament; generated textures
+// in their slots) at their default rows from the file, each run through the kernel
 // launcher on a small picture: every one returns 0 and changes the picture. None is in the
 // dock's built-in list; presets and add-ons name them.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_memory.h"
 #include "modeltestsupport.h"
+#include "tests/engine/painterly/painterly_textures.h"
 #include "runtime/openclmanager.h"
 
 static void initPainterlyOperatorResources()
@@ -91,7 +93,13 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                                "Polygonize",
                                "Kreidezeichnung",
                                "Pinselstriche",
-                               "Pinselstriche (Aquarell)"};
+                               "Pinselstriche (Aquarell)",
+                               // light drawing, hatching, cubes, mosaics, abstract dots, ornament
+                               "Lichtzeichnung", "Schraffur", "Würfel", "Foto Themen-Mosaik", "Foto Mosaik",
+                               "Abstrakte Malerei", "Ornament"};
+    // Generated sheets in the slots of the cubes and the theme mosaic.
+    painttest::FillCubeSheet(3);
+    painttest::FillThemeSheet(540);
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {
@@ -115,5 +123,7 @@ TEST(PainterlyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
                   0);
         EXPECT_NE(out, picture) << "the operator changed nothing";
     }
+    RZ_UI_FreeTextureData(3);
+    RZ_UI_FreeTextureData(540);
     EXPECT_EQ(found.size(), names.size()) << found.join(QStringLiteral(", ")).toStdString();
 }

@@ -261,6 +261,10 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           "RZ_calcPixelPolygonize", "RZ_calcPixelChalkPaint", "RZ_calcPixelPaintbrush",
                           "RZ_calcPixelAquaPaintbrush",
+                          // Painterly kernels II: light drawing, hatching, cubes, mosaics, dots
+                          "RZ_calcPixelLightPaint", "RZ_calcPixelHatching", "RZ_calcPixelCubify",
+                          "RZ_calcPixelThemeMosaik", "RZ_calcPixelFotoMosaik", "RZ_calcPixelPointilize",
+                          "RZ_calcPixelOrnament",
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
                           // Scene overlays: light leaks, light frames, tone and light structures

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "painterly_fixture.h"
+#include "painterly_textures.h"
 
 using namespace painttest;
 
@@ -63,7 +64,26 @@ TEST_F(PainterlyContactSheet, EveryOperatorAtDefaultsAndAStrongSetting)
          {{0.5f}, {0.1f}, {1.0f}, {1.0f}, {0.2f}, {1.0f}, {0.1f, 0.1f}, layer}},
         {"AquaPaintbrush", {{0.0f}, {0.5f}, {0.748f}, {0.75f}, {0.5f}, {0.25f}, {0.5f}, layer},
          {{0.6f}, {1.0f}, {0.3f}, {0.3f}, {1.0f}, {1.0f}, {0.9f}, layer}},
+        // Light drawing, hatching, cubes, mosaics, abstract dots and ornament
+        {"LightPaint", {{0.75f}, {0.25f}, {0.5f}, {0.223f}, {0.0f}, layer}, {{1.0f}, {0.1f}, {0.0f}, {0.6f}, {0.3f}, layer}},
+        {"Hatching", {{0.495f}, {0.7f}, {0.28f}, {0.5f}, layer}, {{1.0f}, {1.0f}, {0.9f}, {1.0f}, layer}},
+        {"Cubify", {{0.43f}, {0.0f}, {0.125f}, Flat(1), layer}, {{1.0f}, {0.6f}, {0.5f}, Diagonal(), layer}},
+        {"ThemeMosaik", {{0.0f}, {0.75f}, {0.5f}, layer}, {{0.0f}, {0.2f}, {1.0f}, layer}},
+        {"FotoMosaik", {{0.75f}, {0.56f}, {0.5f}, layer}, {{0.3f}, {1.0f}, {0.0f}, layer}},
+        {"Pointilize", {{0.505f}, {0.0f}, layer}, {{1.0f}, {0.6f}, layer}},
+        {"Ornament", {{0.5f}, {0.4f}, {0.35f}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, {0, 0, 1.0f, 1.0f, 1.0f}, layer},
+         {{1.0f}, {0.2f}, {1.0f}, {0.3f}, {1.0f}, {0.2f}, {0.1f}, {0, 0, 1.0f, 0.8f, 0.2f}, layer}},
     };
+    // Generated sheets for the kernels that read texture slots, freed however the test ends.
+    FillCubeSheet(3);
+    FillThemeSheet(540);
+    struct FreeSheets {
+        ~FreeSheets()
+        {
+            RZ_UI_FreeTextureData(3);
+            RZ_UI_FreeTextureData(540);
+        }
+    } freeSheets;
     const int columns = 3, gap = 2;
     const int sheetW = columns * (w + gap), sheetH = (int)lines.size() * (h + gap);
     std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
