@@ -242,3 +242,31 @@ void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
     void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp);
 RZ_OVERLAY_TEXTURE_TASKS(RZ_OVERLAY_DECLARE_TASKS)
 #undef RZ_OVERLAY_DECLARE_TASKS
+
+// ---------------------------------------------------------------------------------------
+// Bubbles (RZ_bubbles.cpp)
+// ---------------------------------------------------------------------------------------
+
+// Layer tasks of the soap and air bubbles: the frame's layer task (base = untouched
+// picture, layer = picture with the bubbles; geometry row 6).
+void RZ_TaskLayer_calcPixelSoapBubbles(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelAirBubbles(TaskFuncParams tp);
+
+// Bubble tea over the whole W x H RGB16 picture on the calling thread: cells of cellWidth x
+// cellHeight (at least 1) row after row; per cell the mean colour m and a dome of radius
+// (m.r + m.g + m.b + 0.5) x 0.3333 x radiusFactor about the cell centre; a pixel of the dome
+// is painted when its height beats the value in depth (W x H floats, cleared by the
+// caller), which then holds that height; colour (P x structure + m x (1 - structure)) x
+// (c^16 + z) with z the dome height's root and c the light term of the light vector.
+// The full routine blends by layer type, opacity and geometry row 4 (a pixel of weight 0
+// keeps the source and its depth); the reduced one writes the colour. Channels above 1 are
+// written as 65535. Pixels no dome reaches are not written. Progress after every eighth
+// cell row. Reads params only for the geometry (may be null in the reduced routine).
+void RZ_Task_calcPixelBubble(int layerType, int width, int height, const uint16_t* source,
+                             uint16_t* destination, float* depth, float opacity, float structure,
+                             float lightX, float lightY, float lightZ, float radiusFactor,
+                             int cellWidth, int cellHeight, const RZ_Params* params);
+void RZ_Task_calcPixelBubbleReduced(int width, int height, const uint16_t* source,
+                                    uint16_t* destination, float* depth, int cellWidth,
+                                    float structure, float lightX, float lightY, float lightZ,
+                                    float radiusFactor, int cellHeight);

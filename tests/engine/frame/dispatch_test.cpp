@@ -258,7 +258,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
-                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
+                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
+                          // Scene overlays: bubbles
+                          "RZ_calcPixelSoapBubbles", "RZ_calcPixelAirBubbles"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -3,11 +3,14 @@
 // half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
 
 using namespace geomtest;
@@ -64,4 +67,102 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+}
+
+namespace {
+
+// 128 x 128 16-bit bubble textures for slots 40..45 for the sheet's lifetime: a thin
+// bright rim whose colour turns with the angle (hue offset per texture), a faint inside
+// and a highlight up left; black outside the disc.
+class SheetBubbleSlots {
+public:
+    SheetBubbleSlots()
+    {
+        for (int t = 0; t < 6; ++t) {
+            RZ_UI_AllocTextureData(40 + t, 128, 128, 6, 0);
+            auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(40 + t));
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) {
+                    const double dx = (x - 63.5) / 63.5, dy = (y - 63.5) / 63.5, r = std::hypot(dx, dy);
+                    const double a = std::atan2(dy, dx) + t;
+                    const double rim = r > 1 ? 0 : std::pow(r, 8) * 0.8;
+                    const double hl = std::exp(-(std::pow(dx + 0.4, 2) + std::pow(dy + 0.4, 2)) * 30);
+                    uint16_t* q = p + ((size_t)y * 128 + x) * 3;
+                    for (int c = 0; c < 3; ++c) {
+                        const double tint = 0.6 + 0.4 * std::cos(a + c * 2.1);
+                        q[c] = (uint16_t)std::min(65535.0, r > 1 ? 0 : (rim * tint + hl) * 65535);
+                    }
+                }
+        }
+    }
+    ~SheetBubbleSlots()
+    {
+        for (int t = 0; t < 6; ++t)
+            RZ_UI_FreeTextureData(40 + t);
+    }
+};
+
+}  // namespace
+
+// Scattered light: "Seifenblasen" and "Luftblasen" at their defaults (generated bubble
+// textures, preview scale 0.1) on the two photos; one PNG (overlay_contactsheet_scatter.png).
+TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
+{
+    SheetBubbleSlots bubbles;
+    // The sheet's photos are shown at about a tenth of their size: the preview scale the
+    // application would pass.
+    struct Tile {
+        const char* kernel;
+        Rows rows;
+        float previewScale = 0.1f;
+    };
+    const std::vector<Tile> tiles = {
+        {"RZ_calcPixelSoapBubbles", {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelAirBubbles", {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0, 100}}},
+    };
+    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
+    const int gap = 2, columns = 1 + (int)tiles.size();
+    std::vector<Picture16> pics;
+    std::vector<int> ws, hs;
+    int cellW = 0, sheetH = 0;
+    for (const char* photo : photos) {
+        Picture16 src;
+        int w = 0, h = 0;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
+        pics.push_back(src);
+        ws.push_back(w);
+        hs.push_back(h);
+        cellW = std::max(cellW, w);
+        sheetH += h + gap;
+    }
+    const int sheetW = columns * (cellW + gap);
+    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
+    int top = 0;
+    for (size_t row = 0; row < pics.size(); ++row) {
+        const int w = ws[row], h = hs[row];
+        for (int col = 0; col < columns; ++col) {
+            Picture16 out = pics[row];
+            if (col > 0) {
+                const Tile& tile = tiles[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
+                p.previewscalingfactor = tile.previewScale;
+                int rc = -9;
+                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << tile.kernel;
+                EXPECT_NE(out, pics[row]) << tile.kernel;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
+                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
+                }
+        }
+        top += h + gap;
+    }
+    const std::string path =
+        testsupport::WriteContactSheetPng("overlay_contactsheet_scatter.png", sheet.data(), sheetW, sheetH);
+    EXPECT_FALSE(path.empty());
+    std::printf("[ sheet    ] %zu scattered-light tiles on %zu photos -> %s\n", tiles.size(), pics.size(),
+                path.c_str());
 }
