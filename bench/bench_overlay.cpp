@@ -8,14 +8,33 @@
 //                            only, the single-threaded share of the row above.
 //   BM_Overlay_PolarLight:   "Polarlicht" at its defaults with the layer at 80 % opacity: the
 //                            curtain pass (bands over the rows it touches) and the layer pass.
+//   BM_Overlay_SoapBubbles:  "Seifenblasen" at its defaults with the layer at 80 % opacity
+//                            (generated 128 x 128 bubble textures): the bubbles (drawn on
+//                            the calling thread) and the layer pass.
+//   BM_Overlay_SoapBubblesDrawing: the same at 100 % opacity: the bubbles and the final
+//                            copy only, the single-threaded share of the row above.
+//   BM_Overlay_AirBubbles:   "Luftblasen" at its defaults with the layer at 80 % opacity.
+//   BM_Overlay_Snow:         "Schnee" at its defaults with the layer at 80 % opacity (a
+//                            generated flake atlas): the flakes (calling thread) and the
+//                            layer pass. BM_Overlay_SnowFlakes at 100 %: the flakes and
+//                            the final copy, the single-threaded share.
+//   BM_Overlay_Bubble:       "Bubble-Tea" at its defaults: cells and copy, all on the
+//                            calling thread (the whole row is the single-threaded share).
+//   BM_Overlay_Flash:        "Blitz" at its defaults with the layer at 80 % opacity: the
+//                            bolt (calling thread; its time is printed as "Calc Streaks"),
+//                            the two add passes, the aura blur and the layer pass.
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "core/RZ_memory.h"
 
 namespace {
 
@@ -50,8 +69,91 @@ void BM_Overlay_PolarLight(benchmark::State& state)
                "PolarLight");
 }
 
+// Slots 40..45: 128 x 128 16-bit bubble textures (a bright rim on black), filled once.
+void FillBubbleSlots()
+{
+    for (int t = 0; t < 6; ++t) {
+        if (RZ_UI_GetTexturePointer(40 + t) != nullptr)
+            continue;
+        RZ_UI_AllocTextureData(40 + t, 128, 128, 6, 0);
+        auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(40 + t));
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const double r = std::hypot(x - 63.5, y - 63.5) / 63.5;
+                for (int c = 0; c < 3; ++c)
+                    p[((size_t)y * 128 + x) * 3 + c] =
+                        (uint16_t)(r > 1 ? 0 : std::min(65535.0, std::pow(r, 8) * (50000 + 5000 * c)));
+            }
+    }
+}
+
+void BM_Overlay_SoapBubbles(benchmark::State& state)
+{
+    FillBubbleSlots();
+    OverlayRow(state, {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0.0f, 80.0f}}, "SoapBubbles");
+}
+
+void BM_Overlay_SoapBubblesDrawing(benchmark::State& state)
+{
+    FillBubbleSlots();
+    OverlayRow(state, {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0.0f, 100.0f}}, "SoapBubbles");
+}
+
+void BM_Overlay_AirBubbles(benchmark::State& state)
+{
+    FillBubbleSlots();
+    OverlayRow(state, {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0.0f, 80.0f}}, "AirBubbles");
+}
+
+// Slot 32: a 576 x 640 16-bit flake atlas (soft discs in the green channel), filled once.
+void FillSnowAtlas()
+{
+    if (RZ_UI_GetTexturePointer(32) != nullptr)
+        return;
+    RZ_UI_AllocTextureData(32, 576, 640, 6, 0);
+    auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(32));
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 576; ++x) {
+            const double r = std::hypot(x % 64 - 31.5, y % 64 - 31.5) / (32 - 3 * (y / 64));
+            uint16_t* q = p + ((size_t)y * 576 + x) * 3;
+            q[0] = q[2] = 0;
+            q[1] = (uint16_t)(x >= 512 ? 40000 : r < 1 ? 65535 * (1 - r) : 0);
+        }
+}
+
+void BM_Overlay_Snow(benchmark::State& state)
+{
+    FillSnowAtlas();
+    OverlayRow(state, {{0.495f}, {0.495f}, {0.75f}, {0.0f, 80.0f}}, "Snow");
+}
+
+void BM_Overlay_SnowFlakes(benchmark::State& state)
+{
+    FillSnowAtlas();
+    OverlayRow(state, {{0.495f}, {0.495f}, {0.75f}, {0.0f, 100.0f}}, "Snow");
+}
+
+void BM_Overlay_Bubble(benchmark::State& state)
+{
+    OverlayRow(state, {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0.0f, 100.0f}}, "Bubble");
+}
+
+void BM_Overlay_Flash(benchmark::State& state)
+{
+    OverlayRow(state, {{0.25f}, {0.75f}, {0.2f}, {0.5f}, {0.5f}, {0.0f}, {0.5f, 0.1f, 0.5f, 0.8f},
+                       {0, 0, 0.31f, 0.31f, 0.35f}, {0.0f, 80.0f}},
+               "Flash");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_SoapBubbles)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_SoapBubblesDrawing)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_AirBubbles)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Snow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_SnowFlakes)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Bubble)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Flash)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

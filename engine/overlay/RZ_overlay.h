@@ -165,11 +165,18 @@ void RZ_TaskLayer_calcPixelPolarLight(TaskFuncParams tp);
 // Number of RZ_calcFlash calls in progress (the lightning driver sets it to 0 first).
 extern int flashes;
 
+// Number of RZ_calcFlash calls of the running bolt (the lightning driver sets it to 0
+// first). Once it reaches RZ_FLASH_MAX_CALLS no further branch starts: with a large
+// branch chance every branch forks again and again, and the bolt would never finish.
+extern int flashcalls;
+#define RZ_FLASH_MAX_CALLS 10000
+
 // Lightning: a random walk from (x, y) in direction (dx, dy) that stamps soft discs of
 // radius D (times the geometry weight of row 9 at the pixel) and strength from the energy E
 // (falling by dE per step; the trunk, trunk 1, fades in over its first 5 %) in colour
 // (r, g, b) into the W x H float light picture, and forks by chance b0 (growing by db per
-// step) into branches drawn by nested calls, at most 300 calls deep. Coordinates,
+// step) into branches drawn by nested calls, at most 300 calls deep and RZ_FLASH_MAX_CALLS
+// calls in all (counted in flashcalls). Coordinates,
 // direction and jitter J are in units of sqrt(previewscalingfactor) pixels; nothing is
 // drawn when previewscalingfactor is not above 0, E is below 0.001 or D not above 0. Draws
 // its random numbers from the global generator: driver thread only.

@@ -27,6 +27,11 @@ bool OperatorDefaultRecord(const QDomElement& op, RZ_Params* p)
             } else if (k == QLatin1String("position")) {
                 r[0] = c.attribute(QStringLiteral("x")).toFloat();
                 r[1] = c.attribute(QStringLiteral("y")).toFloat();
+            } else if (k == QLatin1String("line")) {
+                r[0] = c.attribute(QStringLiteral("x1")).toFloat();
+                r[1] = c.attribute(QStringLiteral("y1")).toFloat();
+                r[2] = c.attribute(QStringLiteral("x2")).toFloat();
+                r[3] = c.attribute(QStringLiteral("y2")).toFloat();
             } else if (k == QLatin1String("spline")) {
                 const bool mask = c.attribute(QStringLiteral("category")) == QLatin1String("1");
                 for (int i = 0; i < 6; ++i) {

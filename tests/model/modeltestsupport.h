@@ -20,9 +20,9 @@ namespace modeltest {
 
 // The rows of an operator definition's controls at the file's defaults, counted kind by kind
 // (sliders, lines, positions, splines, colours, combo, geometry) into p: a slider's default
-// in p[row][0], a position's x, y, a colour's r, g, b in p[row][2..4], a combo at opacity
-// 100; a masking spline (category 1) as the full mask (1 everywhere), any other spline as
-// the diagonal. False for a line control or more rows than a record holds.
+// in p[row][0], a line's x1, y1, x2, y2, a position's x, y, a colour's r, g, b in
+// p[row][2..4], a combo at opacity 100; a masking spline (category 1) as the full mask (1
+// everywhere), any other spline as the diagonal. False for more rows than a record holds.
 bool OperatorDefaultRecord(const QDomElement& op, RZ_Params* p);
 
 // Folder of the focus-stack test pictures.

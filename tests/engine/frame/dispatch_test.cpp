@@ -260,7 +260,9 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
                           // Scene overlays: bubbles
-                          "RZ_calcPixelSoapBubbles", "RZ_calcPixelAirBubbles"})
+                          "RZ_calcPixelSoapBubbles", "RZ_calcPixelAirBubbles",
+                          // Scene overlays: snow, bubble tea, lightning
+                          "RZ_calcPixelSnow", "RZ_calcPixelBubble", "RZ_calcPixelFlash"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -102,13 +102,42 @@ public:
     }
 };
 
+// Slot 32: a 576 x 640 16-bit flake atlas (green channel) for the sheet's lifetime: in
+// size row s soft six-armed flakes of radius 32 - 3 s, in the mask column soft blotches.
+class SheetSnowAtlas {
+public:
+    SheetSnowAtlas()
+    {
+        RZ_UI_AllocTextureData(32, 576, 640, 6, 0);
+        auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(32));
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 576; ++x) {
+                const int s = y / 64, col = x / 64;
+                const double u = x % 64 - 31.5, v = y % 64 - 31.5, r = std::hypot(u, v);
+                double g;
+                if (x < 512) {
+                    const double R = 32 - 3 * s, arms = 0.6 + 0.4 * std::cos(6 * std::atan2(v, u) + col);
+                    g = r < R ? std::pow(1 - r / R, 1.5) * arms : 0;
+                } else {
+                    g = 0.5 + 0.5 * std::sin(u * 0.2 + s) * std::cos(v * 0.15 - s);
+                }
+                uint16_t* q = p + ((size_t)y * 576 + x) * 3;
+                q[0] = q[2] = 0;
+                q[1] = (uint16_t)(65535 * std::clamp(g, 0.0, 1.0));
+            }
+    }
+    ~SheetSnowAtlas() { RZ_UI_FreeTextureData(32); }
+};
+
 }  // namespace
 
-// Scattered light: "Seifenblasen" and "Luftblasen" at their defaults (generated bubble
-// textures, preview scale 0.1) on the two photos; one PNG (overlay_contactsheet_scatter.png).
+// Scattered light: "Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea" and "Blitz" at
+// their defaults (generated bubble textures and flake atlas, preview scale 0.1) on the two
+// photos; one PNG (overlay_contactsheet_scatter.png).
 TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
 {
     SheetBubbleSlots bubbles;
+    SheetSnowAtlas snow;
     // The sheet's photos are shown at about a tenth of their size: the preview scale the
     // application would pass.
     struct Tile {
@@ -119,6 +148,12 @@ TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
     const std::vector<Tile> tiles = {
         {"RZ_calcPixelSoapBubbles", {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0, 100}}},
         {"RZ_calcPixelAirBubbles", {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0, 100}}},
+        // The flake count follows the preview scale only: about the scale of a 6000-pixel photo.
+        {"RZ_calcPixelSnow", {{0.495f}, {0.495f}, {0.75f}, {0, 100}}, 0.04f},
+        {"RZ_calcPixelBubble", {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0, 100}}},
+        {"RZ_calcPixelFlash",
+         {{0.25f}, {0.75f}, {0.2f}, {0.5f}, {0.5f}, {0.0f}, {0.5f, 0.1f, 0.5f, 0.8f}, {0, 0, 0.31f, 0.31f, 0.35f},
+          {0, 100}}},
     };
     const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
     const int gap = 2, columns = 1 + (int)tiles.size();
