@@ -23,6 +23,10 @@
 //   BM_Overlay_Flash:        "Blitz" at its defaults with the layer at 80 % opacity: the
 //                            bolt (calling thread; its time is printed as "Calc Streaks"),
 //                            the two add passes, the aura blur and the layer pass.
+//   BM_Overlay_Glow, BM_Overlay_Firework, BM_Overlay_Spot: "Struktur (Glow)", "Struktur
+//                            (Feuerwerk)" and "Struktur (Spot)" at their defaults with the
+//                            layer at 80 % opacity (generated 8-bit light textures): the
+//                            turn, the placement and the passes with their blurs.
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -69,9 +73,17 @@ void BM_Overlay_PolarLight(benchmark::State& state)
                "PolarLight");
 }
 
+// The launcher starts the engine on first use, which empties the texture registry: it is
+// started before the rows fill their slots.
+void EngineReady()
+{
+    (void)OpenCLManager::getInstance();
+}
+
 // Slots 40..45: 128 x 128 16-bit bubble textures (a bright rim on black), filled once.
 void FillBubbleSlots()
 {
+    EngineReady();
     for (int t = 0; t < 6; ++t) {
         if (RZ_UI_GetTexturePointer(40 + t) != nullptr)
             continue;
@@ -108,6 +120,7 @@ void BM_Overlay_AirBubbles(benchmark::State& state)
 // Slot 32: a 576 x 640 16-bit flake atlas (soft discs in the green channel), filled once.
 void FillSnowAtlas()
 {
+    EngineReady();
     if (RZ_UI_GetTexturePointer(32) != nullptr)
         return;
     RZ_UI_AllocTextureData(32, 576, 640, 6, 0);
@@ -145,6 +158,47 @@ void BM_Overlay_Flash(benchmark::State& state)
                "Flash");
 }
 
+// Slots 600 (glow, 600 x 600), 720 (firework, 512 x 512) and 760 (spot, 600 x 600):
+// 8-bit radial light textures, filled once.
+void FillLightSlots()
+{
+    EngineReady();
+    for (auto [slot, side] : {std::pair{600, 600}, {720, 512}, {760, 600}}) {
+        if (RZ_UI_GetTexturePointer(slot) != nullptr)
+            continue;
+        RZ_UI_AllocTextureData(slot, side, side, 3, 0);
+        auto* p = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const double r = std::hypot(x - side / 2.0, y - side / 2.0) / (side / 2.0);
+                for (int c = 0; c < 3; ++c)
+                    p[((size_t)y * side + x) * 3 + c] = (uint8_t)(r < 1 ? 255 * (1 - r) * (1 - 0.2 * c) : 0);
+            }
+    }
+}
+
+void BM_Overlay_Glow(benchmark::State& state)
+{
+    FillLightSlots();
+    OverlayRow(state, {{0.0f}, {0.5f}, {0.5f}, {0.75f}, {0.5f}, {0.5f}, {0.5f, 0.5f},
+                       {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}, {0.0f, 80.0f}},
+               "StructureGlow");
+}
+
+void BM_Overlay_Firework(benchmark::State& state)
+{
+    FillLightSlots();
+    OverlayRow(state, {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0.0f, 80.0f}},
+               "StructureFirework");
+}
+
+void BM_Overlay_Spot(benchmark::State& state)
+{
+    FillLightSlots();
+    OverlayRow(state, {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0.0f, 80.0f}},
+               "StructureSpot");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
@@ -157,3 +211,6 @@ BENCHMARK(BM_Overlay_Snow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_SnowFlakes)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Bubble)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Flash)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Glow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Firework)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Spot)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -70,6 +70,7 @@ TEST(ScatterLightDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
 
     const DiscTextures bubbles(40, 6, 32, 32, 6);
     const DiscTextures snowAtlas(32, 1, 576, 640, 6);
+    const DiscTextures glow(600, 1, 600, 600, 3), firework(720, 1, 512, 512, 3), spot(760, 1, 600, 600, 3);
 
     const int w = 64, h = 48;
     std::vector<uint16_t> picture((size_t)w * h * 3);
@@ -81,7 +82,9 @@ TEST(ScatterLightDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
             q[2] = (uint16_t)(((x / 6 + y / 6) % 2) ? 50000 : 9000);
         }
 
-    const QStringList names = {"Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea", "Blitz"};
+    const QStringList names = {"Seifenblasen",    "Luftblasen",           "Schnee",         "Bubble-Tea",
+                               "Blitz",           "Struktur (Spot)",      "Struktur (Feuerwerk)",
+                               "Struktur (Glow)"};
     QStringList found;
     const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     for (int i = 0; i < nodes.count(); ++i) {

@@ -262,7 +262,10 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Scene overlays: bubbles
                           "RZ_calcPixelSoapBubbles", "RZ_calcPixelAirBubbles",
                           // Scene overlays: snow, bubble tea, lightning
-                          "RZ_calcPixelSnow", "RZ_calcPixelBubble", "RZ_calcPixelFlash"})
+                          "RZ_calcPixelSnow", "RZ_calcPixelBubble", "RZ_calcPixelFlash",
+                          // Scene overlays: spot, firework, glow
+                          "RZ_calcPixelStructureSpot", "RZ_calcPixelStructureFirework",
+                          "RZ_calcPixelStructureGlow"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -129,15 +130,59 @@ public:
     ~SheetSnowAtlas() { RZ_UI_FreeTextureData(32); }
 };
 
+// 8-bit light textures for the sheet's lifetime: slot 600 a warm radial glow (600 x 600),
+// slot 720 a firework burst of thin rays (512 x 512), slot 760 a light cone opening to
+// the upper left (600 x 600).
+class SheetLightSlots {
+public:
+    SheetLightSlots()
+    {
+        Fill(600, 600, [](double dx, double dy) {
+            const double g = std::exp(-(dx * dx + dy * dy) * 6);
+            return std::array<double, 3>{g, 0.8 * g, 0.5 * g};
+        });
+        Fill(720, 512, [](double dx, double dy) {
+            const double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
+            const double ray = std::pow(std::max(0.0, std::cos(a * 24)), 40) * std::max(0.0, 1 - r) * (r > 0.1);
+            return std::array<double, 3>{ray, 0.6 * ray + 0.3 * ray * std::sin(a), 0.9 * ray};
+        });
+        Fill(760, 600, [](double dx, double dy) {
+            const double along = -(dx + dy) / std::sqrt(2.0), across = (dx - dy) / std::sqrt(2.0);
+            const double cone = along > 0 && std::abs(across) < along * 0.4 ? std::max(0.0, 1 - along) : 0;
+            return std::array<double, 3>{cone, cone, 0.9 * cone};
+        });
+    }
+    ~SheetLightSlots()
+    {
+        for (int slot : {600, 720, 760})
+            RZ_UI_FreeTextureData(slot);
+    }
+
+private:
+    template <class F>
+    static void Fill(int slot, int side, F&& f)
+    {
+        RZ_UI_AllocTextureData(slot, side, side, 3, 0);
+        auto* p = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const auto c = f((x - side / 2.0) / (side / 2.0), (y - side / 2.0) / (side / 2.0));
+                for (int k = 0; k < 3; ++k)
+                    p[((size_t)y * side + x) * 3 + k] = (uint8_t)(255 * std::clamp(c[k], 0.0, 1.0));
+            }
+    }
+};
+
 }  // namespace
 
-// Scattered light: "Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea" and "Blitz" at
-// their defaults (generated bubble textures and flake atlas, preview scale 0.1) on the two
-// photos; one PNG (overlay_contactsheet_scatter.png).
+// Scattered light: "Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea", "Blitz",
+// "Struktur (Spot)", "Struktur (Feuerwerk)" and "Struktur (Glow)" at their defaults
+// (generated textures, preview scale 0.1) on the two photos; one PNG (overlay_contactsheet_scatter.png).
 TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
 {
     SheetBubbleSlots bubbles;
     SheetSnowAtlas snow;
+    SheetLightSlots lights;
     // The sheet's photos are shown at about a tenth of their size: the preview scale the
     // application would pass.
     struct Tile {
@@ -153,6 +198,13 @@ TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
         {"RZ_calcPixelBubble", {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0, 100}}},
         {"RZ_calcPixelFlash",
          {{0.25f}, {0.75f}, {0.2f}, {0.5f}, {0.5f}, {0.0f}, {0.5f, 0.1f, 0.5f, 0.8f}, {0, 0, 0.31f, 0.31f, 0.35f},
+          {0, 100}}},
+        {"RZ_calcPixelStructureSpot",
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
+        {"RZ_calcPixelStructureFirework",
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureGlow",
+         {{0.0f}, {0.5f}, {0.5f}, {0.75f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1},
           {0, 100}}},
     };
     const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
