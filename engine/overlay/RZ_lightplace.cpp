@@ -166,15 +166,21 @@ inline int MinSide(int W, int H)
     return (int)RZ_min((float)W, (float)H);
 }
 
-// The shared steps of the firework and glow: texture, buffers, turned texture, geometry.
-// Returns RZ_OK to go on, else the driver's result.
-int BeginBurst(int base, int n, int combo, int geometry, bool jitter, LightBuffers* b,
-               const uint8_t** texels, int* tw, int* th)
+// The shared start of the firework and glow: the record, the texture of slot base + int(n x
+// p0 + 0.05), the buffers, the geometry (combo row 8, geometry row 9), the turned texture
+// and the table pass with the exponent 1.2 x (strength x "Intensität") + 1. Returns 1 to
+// go on, else the driver's result.
+int BeginBurst(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+               unsigned srcPixelBytes, unsigned dstPixelBytes, RZ_Params* params, int base, int n,
+               bool jitter, float strength, RZ_TaskFunc pre1, LightBuffers* b, int* tw, int* th)
 {
+    const int begin =
+        RZ_OverlayBegin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
+    if (begin != 1)
+        return begin;
     RZ_OverlayV& v = RZ_overlayV;
-    const RZ_Params* params = v.params;
-    *texels = LightTexture(base, n, params->p[0][0], tw, th);
-    if (*texels == nullptr)
+    const uint8_t* texels = LightTexture(base, n, params->p[0][0], tw, th);
+    if (texels == nullptr)
         return RZ_ERR_NOMEMORY;
     const size_t pixels = (size_t)v.width * (size_t)v.height, texPixels = (size_t)*tw * (size_t)*th;
     b->scratch = static_cast<uint16_t*>(RZ_FrameScratch(v.width, v.height, 6));
@@ -184,10 +190,21 @@ int BeginBurst(int base, int n, int combo, int geometry, bool jitter, LightBuffe
         b->jitter = static_cast<uint16_t*>(RZ_FrameAlloc(texPixels * 6));
     if (b->scratch == nullptr || b->layer == nullptr || b->work == nullptr || (jitter && b->jitter == nullptr))
         return RZ_ERR_NOMEMORY;
-    if (RZ_FramePrepareLayer(&v, combo, geometry) != RZ_OK)
+    if (RZ_FramePrepareLayer(&v, 8, 9) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    TurnedTexture(*texels, *tw, *th, params->p[2][0], b->work);
-    return RZ_OK;
+    TurnedTexture(texels, *tw, *th, params->p[2][0], b->work);
+    v.exponent = 1.2f * (strength * params->p[3][0]) + 1.0f;
+    return RZ_FramePre1Pass(pre1, &RZ_overlayTaskParams) ? 1 : RZ_OK;
+}
+
+// The light slots of the firework and glow passes: the light picture, strength s, hue shift
+// p4 - 0.5, saturation shift 2 p5 - 1.
+void BurstRecord(RZ_OverlayV& v, const uint16_t* layer, float strength)
+{
+    v.layer = layer;
+    v.strength = strength;
+    v.hueshift = v.params->p[4][0] - 0.5f;
+    v.satshift = 2.0f * v.params->p[5][0] - 1.0f;
 }
 
 }  // namespace
@@ -267,21 +284,15 @@ int RZ_calcPixelStructureFirework(unsigned width, unsigned height, unsigned shor
                                   unsigned short* destination, unsigned srcPixelBytes,
                                   unsigned dstPixelBytes, RZ_Params* params)
 {
-    const int begin =
-        RZ_OverlayBegin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (begin != 1)
-        return begin;
+    LightBuffers b;
+    int tw = 0, th = 0;
+    const int go = BeginBurst(width, height, source, destination, srcPixelBytes, dstPixelBytes, params, 720, 17,
+                              true, 1.9f, RZ_TaskPre1_calcPixelStructureFirework,
+                              &b, &tw, &th);
+    if (go != 1)
+        return go;
     RZ_OverlayV& v = RZ_overlayV;
     const int W = v.width, H = v.height;
-    LightBuffers b;
-    const uint8_t* texels = nullptr;
-    int tw = 0, th = 0;
-    const int rc = BeginBurst(720, 17, 8, 9, true, &b, &texels, &tw, &th);
-    if (rc != RZ_OK)
-        return rc;
-    v.exponent = 1.2f * (1.9f * params->p[3][0]) + 1.0f;
-    if (!RZ_FramePre1Pass(RZ_TaskPre1_calcPixelStructureFirework, &RZ_overlayTaskParams))
-        return RZ_OK;
     RZ_UI_SetRandomSeed(305419896);
     const int Q = (int)(1000.0f * params->p[6][0]);
     for (int k = 0; k < Q; ++k) {
@@ -301,10 +312,7 @@ int RZ_calcPixelStructureFirework(unsigned width, unsigned height, unsigned shor
     if (!PlaceTexture(b.layer, W, H, b.work, tw, th, m, params->p[7][0], params->p[7][1], b.jitter))
         return RZ_OK;
     RZ_FrameStageProgress(0.25f);
-    v.layer = b.layer;
-    v.strength = 1.9f * params->p[3][0];
-    v.hueshift = params->p[4][0] - 0.5f;
-    v.satshift = 2.0f * params->p[5][0] - 1.0f;
+    BurstRecord(v, b.layer, 1.9f * params->p[3][0]);
     const bool full = RZ_FrameUseFullTask(&v);
     const int blendmode = v.blendmode;
     const int minSide = MinSide(W, H);
@@ -333,29 +341,19 @@ int RZ_calcPixelStructureGlow(unsigned width, unsigned height, unsigned short* s
                               unsigned short* destination, unsigned srcPixelBytes,
                               unsigned dstPixelBytes, RZ_Params* params)
 {
-    const int begin =
-        RZ_OverlayBegin(width, height, source, destination, srcPixelBytes, dstPixelBytes, params);
-    if (begin != 1)
-        return begin;
+    LightBuffers b;
+    int tw = 0, th = 0;
+    const int go = BeginBurst(width, height, source, destination, srcPixelBytes, dstPixelBytes, params, 600, 11,
+                              false, 1.0f, RZ_TaskPre1_calcPixelStructureGlow, &b, &tw, &th);
+    if (go != 1)
+        return go;
     RZ_OverlayV& v = RZ_overlayV;
     const int W = v.width, H = v.height;
-    LightBuffers b;
-    const uint8_t* texels = nullptr;
-    int tw = 0, th = 0;
-    const int rc = BeginBurst(600, 11, 8, 9, false, &b, &texels, &tw, &th);
-    if (rc != RZ_OK)
-        return rc;
-    v.exponent = 1.2f * params->p[3][0] + 1.0f;
-    if (!RZ_FramePre1Pass(RZ_TaskPre1_calcPixelStructureGlow, &RZ_overlayTaskParams))
-        return RZ_OK;
     const float m = (float)RZ_imax(W, H) * (0.01f + 1.99f * params->p[1][0]) / (float)tw;
     if (!PlaceTexture(b.layer, W, H, b.work, tw, th, m, params->p[6][0], params->p[6][1]))
         return RZ_OK;
     RZ_FrameStageProgress(0.25f);
-    v.layer = b.layer;
-    v.strength = params->p[3][0];
-    v.hueshift = params->p[4][0] - 0.5f;
-    v.satshift = 2.0f * params->p[5][0] - 1.0f;
+    BurstRecord(v, b.layer, params->p[3][0]);
     const bool full = RZ_FrameUseFullTask(&v);
     if (!LightPass(v, full, RZ_Task_calcPixelStructureGlow, RZ_Task_calcPixelStructureGlowReduced, source,
                    b.scratch, v.blendmode))
