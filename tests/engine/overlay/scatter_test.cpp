@@ -203,8 +203,14 @@ TEST_F(OverlayScatter, BubbleDriverPaintsTheCellsAndFillsTheGaps)
     int rc = -9;
     EXPECT_TRUE(RunGeom("RZ_calcPixelBubble", src, w, h, testsupport::KernelRecord(w, h, rows), &rc) == ref);
     EXPECT_EQ(rc, 0);
-    // "Raster" 1 %: cells of about 3 pixels.
-    EXPECT_EQ((int)(0.0f * 23 * 0.05f + 3.0f + 0.05f), 3);
+    // "Raster" at its lowest: cells of 3 pixels, radius factor 3.
+    Picture16 fine(src.size(), 0);
+    std::fill(depth.begin(), depth.end(), 0.0f);
+    RZ_Task_calcPixelBubbleReduced(w, h, src.data(), fine.data(), depth.data(), 3, 0.5f, 0.65f - 0.5f, 0.35f - 0.5f,
+                                   1.0f, 3.0f, 3);
+    Rows lowest = rows;
+    lowest[0] = {0.0f};
+    EXPECT_TRUE(RunGeom("RZ_calcPixelBubble", src, w, h, testsupport::KernelRecord(w, h, lowest)) == fine);
     // Full (multiply at 60 %): the routine, then the gaps get the blend of the source with black.
     Rows full = rows;
     full[3] = {3, 60};
