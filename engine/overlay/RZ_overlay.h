@@ -178,11 +178,18 @@ void RZ_TaskLayer_calcPixelPolarLight(TaskFuncParams tp);
 // Number of RZ_calcFlash calls in progress (the lightning driver sets it to 0 first).
 extern int flashes;
 
+// Number of RZ_calcFlash calls of the running bolt (the lightning driver sets it to 0
+// first). Once it reaches RZ_FLASH_MAX_CALLS no further branch starts: with a large
+// branch chance every branch forks again and again, and the bolt would never finish.
+extern int flashcalls;
+#define RZ_FLASH_MAX_CALLS 10000
+
 // Lightning: a random walk from (x, y) in direction (dx, dy) that stamps soft discs of
 // radius D (times the geometry weight of row 9 at the pixel) and strength from the energy E
 // (falling by dE per step; the trunk, trunk 1, fades in over its first 5 %) in colour
 // (r, g, b) into the W x H float light picture, and forks by chance b0 (growing by db per
-// step) into branches drawn by nested calls, at most 300 calls deep. Coordinates,
+// step) into branches drawn by nested calls, at most 300 calls deep and RZ_FLASH_MAX_CALLS
+// calls in all (counted in flashcalls). Coordinates,
 // direction and jitter J are in units of sqrt(previewscalingfactor) pixels; nothing is
 // drawn when previewscalingfactor is not above 0, E is below 0.001 or D not above 0. Draws
 // its random numbers from the global generator: driver thread only.
@@ -293,3 +300,29 @@ void RZ_TaskPre2_calcPixelFaultExposure(TaskFuncParams tp);
 // writes the sample of every pixel inside the rectangle whose texture column and row both
 // lie strictly inside the texture.
 void RZ_OverlayPlaceLightFrame(const RZ_OverlayV& v);
+// Bubbles (RZ_bubbles.cpp)
+// ---------------------------------------------------------------------------------------
+
+// Layer tasks of the soap and air bubbles: the frame's layer task (base = untouched
+// picture, layer = picture with the bubbles; geometry row 6).
+void RZ_TaskLayer_calcPixelSoapBubbles(TaskFuncParams tp);
+void RZ_TaskLayer_calcPixelAirBubbles(TaskFuncParams tp);
+
+// Bubble tea over the whole W x H RGB16 picture on the calling thread: cells of cellWidth x
+// cellHeight (at least 1) row after row; per cell the mean colour m and a dome of radius
+// (m.r + m.g + m.b + 0.5) x 0.3333 x radiusFactor about the cell centre; a pixel of the dome
+// is painted when its height beats the value in depth (W x H floats, cleared by the
+// caller), which then holds that height; colour (P x structure + m x (1 - structure)) x
+// (c^16 + z) with z the dome height's root and c the light term of the light vector.
+// The full routine blends by layer type, opacity and geometry row 4 (a pixel of weight 0
+// keeps the source and its depth); the reduced one writes the colour. Channels above 1 are
+// written as 65535. Pixels no dome reaches are not written. Progress after every eighth
+// cell row. Reads params only for the geometry (may be null in the reduced routine).
+void RZ_Task_calcPixelBubble(int layerType, int width, int height, const uint16_t* source,
+                             uint16_t* destination, float* depth, float opacity, float structure,
+                             float lightX, float lightY, float lightZ, float radiusFactor,
+                             int cellWidth, int cellHeight, const RZ_Params* params);
+void RZ_Task_calcPixelBubbleReduced(int width, int height, const uint16_t* source,
+                                    uint16_t* destination, float* depth, int cellWidth,
+                                    float structure, float lightX, float lightY, float lightZ,
+                                    float radiusFactor, int cellHeight);

@@ -8,6 +8,7 @@
 #include "overlay/RZ_overlay.h"
 
 int flashes = 0;
+int flashcalls = 0;
 
 namespace {
 
@@ -194,6 +195,7 @@ void RZ_calcFlash(float* light, int trunk, int width, int height, RZ_Params* par
                   float dy, float r, float g, float b)
 {
     ++flashes;
+    ++flashcalls;
     if (E < 0.001f || !(D > 0.0f) || params == nullptr || !(params->previewscalingfactor > 0.0f)) {
         --flashes;
         return;
@@ -234,7 +236,7 @@ void RZ_calcFlash(float* light, int trunk, int width, int height, RZ_Params* par
         vy = 0.875f * (((float)(g2 - 16384) * (1.0f / 16384.0f) * 0.5f) * k * J / s + vy) + 0.125f * dy;
         M -= dE;
         chance += db;
-        if (flashes <= 299) {
+        if (flashes <= 299 && flashcalls < RZ_FLASH_MAX_CALLS) {
             const int g3 = RZ_rand() & 0x7fff;
             if (g3 < (int)(32767.0f * chance)) {
                 const float f = (float)(RZ_rand() & 0x7fff) / 32767.0f * 0.25f + 0.5f;

@@ -277,7 +277,14 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Dust structure
                           "RZ_calcPixelStructureDust",
                           // Tilt shift, fog and frame border
-                          "RZ_calcPixelTiltShift", "RZ_calcPixelTiltFog", "RZ_calcPixelBorder"})
+                          "RZ_calcPixelTiltShift", "RZ_calcPixelTiltFog", "RZ_calcPixelBorder",
+                          // Scene overlays: bubbles
+                          "RZ_calcPixelSoapBubbles", "RZ_calcPixelAirBubbles",
+                          // Scene overlays: snow, bubble tea, lightning
+                          "RZ_calcPixelSnow", "RZ_calcPixelBubble", "RZ_calcPixelFlash",
+                          // Scene overlays: spot, firework, glow
+                          "RZ_calcPixelStructureSpot", "RZ_calcPixelStructureFirework",
+                          "RZ_calcPixelStructureGlow"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -206,4 +207,188 @@ TEST_F(OverlayContactSheet, LightAndToneOperatorsOnTwoPhotos)
         testsupport::WriteContactSheetPng("overlay_contactsheet_light.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
     std::printf("[ sheet    ] light leak, light frame, tone, light on %zu photos -> %s\n", pics.size(), path.c_str());
+}
+
+namespace {
+
+// 128 x 128 16-bit bubble textures for slots 40..45 for the sheet's lifetime: a thin
+// bright rim whose colour turns with the angle (hue offset per texture), a faint inside
+// and a highlight up left; black outside the disc.
+class SheetBubbleSlots {
+public:
+    SheetBubbleSlots()
+    {
+        for (int t = 0; t < 6; ++t) {
+            RZ_UI_AllocTextureData(40 + t, 128, 128, 6, 0);
+            auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(40 + t));
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) {
+                    const double dx = (x - 63.5) / 63.5, dy = (y - 63.5) / 63.5, r = std::hypot(dx, dy);
+                    const double a = std::atan2(dy, dx) + t;
+                    const double rim = r > 1 ? 0 : std::pow(r, 8) * 0.8;
+                    const double hl = std::exp(-(std::pow(dx + 0.4, 2) + std::pow(dy + 0.4, 2)) * 30);
+                    uint16_t* q = p + ((size_t)y * 128 + x) * 3;
+                    for (int c = 0; c < 3; ++c) {
+                        const double tint = 0.6 + 0.4 * std::cos(a + c * 2.1);
+                        q[c] = (uint16_t)std::min(65535.0, r > 1 ? 0 : (rim * tint + hl) * 65535);
+                    }
+                }
+        }
+    }
+    ~SheetBubbleSlots()
+    {
+        for (int t = 0; t < 6; ++t)
+            RZ_UI_FreeTextureData(40 + t);
+    }
+};
+
+// Slot 32: a 576 x 640 16-bit flake atlas (green channel) for the sheet's lifetime: in
+// size row s soft six-armed flakes of radius 32 - 3 s, in the mask column soft blotches.
+class SheetSnowAtlas {
+public:
+    SheetSnowAtlas()
+    {
+        RZ_UI_AllocTextureData(32, 576, 640, 6, 0);
+        auto* p = static_cast<uint16_t*>(RZ_UI_GetTexturePointer(32));
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 576; ++x) {
+                const int s = y / 64, col = x / 64;
+                const double u = x % 64 - 31.5, v = y % 64 - 31.5, r = std::hypot(u, v);
+                double g;
+                if (x < 512) {
+                    const double R = 32 - 3 * s, arms = 0.6 + 0.4 * std::cos(6 * std::atan2(v, u) + col);
+                    g = r < R ? std::pow(1 - r / R, 1.5) * arms : 0;
+                } else {
+                    g = 0.5 + 0.5 * std::sin(u * 0.2 + s) * std::cos(v * 0.15 - s);
+                }
+                uint16_t* q = p + ((size_t)y * 576 + x) * 3;
+                q[0] = q[2] = 0;
+                q[1] = (uint16_t)(65535 * std::clamp(g, 0.0, 1.0));
+            }
+    }
+    ~SheetSnowAtlas() { RZ_UI_FreeTextureData(32); }
+};
+
+// 8-bit light textures for the sheet's lifetime: slot 600 a warm radial glow (600 x 600),
+// slot 720 a firework burst of thin rays (512 x 512), slot 760 a light cone opening to
+// the upper left (600 x 600).
+class SheetLightSlots {
+public:
+    SheetLightSlots()
+    {
+        Fill(600, 600, [](double dx, double dy) {
+            const double g = std::exp(-(dx * dx + dy * dy) * 6);
+            return std::array<double, 3>{g, 0.8 * g, 0.5 * g};
+        });
+        Fill(720, 512, [](double dx, double dy) {
+            const double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
+            const double ray = std::pow(std::max(0.0, std::cos(a * 24)), 40) * std::max(0.0, 1 - r) * (r > 0.1);
+            return std::array<double, 3>{ray, 0.6 * ray + 0.3 * ray * std::sin(a), 0.9 * ray};
+        });
+        Fill(760, 600, [](double dx, double dy) {
+            const double along = -(dx + dy) / std::sqrt(2.0), across = (dx - dy) / std::sqrt(2.0);
+            const double cone = along > 0 && std::abs(across) < along * 0.4 ? std::max(0.0, 1 - along) : 0;
+            return std::array<double, 3>{cone, cone, 0.9 * cone};
+        });
+    }
+    ~SheetLightSlots()
+    {
+        for (int slot : {600, 720, 760})
+            RZ_UI_FreeTextureData(slot);
+    }
+
+private:
+    template <class F>
+    static void Fill(int slot, int side, F&& f)
+    {
+        RZ_UI_AllocTextureData(slot, side, side, 3, 0);
+        auto* p = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const auto c = f((x - side / 2.0) / (side / 2.0), (y - side / 2.0) / (side / 2.0));
+                for (int k = 0; k < 3; ++k)
+                    p[((size_t)y * side + x) * 3 + k] = (uint8_t)(255 * std::clamp(c[k], 0.0, 1.0));
+            }
+    }
+};
+
+}  // namespace
+
+// Scattered light: "Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea", "Blitz",
+// "Struktur (Spot)", "Struktur (Feuerwerk)" and "Struktur (Glow)" at their defaults
+// (generated textures, preview scale 0.1) on the two photos; one PNG (overlay_contactsheet_scatter.png).
+TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
+{
+    SheetBubbleSlots bubbles;
+    SheetSnowAtlas snow;
+    SheetLightSlots lights;
+    // The sheet's photos are shown at about a tenth of their size: the preview scale the
+    // application would pass.
+    struct Tile {
+        const char* kernel;
+        Rows rows;
+        float previewScale = 0.1f;
+    };
+    const std::vector<Tile> tiles = {
+        {"RZ_calcPixelSoapBubbles", {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelAirBubbles", {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0, 100}}},
+        // The flake count follows the preview scale only: about the scale of a 6000-pixel photo.
+        {"RZ_calcPixelSnow", {{0.495f}, {0.495f}, {0.75f}, {0, 100}}, 0.04f},
+        {"RZ_calcPixelBubble", {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0, 100}}},
+        {"RZ_calcPixelFlash",
+         {{0.25f}, {0.75f}, {0.2f}, {0.5f}, {0.5f}, {0.0f}, {0.5f, 0.1f, 0.5f, 0.8f}, {0, 0, 0.31f, 0.31f, 0.35f},
+          {0, 100}}},
+        {"RZ_calcPixelStructureSpot",
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
+        {"RZ_calcPixelStructureFirework",
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureGlow",
+         {{0.0f}, {0.5f}, {0.5f}, {0.75f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1},
+          {0, 100}}},
+    };
+    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
+    const int gap = 2, columns = 1 + (int)tiles.size();
+    std::vector<Picture16> pics;
+    std::vector<int> ws, hs;
+    int cellW = 0, sheetH = 0;
+    for (const char* photo : photos) {
+        Picture16 src;
+        int w = 0, h = 0;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
+        pics.push_back(src);
+        ws.push_back(w);
+        hs.push_back(h);
+        cellW = std::max(cellW, w);
+        sheetH += h + gap;
+    }
+    const int sheetW = columns * (cellW + gap);
+    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
+    int top = 0;
+    for (size_t row = 0; row < pics.size(); ++row) {
+        const int w = ws[row], h = hs[row];
+        for (int col = 0; col < columns; ++col) {
+            Picture16 out = pics[row];
+            if (col > 0) {
+                const Tile& tile = tiles[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
+                p.previewscalingfactor = tile.previewScale;
+                int rc = -9;
+                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << tile.kernel;
+                EXPECT_NE(out, pics[row]) << tile.kernel;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
+                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
+                }
+        }
+        top += h + gap;
+    }
+    const std::string path =
+        testsupport::WriteContactSheetPng("overlay_contactsheet_scatter.png", sheet.data(), sheetW, sheetH);
+    EXPECT_FALSE(path.empty());
+    std::printf("[ sheet    ] %zu scattered-light tiles on %zu photos -> %s\n", tiles.size(), pics.size(),
+                path.c_str());
 }
