@@ -169,6 +169,8 @@ void BM_Overlay_Mandelbrot(benchmark::State& state)
 {
     OverlayRow(state, {{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}, {0.0f, 100.0f}},
                "Mandelbrot");
+}
+
 // The launcher starts the engine on first use, which empties the texture registry: it is
 // started before the rows fill their slots.
 void EngineReady()
