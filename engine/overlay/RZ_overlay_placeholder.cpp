@@ -19,7 +19,7 @@ void GradientRows(TaskFuncParams tp)
     }
 }
 
-// Texture overlays, lens glow, flare and rainbow: the picture passes through unchanged into
+// Whole-picture texture overlays, lens glow, flare and rainbow: the picture passes through unchanged into
 // the task's destination rows.
 void PassRows(TaskFuncParams tp)
 {
@@ -46,5 +46,8 @@ void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp) { PassRows(tp); }
 #define RZ_OVERLAY_PASS_TASKS(name) \
     void RZ_Task_calcPixel##name(TaskFuncParams tp) { PassRows(tp); } \
     void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp) { PassRows(tp); }
-RZ_OVERLAY_TEXTURE_TASKS(RZ_OVERLAY_PASS_TASKS)
+RZ_OVERLAY_PASS_TASKS(StructureVignette)
+RZ_OVERLAY_PASS_TASKS(StructureProjection)
+RZ_OVERLAY_PASS_TASKS(StructureFilmframe)
+RZ_OVERLAY_PASS_TASKS(StructureDouble)
 #undef RZ_OVERLAY_PASS_TASKS

@@ -6,7 +6,8 @@
 //     exists with the right size;
 //   - the frame border and star tasks write nothing;
 //   - the drawing tasks of lens glow, lens flare and rainbow and the row tasks of the
-//     fifteen texture overlays copy their source rows unchanged.
+//     vignette, projection, film frame and double exposure overlays copy their source
+//     rows unchanged.
 // This file is deleted when the overlay drawing kernels replace the stand-ins.
 #pragma once
 

@@ -258,7 +258,13 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           // Painterly kernels II
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
-                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight"})
+                          "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
+                          // Texture structure and motif overlays
+                          "RZ_calcPixelHWMotiv", "RZ_calcPixelMotiv", "RZ_calcPixelFlags",
+                          "RZ_calcPixelStructurePuzzle", "RZ_calcPixelStructureWave",
+                          "RZ_calcPixelStructureMetal", "RZ_calcPixelStructurePaper",
+                          "RZ_calcPixelStructureCrack", "RZ_calcPixelStructureLinen",
+                          "RZ_calcPixelStructureCloth", "RZ_calcPixelStructureStone"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 
