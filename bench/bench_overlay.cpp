@@ -8,9 +8,15 @@
 //                            only, the single-threaded share of the row above.
 //   BM_Overlay_PolarLight:   "Polarlicht" at its defaults with the layer at 80 % opacity: the
 //                            curtain pass (bands over the rows it touches) and the layer pass.
+//   BM_Overlay_Paper, BM_Overlay_Stone, BM_Overlay_Metal: "Struktur (Papier)", "Struktur
+//                            (Stein)", "Struktur (Metalle)" at their defaults over a
+//                            generated 512 x 512 texture in the family's first slot: one
+//                            row pass into the scratch buffer and the copy (Stone also
+//                            widens and turns its texture on the calling thread first).
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
+#include "tests/shared/overlaytexture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,8 +56,35 @@ void BM_Overlay_PolarLight(benchmark::State& state)
                "PolarLight");
 }
 
+// A texture overlay at its defaults with a generated texture in its first slot.
+void TextureOverlayRow(benchmark::State& state, const char* kernel, int slot,
+                       const std::vector<std::vector<float>>& rows)
+{
+    const overlaytest::SlotTexture texture(slot, 512, 512);
+    OverlayRow(state, rows, kernel);
+}
+
+void BM_Overlay_Paper(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructurePaper", 18, {{0}, {0.1f}, {0.5f}, {0, 0, 1, 1, 1}, {0, 100}});
+}
+
+void BM_Overlay_Stone(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructureStone", 200,
+                      {{0}, {0.25f}, {0.5f}, {0.25f}, {0}, {0.5f, 0.5f}, {0, 100}});
+}
+
+void BM_Overlay_Metal(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructureMetal", 25, {{0}, {0.1f}, {0.5f}, {0.25f}, {0.75f, 0.25f}, {0, 100}});
+}
+
 }  // namespace
 
 BENCHMARK(BM_Overlay_Rain)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_RainStreaks)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_PolarLight)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Paper)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Stone)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Metal)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

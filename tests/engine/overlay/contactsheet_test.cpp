@@ -1,14 +1,17 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
 // focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
-// half opacity; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// half opacity; the texture overlays (motifs, flags, structures) at their defaults over
+// generated textures; one PNG in the contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/shared/overlaytexture.h"
 
 using namespace geomtest;
 
@@ -17,11 +20,30 @@ class OverlayContactSheet : public GeomTest {};
 TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
 {
     const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    const std::vector<Rows> settings = {
-        {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}},
-        {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}},
-        {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}},
+    struct Tile {
+        const char* kernel;
+        Rows rows;
     };
+    const std::vector<Tile> settings = {
+        {"RZ_calcPixelRain", {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}}},
+        {"RZ_calcPixelRain", {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}}},
+        // Texture structure and motif overlays at their defaults (first slot of the family).
+        {"RZ_calcPixelHWMotiv", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelMotiv", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelFlags", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructurePuzzle", {{0}, {0}, {0.5f}, {0.9f, 0.1f}, {0, 100}}},
+        {"RZ_calcPixelStructureWave", {{0}, {0.5f}, {0.5f}, {0.75f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureMetal", {{0}, {0.1f}, {0.5f}, {0.25f}, {0.75f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructurePaper", {{0}, {0.1f}, {0.5f}, {0, 0, 1, 1, 1}, {0, 100}}},
+        {"RZ_calcPixelStructureCrack", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureLinen", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureCloth", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureStone", {{0}, {0.25f}, {0.5f}, {0.25f}, {0}, {0.5f, 0.5f}, {0, 100}}},
+    };
+    std::vector<std::unique_ptr<overlaytest::SlotTexture>> textures;
+    for (int slot : {480, 420, 360, 33, 400, 25, 18, 11, 46, 4, 200})
+        textures.push_back(std::make_unique<overlaytest::SlotTexture>(slot, 128, 128));
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;
     std::vector<int> ws, hs;
@@ -46,10 +68,11 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         for (int col = 0; col < columns; ++col) {
             Picture16 out = pics[row];
             if (col > 0) {
-                RZ_Params p = testsupport::KernelRecord(w, h, settings[(size_t)col - 1]);
+                const Tile& tile = settings[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
                 int rc = -9;
-                out = RunGeom("RZ_calcPixelRain", pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << col;
+                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << tile.kernel;
                 EXPECT_NE(out, pics[row]);
             }
             for (int y = 0; y < h; ++y)
@@ -63,5 +86,5 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
     }
     const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
     EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] rain on %zu photos -> %s\n", pics.size(), path.c_str());
+    std::printf("[ sheet    ] %zu overlay tiles on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
 }

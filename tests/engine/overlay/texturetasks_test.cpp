@@ -18,7 +18,7 @@
 #include "frame/RZ_frame.h"
 #include "overlay/RZ_overlay.h"
 #include "tests/engine/geometry/geometry_fixture.h"
-#include "tests/engine/overlay/overlaytexture.h"
+#include "tests/shared/overlaytexture.h"
 
 using namespace geomtest;
 using overlaytest::Driver;
