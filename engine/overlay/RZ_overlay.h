@@ -231,7 +231,7 @@ void RZ_Task_calcPixelLensFlare(TaskFuncParams tp);
 void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp);
 void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
 // Row tasks of the fifteen texture overlays (full and reduced; rows [yfrom, yto) of the
-// scratch picture in the record's destination).
+// scratch picture in the record's destination), defined in RZ_texturetasks.cpp.
 #define RZ_OVERLAY_TEXTURE_TASKS(X) \
     X(HWMotiv) X(Motiv) X(Flags) X(StructureFilmframe) X(StructurePuzzle) X(StructureWave) \
     X(StructureMetal) X(StructurePaper) X(StructureCrack) X(StructureLinen) \

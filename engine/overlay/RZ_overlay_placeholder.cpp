@@ -19,7 +19,7 @@ void GradientRows(TaskFuncParams tp)
     }
 }
 
-// Whole-picture texture overlays, lens glow, flare and rainbow: the picture passes through unchanged into
+// Lens glow, flare and rainbow: the picture passes through unchanged into
 // the task's destination rows.
 void PassRows(TaskFuncParams tp)
 {
@@ -42,12 +42,3 @@ void RZ_Task_calcPixelLensGlow(TaskFuncParams tp) { PassRows(tp); }
 void RZ_Task_calcPixelLensFlare(TaskFuncParams tp) { PassRows(tp); }
 void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp) { PassRows(tp); }
 void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp) { PassRows(tp); }
-
-#define RZ_OVERLAY_PASS_TASKS(name) \
-    void RZ_Task_calcPixel##name(TaskFuncParams tp) { PassRows(tp); } \
-    void RZ_Task_calcPixel##name##Reduced(TaskFuncParams tp) { PassRows(tp); }
-RZ_OVERLAY_PASS_TASKS(StructureVignette)
-RZ_OVERLAY_PASS_TASKS(StructureProjection)
-RZ_OVERLAY_PASS_TASKS(StructureFilmframe)
-RZ_OVERLAY_PASS_TASKS(StructureDouble)
-#undef RZ_OVERLAY_PASS_TASKS

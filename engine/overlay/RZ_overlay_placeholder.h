@@ -5,9 +5,8 @@
 //     blue 0.5) into their rows of the destination, so the engine's start-up picture
 //     exists with the right size;
 //   - the frame border and star tasks write nothing;
-//   - the drawing tasks of lens glow, lens flare and rainbow and the row tasks of the
-//     vignette, projection, film frame and double exposure overlays copy their source
-//     rows unchanged.
+//   - the drawing tasks of lens glow, lens flare and rainbow copy their source rows
+//     unchanged.
 // This file is deleted when the overlay drawing kernels replace the stand-ins.
 #pragma once
 

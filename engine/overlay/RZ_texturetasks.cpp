@@ -290,6 +290,134 @@ struct StoneRow : ClampedWrite<StoneRow> {
     }
 };
 
+// ---- whole-picture overlays (edge-clamped textures) --------------------------------------
+
+// Vignette: the texture's green in a window of 75 % of the texture, bent by the power r
+// (per row directly, per column through the Pre1 table), moved by the position.
+struct VignetteRow : ClampedWrite<VignetteRow> {
+    const RZ_OverlayV& v;
+    float Y;
+    VignetteRow(const RZ_OverlayV& o, int y) : v(o)
+    {
+        const float t = ((float)y / (float)v.height - 0.5f) * 2.0f;
+        const float ty = RZ_sign(t) * powf(fabsf(t), v.tablevalue);
+        Y = ((0.5f * ty + 0.5f) * 0.75f + (1.0f - v.texpos[1]) * 0.25f) * (float)v.texheight;
+    }
+    RZ_float3 Effect(RZ_float3 c, int x) const
+    {
+        const float u = ((float)x / (float)v.width - 0.5f) * 2.0f;
+        const float tx = RZ_sign(u) * RZ_temp_table[(int)(fabsf(u) * 65535.0f) & 0xffff];
+        const float X = ((tx * 0.5f + 0.5f) * 0.75f + 0.25f * (1.0f - v.texpos[0])) * (float)v.texwidth;
+        const float g =
+            (float)RZ_tex2D8intBilinearGreenToInt(v.texwidth, v.texheight, Texels8(v), X, Y) / 65535.0f;
+        const float a = v.strength;
+        // Darkening (a >= 0) or brightening by |a| (1 - g); the result stays within 0..1.
+        const float f = a >= 0.0f ? g * a + 1.0f - a : (2.0f - g) * (-a) + 1.0f + a;
+        auto one = [f](float ch) { return RZ_clamp(ch * f, 0.0f, 1.0f); };
+        return RZ_float3{one(c.x), one(c.y), one(c.z)};
+    }
+};
+
+// Projection: the picture projected onto the texture's surface (green: depth and shadow,
+// red: the surface's own brightness), magnified about the centre by 1 + green + q and
+// turned by 180 degrees when mirrored; black outside the picture.
+struct ProjectionRow : ClampedWrite<ProjectionRow> {
+    const RZ_OverlayV& v;
+    float y01, ty;
+    ProjectionRow(const RZ_OverlayV& o, int y) : v(o)
+    {
+        y01 = (float)y / (float)v.height;
+        ty = (float)v.texheight * y01;
+    }
+    RZ_float3 Effect(RZ_float3, int x) const
+    {
+        const float x01 = (float)x / (float)v.width;
+        const RZ_float2 t = RZ_tex2D8intBilinearRG(v.texwidth, v.texheight, Texels8(v), (float)v.texwidth * x01, ty);
+        const float z = 1.0f / (t.y + 1.0f + v.depthoffset);
+        float sx = (x01 - 0.5f) * z + 0.5f, sy = (y01 - 0.5f) * z + 0.5f;
+        if (v.mirror > 0.5f) {
+            sx = 1.0f - sx;
+            sy = 1.0f - sy;
+        }
+        RZ_float3 P{0.0f, 0.0f, 0.0f};
+        if (sx >= 0.0f && sx < 1.0f && sy >= 0.0f && sy < 1.0f)
+            P = Displaced(v, (float)v.width * sx, (float)v.height * sy);
+        const float s = v.strength, b = (1.0f - s) * t.x, w = (1.0f - t.y) * 0.5f + 0.5f;
+        return RZ_float3{(P.x * s + b) * w, (P.y * s + b) * w, (P.z * s + b) * w};
+    }
+};
+
+// Film frame: the picture multiplied by the frame stretched over it, by strength s.
+struct FilmframeRow {
+    const RZ_OverlayV& v;
+    float ty, kx;
+    FilmframeRow(const RZ_OverlayV& o, int y)
+        : v(o), ty((float)y / (float)o.height * (float)o.texheight),
+          kx((float)o.texwidth / (float)o.width)
+    {
+    }
+    RZ_float3 Mix(RZ_float3 c, int x, float s) const
+    {
+        const RZ_float3 t = RZ_tex2D8intBilinear(v.texwidth, v.texheight, Texels8(v), (float)x * kx, ty);
+        return RZ_float3{(1.0f - s) * c.x + c.x * t.x * s, (1.0f - s) * c.y + c.y * t.y * s,
+                         (1.0f - s) * c.z + c.z * t.z * s};
+    }
+    RZ_float3 Effect(RZ_float3 c, int x) const { return Mix(c, x, v.strength); }
+    // The reduced task holds the strength to 0..1 first.
+    void Write(uint16_t* d, const uint16_t* s, int x) const
+    {
+        WriteClamped(d, Mix(RZ_FrameReadPixel(s), x, RZ_clamp(v.strength, 0.0f, 1.0f)));
+    }
+};
+
+// Double exposure: the second picture (half the texture, its window moved by the
+// position) with its saturation shifted, contrasted and mixed in by strength, where the
+// mask curve at the picture's luminance allows.
+struct DoubleRow {
+    const RZ_OverlayV& v;
+    float ty, kx, x0;
+    DoubleRow(const RZ_OverlayV& o, int y) : v(o)
+    {
+        ty = ((float)y / (float)v.height * 0.5f + 0.5f * (1.0f - v.texpos[1])) * (float)v.texheight;
+        kx = 0.5f / (float)v.width;
+        x0 = 0.5f * (1.0f - v.texpos[0]);
+    }
+    // The mixed colour m and the curve weight Y of pixel c at column x.
+    RZ_float3 Mixed(RZ_float3 c, int x, float* Y) const
+    {
+        const RZ_float3 t =
+            RZ_tex2D8intBilinear(v.texwidth, v.texheight, Texels8(v), ((float)x * kx + x0) * (float)v.texwidth, ty);
+        float hue = 0.0f, sat = 0.0f, V = 0.0f;
+        if (!RZ_ColourToHSV(t.x, t.y, t.z, &hue, &sat, &V))
+            hue = sat = 0.0f;
+        float n[3] = {V, V, V};
+        RZ_ColourFromHSV(RZ_ColourWrapHue(hue), RZ_clamp(sat + v.saturation, 0.001f, 1.0f), V, n);
+        const float s = v.strength, k = v.contrast;
+        const RZ_Params& p = *v.params;
+        *Y = RZ_temp2_table[(int)((p.lumr * c.x + p.lumg * c.y + p.lumb * c.z) * 65535.0f) & 0xffff];
+        return RZ_float3{c.x * (1.0f - s) + ((n[0] - 0.5f) * k + 0.5f) * s,
+                         c.y * (1.0f - s) + ((n[1] - 0.5f) * k + 0.5f) * s,
+                         c.z * (1.0f - s) + ((n[2] - 0.5f) * k + 0.5f) * s};
+    }
+    static float Blend(float c, float m, float Y) { return c * (1.0f - Y) + m * Y; }
+    RZ_float3 Effect(RZ_float3 c, int x) const
+    {
+        float Y = 0.0f;
+        const RZ_float3 m = Mixed(c, x, &Y);
+        return RZ_float3{RZ_min(Blend(c.x, m.x, Y), 1.0f), RZ_min(Blend(c.y, m.y, Y), 1.0f),
+                         RZ_min(Blend(c.z, m.z, Y), 1.0f)};
+    }
+    // The reduced task clamps the mixed colour first; a curve outside 0..1 is clamped too.
+    void Write(uint16_t* d, const uint16_t* s, int x) const
+    {
+        const RZ_float3 c = RZ_FrameReadPixel(s);
+        float Y = 0.0f;
+        const RZ_float3 m = Mixed(c, x, &Y);
+        WriteClamped(d, RZ_float3{Blend(c.x, RZ_clamp(m.x, 0.0f, 1.0f), Y), Blend(c.y, RZ_clamp(m.y, 0.0f, 1.0f), Y),
+                                  Blend(c.z, RZ_clamp(m.z, 0.0f, 1.0f), Y)});
+    }
+};
+
 }  // namespace
 
 #define RZ_TEXTURE_ROW_TASKS(name, Row)                                       \
@@ -307,3 +435,7 @@ RZ_TEXTURE_ROW_TASKS(StructureCrack, SurfaceRow)
 RZ_TEXTURE_ROW_TASKS(StructureLinen, SurfaceRow)
 RZ_TEXTURE_ROW_TASKS(StructureCloth, SurfaceRow)
 RZ_TEXTURE_ROW_TASKS(StructureStone, StoneRow)
+RZ_TEXTURE_ROW_TASKS(StructureVignette, VignetteRow)
+RZ_TEXTURE_ROW_TASKS(StructureProjection, ProjectionRow)
+RZ_TEXTURE_ROW_TASKS(StructureFilmframe, FilmframeRow)
+RZ_TEXTURE_ROW_TASKS(StructureDouble, DoubleRow)

@@ -259,12 +259,14 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelPainting", "RZ_calcPixelOelbild",
                           // Scene overlays
                           "RZ_calcPixelRain", "RZ_calcPixelPolarLight",
-                          // Texture structure and motif overlays
+                          // Texture overlays
                           "RZ_calcPixelHWMotiv", "RZ_calcPixelMotiv", "RZ_calcPixelFlags",
                           "RZ_calcPixelStructurePuzzle", "RZ_calcPixelStructureWave",
                           "RZ_calcPixelStructureMetal", "RZ_calcPixelStructurePaper",
                           "RZ_calcPixelStructureCrack", "RZ_calcPixelStructureLinen",
-                          "RZ_calcPixelStructureCloth", "RZ_calcPixelStructureStone"})
+                          "RZ_calcPixelStructureCloth", "RZ_calcPixelStructureStone",
+                          "RZ_calcPixelStructureVignette", "RZ_calcPixelStructureProjection",
+                          "RZ_calcPixelStructureFilmframe", "RZ_calcPixelStructureDouble"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

@@ -1,7 +1,8 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
 // focus-ring, 240 pixels wide): "Regen" at its defaults, dense and long, slanted left at
-// half opacity; the texture overlays (motifs, flags, structures) at their defaults over
-// generated textures; one PNG in the contact-sheet folder (overlay_contactsheet.png).
+// half opacity; the fifteen texture overlays at their defaults over generated textures (the
+// double exposure over the picture itself); one PNG in the contact-sheet folder
+// (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -40,9 +41,15 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         {"RZ_calcPixelStructureLinen", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
         {"RZ_calcPixelStructureCloth", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
         {"RZ_calcPixelStructureStone", {{0}, {0.25f}, {0.5f}, {0.25f}, {0}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureVignette", {{0}, {0.75f}, {0}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureProjection", {{0}, {0.498f}, {0.7f}, {1}, {0, 100}}},
+        {"RZ_calcPixelStructureFilmframe", {{0}, {0.7f}, {0, 100}}},
+        // The first double-exposure slot: the picture over itself, masked by a rising curve.
+        {"RZ_calcPixelStructureDouble",
+         {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}, {0, 100}}},
     };
     std::vector<std::unique_ptr<overlaytest::SlotTexture>> textures;
-    for (int slot : {480, 420, 360, 33, 400, 25, 18, 11, 46, 4, 200})
+    for (int slot : {480, 420, 360, 33, 400, 25, 18, 11, 46, 4, 200, 240, 340, 300, 280})
         textures.push_back(std::make_unique<overlaytest::SlotTexture>(slot, 128, 128));
     const int gap = 2, columns = 1 + (int)settings.size();
     std::vector<Picture16> pics;

@@ -171,6 +171,103 @@ void StoneRef(const Scene& s, int x, int y, double e[3])
     HeightRef(s, g, 2.5, x, y, e);
 }
 
+// ---- whole-picture overlays: edge-clamped samples ------------------------------------
+
+void VignetteRef(const Scene& s, int x, int y, double e[3])
+{
+    const double a = 4 * s.p(1) - 2, r = 1 + s.p(2), px = s.p(3, 0), py = s.p(3, 1);
+    const double v = (y / (double)s.H - 0.5) * 2, u = (x / (double)s.W - 0.5) * 2;
+    const double ty = (v > 0 ? 1 : v < 0 ? -1 : 0) * std::pow(std::fabs(v), r);
+    // The column curve is the table entry at the truncated index.
+    const double tx = (u > 0 ? 1 : u < 0 ? -1 : 0) * std::pow(std::floor(std::fabs(u) * 65535) / 65535, r);
+    const double X = ((tx * 0.5 + 0.5) * 0.75 + 0.25 * (1 - px)) * s.T->w;
+    const double Y = ((0.5 * ty + 0.5) * 0.75 + (1 - py) * 0.25) * s.T->h;
+    const double g = RZ_tex2D8intBilinearGreenToInt(s.T->w, s.T->h, s.T->texels.data(), (float)X, (float)Y) / 65535.0;
+    const double f = a >= 0 ? g * a + 1 - a : 1 + std::fabs(a) * (1 - g);
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = std::clamp(s.c(x, y, ch) * f, 0.0, 1.0);
+}
+
+void ProjectionRef(const Scene& s, int x, int y, double e[3])
+{
+    const double st = 0.8 * s.p(1) + 0.1, q = 1 - std::sqrt(0.1 + 0.9 * s.p(2));
+    const RZ_float2 t = RZ_tex2D8intBilinearRG(s.T->w, s.T->h, s.T->texels.data(), (float)(s.T->w * (x / (double)s.W)),
+                                               (float)(s.T->h * (y / (double)s.H)));
+    const double z = 1 / (t.y + 1 + q);
+    double sx = (x / (double)s.W - 0.5) * z + 0.5, sy = (y / (double)s.H - 0.5) * z + 0.5;
+    if (s.p(3) > 0.5) {
+        sx = 1 - sx;
+        sy = 1 - sy;
+    }
+    RZ_float3 P{0, 0, 0};
+    if (sx >= 0 && sx < 1 && sy >= 0 && sy < 1)
+        P = s.Src(s.W * sx, s.H * sy);
+    const double b = (1 - st) * t.x, w = (1 - t.y) * 0.5 + 0.5;
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = (Ch(P, ch) * st + b) * w;
+}
+
+void FilmframeRef(const Scene& s, int x, int y, double e[3])
+{
+    const RZ_float3 t = RZ_tex2D8intBilinear(s.T->w, s.T->h, s.T->texels.data(), (float)(x * ((double)s.T->w / s.W)),
+                                             (float)(y / (double)s.H * s.T->h));
+    const double st = s.p(1);
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = (1 - st) * s.c(x, y, ch) + s.c(x, y, ch) * Ch(t, ch) * st;
+}
+
+// HSV of the second picture's texel with the saturation shifted by z (hue in degrees).
+void ShiftSaturation(const double t[3], double z, double n[3])
+{
+    const double V = std::max(t[0], std::max(t[1], t[2]));
+    double d = V - std::min(t[0], std::min(t[1], t[2]));
+    if (!(d > 0))
+        d = 0.001;
+    double Hu = 0, Sat = 0;
+    if (V != 0) {
+        Sat = d / V;
+        Hu = t[0] == V ? (t[1] - t[2]) / d : t[1] == V ? (t[2] - t[0]) / d + 2 : (t[0] - t[1]) / d + 4;
+        Hu *= 60;
+        if (Hu < 0)
+            Hu += 360;
+    }
+    Sat = std::clamp(Sat + z, 0.001, 1.0);
+    const double h = Hu / 60;
+    const int i = std::min(5, (int)std::floor(h));
+    const double f = h - i, p = V * (1 - Sat), q = V * (1 - Sat * f), tt = V * (1 - Sat * (1 - f));
+    const double sectors[6][3] = {{V, tt, p}, {q, V, p}, {p, V, tt}, {p, q, V}, {tt, p, V}, {V, p, q}};
+    for (int k = 0; k < 3; ++k)
+        n[k] = sectors[i][k];
+}
+
+// The mixed colour m and curve weight Y of the double exposure (the reduced task clamps m).
+void DoubleMix(const Scene& s, int x, int y, double m[3], double* Y)
+{
+    const double st = 0.75 * s.p(1), k = 2 * s.p(2), z = 2 * s.p(3) - 1, px = s.p(4, 0), py = s.p(4, 1);
+    const RZ_float3 t = RZ_tex2D8intBilinear(s.T->w, s.T->h, s.T->texels.data(),
+                                             (float)((x * (0.5 / s.W) + 0.5 * (1 - px)) * s.T->w),
+                                             (float)((y / (double)s.H * 0.5 + 0.5 * (1 - py)) * s.T->h));
+    const double tv[3] = {t.x, t.y, t.z};
+    double n[3];
+    ShiftSaturation(tv, z, n);
+    for (int ch = 0; ch < 3; ++ch)
+        m[ch] = s.c(x, y, ch) * (1 - st) + ((n[ch] - 0.5) * k + 0.5) * st;
+    float lumr, lumg, lumb;
+    RZ_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
+    const double lum = lumr * s.c(x, y, 0) + lumg * s.c(x, y, 1) + lumb * s.c(x, y, 2);
+    const std::vector<float>& c = s.rows[5];
+    *Y = RZ_cubicSpline(1, (float)(std::floor(lum * 65535) / 65535), c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
+                        c[5], c[7], c[9], c[11]);
+}
+
+void DoubleRef(const Scene& s, int x, int y, double e[3])
+{
+    double m[3], Y;
+    DoubleMix(s, x, y, m, &Y);
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = std::min(1.0, s.c(x, y, ch) * (1 - Y) + m[ch] * Y);
+}
+
 struct Case {
     const char* name;
     Driver driver;
@@ -197,6 +294,18 @@ std::vector<Case> Cases()
         {"Cloth", RZ_calcPixelStructureCloth, 7, 16, 16, {{0.5f}, {0.0f}, {0.5f}, {0.5f}}, 4, SurfaceRef},
         {"Stone", RZ_calcPixelStructureStone, 227, 16, 16,
          {{1.0f}, {0.25f}, {0.7f}, {0.3f}, {0.5f}, {0.7f, 0.2f}}, 6, StoneRef},
+        {"Vignette", RZ_calcPixelStructureVignette, 250, 16, 12, {{0.5f}, {0.9f}, {0.6f}, {0.3f, 0.7f}}, 4, VignetteRef},
+        {"Vignette brightening", RZ_calcPixelStructureVignette, 240, 16, 16, {{0.0f}, {0.1f}, {0.0f}, {0.5f, 0.5f}}, 4,
+         VignetteRef},
+        {"Projection", RZ_calcPixelStructureProjection, 343, 16, 12, {{0.6f}, {0.7f}, {0.3f}, {1.0f}}, 4, ProjectionRef},
+        {"Projection upright", RZ_calcPixelStructureProjection, 340, 16, 16, {{0.0f}, {1.0f}, {1.0f}, {0.0f}}, 4,
+         ProjectionRef},
+        {"Filmframe", RZ_calcPixelStructureFilmframe, 310, 16, 12, {{10.0f / 29}, {0.7f}}, 2, FilmframeRef},
+        {"Double", RZ_calcPixelStructureDouble, 286, 16, 12,
+         {{6.0f / 11}, {0.8f}, {0.7f}, {0.8f}, {0.3f, 0.6f}, {0, 0.2f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 0.1f, 0.8f, 0.7f, 1, 1}},
+         6, DoubleRef},
+        {"Double desaturated", RZ_calcPixelStructureDouble, 291, 16, 16,
+         {{1.0f}, {1.0f}, {1.0f}, {0.1f}, {0.5f, 0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}}, 6, DoubleRef},
     };
 }
 
@@ -261,6 +370,11 @@ TEST_F(OverlayTextureTasks, PixelRulesMatchScalarReference)
                     double want = std::clamp(e[ch], 0.0, 1.0) * 65535.0;
                     if (c.driver == RZ_calcPixelStructurePuzzle)
                         want = std::min(65535.0, At(src, w, x, y, ch) * PuzzleFactor(s, x, y));
+                    if (c.driver == RZ_calcPixelStructureDouble) {
+                        double m[3], Y;
+                        DoubleMix(s, x, y, m, &Y);
+                        want = std::clamp(s.c(x, y, ch) * (1 - Y) + std::clamp(m[ch], 0.0, 1.0) * Y, 0.0, 1.0) * 65535.0;
+                    }
                     EXPECT_NEAR(At(reduced, w, x, y, ch), want, 1.5) << x << "," << y << " ch " << ch;
                     const double mix = std::clamp(0.5 * e[ch] + 0.5 * s.c(x, y, ch), 0.0, 1.0) * 65535.0;
                     EXPECT_NEAR(At(full, w, x, y, ch), mix, 1.5) << "full " << x << "," << y << " ch " << ch;
@@ -363,6 +477,11 @@ TEST_F(OverlayTextureTasks, StandingChecks)
         Rows rows = c.rows;
         rows.resize(std::max<size_t>(rows.size(), (size_t)c.comboRow + 2));
         rows[c.comboRow] = {0.0f, 100.0f};
+        // The double exposure's reduced task clamps the mixed colour before the curve
+        // weight, the full one after it: at contrast 1 the mix stays within 0..1 and the
+        // two paths agree.
+        if (c.driver == RZ_calcPixelStructureDouble)
+            rows[2] = {0.5f};
         const std::string name = std::string("RZ_calcPixel") +
                                  (c.driver == RZ_calcPixelHWMotiv || c.driver == RZ_calcPixelMotiv ||
                                           c.driver == RZ_calcPixelFlags
@@ -372,4 +491,100 @@ TEST_F(OverlayTextureTasks, StandingChecks)
         Standing s{name.c_str(), rows, c.comboRow + 1};
         ExpectStandingChecks(s);
     }
+}
+
+// The whole-picture overlays' edge cases on the whole picture.
+TEST_F(OverlayTextureTasks, WholePictureEdgeCases)
+{
+    const int w = 37, h = 23;
+    const Picture16 src = CheckPicture(w, h);
+    auto run = [&](Driver d, const Rows& rows, int comboRow) {
+        Case c{"", d, 0, 0, 0, rows, comboRow, {}};
+        int rc = -9;
+        Picture16 out = RunCase(c, w, h, 100.0f, false, &rc);
+        EXPECT_EQ(rc, 0);
+        return out;
+    };
+    auto unchanged = [&](const Picture16& out, const char* what) {
+        for (size_t i = 0; i < src.size(); ++i)
+            ASSERT_NEAR(out[i], src[i], 1) << what << " value " << i;
+    };
+    {
+        // Vignette at its middle (a = 0) keeps the picture; over black texels a = 2 blackens
+        // it and a = -2 triples it, capped.
+        SlotTexture tex(240, 16, 16, [](int, int, uint8_t* p) { p[1] = 0; });
+        unchanged(run(RZ_calcPixelStructureVignette, {{0.0f}, {0.5f}, {0.3f}, {0.2f, 0.9f}}, 4), "vignette 0");
+        for (uint16_t v : run(RZ_calcPixelStructureVignette, {{0.0f}, {1.0f}, {0.0f}, {0.5f, 0.5f}}, 4))
+            ASSERT_EQ(v, 0);
+        const Picture16 bright = run(RZ_calcPixelStructureVignette, {{0.0f}, {0.0f}, {0.0f}, {0.5f, 0.5f}}, 4);
+        for (size_t i = 0; i < src.size(); ++i)
+            ASSERT_NEAR(bright[i], std::min(65535.0, src[i] * 3.0), 1.5) << i;
+    }
+    {
+        // Film frame at "Intensität" 0 keeps the picture.
+        SlotTexture tex(300, 16, 16);
+        unchanged(run(RZ_calcPixelStructureFilmframe, {{0.0f}, {0.0f}}, 2), "film frame 0");
+    }
+    {
+        // Double exposure where the curve weight is 0 keeps the picture.
+        SlotTexture tex(281, 16, 16);
+        unchanged(run(RZ_calcPixelStructureDouble,
+                      {{1.0f / 11}, {1.0f}, {1.0f}, {1.0f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0, 0.4f, 0, 0.6f, 0, 0.8f, 0, 1, 0}}, 6),
+                  "double weight 0");
+    }
+    {
+        // Projection: "Spiegelung" 1 shows the picture turned by 180 degrees. With a flat
+        // texture (green 0) and "Perspektive" 100 % it is shown at its own size: pixel (x, y)
+        // shows the source at (W - x, H - y), shaded by w = 1, plus the surface term.
+        SlotTexture tex(340, 16, 16, [](int, int, uint8_t* p) { p[0] = 0, p[1] = 0; });
+        const Picture16 upright = run(RZ_calcPixelStructureProjection, {{0.0f}, {1.0f}, {1.0f}, {0.0f}}, 4);
+        const Picture16 turned = run(RZ_calcPixelStructureProjection, {{0.0f}, {1.0f}, {1.0f}, {1.0f}}, 4);
+        for (int y = 1; y < h; ++y)
+            for (int x = 1; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    // W x (x / W) may land a hair left of the column: the 14-bit weights
+                    // then take 1/16384 of the neighbour.
+                    ASSERT_NEAR(At(upright, w, x, y, ch), 0.9 * At(src, w, x, y, ch), 4) << x << "," << y;
+                    ASSERT_NEAR(At(turned, w, x, y, ch), 0.9 * At(src, w, w - x, h - y, ch), 4) << x << "," << y;
+                }
+    }
+}
+
+// Projection through a filled task block: a perspective offset that makes the zoom
+// negative throws the projected point outside the picture, where only the surface term
+// (1 - s) x tR x w remains.
+TEST_F(OverlayTextureTasks, ProjectionOutsideLeavesSurfaceTerm)
+{
+    const int w = 37, h = 23;
+    SlotTexture tex(340, 8, 8, [](int x, int, uint8_t* p) { p[0] = (uint8_t)(100 + 10 * x), p[1] = 51; });
+    Picture16 src = CheckPicture(w, h), dst(src.size(), 7);
+    RZ_Params rec = testsupport::KernelRecord(w, h, {{0}});
+    ASSERT_TRUE(RZ_OverlayInit(w, h, src.data(), dst.data(), 6, 6, &rec));
+    RZ_OverlayV& v = RZ_overlayV;
+    v.texture = tex.texels.data();
+    v.texwidth = v.texheight = 8;
+    v.strength = 0.3f;
+    v.depthoffset = -1.5f;  // z = 1 / (0.2 - 0.5) = -3.33
+    v.mirror = 0.0f;
+    TaskFuncParams tp{};
+    tp.yfrom = 0;
+    tp.yto = h;
+    tp.params = &rec;
+    tp.pv = &v;
+    RZ_Task_calcPixelStructureProjectionReduced(tp);
+    Scene s{w, h, &src, &tex, {{0}}, {}};
+    int outside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double z = 1 / (51 * 256 / 65535.0 + 1 - 1.5);
+            const double sx = (x / (double)w - 0.5) * z + 0.5, sy = (y / (double)h - 0.5) * z + 0.5;
+            if (sx >= 0 && sx < 1 && sy >= 0 && sy < 1)
+                continue;
+            ++outside;
+            const RZ_float2 t = RZ_tex2D8intBilinearRG(8, 8, tex.texels.data(), 8.0f * ((float)x / w), 8.0f * ((float)y / h));
+            const double want = (1 - 0.3) * t.x * ((1 - t.y) * 0.5 + 0.5) * 65535.0;
+            for (int ch = 0; ch < 3; ++ch)
+                ASSERT_NEAR(At(dst, w, x, y, ch), want, 1.5) << x << "," << y;
+        }
+    EXPECT_GT(outside, w * h / 2);
 }
