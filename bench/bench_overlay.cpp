@@ -42,23 +42,24 @@
 //                            (Feuerwerk)" and "Struktur (Spot)" at their defaults with the
 //                            layer at 80 % opacity (generated 8-bit light textures): the
 //                            turn, the placement and the passes with their blurs.
+//   BM_Overlay_Paper, BM_Overlay_Stone, BM_Overlay_Metal: "Struktur (Papier)", "Struktur
+//                            (Stein)", "Struktur (Metalle)" at their defaults over a
+//                            generated 512 x 512 texture in the family's first slot: one
+//                            row pass into the scratch buffer and the copy (Stone also
+//                            widens and turns its texture on the calling thread first).
 // There is no peer doing the same operation, so no reference row.
 #include "bench_rows.h"
 #include "bench_support.h"
 #include "core/RZ_memory.h"
+#include "tests/shared/overlaytexture.h"
+#include "tests/shared/overlaytextures.h"
 
 #include <benchmark/benchmark.h>
-
-#include "core/RZ_memory.h"
-#include "tests/shared/overlaytextures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "engine/core/RZ_memory.h"
-#include "core/RZ_memory.h"
 
 namespace {
 
@@ -295,6 +296,28 @@ void BM_Overlay_Spot(benchmark::State& state)
     FillLightSlots();
     OverlayRow(state, {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0.0f, 80.0f}},
                "StructureSpot");
+// A texture overlay at its defaults with a generated texture in its first slot.
+void TextureOverlayRow(benchmark::State& state, const char* kernel, int slot,
+                       const std::vector<std::vector<float>>& rows)
+{
+    const overlaytest::SlotTexture texture(slot, 512, 512);
+    OverlayRow(state, rows, kernel);
+}
+
+void BM_Overlay_Paper(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructurePaper", 18, {{0}, {0.1f}, {0.5f}, {0, 0, 1, 1, 1}, {0, 100}});
+}
+
+void BM_Overlay_Stone(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructureStone", 200,
+                      {{0}, {0.25f}, {0.5f}, {0.25f}, {0}, {0.5f, 0.5f}, {0, 100}});
+}
+
+void BM_Overlay_Metal(benchmark::State& state)
+{
+    TextureOverlayRow(state, "StructureMetal", 25, {{0}, {0.1f}, {0.5f}, {0.25f}, {0.75f, 0.25f}, {0, 100}});
 }
 
 }  // namespace
@@ -389,3 +412,6 @@ BENCHMARK(BM_Overlay_Flash)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Glow)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Firework)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_Overlay_Spot)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Paper)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Stone)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_Overlay_Metal)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);

@@ -237,8 +237,8 @@ void RZ_Task_calcPixelStructureSpot(TaskFuncParams tp);
 void RZ_Task_calcPixelStructureSpotReduced(TaskFuncParams tp);
 
 // ---------------------------------------------------------------------------------------
-// Drawing tasks of the second half (defined as stand-ins in RZ_overlay_placeholder.cpp
-// until the overlay drawing kernels exist)
+// Drawing tasks of the frame border and the Mandelbrot set (RZ_borderfractal.cpp), the star
+// blend (RZ_nightsky.cpp), lens glow, lens flare and rainbow (RZ_lenslight.cpp)
 // ---------------------------------------------------------------------------------------
 
 void RZ_Task_calcPixelBorder(TaskFuncParams tp);
@@ -252,7 +252,7 @@ void RZ_Task_calcPixelLensFlare(TaskFuncParams tp);
 void RZ_Task_calcPixelRegenbogen(TaskFuncParams tp);
 void RZ_Task_calcPixelRegenbogenReduced(TaskFuncParams tp);
 // Row tasks of the fifteen texture overlays (full and reduced; rows [yfrom, yto) of the
-// scratch picture in the record's destination).
+// scratch picture in the record's destination), defined in RZ_texturetasks.cpp.
 #define RZ_OVERLAY_TEXTURE_TASKS(X) \
     X(HWMotiv) X(Motiv) X(Flags) X(StructureFilmframe) X(StructurePuzzle) X(StructureWave) \
     X(StructureMetal) X(StructurePaper) X(StructureCrack) X(StructureLinen) \

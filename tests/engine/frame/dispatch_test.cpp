@@ -284,7 +284,15 @@ TEST(DispatchTable, ReportsHowManyDriversAreBound)
                           "RZ_calcPixelSnow", "RZ_calcPixelBubble", "RZ_calcPixelFlash",
                           // Scene overlays: spot, firework, glow
                           "RZ_calcPixelStructureSpot", "RZ_calcPixelStructureFirework",
-                          "RZ_calcPixelStructureGlow"})
+                          "RZ_calcPixelStructureGlow",
+                          // Texture overlays
+                          "RZ_calcPixelHWMotiv", "RZ_calcPixelMotiv", "RZ_calcPixelFlags",
+                          "RZ_calcPixelStructurePuzzle", "RZ_calcPixelStructureWave",
+                          "RZ_calcPixelStructureMetal", "RZ_calcPixelStructurePaper",
+                          "RZ_calcPixelStructureCrack", "RZ_calcPixelStructureLinen",
+                          "RZ_calcPixelStructureCloth", "RZ_calcPixelStructureStone",
+                          "RZ_calcPixelStructureVignette", "RZ_calcPixelStructureProjection",
+                          "RZ_calcPixelStructureFilmframe", "RZ_calcPixelStructureDouble"})
         EXPECT_EQ(RZ_UI_isKernelKnown(n), 1) << n;
 }
 

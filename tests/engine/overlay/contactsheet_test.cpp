@@ -3,8 +3,9 @@
 // long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
 // their defaults; "Mond" (a generated moon texture) and "Sternenhimmel" at their defaults;
 // dust at its defaults and large; "Tilt Shift", "Nebel" (a generated fog texture), "Rahmen"
-// and "Mandelbrot" at their defaults; one PNG in the contact-sheet folder
-// (overlay_contactsheet.png).
+// and "Mandelbrot" at their defaults; the fifteen texture overlays at their defaults over
+// generated textures (the double exposure over the picture itself); one PNG in the
+// contact-sheet folder (overlay_contactsheet.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/RZ_memory.h"
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/shared/overlaytexture.h"
 #include "tests/shared/overlaytextures.h"
 
 using namespace geomtest;
@@ -68,8 +71,29 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         {"RZ_calcPixelTiltFog", {{0.0f}, {0.5f}, {0.8f}, {0.5f}, {0.1f, 0.85f, 0.9f, 0.85f}, {0, 0, 0.9f, 0.9f, 0.9f}, {0, 100}}},
         {"RZ_calcPixelBorder", {{0.4f}, {0.05f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
         {"RZ_calcPixelMandelbrot", {{0.0241f}, {0.0f}, {0.25f}, {0.5f, 0.5f}, {0, 0, 0.5f, 0.7f, 0.7f}, {0, 100}}},
+        // Texture structure and motif overlays at their defaults (first slot of the family).
+        {"RZ_calcPixelHWMotiv", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelMotiv", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelFlags", {{0}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructurePuzzle", {{0}, {0}, {0.5f}, {0.9f, 0.1f}, {0, 100}}},
+        {"RZ_calcPixelStructureWave", {{0}, {0.5f}, {0.5f}, {0.75f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureMetal", {{0}, {0.1f}, {0.5f}, {0.25f}, {0.75f, 0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructurePaper", {{0}, {0.1f}, {0.5f}, {0, 0, 1, 1, 1}, {0, 100}}},
+        {"RZ_calcPixelStructureCrack", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureLinen", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureCloth", {{0}, {0.1f}, {0.5f}, {0.25f}, {0, 100}}},
+        {"RZ_calcPixelStructureStone", {{0}, {0.25f}, {0.5f}, {0.25f}, {0}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureVignette", {{0}, {0.75f}, {0}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelStructureProjection", {{0}, {0.498f}, {0.7f}, {1}, {0, 100}}},
+        {"RZ_calcPixelStructureFilmframe", {{0}, {0.7f}, {0, 100}}},
+        // The first double-exposure slot: the picture over itself, masked by a rising curve.
+        {"RZ_calcPixelStructureDouble",
+         {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}, {0, 100}}},
     };
     FogSlot fog;
+    std::vector<std::unique_ptr<overlaytest::SlotTexture>> textures;
+    for (int slot : {480, 420, 360, 33, 400, 25, 18, 11, 46, 4, 200, 240, 340, 300, 280})
+        textures.push_back(std::make_unique<overlaytest::SlotTexture>(slot, 128, 128));
     overlaytextures::FillMoon(1, 128);
     overlaytextures::FillDustSheets(61, 67);
     const int gap = 2, columns = 1 + (int)settings.size();

@@ -15,35 +15,15 @@
 #include "frame/RZ_frame.h"
 #include "overlay/RZ_overlay.h"
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/shared/overlaytexture.h"
 
 using namespace geomtest;
+using overlaytest::Driver;
+using Texture8 = overlaytest::SlotTexture;
 
 class OverlayTexture : public GeomTest {};
 
 namespace {
-
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned,
-                       RZ_Params*);
-
-// An 8-bit RGB texture in a registry slot for the test's lifetime: red rises along x,
-// green along y, blue a checker.
-struct Texture8 {
-    int slot;
-    Texture8(int s, int tw, int th) : slot(s)
-    {
-        RZ_UI_AllocTextureData(slot, tw, th, 3, 0);
-        auto* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
-        for (int y = 0; y < th; ++y)
-            for (int x = 0; x < tw; ++x) {
-                uint8_t* p = t + ((size_t)y * tw + x) * 3;
-                p[0] = (uint8_t)(x * 255 / (tw - 1));
-                p[1] = (uint8_t)(y * 255 / (th - 1));
-                p[2] = (uint8_t)(((x / 4 + y / 4) & 1) ? 200 : 40);
-            }
-    }
-    ~Texture8() { RZ_UI_FreeTextureData(slot); }
-    const void* data() const { return RZ_UI_GetTexturePointer(slot); }
-};
 
 int RunTex(Driver d, const Rows& rows, Picture16* dst, int w = 23, int h = 17, float scale = 1.0f)
 {
@@ -52,6 +32,17 @@ int RunTex(Driver d, const Rows& rows, Picture16* dst, int w = 23, int h = 17, f
     RZ_Params rec = testsupport::KernelRecord(w, h, rows);
     rec.previewscalingfactor = scale;
     return d((unsigned)w, (unsigned)h, src.data(), dst->data(), 6, 6, &rec);
+}
+
+// Every value of a within one level of b (the float round trip of a full task at opacity 0).
+bool WithinOneLevel(const Picture16& a, const Picture16& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs((int)a[i] - (int)b[i]) > 1)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -70,7 +61,7 @@ TEST_F(OverlayTexture, SlotRuleHitsFirstAndLastSlot)
 }
 
 // Each driver's texture slot and task values, at settings away from the neutral ones; the
-// stand-in row tasks pass the picture through, so the destination equals the source.
+// combo row is left empty (opacity 0), so the destination keeps the source.
 TEST_F(OverlayTexture, DriversHandTheirTasksTextureAndValues)
 {
     struct Case {
@@ -115,7 +106,7 @@ TEST_F(OverlayTexture, DriversHandTheirTasksTextureAndValues)
         EXPECT_FLOAT_EQ(v.displacement, c.displacement);
         EXPECT_FLOAT_EQ(v.light[0], c.light0);
         EXPECT_FLOAT_EQ(v.light[1], c.light1);
-        EXPECT_TRUE(dst == CheckPicture(23, 17));
+        EXPECT_TRUE(WithinOneLevel(dst, CheckPicture(23, 17)));
     }
     // The values only some families carry.
     EXPECT_NEAR(RZ_overlayV.depthoffset, 1.0f - std::sqrt(0.1f), 1e-6);
@@ -227,7 +218,7 @@ TEST_F(OverlayTexture, DoubleKeepsSlot280AsLoaded)
     EXPECT_TRUE(std::memcmp(texels, before.data(), before.size()) == 0);
     EXPECT_NE(RZ_overlayV.texture, slot.data());
     EXPECT_EQ(RZ_overlayV.texwidth, 12);
-    EXPECT_TRUE(dst == CheckPicture(23, 17));
+    EXPECT_TRUE(WithinOneLevel(dst, CheckPicture(23, 17)));
 }
 
 // Empty slot, a slot of another pixel format, every failed buffer request: -1 and the
@@ -268,6 +259,6 @@ TEST_F(OverlayTexture, FailuresLeaveDestinationUntouched)
         }
         EXPECT_TRUE(dst == untouched);
         EXPECT_EQ(RunTex(c.driver, {{0.0f}}, &dst), 0);
-        EXPECT_TRUE(dst == CheckPicture(23, 17));
+        EXPECT_TRUE(WithinOneLevel(dst, CheckPicture(23, 17)));
     }
 }
