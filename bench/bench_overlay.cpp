@@ -296,6 +296,8 @@ void BM_Overlay_Spot(benchmark::State& state)
     FillLightSlots();
     OverlayRow(state, {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0.0f, 80.0f}},
                "StructureSpot");
+}
+
 // A texture overlay at its defaults with a generated texture in its first slot.
 void TextureOverlayRow(benchmark::State& state, const char* kernel, int slot,
                        const std::vector<std::vector<float>>& rows)
