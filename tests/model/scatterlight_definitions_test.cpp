@@ -15,6 +15,7 @@
 #include "core/RZ_memory.h"
 #include "engine/RZ_calc.h"
 #include "modeltestsupport.h"
+#include "operatordefaults.h"
 #include "runtime/openclmanager.h"
 
 static void initScatterOperatorResources()
@@ -63,50 +64,10 @@ TEST(ScatterLightDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
 {
     modeltest::EnsureApplication();
     initScatterOperatorResources();
-    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QDomDocument document;
-    ASSERT_TRUE(document.setContent(file.readAll()));
-
     const DiscTextures bubbles(40, 6, 32, 32, 6);
     const DiscTextures snowAtlas(32, 1, 576, 640, 6);
     const DiscTextures glow(600, 1, 600, 600, 3), firework(720, 1, 512, 512, 3), spot(760, 1, 600, 600, 3);
-
-    const int w = 64, h = 48;
-    std::vector<uint16_t> picture((size_t)w * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint16_t* q = &picture[((size_t)y * w + x) * 3];
-            q[0] = (uint16_t)(2000 + 900 * x);
-            q[1] = (uint16_t)(3000 + 1200 * y);
-            q[2] = (uint16_t)(((x / 6 + y / 6) % 2) ? 50000 : 9000);
-        }
-
-    const QStringList names = {"Seifenblasen",    "Luftblasen",           "Schnee",         "Bubble-Tea",
-                               "Blitz",           "Struktur (Spot)",      "Struktur (Feuerwerk)",
-                               "Struktur (Glow)"};
-    QStringList found;
-    const QDomNodeList nodes = document.documentElement().elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < nodes.count(); ++i) {
-        const QDomElement op = nodes.at(i).toElement();
-        const QString name = op.attribute(QStringLiteral("name"));
-        if (!names.contains(name) || found.contains(name))
-            continue;
-        found.append(name);
-        SCOPED_TRACE(name.toStdString());
-        std::unique_ptr<RZ_Params> p(new RZ_Params());
-        p->previewscalingfactor = 1.0f;
-        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-        p->kernel_exponent = 2.0f;
-        p->loopstep = 1;
-        ASSERT_TRUE(modeltest::OperatorDefaultRecord(op, p.get()));
-        std::vector<uint16_t> out = picture;
-        float* data = reinterpret_cast<float*>(out.data());
-        const QByteArray kernel = op.attribute(QStringLiteral("kernel")).toLatin1();
-        EXPECT_EQ(OpenCLManager::getInstance()->executeKernel(kernel.constData(), w, h, data, data, 6, 6, p.get(),
-                                                              -1, 0.0f, 0.0f, true, true),
-                  0);
-        EXPECT_NE(out, picture) << "the operator changed nothing";
-    }
-    EXPECT_EQ(found.size(), names.size()) << found.join(QStringLiteral(", ")).toStdString();
+    modeltest::ExpectDefinitionsRunAtTheirDefaults({"Seifenblasen", "Luftblasen", "Schnee", "Bubble-Tea", "Blitz",
+                                                    "Struktur (Spot)", "Struktur (Feuerwerk)", "Struktur (Glow)"},
+                                                   {});
 }
