@@ -41,18 +41,71 @@ struct FogSlot {
     ~FogSlot() { RZ_UI_FreeTextureData(520); }
 };
 
+// One tile of a sheet: kernel, rows and the preview scale it runs at (0: the record's own).
+struct Tile {
+    const char* kernel;
+    Rows rows;
+    float previewScale = 0.0f;
+};
+
+// Runs every tile on the two photos (exposure-room and focus-ring, 240 pixels wide), one
+// sheet row per photo: the photo, then its tiles; writes the sheet as `png` into the
+// contact-sheet folder. Every tile returns 0 and changes the photo.
+void WriteSheet(const std::vector<Tile>& tiles, const char* png)
+{
+    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
+    const int gap = 2, columns = 1 + (int)tiles.size();
+    std::vector<Picture16> pics;
+    std::vector<int> ws, hs;
+    int cellW = 0, sheetH = 0;
+    for (const char* photo : photos) {
+        Picture16 src;
+        int w = 0, h = 0;
+        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
+        pics.push_back(src);
+        ws.push_back(w);
+        hs.push_back(h);
+        cellW = std::max(cellW, w);
+        sheetH += h + gap;
+    }
+    const int sheetW = columns * (cellW + gap);
+    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
+    int top = 0;
+    for (size_t row = 0; row < pics.size(); ++row) {
+        const int w = ws[row], h = hs[row];
+        for (int col = 0; col < columns; ++col) {
+            Picture16 out = pics[row];
+            if (col > 0) {
+                const Tile& tile = tiles[(size_t)col - 1];
+                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
+                if (tile.previewScale > 0.0f)
+                    p.previewscalingfactor = tile.previewScale;
+                int rc = -9;
+                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
+                ASSERT_EQ(rc, 0) << tile.kernel << " column " << col;
+                EXPECT_NE(out, pics[row]) << tile.kernel << " column " << col;
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
+                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
+                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
+                }
+        }
+        top += h + gap;
+    }
+    const std::string path = testsupport::WriteContactSheetPng(png, sheet.data(), sheetW, sheetH);
+    EXPECT_FALSE(path.empty());
+    std::printf("[ sheet    ] %zu overlay tiles on %zu photos -> %s\n", tiles.size(), pics.size(), path.c_str());
+}
+
 }  // namespace
 
 class OverlayContactSheet : public GeomTest {};
 
 TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
 {
-    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    struct Setting {
-        const char* kernel;
-        Rows rows;
-    };
-    const std::vector<Setting> settings = {
+    const std::vector<Tile> settings = {
         {"RZ_calcPixelRain", {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}}},
         {"RZ_calcPixelRain", {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}}},
         {"RZ_calcPixelRain", {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}}},
@@ -96,51 +149,9 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         textures.push_back(std::make_unique<overlaytest::SlotTexture>(slot, 128, 128));
     overlaytextures::FillMoon(1, 128);
     overlaytextures::FillDustSheets(61, 67);
-    const int gap = 2, columns = 1 + (int)settings.size();
-    std::vector<Picture16> pics;
-    std::vector<int> ws, hs;
-    for (const char* photo : photos) {
-        Picture16 src;
-        int w = 0, h = 0;
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
-        pics.push_back(src);
-        ws.push_back(w);
-        hs.push_back(h);
-    }
-    int cellW = 0, sheetH = 0;
-    for (size_t i = 0; i < pics.size(); ++i) {
-        cellW = std::max(cellW, ws[i]);
-        sheetH += hs[i] + gap;
-    }
-    const int sheetW = columns * (cellW + gap);
-    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
-    int top = 0;
-    for (size_t row = 0; row < pics.size(); ++row) {
-        const int w = ws[row], h = hs[row];
-        for (int col = 0; col < columns; ++col) {
-            Picture16 out = pics[row];
-            if (col > 0) {
-                const Setting& set = settings[(size_t)col - 1];
-                RZ_Params p = testsupport::KernelRecord(w, h, set.rows);
-                int rc = -9;
-                out = RunGeom(set.kernel, pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << set.kernel << " column " << col;
-                EXPECT_NE(out, pics[row]);
-            }
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
-                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
-                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
-                }
-        }
-        top += h + gap;
-    }
+    WriteSheet(settings, "overlay_contactsheet.png");
     overlaytextures::FreeSlots(1, 1);
     overlaytextures::FreeSlots(61, 67);
-    const std::string path = testsupport::WriteContactSheetPng("overlay_contactsheet.png", sheet.data(), sheetW, sheetH);
-    EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] %zu overlay settings on %zu photos -> %s\n", settings.size(), pics.size(), path.c_str());
 }
 
 // Light leaks, light frames, tone and light structures on the same two photos, each with a
@@ -177,60 +188,15 @@ TEST_F(OverlayContactSheet, LightAndToneOperatorsOnTwoPhotos)
         return a * warm[c] + b * blue[c];
     });
     const std::vector<float> one = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
-    struct Tile {
-        const char* kernel;
-        Rows rows;
-    };
     const std::vector<Tile> tiles = {
         {"RZ_calcPixelFaultExposure", {{0}, {0}, {0}, {0.4f}, {0.1f}, {0.5f}, {0.5f}, one, {0, 100}}},
         {"RZ_calcPixelLightBorder", {{0}, {0}, {0}, {0.75f}, {0.5f}, {0.5f}, {0.5f}, one, {0, 100}}},
         {"RZ_calcPixelStructureTone", {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.1f}, {0.1f}, one, {0, 100}}},
         {"RZ_calcPixelStructureLight", {{0}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, one, {0, 100}}},
     };
-    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    const int gap = 2, columns = 1 + (int)tiles.size();
-    std::vector<Picture16> pics;
-    std::vector<int> ws, hs;
-    int cellW = 0, sheetH = 0;
-    for (const char* photo : photos) {
-        Picture16 src;
-        int w = 0, h = 0;
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
-        pics.push_back(src);
-        ws.push_back(w);
-        hs.push_back(h);
-        cellW = std::max(cellW, w);
-        sheetH += h + gap;
-    }
-    const int sheetW = columns * (cellW + gap);
-    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
-    int top = 0;
-    for (size_t row = 0; row < pics.size(); ++row) {
-        const int w = ws[row], h = hs[row];
-        for (int col = 0; col < columns; ++col) {
-            Picture16 out = pics[row];
-            if (col > 0) {
-                const Tile& tile = tiles[(size_t)col - 1];
-                int rc = -9;
-                out = RunGeom(tile.kernel, pics[row], w, h, testsupport::KernelRecord(w, h, tile.rows), &rc);
-                EXPECT_EQ(rc, 0) << tile.kernel;
-                EXPECT_NE(out, pics[row]) << tile.kernel;
-            }
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
-                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
-                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
-                }
-        }
-        top += h + gap;
-    }
+    WriteSheet(tiles, "overlay_contactsheet_light.png");
     for (int slot : {680, 630, 140, 110})
         RZ_UI_FreeTextureData(slot);
-    const std::string path =
-        testsupport::WriteContactSheetPng("overlay_contactsheet_light.png", sheet.data(), sheetW, sheetH);
-    EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] light leak, light frame, tone, light on %zu photos -> %s\n", pics.size(), path.c_str());
 }
 
 namespace {
@@ -348,71 +314,22 @@ TEST_F(OverlayContactSheet, ScatteredLightOnTwoPhotos)
     SheetLightSlots lights;
     // The sheet's photos are shown at about a tenth of their size: the preview scale the
     // application would pass.
-    struct Tile {
-        const char* kernel;
-        Rows rows;
-        float previewScale = 0.1f;
-    };
     const std::vector<Tile> tiles = {
-        {"RZ_calcPixelSoapBubbles", {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0, 100}}},
-        {"RZ_calcPixelAirBubbles", {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0, 100}}},
+        {"RZ_calcPixelSoapBubbles", {{0.495f}, {0.8f}, {0.5f}, {0.85f}, {0.5f, 0.5f}, {0, 100}}, 0.1f},
+        {"RZ_calcPixelAirBubbles", {{0.495f}, {0.495f}, {0.5f}, {0.25f}, {0.5f, 0.5f}, {0, 100}}, 0.1f},
         // The flake count follows the preview scale only: about the scale of a 6000-pixel photo.
         {"RZ_calcPixelSnow", {{0.495f}, {0.495f}, {0.75f}, {0, 100}}, 0.04f},
-        {"RZ_calcPixelBubble", {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0, 100}}},
+        {"RZ_calcPixelBubble", {{0.25f}, {0.5f}, {0.65f, 0.35f}, {0, 100}}, 0.1f},
         {"RZ_calcPixelFlash",
          {{0.25f}, {0.75f}, {0.2f}, {0.5f}, {0.5f}, {0.0f}, {0.5f, 0.1f, 0.5f, 0.8f}, {0, 0, 0.31f, 0.31f, 0.35f},
-          {0, 100}}},
+          {0, 100}}, 0.1f},
         {"RZ_calcPixelStructureSpot",
-         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}},
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 0, 1.0f, 1.0f, 1.0f}, {0, 100}}, 0.1f},
         {"RZ_calcPixelStructureFirework",
-         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 100}}},
+         {{0.0f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f}, {0.5f, 0.25f}, {0, 100}}, 0.1f},
         {"RZ_calcPixelStructureGlow",
          {{0.0f}, {0.5f}, {0.5f}, {0.75f}, {0.5f}, {0.5f}, {0.5f, 0.5f}, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1},
-          {0, 100}}},
+          {0, 100}}, 0.1f},
     };
-    const char* photos[] = {"exposure-room/stack_room_exp_6.jpg", "focus-ring/step3.jpg"};
-    const int gap = 2, columns = 1 + (int)tiles.size();
-    std::vector<Picture16> pics;
-    std::vector<int> ws, hs;
-    int cellW = 0, sheetH = 0;
-    for (const char* photo : photos) {
-        Picture16 src;
-        int w = 0, h = 0;
-        ASSERT_TRUE(testsupport::LoadPhotoRGB16(testsupport::TestDataPath(photo), &src, &w, &h, 240)) << photo;
-        pics.push_back(src);
-        ws.push_back(w);
-        hs.push_back(h);
-        cellW = std::max(cellW, w);
-        sheetH += h + gap;
-    }
-    const int sheetW = columns * (cellW + gap);
-    std::vector<uint32_t> sheet((size_t)sheetW * sheetH, 0xFF202020u);
-    int top = 0;
-    for (size_t row = 0; row < pics.size(); ++row) {
-        const int w = ws[row], h = hs[row];
-        for (int col = 0; col < columns; ++col) {
-            Picture16 out = pics[row];
-            if (col > 0) {
-                const Tile& tile = tiles[(size_t)col - 1];
-                RZ_Params p = testsupport::KernelRecord(w, h, tile.rows);
-                p.previewscalingfactor = tile.previewScale;
-                int rc = -9;
-                out = RunGeom(tile.kernel, pics[row], w, h, p, &rc);
-                ASSERT_EQ(rc, 0) << tile.kernel;
-                EXPECT_NE(out, pics[row]) << tile.kernel;
-            }
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const uint16_t* q = &out[((size_t)y * w + x) * 3];
-                    sheet[(size_t)(top + y) * sheetW + col * (cellW + gap) + x] =
-                        0xFF000000u | ((uint32_t)(q[0] >> 8) << 16) | ((uint32_t)(q[1] >> 8) << 8) | (q[2] >> 8);
-                }
-        }
-        top += h + gap;
-    }
-    const std::string path =
-        testsupport::WriteContactSheetPng("overlay_contactsheet_scatter.png", sheet.data(), sheetW, sheetH);
-    EXPECT_FALSE(path.empty());
-    std::printf("[ sheet    ] %zu scattered-light tiles on %zu photos -> %s\n", tiles.size(), pics.size(),
-                path.c_str());
+    WriteSheet(tiles, "overlay_contactsheet_scatter.png");
 }
