@@ -1,4 +1,5 @@
-// The lens-light, rainbow, night-sky and dust operators of ":/operators/PPOperators.xml" at
+// The rain, polar-light, lens-light, rainbow, night-sky and dust operators of
+// ":/operators/PPOperators.xml" at
 // their default rows from the file, each run through the kernel launcher on a small
 // picture: every one returns 0 and changes the picture. None is in the dock's built-in
 // list; presets and add-ons name them.
@@ -38,5 +39,7 @@ TEST(LightSkyDefinitions, EachRunsThroughTheLauncherAtItsDefaults)
     initLightSkyOperatorResources();
     LightSkyTextures textures;
     modeltest::ExpectDefinitionsRunAtTheirDefaults(
-        {"Lichtschein", "Linsenreflexion", "Regenbogen", "Sternenhimmel", "Mond", "Struktur (Staub)"}, {});
+        {"Regen", "Polarlicht", "Lichtschein", "Linsenreflexion", "Regenbogen", "Sternenhimmel", "Mond",
+         "Struktur (Staub)"},
+        {});
 }

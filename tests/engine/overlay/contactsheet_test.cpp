@@ -1,6 +1,6 @@
 // Contact sheet of the bound overlay operators on two real photos (exposure-room and
 // focus-ring, 240 pixels wide), one column per setting: "Regen" at its defaults, dense and
-// long, slanted left at half opacity; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
+// long, slanted left at half opacity; "Polarlicht" at its defaults; "Lichtschein", "Linsenreflexion" and "Regenbogen" at
 // their defaults; "Mond" (a generated moon texture) and "Sternenhimmel" at their defaults;
 // dust at its defaults and large; "Tilt Shift", "Nebel" (a generated fog texture), "Rahmen"
 // and "Mandelbrot" at their defaults; the fifteen texture overlays at their defaults over
@@ -109,6 +109,8 @@ TEST_F(OverlayContactSheet, BoundOperatorsOnTwoPhotos)
         {"RZ_calcPixelRain", {{0.495f}, {0.4f}, {0.39f}, {0.5f}, {0, 100}}},
         {"RZ_calcPixelRain", {{1.0f}, {0.9f}, {0.6f}, {0.2f}, {0, 100}}},
         {"RZ_calcPixelRain", {{0.3f}, {0.6f}, {0.1f}, {0.3f}, {0, 50}}},
+        // Polar light at its defaults
+        {"RZ_calcPixelPolarLight", {{0.5f}, {0.25f}, {0.7f}, {0.3f}, {0.1f, 0.15f, 0.9f, 0.35f}, {0, 0, 0.55f, 0.98f, 0.69f}, {0, 80}}},
         // Lens lights and rainbow at their defaults
         {"RZ_calcPixelLensGlow", {{0.6f}, {0.5f}, {0.5f}, {0.2f}, {0.3f}, {0.5f, 0.5f}, {0, 0, 0.9f, 0.9f, 0.7f}, {0, 100}}},
         {"RZ_calcPixelLensFlare", {{0.6f}, {0.5f}, {0.5f}, {0.15f}, {0.2f}, {0.75f, 0.35f}, {0, 0, 1, 1, 1}, {0, 100}}},
