@@ -700,8 +700,9 @@ TEST_F(ExposureLoadingTest, HDDeNoiseRunsWithItsQualityAndStrength)
             Layer(r.get(), 3);
             const std::vector<unsigned short> expected =
                 Reference("RZ_calcPixelDeNoiseLumHD", plain, w, h, r.get(), RZ_UI_GetPanoramaMode());
-            if (Built("RZ_calcPixelDeNoiseLumHD"))
+            if (Built("RZ_calcPixelDeNoiseLumHD")) {
                 EXPECT_NE(expected, plain);
+            }
             EXPECT_EQ(Full(e), expected);
         }
     }
@@ -1005,8 +1006,9 @@ TEST_F(ExposureLoadingTest, DarkAreasAndLightsChangeThePicture)
         EXPECT_GT(light[0].params.p[2][0], 0.25f);  // 0.5 - 0.5 L of a dark picture
         EXPECT_EQ(names.front(), "RZ_calcPixelbwpoint");
         EXPECT_EQ(names.back(), "RZ_calcPixelbwpoint");
-        if (Built("RZ_calcPixelLightShadow"))
+        if (Built("RZ_calcPixelLightShadow")) {
             EXPECT_NE(Full(e), plain);
+        }
     }
     RZ_UI_SetRawDevOnLoadMode(mode);
 }
@@ -1078,8 +1080,9 @@ TEST_F(ExposureLoadingTest, ImageTypePresetsRunTheirKernelChains)
         bool built = Built("RZ_calcPixelbwpoint");
         for (const Step& step : chain)
             built = built && Built(step.kernel);
-        if (built)
+        if (built) {
             EXPECT_NE(Full(e), before);
+        }
     }
 }
 

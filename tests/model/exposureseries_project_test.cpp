@@ -821,8 +821,9 @@ TEST_F(StoredProject, EveryKeyOfTheStoredProjectIsRead)
         EXPECT_EQ(e->m_bSynthetic, k.synthetic);
         EXPECT_EQ(e->m_fGlobalWeight, k.globalWeight);
         EXPECT_EQ(e->m_fExposureValue, k.exposureValue);
-        if (!k.synthetic)
+        if (!k.synthetic) {
             EXPECT_EQ(e->m_fAverageLuminance, k.averageLuminance);
+        }
         EXPECT_EQ(e->m_uiWidth, kFW);
         EXPECT_EQ(e->m_uiPreviewWidth, kFPW);
         const unsigned seed = (unsigned)i + 1;

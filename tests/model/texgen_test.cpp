@@ -75,8 +75,9 @@ TEST(GeneratedTextures, TestSetHasItsSizesAndKinds)
             case 0: EXPECT_EQ(probe.grey, probe.pixels) << name; break;
             case 1:
                 // Magenta marks the transparent ground; the 6 x 6 tile sheets are opaque.
-                if (TextureRowWidth(row, index) != 384)
+                if (TextureRowWidth(row, index) != 384) {
                     EXPECT_GT(probe.magenta, 0) << name;
+                }
                 EXPECT_EQ(probe.magenta, probe.greenZeroBright) << name;
                 EXPECT_LT(probe.grey, probe.pixels) << name;
                 break;

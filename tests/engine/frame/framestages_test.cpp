@@ -101,8 +101,9 @@ TEST_F(FrameStagesTest, BatchCountsAndEighthBatchProgress)
             ASSERT_TRUE(RZ_FrameMainPass(CountRows, &s_tp, c.h, c.mode));
         }
         category = -1;
-        if (c.mode == RZ_FRAME_PROGRESS_EVERY_BATCH)
+        if (c.mode == RZ_FRAME_PROGRESS_EVERY_BATCH) {
             EXPECT_EQ(batches, c.reports);
+        }
         EXPECT_EQ((int)recorder.Reports().size(), c.reports);
     }
 }

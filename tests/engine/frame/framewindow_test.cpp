@@ -305,8 +305,9 @@ TEST_F(FrameWindow, BlendingTaskChoice)
         const Picture16 blend = RunMean(src, w, h, forced, RZ_FRAMEWINDOW_BLEND);
         const Picture16 autoRun = RunMean(src, w, h, p, RZ_FRAMEWINDOW_AUTO);
         EXPECT_EQ(autoRun, c.blending ? blend : plain);
-        if (c.blending && c.mode == 0 && c.opacity == 100)
+        if (c.blending && c.mode == 0 && c.opacity == 100) {
             EXPECT_NE(blend, plain);  // the two forms are told apart by their rounding
+        }
     }
 }
 

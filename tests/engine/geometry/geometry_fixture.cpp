@@ -169,8 +169,9 @@ void ExpectStandingChecks(const Standing& s)
             Picture16 dst(pic.size(), 7);
             RZ_Params q = rec;
             const int r = testsupport::RunKernelByName(s.name, w, h, pic.data(), dst.data(), 6, 6, &q);
-            if (r != 0)
+            if (r != 0) {
                 EXPECT_EQ(dst, Picture16(pic.size(), 7)) << "a failed run left the destination as it was";
+            }
             return r;
         },
         [&](int n, int result) {
@@ -189,8 +190,9 @@ void ExpectStandingChecks(const Standing& s)
                                           &q, 1, 0.0f, 1.0f);
         RZ_UI_SetIsCalculatingCancelRequest(0);
         EXPECT_EQ(rc, 0);
-        if (s.reports)
+        if (s.reports) {
             EXPECT_FALSE(recorder.Reports().empty());
+        }
         const Picture16 before = place ? pic : Picture16(pic.size(), 7);
         EXPECT_TRUE(dst == before || dst == eight) << "cancelled mid-run, in place " << place;
     }

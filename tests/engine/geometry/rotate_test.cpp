@@ -134,8 +134,9 @@ TEST_F(GeometryRotate, MatchesTheScalarReferenceAtProbePixels)
                 ++checked;
             }
         EXPECT_GT(checked, 200);
-        if (std::string(c.label).find("50 %") != std::string::npos)
+        if (std::string(c.label).find("50 %") != std::string::npos) {
             EXPECT_GT(black, 100) << "the shrunk picture has a black surround";
+        }
     }
 }
 
@@ -226,10 +227,12 @@ TEST_F(GeometryRotate, GeometryAndOpacityFinishTheTurnedPicture)
         for (int x = 0; x < kW; ++x)
             for (int c = 0; c < 3; ++c) {
                 const int s = At(src, kW, x, y, c);
-                if (x < kW / 4)
+                if (x < kW / 4) {
                     ASSERT_LE(s - At(out, kW, x, y, c), 1) << "the excluded region keeps the source at " << x << "," << y;
-                if (x > 3 * kW / 4)
+                }
+                if (x > 3 * kW / 4) {
                     ASSERT_NEAR(At(out, kW, x, y, c), At(plain, kW, x, y, c), 1) << "the rest is turned";
+                }
             }
 
     const Picture16 half =

@@ -197,8 +197,9 @@ TEST_F(GeometryWarp, BlackOutsideLeavesTheSourceUnderLighten)
     RZ_Params lighten = testsupport::KernelRecord(kW, kH, {{1.0f}, {0.0f}, {0.05f, 0.05f}, {1, 100}});
     const Picture16 lit = RunGeom("RZ_calcPixelAirbag", src, kW, kH, lighten);
     for (size_t i = 0; i < lit.size(); i += 3)
-        if (plain[i] == 0 && plain[i + 1] == 0 && plain[i + 2] == 0)
+        if (plain[i] == 0 && plain[i + 1] == 0 && plain[i + 2] == 0) {
             ASSERT_GE(lit[i] + 1, src[i]) << i / 3;
+        }
 }
 
 TEST_F(GeometryWarp, StandingChecks)

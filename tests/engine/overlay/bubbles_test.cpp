@@ -415,8 +415,9 @@ TEST_F(OverlayBubbles, BubbleTeaEdgeCases)
         for (int x = 20; x < w && depth[(size_t)20 * w + x] > 0.0f; ++x)
             reach = x - 20;
         EXPECT_EQ(reach, (int)std::ceil(radius) - 1) << value;
-        if (value == 0)
+        if (value == 0) {
             EXPECT_EQ(At(out, w, 10, 10, 0), 7) << "pixels no dome reaches are not written";
+        }
     }
     // "Struktur" 0: every painted pixel is the cell mean times the shade; at 1 the picture.
     const Picture16 src = CheckPicture(20, 20);

@@ -277,9 +277,10 @@ TEST_F(OverlayLensLight, RainbowMatchesTheBandReference)
         int lit = 0;
         for (size_t i = 0; i < on.size(); ++i) {
             lit += on[i];
-            if (!on[i])
+            if (!on[i]) {
                 for (int ch = 0; ch < 3; ++ch)
                     ASSERT_EQ(reduced[i * 3 + ch], src[i * 3 + ch]) << "off the arc, pixel " << i;
+            }
         }
         EXPECT_GT(lit, 20);
     }

@@ -230,8 +230,9 @@ TEST_F(OverlayLightPlace, GlowAndFireworkEqualTheScalarReference)
             for (size_t i = 0; i < src.size(); ++i)
                 worst = std::max(worst, std::abs((int)out[i] - (int)ref[i]));
             EXPECT_LE(worst, 1);
-            if (firework)
+            if (firework) {
                 EXPECT_EQ(RZ_UI_GetRandomSeed(), seed) << "the seed after the jitter field";
+            }
         }
     }
 }

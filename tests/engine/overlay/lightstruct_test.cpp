@@ -223,9 +223,10 @@ TEST_F(OverlayLight, RowTasksMatchScalarReference)
                 for (int ch = 0; ch < 3; ++ch)
                     EXPECT_NEAR(out[((size_t)y * w + x) * 3 + ch], effect(x, y, ch) * 65535.0, 2.0)
                         << x << "," << y << "," << ch;
-        if (c.black)
+        if (c.black) {
             for (int ch = 0; ch < 3; ++ch)
                 EXPECT_EQ(out[ch], pic[ch]) << "black light pixel";
+        }
         // Full task at the plain layer equals the reduced one up to truncation; at opacity
         // 50 % it lies halfway between the picture and the effect.
         Picture16 full(pic.size(), 7);

@@ -205,9 +205,10 @@ TEST_F(OverlayTilt, TiltShiftTablesFollowTheirFormulas)
             EXPECT_NEAR(RZ_temp_table[i], std::pow(std::log(1 + x) / std::log(2.0), c.q), 2e-5) << i;
             EXPECT_NEAR(RZ_temp2_table[i], std::pow(x, c.w), 2e-5) << i;
         }
-        if (c.q == 0.0)
+        if (c.q == 0.0) {
             for (int i = 0; i < 65536; i += 997)
                 EXPECT_EQ(RZ_temp_table[i], 1.0f) << "colour exponent 0: the curve is constant 1";
+        }
         EXPECT_FLOAT_EQ(RZ_temp_table[65535], 1.0f);
     }
 }
@@ -237,8 +238,9 @@ TEST_F(OverlayTilt, TiltShiftMatchesTheScalarReference)
         int rc = -9;
         const Picture16 out = RunDirect(&RZ_calcPixelTiltShift, rec, src, c.w, c.h, &rc);
         ASSERT_EQ(rc, 0);
-        if (c.rows[0][0] == 0.0f)
+        if (c.rows[0][0] == 0.0f) {
             EXPECT_EQ(RZ_tiltV.radius, 1);
+        }
         ExpectProbes(out, src, c.w, c.h, c.rows[4][1] * 0.01f, c.leftHalf, 2.0, [&](int x, int y, double* e) {
             RefTiltShift(src, c.w, c.h, rec, x, y, e);
             for (int ch = 0; ch < 3; ++ch)
@@ -338,8 +340,9 @@ TEST_F(OverlayTilt, FogBandReachWholePictureAndSpot)
         const bool far = std::fabs((double)y / h - 0.85) > 0.25;
         for (int x = 0; x < w; ++x)
             for (int ch = 0; ch < 3; ++ch)
-                if (far)
+                if (far) {
                     EXPECT_EQ(At(band, w, x, y, ch), At(src, w, x, y, ch)) << x << "," << y;
+                }
     }
     for (int d = 1; d <= 5; ++d) {
         EXPECT_GT(At(band, w, 10, lineRow, 0), At(band, w, 10, lineRow - d, 0)) << d;

@@ -357,7 +357,8 @@ TEST_F(OverlayWeather, MoonBlendsReducedAndFull)
             const double e = std::min(1.0, (moon[i] + src[i]) / 65535.0 * c + src[i] / 65535.0 * (1 - c));
             ASSERT_NEAR(fullOut[i], 65535 * e, 1.5) << i;
         }
-        if (c == 0.0f)
+        if (c == 0.0f) {
             EXPECT_EQ(red, src);
+        }
     }
 }

@@ -140,8 +140,9 @@ TEST_F(PainterlyCubify, MaskEdgeCasesAndTinyPictures)
     EXPECT_EQ(pure, RefBlend(pic, cubes, Curve(1, 1)));
     EXPECT_LE(WorstDifference(pure, cubes), 1) << "the cube picture up to the conversion";
     for (size_t p = 0; p < covered.size(); ++p)
-        if (!covered[p])
+        if (!covered[p]) {
             ASSERT_EQ(pure[p * 3] + pure[p * 3 + 1] + pure[p * 3 + 2], 0) << "black under no cube";
+        }
     EXPECT_NE(std::count(covered.begin(), covered.end(), false), 0) << "some pixels lie under no cube";
     const Picture16 none = RunPaint(kCubify, pic, w, h, testsupport::KernelRecord(w, h, CubeRows(0.43f, 0, 0.125f, Curve(0, 0))));
     EXPECT_EQ(none, RefBlend(pic, cubes, Curve(0, 0)));

@@ -162,9 +162,10 @@ TEST_F(PainterlyDots, AbstractPaintingFollowsTheReference)
             if (!full)
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
-                        if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
                             for (int c = 0; c < 3; ++c)
                                 ASSERT_EQ(geomtest::At(out, w, x, y, c), geomtest::At(pic, w, x, y, c));
+                        }
         }
     EXPECT_EQ((int)(powf(1.0f, 0.9f) * 0.98f * 256.0f), 250);
 }
@@ -213,8 +214,9 @@ TEST_F(PainterlyDots, OrnamentEdgeCasesAndSymmetry)
                     const int v = geomtest::At(out, w, x, y, c);
                     ASSERT_EQ(v, geomtest::At(out, w, w - 1 - x, y, c));
                     ASSERT_EQ(v, geomtest::At(out, w, x, h - 1 - y, c));
-                    if (w == h)
+                    if (w == h) {
                         ASSERT_EQ(v, geomtest::At(out, w, y, x, c));
+                    }
                 }
     }
 }

@@ -65,8 +65,9 @@ TEST_F(Deconvolve, LevelSchedules)
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(whole[i], c.whole[i]) << i;
             EXPECT_EQ(runs[i], i == 0 || whole[i] != whole[i - 1]) << i;
-            if (i < (int)c.r.size())
+            if (i < (int)c.r.size()) {
                 EXPECT_EQ(r[i], c.r[i]) << i;
+            }
         }
     }
     // Smaller than 4 pixels in a direction: radius 0.
@@ -220,10 +221,12 @@ TEST_F(Deconvolve, PhotoBlurredAlongXGetsAKernelAlongXAndSharperAlongX)
     const int onRow0 = perRow[r];
     for (int dy = -r; dy <= r; ++dy) {
         std::printf("%d ", perRow[dy + r]);
-        if (dy != 0)
+        if (dy != 0) {
             EXPECT_LT(perRow[dy + r], onRow0) << "row " << dy;
-        if (std::abs(dy) >= 2)
+        }
+        if (std::abs(dy) >= 2) {
                 EXPECT_EQ(perRow[dy + r], 0) << "row " << dy;
+        }
     }
 
     const Picture16 out = RunSharpen(kLum, blurred, w, h, rec, nullptr, true);

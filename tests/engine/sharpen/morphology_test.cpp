@@ -114,8 +114,9 @@ TEST_F(Morphology, StepsMatchTheScalarReference)
                 exact += out[i] == ref[i];
             }
             EXPECT_GE(exact, (int)src.size() * 9 / 10);
-            if (c.w * c.h > 1)
+            if (c.w * c.h > 1) {
                 EXPECT_NE(out, src);
+            }
         }
 }
 

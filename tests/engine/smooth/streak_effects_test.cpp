@@ -197,8 +197,9 @@ TEST_F(StreakEffects, StepTimingLinesInTheirOrder)
         RunSharpen(e.name, pic, w, h, testsupport::KernelRecord(w, h, e.rows));
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(StepLines(out), e.lines) << out;
-        if (std::string(e.name) == "RZ_calcPixelKirlian")
+        if (std::string(e.name) == "RZ_calcPixelKirlian") {
             EXPECT_NE(out.find(" ms normalize glow - "), std::string::npos);
+        }
     }
     // "Feuer" on a picture whose soften size int((w + h) x 0.2) is 0: only the base merge,
     // the full one (layer type and opacity applied once).

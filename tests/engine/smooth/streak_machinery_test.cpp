@@ -52,9 +52,10 @@ TEST_F(StreakMachinery, GradientDataMatchesItsReference)
                 for (int k = 0; k < 3; ++k)
                     ASSERT_NEAR(run.grad[((size_t)y * c.w + x) * 3 + k], ref[k], 1) << x << "," << y << " ch " << k;
             }
-        if (c.h == 1)
+        if (c.h == 1) {
             for (int x = 0; x < c.w; ++x)
                 EXPECT_EQ(run.grad[(size_t)x * 3 + 2], 32767);
+        }
     }
 }
 
@@ -168,8 +169,9 @@ TEST_F(StreakMachinery, ReencodingAndTransposition)
                 EXPECT_EQ(g[i + 1], grad[i + 1]);
                 EXPECT_EQ(g[i + 2], e2);
             }
-            if (fluid && u == 1.0f)
+            if (fluid && u == 1.0f) {
                 EXPECT_EQ(g[0], 65534);
+            }
         }
     // Transposition there and back is the identity, odd and even sizes.
     for (auto [tw, th] : {std::make_tuple(7, 5), std::make_tuple(8, 6), std::make_tuple(1, 9)}) {

@@ -174,10 +174,12 @@ TEST_F(StreakMerges, DarkenSoftAndFluidMerges)
     for (size_t i = 0; i < density.size(); ++i) {
         const int x = (int)(i % m.w), y = (int)(i / m.w);
         const float d = density[(size_t)x * m.h + y];
-        if (d == 0.0f)
+        if (d == 0.0f) {
             ASSERT_EQ(m.dst[i * 3], (int)(65535.0f * m.S(i).x));
-        if (d >= 1.0f / 3.0f)
+        }
+        if (d >= 1.0f / 3.0f) {
             ASSERT_EQ(m.dst[i * 3 + 2], (int)(65535.0f * 0.9f));
+        }
     }
 
     // Soft and fluid at type 0, 100 %: the path average itself (0..65535 units).

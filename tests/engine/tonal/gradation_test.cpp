@@ -283,8 +283,9 @@ TEST_F(GradationTest, CompositeStepsGetRefreshedCopiesAndTheCallerKeepsItsRecord
         // The caller's record: only the geometry row was rewritten (the launcher's fields
         // aside, which the run by name fills).
         for (int row = 0; row < RZ_MAX_PARAMETER; ++row)
-            if (row != 3)
+            if (row != 3) {
                 EXPECT_EQ(std::memcmp(p.p[row], q.p[row], sizeof(p.p[row])), 0) << "row " << row;
+            }
         EXPECT_NE(std::memcmp(p.p[3], q.p[3], sizeof(p.p[3])), 0);
         EXPECT_EQ(q.lummin, 0.125f);
         EXPECT_EQ(q.lummax, 0.875f);

@@ -305,8 +305,9 @@ TEST_F(GrainTest, AddGrainNoiseBeforeTheBlurAndAtZeroAmount)
             const std::vector<float> T = CurveTable(kFlatCurve);
             for (int y = 0; y < h; ++y) {
                 const int n = AddGrainHash(0, (uint32_t)y, (uint32_t)seed, a);
-                if (amount == 0.0f)
+                if (amount == 0.0f) {
                     ASSERT_TRUE(n == -1 || n == 0);
+                }
                 const int lum = (int)((((uint32_t)(int)(p.lumg * 16383.0f) + (uint32_t)(int)(p.lumr * 16383.0f) +
                                         (uint32_t)(int)(p.lumb * 16383.0f)) * 32768u) >> 14);
                 const int wgt = (int)(T[lum] * 16384.0f);

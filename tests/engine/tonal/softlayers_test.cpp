@@ -515,8 +515,9 @@ TEST_F(SoftLayersTest, RealPhotoNeutralKeepsLevelsAndStrengthRaisesContrast)
             ASSERT_TRUE(neutral[i] == photo[i] || neutral[i] + 1 == photo[i]) << i;
         p = Record(k, w, h, {0.75f, 0.75f}, kFlatCurve);
         ASSERT_EQ(RunKernelByName(KernelName(k), w, h, strong.data(), strong.data(), 6, 6, &p), 0);
-        if (k == kDetail)
+        if (k == kDetail) {
             EXPECT_GT(spread(strong), 1.02 * spread(photo));
+        }
         EXPECT_NE(strong, photo);
     }
     // A mask curve at 0 in the shadows leaves the dark pixels (mask 0) alone.

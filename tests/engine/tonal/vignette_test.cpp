@@ -227,8 +227,9 @@ TEST_F(PositionKernelTest, NeutralSettingsKeepTheLevels)
             for (size_t i = 0; i < src.size(); ++i) {
                 ASSERT_LE(std::abs((int)dst[i] - (int)src[i]), 1) << i << ": " << src[i] << " -> " << dst[i];
                 // The reduced vignette raises every level to at least 1.
-                if (opacity == 100.0f && c.k == kVignette && src[i] == 0)
+                if (opacity == 100.0f && c.k == kVignette && src[i] == 0) {
                     ASSERT_EQ(dst[i], 1);
+                }
             }
         }
 }

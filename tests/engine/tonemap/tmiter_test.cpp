@@ -231,8 +231,9 @@ TEST_F(TMIterTest, ToneStyleParametersAddTheirStepsInOrder)
             for (size_t k = 0; k < order.size(); ++k) {
                 EXPECT_EQ(c[k].name, order[k]) << j;
                 EXPECT_FLOAT_EQ(c[k].start, (float)(i * 7 + (int)k) / 21.0f) << c[k].name;
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_EQ(c[k].src, c[0].dst);
+                }
             }
             // ITER Fattal: the radius shrinks to 0 in the last iteration.
             const float r = 1.0f - (float)j / N;

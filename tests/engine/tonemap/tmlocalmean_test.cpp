@@ -191,8 +191,9 @@ TEST_F(TMLocalMeanTest, VariantChoiceByRadiusOpacityAndGeometry)
         int x = 0, y = 0;
         EXPECT_LE(WorstDifference(ref, out, c.want, &x, &y), 1);
         // The other variant at k = 1 differs (the size-1 task ignores the step).
-        if (c.want != Reduced)
+        if (c.want != Reduced) {
             EXPECT_GT(WorstDifference(ref, out, c.want == Full ? Size1 : Full, &x, &y), 1);
+        }
     }
     EXPECT_EQ(100.0f * 0.01f, 1.0f);
 }
