@@ -660,9 +660,10 @@ TEST_F(SeriesProject, BufferFilesAreReadWithinTheirData)
 // Reading it checks every key against the values written, so a key renamed on both the
 // saving and the loading side fails here. To write it again (only when the stored form
 // changes on purpose):
-//   NEVKO_FIXTURE_OUT=$PWD/tests/data/projects/series-v1 \
-//     build/tests/model_tests --gtest_also_run_disabled_tests \
+//   NEVKO_FIXTURE_OUT=$PWD/tests/data/projects/series-v1 build/tests/model_tests
+//     --gtest_also_run_disabled_tests
 //     --gtest_filter='SeriesProject.DISABLED_WriteStoredProjectFixture'
+// (one command line)
 constexpr unsigned kFW = 250, kFH = 250, kFPW = 125, kFPH = 125;
 
 // Colour and manual-map values of fixture exposure `seed` (blocks of 10 x 10 pixels, so

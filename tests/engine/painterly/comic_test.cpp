@@ -37,7 +37,6 @@ Reference Comic(const Picture16& src, int w, int h, const RZ_Params& rec, bool p
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const size_t i = (size_t)y * w + x;
-            const double s[3] = {src[i * 3] / 65535.0, src[i * 3 + 1] / 65535.0, src[i * 3 + 2] / 65535.0};
             // The full task's centre level from the float luminance in single precision, as
             // the engine forms it (a level off by one weighs 0.13..0.33 in the edge sum).
             const float k1 = 1.5259022e-05f;
