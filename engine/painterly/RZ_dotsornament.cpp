@@ -78,8 +78,6 @@ void RZ_Task_calcPixelPointilize(TaskFuncParams tp)
     }
 }
 
-void RZ_Taskblend_calcPixelPointilize(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
-
 // ---- Ornament ------------------------------------------------------------------------------------
 
 struct OrnamentV : TaskParamsV {

@@ -102,9 +102,6 @@ void RZ_Task_calcPixelFotoMosaik(TaskFuncParams tp)
     }
 }
 
-void RZ_TaskLayer_calcPixelThemeMosaik(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
-void RZ_TaskLayer_calcPixelFotoMosaik(TaskFuncParams tp) { RZ_TaskLayer_calcPixelFrame(tp); }
-
 // Tile size from the picture's size and the fraction f: truncated, 4 or less becomes 5.
 int TileSize(int extent, float f)
 {

@@ -27,6 +27,7 @@ struct DirV : TaskParamsV {
     float lr = 0.0f, lg = 0.0f, lb = 0.0f;
     int panorama = 0;
     RZ_DirSharpenSegment seg{};  // derived once per run from the line
+    const RZ_DirSegmentRows* rows = nullptr;
 };
 
 TaskFuncParams TaskParams;
@@ -39,12 +40,13 @@ void RZ_TaskPre1_calcPixelDirSharpen(TaskFuncParams tp)
     RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp_table, tp.params->p[2]);
 }
 
-// Masked sharpened colour of pixel (x, y) with colour S.
-RZ_float3 DirColour(const DirV& v, RZ_float3 S, int x, int y)
+// Masked sharpened colour of pixel (x, y) with colour S; rowSums: the segment sums of its
+// row, or null to sum the pixel's own segment.
+RZ_float3 DirColour(const DirV& v, RZ_float3 S, int x, int y, const uint32_t* rowSums)
 {
     const RZ_DirSharpenSegment& g = v.seg;
     int64_t sum[3];
-    RZ_DirSegmentSums(g, v.source, v.width, v.height, v.panorama != 0, x, y, sum);
+    RZ_DirPixelSums(rowSums, g, v, v.panorama != 0, x, y, sum);
     const float in[3] = {S.x, S.y, S.z};
     const int mi = (int)((v.lr * S.x + v.lg * S.y + v.lb * S.z) * 65535.0f) & 0xFFFF;
     const float mk = RZ_temp_table[mi];
@@ -61,12 +63,7 @@ RZ_float3 DirColour(const DirV& v, RZ_float3 S, int x, int y)
     return RZ_float3{out[0], out[1], out[2]};
 }
 
-struct DirKernel {
-    using V = DirV;
-    static RZ_float3 Effect(RZ_float3 c, int x, int y, const V& v) { return DirColour(v, c, x, y); }
-};
-
-void RZ_Task_calcPixelDirSharpen(TaskFuncParams tp) { RZ_FrameTaskFull<DirKernel>(tp); }
+void RZ_Task_calcPixelDirSharpen(TaskFuncParams tp) { RZ_DirSegmentTask<DirV>(tp, DirColour); }
 
 }  // namespace
 
@@ -115,6 +112,10 @@ int RZ_calcPixelDirSharpen(unsigned width, unsigned height, unsigned short* sour
     s_v.lg = params->lumg;
     s_v.lb = params->lumb;
     s_v.panorama = RZ_UI_GetPanoramaMode() != 0;
+    const RZ_DirSegmentRows rows(s_v.seg, w, h, s_v.panorama != 0, RZ_FrameThreads() * RZ_FrameMultiplier());
+    if (!rows.ok())
+        return RZ_ERR_NOMEMORY;
+    s_v.rows = &rows;
     s_v.destination = out;
     if (!RZ_FramePre1Pass(RZ_TaskPre1_calcPixelDirSharpen, &TaskParams))
         return RZ_OK;

@@ -8,6 +8,7 @@
 
 #include "core/RZ_types.h"
 #include "frame/RZ_frame.h"
+#include "sharpen/RZ_sharpen.h"
 
 // Argument check of a sharpening driver. Returns RZ_ERR_NOBUFFER (-2) for a null picture
 // or record, a pixel size other than 6 bytes on either side, or a side beyond the int
@@ -93,3 +94,69 @@ private:
     char* m_block = nullptr;
     size_t m_bytes = 0;
 };
+
+// Segment sums of whole rows for the directional kernels (sharpening and blur): the same
+// values as RZ_DirSegmentSums for every pixel of a row, found sample by sample over the
+// row instead of pixel by pixel. A sample's column depends on the pixel's column only and
+// its row on the pixel's row only, so for each sample the columns of the row fall into
+// runs that read the sample row shifted (column = x + offset) or one clamped edge column;
+// adding a shifted source row is a straight vector loop. The runs are found once per
+// driver run with the float steps of RZ_DirSegmentSums, which keeps the sums exact.
+class RZ_DirSegmentRows
+{
+public:
+    // The runs of segment g over a picture of width x height (panorama: columns wrap) and
+    // one sums row per task slot (tasks: the number of slots). ok() false when a buffer
+    // could not be had.
+    RZ_DirSegmentRows(const RZ_DirSharpenSegment& g, int width, int height, bool panorama, int tasks);
+    ~RZ_DirSegmentRows();
+    RZ_DirSegmentRows(const RZ_DirSegmentRows&) = delete;
+    RZ_DirSegmentRows& operator=(const RZ_DirSegmentRows&) = delete;
+    bool ok() const { return m_ok; }
+
+    // The sums of row y of source (w x 3 values, pixel x at 3 x) in the slot of task
+    // `task`; null when the segment is too long for 32-bit sums (over 65536 samples): the
+    // caller then sums pixel by pixel.
+    const uint32_t* Row(const uint16_t* source, int y, int task) const;
+
+private:
+    struct Run {
+        int x0, x1;  // columns x0..x1-1
+        int col0;    // sample column of x0
+        int step;    // 1: column col0 + (x - x0); 0: column col0 throughout
+    };
+    int CountOrFillRuns(float* px, Run* out) const;
+
+    RZ_DirSharpenSegment m_g;
+    int m_w, m_h;
+    bool m_panorama;
+    bool m_ok = false;
+    int* m_first = nullptr;  // runs of sample k: m_runs[m_first[k]] .. m_runs[m_first[k + 1] - 1]
+    Run* m_runs = nullptr;
+    RZ_TaskSlots* m_slots = nullptr;
+};
+
+// Sums of pixel (x, y) for a directional kernel: from its row's sums (RZ_DirSegmentRows::Row)
+// when there are any, else from its own segment.
+inline void RZ_DirPixelSums(const uint32_t* rowSums, const RZ_DirSharpenSegment& g, const TaskParamsV& v,
+                            bool panorama, int x, int y, int64_t sum[3])
+{
+    if (rowSums == nullptr) {
+        RZ_DirSegmentSums(g, v.source, v.width, v.height, panorama, x, y, sum);
+        return;
+    }
+    for (int k = 0; k < 3; ++k)
+        sum[k] = rowSums[3 * (size_t)x + k];
+}
+
+// Full task of a directional kernel whose record V holds its segment rows in `rows`: each
+// row's segment sums, then the blending row with colour(v, base, x, y, sums of the row).
+template <class V, class ColourFn>
+void RZ_DirSegmentTask(TaskFuncParams tp, ColourFn colour)
+{
+    const V& v = *static_cast<const V*>(tp.pv);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const uint32_t* sums = v.rows->Row(v.source, y, tp.taskidx);
+        RZ_FrameFullRow(v, y, [&](RZ_float3 b, int x, int yy) { return colour(v, b, x, yy, sums); });
+    }
+}

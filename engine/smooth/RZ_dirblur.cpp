@@ -24,6 +24,7 @@ struct DirBlurV : TaskParamsV {
     float lr = 0.0f, lg = 0.0f, lb = 0.0f;
     bool panorama = false;
     RZ_DirSharpenSegment seg{};
+    const RZ_DirSegmentRows* rows = nullptr;
 };
 
 TaskFuncParams TaskParams;
@@ -34,23 +35,22 @@ void RZ_TaskPre1_calcPixelDirBlur(TaskFuncParams tp)
     RZ_SharpenCurveTable(tp.yfrom, tp.yto, RZ_temp_table, tp.params->p[2]);
 }
 
-struct DirBlurKernel {
-    using V = DirBlurV;
-    static RZ_float3 Effect(RZ_float3 s, int x, int y, const V& v)
-    {
-        int64_t sum[3];
-        RZ_DirSegmentSums(v.seg, v.source, v.width, v.height, v.panorama, x, y, sum);
-        const float M = RZ_temp_table[(int)((v.lr * s.x + v.lg * s.y + v.lb * s.z) * 65535.0f) & 0xFFFF];
-        auto ch = [&](float sk, int64_t sumk) {
-            const float mu = (float)sumk * v.seg.meanFactor;
-            const float G = std::min(1.0f, (sk * sk + mu * mu) * 0.707f);
-            return sk * (1.0f - M) + (mu * (1.0f - v.gamma) + G * v.gamma) * M;
-        };
-        return RZ_float3{ch(s.x, sum[0]), ch(s.y, sum[1]), ch(s.z, sum[2])};
-    }
-};
+// Blurred colour of pixel (x, y) with colour s; rowSums: the segment sums of its row, or
+// null to sum the pixel's own segment.
+RZ_float3 Blurred(const DirBlurV& v, RZ_float3 s, int x, int y, const uint32_t* rowSums)
+{
+    int64_t sum[3];
+    RZ_DirPixelSums(rowSums, v.seg, v, v.panorama, x, y, sum);
+    const float M = RZ_temp_table[(int)((v.lr * s.x + v.lg * s.y + v.lb * s.z) * 65535.0f) & 0xFFFF];
+    auto ch = [&](float sk, int64_t sumk) {
+        const float mu = (float)sumk * v.seg.meanFactor;
+        const float G = std::min(1.0f, (sk * sk + mu * mu) * 0.707f);
+        return sk * (1.0f - M) + (mu * (1.0f - v.gamma) + G * v.gamma) * M;
+    };
+    return RZ_float3{ch(s.x, sum[0]), ch(s.y, sum[1]), ch(s.z, sum[2])};
+}
 
-void RZ_Task_calcPixelDirBlur(TaskFuncParams tp) { RZ_FrameTaskFull<DirBlurKernel>(tp); }
+void RZ_Task_calcPixelDirBlur(TaskFuncParams tp) { RZ_DirSegmentTask<DirBlurV>(tp, Blurred); }
 
 }  // namespace
 
@@ -73,6 +73,10 @@ int RZ_calcPixelDirBlur(unsigned width, unsigned height, unsigned short* source,
     s_v.lg = params->lumg;
     s_v.lb = params->lumb;
     s_v.panorama = RZ_UI_GetPanoramaMode() != 0;
+    const RZ_DirSegmentRows rows(s_v.seg, w, h, s_v.panorama, RZ_FrameThreads() * RZ_FrameMultiplier());
+    if (!rows.ok())
+        return RZ_ERR_NOMEMORY;
+    s_v.rows = &rows;
     s_v.destination = scratch;
     TaskParams.pv = &s_v;
     TaskParams.params = params;

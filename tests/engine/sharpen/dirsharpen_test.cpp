@@ -12,6 +12,7 @@
 #include "core/RZ_system.h"
 #include "frame/RZ_curves.h"
 #include "sharpen/RZ_sharpen.h"
+#include "sharpen/RZ_sharpencommon.h"
 #include "sharpen_fixture.h"
 
 namespace {
@@ -139,6 +140,46 @@ TEST_F(DirSharpen, SegmentRule)
     const RZ_DirSharpenSegment zero = RZ_DirSharpenSegmentOf(300, 300, 300, 300, 1.0f);
     EXPECT_EQ(zero.samples, 1);
     EXPECT_EQ(zero.stepx, 0.0f);
+}
+
+// The row-wise sums (both directional kernels) equal every pixel's own segment sums: the
+// columns of a sample follow the float steps of the pixel, also where the positions cross
+// a power of two (1024, 2048), start left of column 0, leave the picture or wrap.
+TEST_F(DirSharpen, RowSumsEqualPixelSums)
+{
+    const int w = 2100, h = 7;
+    const Picture16 src = sharpentest::WithSeededNoise(Picture16((size_t)w * h * 3, 30000), 7);
+    struct Case {
+        Line line;
+        float scaling;
+        bool pano;
+    } const cases[] = {
+        {{0, 0, 1200, -400}, 1.0f, false},    // mostly along the row, a row offset too
+        {{0, 0, 1200, -400}, 1.0f, true},     // the same, columns wrapping
+        {{0, 0, -333.3f, 5}, 1.0f, false},     // leftward, fractional steps
+        {{0, 0, 7.7f, 900}, 1.0f, false},      // almost along the column
+        {{0, 0, 8400, 3}, 1.0f, true},         // long: every 2nd position, wrapping twice
+        {{0, 0, 8400, 3}, 0.37f, false},       // a preview's shorter span
+        {{5, 5, 5, 5}, 1.0f, false},           // no length: the pixel itself
+    };
+    std::vector<int64_t> want((size_t)w * 3);
+    for (const Case& c : cases) {
+        const RZ_DirSharpenSegment g = RZ_DirSharpenSegmentOf(c.line.x1, c.line.y1, c.line.x2, c.line.y2, c.scaling);
+        const RZ_DirSegmentRows rows(g, w, h, c.pano, 2);
+        ASSERT_TRUE(rows.ok());
+        for (int y : {0, 3, h - 1}) {
+            const uint32_t* got = rows.Row(src.data(), y, 1);
+            ASSERT_NE(got, nullptr);
+            int bad = 0;
+            for (int x = 0; x < w; ++x) {
+                RZ_DirSegmentSums(g, src.data(), w, h, c.pano, x, y, &want[(size_t)x * 3]);
+                for (int k = 0; k < 3; ++k)
+                    bad += (int64_t)got[(size_t)x * 3 + k] != want[(size_t)x * 3 + k];
+            }
+            EXPECT_EQ(bad, 0) << "line " << c.line.x2 << "," << c.line.y2 << " scaling " << c.scaling
+                              << " panorama " << c.pano << " row " << y;
+        }
+    }
 }
 
 TEST_F(DirSharpen, ZeroLengthLineStrengthZeroAndACurveOfZeroKeepThePicture)
