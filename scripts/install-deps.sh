@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Nevko needs
-# (ImageMagick writes the test files of every image format the program opens; the
-# Liberation fonts stand in, metric-compatible, for the "Arial" of the picture overlays).
+# (ImageMagick writes the test files of every image format the program opens, OpenEXR
+# through its extra coders; the Liberation fonts stand in, metric-compatible, for the
+# "Arial" of the picture overlays).
 # Safe to run again: packages already present are left alone. Needs root (or sudo).
 set -euo pipefail
 
@@ -10,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
   libfreeimage-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb imagemagick
+  xvfb imagemagick libmagickcore-6.q16-6-extra
   fonts-liberation2
 )
 
