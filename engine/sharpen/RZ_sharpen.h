@@ -103,6 +103,18 @@ struct RZ_DirSharpenSegment {
 };
 RZ_DirSharpenSegment RZ_DirSharpenSegmentOf(float x1, float y1, float x2, float y2, float scaling);
 
+// Column of a sample position truncated to col in a picture of width w: clamped to the
+// picture, or with panorama on wrapped modulo the width.
+inline int RZ_DirSampleColumn(int col, int w, bool panorama)
+{
+    if (col >= 0 && col < w)
+        return col;
+    if (!panorama)
+        return col < 0 ? 0 : w - 1;
+    col %= w;
+    return col < 0 ? col + w : col;
+}
+
 // Per-channel integer sums of the segment's samples through pixel (x, y) of an RGB16
 // picture of w x h: the first at (x, y) - (dx, dy) / 8, then g.samples positions g.step
 // apart, each truncated toward zero; rows clamped to the picture, columns clamped or, with
@@ -113,16 +125,9 @@ inline void RZ_DirSegmentSums(const RZ_DirSharpenSegment& g, const uint16_t* sou
     float px = (float)x - g.dx / 8.0f, py = (float)y - g.dy / 8.0f;
     sum[0] = sum[1] = sum[2] = 0;
     for (int k = 0; k < g.samples; ++k) {
-        int col = (int)px, row = (int)py;
+        const int col = RZ_DirSampleColumn((int)px, w, panorama);
+        int row = (int)py;
         row = row < 0 ? 0 : (row > h - 1 ? h - 1 : row);
-        if (col < 0 || col >= w) {
-            if (panorama) {
-                col %= w;
-                col = col < 0 ? col + w : col;
-            } else {
-                col = col < 0 ? 0 : w - 1;
-            }
-        }
         const uint16_t* s = source + ((size_t)row * (size_t)w + (size_t)col) * 3;
         sum[0] += s[0];
         sum[1] += s[1];

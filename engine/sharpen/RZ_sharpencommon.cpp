@@ -97,15 +97,7 @@ int RZ_DirSegmentRows::CountOrFillRuns(float* px, Run* out) const
             m_first[k] = n;
         Run run{0, 0, 0, 1};
         for (int x = 0; x < w; ++x) {
-            int col = (int)px[x];
-            if (col < 0 || col >= w) {
-                if (m_panorama) {
-                    col %= w;
-                    col = col < 0 ? col + w : col;
-                } else {
-                    col = col < 0 ? 0 : w - 1;
-                }
-            }
+            const int col = RZ_DirSampleColumn((int)px[x], w, m_panorama);
             px[x] += m_g.stepx;
             const int len = x - run.x0;
             if (x > 0 && len == 1 && (col == run.col0 + 1 || col == run.col0)) {
