@@ -41,8 +41,8 @@ struct SCatalogueDock {
                 return i;
         return -1;
     }
-    const SSet& set(const char* kernel) const { return dock.ParameterSets()[size_t(index(kernel))]; }
-    QWidget* page(const char* kernel) const { return dock.PageStack()->widget(index(kernel)); }
+    const SSet& set(const char* kernel) { return dock.ParameterSet(index(kernel)); }
+    QWidget* page(const char* kernel) { return dock.Page(index(kernel)); }
 };
 
 QLabel* emptyLabel(QWidget* page)
@@ -74,9 +74,10 @@ private slots:
         SCatalogueDock c;
         QCOMPARE(c.ops.size(), 72);
         QCOMPARE(c.dock.PageStack()->count(), 72);
-        QCOMPARE(int(c.dock.ParameterSets().size()), 72);
-        auto* first = qobject_cast<QGroupBox*>(c.dock.PageStack()->widget(0));
+        QCOMPARE(c.dock.PageCount(), 72);
+        QGroupBox* first = c.dock.Page(0);
         QVERIFY(first);
+        QCOMPARE(c.dock.PageStack()->widget(0), first);
         QCOMPARE(first->title(), QStringLiteral("Tonemapping Fattal"));
     }
 
@@ -159,7 +160,7 @@ private slots:
             if (c.ops[i].sType != QLatin1String("mask"))
                 continue;
             ++masks;
-            const SSet& s = c.dock.ParameterSets()[size_t(i)];
+            const SSet& s = c.dock.ParameterSet(i);
             QVERIFY(s.combos[0]->isHidden());
             QVERIFY(s.opacities[0]->isHidden());
             QVERIFY(!s.geometries[0]->isEnabled());
@@ -206,7 +207,7 @@ private slots:
             "<line visible=\"1\" name=\"l\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
             "<color visible=\"1\" name=\"c\" r=\"0.5\" g=\"0.25\" b=\"1\"/>"
             "<combo visible=\"0\"/><geometry visible=\"0\"/>")));
-        const SSet& s = dock.ParameterSets().back();
+        const SSet& s = dock.ParameterSet(dock.PageCount() - 1);
         QCOMPARE(s.sliders.size(), 2);
         QVERIFY(!s.sliders[0]->isHidden());
         QVERIFY(!s.sliderButtons[0]->isHidden());
@@ -227,7 +228,7 @@ private slots:
         s.colors[0]->GetValues(v);
         QCOMPARE(QVector<float>({v[2], v[3], v[4]}), QVector<float>({0.5f, 0.25f, 1.0f}));
         // Sliders and pickers count, hidden or not: no empty-page label.
-        QVERIFY(!emptyLabel(dock.PageStack()->widget(dock.PageStack()->count() - 1)));
+        QVERIFY(!emptyLabel(dock.Page(dock.PageCount() - 1)));
     }
 
     void radiusSlidersFollowTheCalculationQuality()
