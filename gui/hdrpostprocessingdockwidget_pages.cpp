@@ -103,6 +103,11 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
     source.radiusQuality = RZ_UI_GetCalculationQuality();
     source.radiusUpdates = m_vRadiusQualities.size();
     source.placeholder = new QWidget;
+    // The placeholder marks the page's place in the window's focus order, where the page's
+    // controls go when it is built. It takes focus only so that it can mark that place (a
+    // place between widgets that take no focus is no place in the order); hidden, it never
+    // receives focus.
+    source.placeholder->setFocusPolicy(Qt::TabFocus);
     m_pStackedWidget->addWidget(source.placeholder);
     m_vPageSources.push_back(std::move(source));
     m_vParameterSets.emplace_back();
@@ -368,13 +373,9 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
         for (QPushButton* paste : set.geometryPaste)
             paste->setEnabled(true);
 
-    // The page takes its placeholder's place in the stack and in the window's focus order
-    // (the order in which the pages were added).
+    // The page takes its placeholder's place in the stack and in the window's focus order,
+    // where the pages follow each other in catalogue order.
     QWidget* placeholder = source.placeholder;
-    QWidget* before = placeholder;
-    while (before->focusPolicy() == Qt::NoFocus && before->previousInFocusChain() != placeholder &&
-           !before->isWindow())
-        before = before->previousInFocusChain();
     {
         const QSignalBlocker blocker(m_pStackedWidget);
         const bool current = m_pStackedWidget->currentIndex() == index;
@@ -383,11 +384,11 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
         if (current)
             m_pStackedWidget->setCurrentIndex(index);
     }
-    if (before->focusPolicy() != Qt::NoFocus)
-        for (QWidget* w : focusWidgets(page)) {
-            QWidget::setTabOrder(before, w);
-            before = w;
-        }
+    QWidget* before = placeholder;
+    for (QWidget* w : focusWidgets(page)) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
     delete placeholder;
     source.placeholder = nullptr;
     source.page = page;
