@@ -111,6 +111,9 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
     m_pStackedWidget->addWidget(source.placeholder);
     m_vPageSources.push_back(std::move(source));
     m_vParameterSets.emplace_back();
+    // A stack on show is as large as its largest page: a page added then is built at once.
+    if (!m_pStackedWidget->isHidden())
+        BuildPage(PageCount() - 1);
     if (times)
         times->AddTime(SPPReadTimes::eSTEP_BASE, RZ_UI_CalcTimeDifference(start));
 }

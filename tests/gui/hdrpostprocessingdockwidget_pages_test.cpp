@@ -344,6 +344,31 @@ private slots:
         RZ_UI_SetCalculationQuality(quality);
     }
 
+    // A chain entry builds its own page only; the stack, once shown, holds every page (its
+    // size is that of the largest), and a page added while it shows is built at once.
+    void pagesAreBuiltWhenNeededAndAllForTheShownStack()
+    {
+        SCatalogueDock c;
+        CPostProcessing preset;
+        c.dock.SetCurrentPostProcessing(&preset);
+        c.dock.addNewOperator(c.dock.FindOperatorListItem(OperatorEffectId(QStringLiteral("RZ_calcPixelSharpen"))));
+        QVERIFY(c.dock.PageStack()->isHidden());
+        for (int p = 0; p < c.dock.PageCount(); ++p)
+            QCOMPARE(c.dock.IsPageBuilt(p), p == c.index("RZ_calcPixelSharpen"));
+        QCOMPARE(c.dock.PageStack()->currentIndex(), c.index("RZ_calcPixelSharpen"));
+
+        c.dock.ExpertModeButton()->click();
+        QVERIFY(!c.dock.PageStack()->isHidden());
+        QSize largest;
+        for (int p = 0; p < c.dock.PageCount(); ++p) {
+            QVERIFY(c.dock.IsPageBuilt(p));
+            largest = largest.expandedTo(c.dock.Page(p)->sizeHint());
+        }
+        QCOMPARE(c.dock.PageStack()->sizeHint(), largest);
+        c.dock.AddOperatorPage(definitionFrom(QStringLiteral("<slider visible=\"1\" name=\"a\" min=\"0\" max=\"10\"/>")));
+        QVERIFY(c.dock.IsPageBuilt(c.dock.PageCount() - 1));
+    }
+
     // Pages built in any order take their controls into the focus order by catalogue index.
     void pagesBuiltLaterKeepTheFocusOrder()
     {
