@@ -431,8 +431,8 @@ private:
     std::vector<SPageSource> m_vPageSources;
     // State every page holds, kept for the pages built later: the preset handed to the
     // pickers (m_bPickersHavePreset once one was), the calculation qualities of the radius
-    // range updates (no value twice in a row), and whether a geometry copy switched the
-    // paste buttons on.
+    // range updates (a value repeats only with a page added in between), and whether a
+    // geometry copy switched the paste buttons on.
     CPostProcessing* m_pPickerPreset = nullptr;
     bool m_bPickersHavePreset = false;
     QVector<float> m_vRadiusQualities;
