@@ -115,10 +115,12 @@ void HDRMainWindow::TakeOptionSnapshots()
 
 void HDRMainWindow::UpdateRadiusSliders()
 {
-    // Radius sliders live on the post-processing dock's operator pages; sliders that are
+    // Radius sliders live on the post-processing dock's operator pages (the dock also
+    // keeps the update for the pages it builds later) and on its panels; sliders that are
     // not in radius mode ignore the call.
     if (!m_pPostProcessingDockWidget)
         return;
+    m_pPostProcessingDockWidget->UpdateRadiusRange();
     for (HDRSlider* slider : m_pPostProcessingDockWidget->findChildren<HDRSlider*>())
         slider->UpdateRadiusRange();
 }

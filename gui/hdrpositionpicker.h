@@ -62,6 +62,7 @@ public:
     void SetDisplayColorMode(unsigned mode) { m_uiDisplayColorMode = mode; }
     unsigned DisplayColorMode() const { return m_uiDisplayColorMode; }
     void SetPostProcessing(CPostProcessing* pp) { m_pPostProcessing = pp; }
+    CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
 
     void ForceValueUpdate() { emit valueUpdated(); }
     void UpdateDisplay() {}

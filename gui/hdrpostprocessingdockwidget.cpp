@@ -43,6 +43,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pHost = host ? host : &m_DefaultHost;
     m_sInfoText.clear();
     m_vParameterSets.reserve(256);
+    m_vPageSources.reserve(256);
 
     double start = RZ_UI_GetActualTime();
     m_LoadedKernels.clear();

@@ -14,6 +14,7 @@
 
 #include "gui/kit/hdrdockwidget.h"
 #include "model/operatortypes.h"
+#include "model/ppoperatordefinitions.h"
 #include "model/project.h"
 
 #include <QColor>
@@ -41,8 +42,6 @@ class QPushButton;
 class QSettings;
 class QStackedWidget;
 class _QListWidget;
-struct SPPOperatorDefinition;
-struct SPPReadTimes;
 
 namespace GUI
 {
@@ -176,15 +175,25 @@ public:
 
     // ---- Catalogue ------------------------------------------------------------------------
     // Reads one parsed operator definitions document into the catalogue: per accepted
-    // operator whose kernel is new, a list item, a template, a control page and its
-    // parameter set, all at one catalogue index. Prints the reader's step times.
+    // operator whose kernel is new, a list item, a template and a control page, all at one
+    // catalogue index. Prints the reader's step times.
     void AddToStackedWidgetFromDoc(const QDomDocument& document);
-    // Builds the control page of one operator definition, appends it to the page stack
-    // and its control record to the parameter sets (same index). Times each control kind
-    // into `times` when given (the reader has counted the controls).
+    // Appends the control page of one operator definition at the next catalogue index and
+    // flags the texture slots its texture sliders need. The page's widgets are built when
+    // the page is first needed (ParameterSet, Page), with the texts translated now and
+    // the dock-wide state (preset, radius range, geometry clipboard) it would have had;
+    // until then the page stack holds an empty placeholder at its index. The time of this
+    // step goes to the base step of `times` when given.
     void AddOperatorPage(const SPPOperatorDefinition& op, SPPReadTimes* times = nullptr);
+    // The page stack: page index = catalogue index. While it is shown every page is
+    // built, so that its size is that of the largest page.
     QStackedWidget* PageStack() const { return m_pStackedWidget; }
-    const std::vector<SParameterSet>& ParameterSets() const { return m_vParameterSets; }
+    int PageCount() const { return int(m_vPageSources.size()); }
+    // The control record and the group box of page p (0 <= p < PageCount()), built first
+    // when needed.
+    const SParameterSet& ParameterSet(int page);
+    QGroupBox* Page(int page);
+    bool IsPageBuilt(int page) const { return m_vPageSources[size_t(page)].page != nullptr; }
     const QVector<SOperator>& Catalogue() const { return m_vOperators; }
     const QVarLengthArray<QListWidgetItem*, 256>& CatalogueItems() const { return m_vListItems; }
     const QStringList& LoadedKernels() const { return m_LoadedKernels; }
@@ -199,10 +208,10 @@ public:
     int FindOperatorListItemIdxByRow(unsigned row) const;
     // Whether the catalogue holds the kernel.
     bool IsKernelInWidgetList(const QString& kernel) const;
-    // Every radius slider of the pages, for a range update after the calculation quality
-    // changed.
-    QList<HDRSlider*> RadiusSliders() const;
-    // Applies the current calculation quality to every radius slider.
+    // Every radius slider of the pages (builds every page).
+    QList<HDRSlider*> RadiusSliders();
+    // Applies the current calculation quality to every radius slider; a page built later
+    // goes through the same range updates.
     void UpdateRadiusRange();
 
     // ---- Catalogue lists (hdrpostprocessingdockwidget_catalogue.cpp) -----------------------
@@ -354,6 +363,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What a page is built from, and the page once built.
+    struct SPageSource {
+        SPPOperatorDefinition definition;  // texts translated when the page was added
+        QStringList fixedTexts;            // the page's own texts, translated then too
+        QWidget* placeholder = nullptr;    // in the page stack until the page is built
+        QGroupBox* page = nullptr;
+        float radiusQuality = 0.0f;        // calculation quality when the page was added
+        int radiusUpdates = 0;             // range updates made before it was added
+    };
+    // Builds page p's widgets in place of its placeholder and gives them the dock-wide
+    // state; nothing when built.
+    void BuildPage(int page);
+    void BuildAllPages();
+    // Shows or hides the page stack; every page is built before it is shown.
+    void SetPageStackVisible(bool visible);
+    // The picker's 32 geometry sets into the clipboard; every page's paste buttons on.
+    void CopyGeometry(const HDRPositionPicker* picker);
     // Prints " <whole ms> ms - <label>" for the time since start.
     static void LogStep(double start, const char* label);
     // Reads the add-on operator files of the valid add-on slots.
@@ -370,7 +396,7 @@ private:
     // among them. With defaults, writes the controls' defaults into the entry first.
     bool LoadEntryIntoPage(SOperator& entry, int page, bool defaults);
     // A new chain entry from catalogue template p with one parameter per control of page p.
-    SOperator NewEntry(int page) const;
+    SOperator NewEntry(int page);
     // One importance button of a catalogue group: flat, checkable, hidden while the group
     // is collapsed, clicks to the slot.
     struct SImportanceButton {
@@ -399,9 +425,18 @@ private:
     QVector<SOperator> m_vOperators;
     // 5. active flags of the chain entries
     QVarLengthArray<bool, 256> m_vActiveStates;
-    // 6. page stack, 7. parameter sets
+    // 6. page stack, 7. parameter sets (empty until their page is built)
     QStackedWidget* m_pStackedWidget = nullptr;
     std::vector<SParameterSet> m_vParameterSets;
+    std::vector<SPageSource> m_vPageSources;
+    // State every page holds, kept for the pages built later: the preset handed to the
+    // pickers (m_bPickersHavePreset once one was), the calculation qualities of the radius
+    // range updates (a value repeats only with a page added in between), and whether a
+    // geometry copy switched the paste buttons on.
+    CPostProcessing* m_pPickerPreset = nullptr;
+    bool m_bPickersHavePreset = false;
+    QVector<float> m_vRadiusQualities;
+    bool m_bGeometryPasteEnabled = false;
     // The blend-mode rows shared by the pages' combos.
     QAbstractItemModel* m_pBlendModeModel = nullptr;
     // 8. geometry clipboard: 32 sets of 8 values

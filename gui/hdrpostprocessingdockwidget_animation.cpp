@@ -105,7 +105,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
 
     const int row = m_pChainListWidget->currentRow();
     const SParameterSet* set =
-        row >= 0 ? &m_vParameterSets[size_t(FindOperatorListItemIdxByRow(unsigned(row)))] : nullptr;
+        row >= 0 ? &ParameterSet(FindOperatorListItemIdxByRow(unsigned(row))) : nullptr;
     const int i = set ? set->sliderButtons.indexOf(qobject_cast<QPushButton*>(button)) : -1;
     if (i < 0) {
         RZ_UI_SetAnimMode(0);

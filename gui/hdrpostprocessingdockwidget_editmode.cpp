@@ -187,5 +187,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     // 9. The page stack.
     ContentLayout()->addSpacing(-14);
     m_pStackedWidget = new QStackedWidget(this);
+    // Hidden until the mode layout shows it: pages are added as placeholders only while
+    // the stack is hidden.
+    m_pStackedWidget->hide();
     ContentLayout()->addWidget(m_pStackedWidget);
 }

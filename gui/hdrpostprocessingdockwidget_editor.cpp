@@ -127,12 +127,12 @@ bool IPostProcessingDockHost::Ask(QWidget* parent, const QString& title, const Q
 
 // ---- chain entries and pages -----------------------------------------------------------------
 
-SOperator HDRPostProcessingDockWidget::NewEntry(int page) const
+SOperator HDRPostProcessingDockWidget::NewEntry(int page)
 {
     SOperator entry = m_vOperators.value(page);
     entry.bActive = true;
     entry.parameters.clear();
-    const SParameterSet& set = m_vParameterSets[size_t(page)];
+    const SParameterSet& set = ParameterSet(page);
     for (int32_t kind : kEditorOrder) {
         for (int i = 0; i < controlCount(set, kind); ++i) {
             SParameter parameter;
@@ -153,7 +153,7 @@ SOperator HDRPostProcessingDockWidget::NewEntry(int page) const
 
 bool HDRPostProcessingDockWidget::LoadEntryIntoPage(SOperator& entry, int page, bool defaults)
 {
-    const SParameterSet& set = m_vParameterSets[size_t(page)];
+    const SParameterSet& set = ParameterSet(page);
     int next[eGEO + 1] = {};
     bool radius = false;
     bool logged = false;
@@ -205,7 +205,7 @@ void HDRPostProcessingDockWidget::RecordActiveStates()
 void HDRPostProcessingDockWidget::UpdatePageStackVisibility()
 {
     if (m_pModeExpertButton->isChecked())
-        m_pStackedWidget->setVisible(m_pChainListWidget->count() > 0);
+        SetPageStackVisible(m_pChainListWidget->count() > 0);
 }
 
 // ---- slots -----------------------------------------------------------------------------------
@@ -239,12 +239,19 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
                 m_pChainListWidget->item(i)->setCheckState(Qt::Unchecked);
         }
     }
-    for (const SParameterSet& set : m_vParameterSets)
+    // The pages built later receive the same when they are built.
+    m_pPickerPreset = preset;
+    m_bPickersHavePreset = true;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (!IsPageBuilt(page))
+            continue;
+        const SParameterSet& set = m_vParameterSets[size_t(page)];
         for (const auto* pickers : {&set.positions, &set.lines, &set.splines, &set.geometries})
             for (HDRPositionPicker* picker : *pickers) {
                 picker->UpdateExposureSeries();
                 picker->SetPostProcessing(preset);
             }
+    }
     selectOperator(0);
     updateListHeader();
 }
@@ -256,14 +263,15 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     bool radius = false;
     if (m_pChainListWidget->count() == 0) {
         if (m_pModeExpertButton->isChecked())
-            m_pStackedWidget->hide();
+            SetPageStackVisible(false);
     } else {
         if (row < 0 || row >= m_pChainListWidget->count())
             return;
         const int page = FindOperatorListItemIdxByRow(unsigned(row));
+        BuildPage(page);
         m_pStackedWidget->setCurrentIndex(page);
         if (m_pModeExpertButton->isChecked())
-            m_pStackedWidget->show();
+            SetPageStackVisible(true);
         {
             const QSignalBlocker blocker(m_pChainListWidget);
             m_pChainListWidget->setCurrentRow(row);
@@ -424,7 +432,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     if (row < 0 || row >= m_pCurrentPostProcessing->Chain().size())
         return;
     const int page = FindOperatorListItemIdxByRow(unsigned(row));
-    const SParameterSet& set = m_vParameterSets[size_t(page)];
+    const SParameterSet& set = ParameterSet(page);
     SOperator& entry = m_pCurrentPostProcessing->Chain()[row];
     const bool active = m_pChainListWidget->item(row)->checkState() == Qt::Checked;
     QObject* control = sender();
@@ -502,7 +510,7 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
     if (!box || !m_pCurrentPostProcessing || row < 0 ||
         row >= m_pCurrentPostProcessing->Chain().size())
         return;
-    const SParameterSet& set = m_vParameterSets[size_t(FindOperatorListItemIdxByRow(unsigned(row)))];
+    const SParameterSet& set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(row)));
     const int within = int(std::find(set.opacities.begin(), set.opacities.end(), box) -
                            set.opacities.begin());
     int comboIndex = -1;

@@ -42,29 +42,26 @@ const float HDRPostProcessingDockWidget::s_GradientPresets[56][8] = {
     {2, 0.65f, 0.65f, 0.1f, 0.5f, 1, 0.5f, 0.5f}, {2, 0.8f, 0.8f, 0.1f, 0.5f, 1, 0.5f, 0.5f},
 };
 
-namespace {
-
-// The picker's 32 sets into the clipboard; every page's paste buttons on.
-void copySets(const HDRPositionPicker* picker, float* clipboard,
-              const std::vector<HDRPostProcessingDockWidget::SParameterSet>& sets)
+void HDRPostProcessingDockWidget::CopyGeometry(const HDRPositionPicker* picker)
 {
-    for (const auto& set : sets)
-        for (QPushButton* paste : set.geometryPaste)
-            paste->setEnabled(true);
+    // Every page's paste buttons on: those of the built pages now, the others when built.
+    m_bGeometryPasteEnabled = true;
+    for (int page = 0; page < PageCount(); ++page)
+        if (IsPageBuilt(page))
+            for (QPushButton* paste : m_vParameterSets[size_t(page)].geometryPaste)
+                paste->setEnabled(true);
     for (unsigned s = 0; s < unsigned(HDRPositionPicker::GEOMETRY_SETS); ++s) {
-        float* g = clipboard + 8 * s;
+        float* g = m_fGeometryClipboard + 8 * s;
         picker->GetGeometry(g, g + 1, g + 2, g + 3, g + 4, g + 5, g + 6, g + 7, s);
     }
 }
-
-}  // namespace
 
 void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     const int row = m_pChainListWidget->currentRow();
     if (row < 0)
         return;
-    const SParameterSet& set = m_vParameterSets[size_t(FindOperatorListItemIdxByRow(unsigned(row)))];
+    const SParameterSet& set = ParameterSet(FindOperatorListItemIdxByRow(unsigned(row)));
     auto* button = qobject_cast<QPushButton*>(sender());
     enum EButton { eEDIT, eGRADIENT, eCOPY, ePASTE, eDELETE };
     const TControls<QPushButton>* lists[] = {&set.geometryEdit, &set.geometryGradient,
@@ -97,7 +94,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         break;
     }
     case eCOPY:
-        copySets(picker, m_fGeometryClipboard, m_vParameterSets);
+        CopyGeometry(picker);
         return;
     case ePASTE:
         if (m_pHost->SecurityQuestions() &&
@@ -126,7 +123,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
             used += type != 0.0f ? 1 : 0;
         }
         if (used > 0)
-            copySets(picker, m_fGeometryClipboard, m_vParameterSets);
+            CopyGeometry(picker);
         const int preset = m_pHost->ChooseGradientPreset();
         if (preset >= 0 && preset < 56) {
             picker->ResetToDefaultValues(true);

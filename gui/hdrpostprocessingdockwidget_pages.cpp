@@ -2,6 +2,7 @@
 // operator's controls built kind by kind, and the record of its controls.
 #include "gui/hdrpostprocessingdockwidget.h"
 
+#include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
 #include "gui/hdrpositionpicker.h"
 #include "gui/kit/GUI_combobox.h"
@@ -22,14 +23,23 @@ namespace {
 
 constexpr int kPickerWidth = 253;
 
+// The page's own texts, by position in SPageSource::fixedTexts.
+enum EFixedText {
+    eTEXT_BROWSE,
+    eTEXT_OPACITY,
+    eTEXT_GEOMETRY_EDIT,
+    eTEXT_GEOMETRY_COPY,
+    eTEXT_GEOMETRY_PASTE,
+    eTEXT_GEOMETRY_PRESET,
+    eTEXT_GEOMETRY_DELETE,
+    eTEXT_TEXTURE,
+    eTEXT_REALTIME,
+    eTEXT_NO_PARAMETERS,
+};
+
 QString translated(const QString& text)
 {
     return CPPOperatorDefinitions::Translate(text);
-}
-
-QString tooltipOf(const SPPControlDefinition& c)
-{
-    return GUI::KitTooltip(translated(c.sTooltip));
 }
 
 QPushButton* iconButton(QWidget* page, const char* icon, const QString& tooltip)
@@ -50,31 +60,114 @@ void applyVisibility(QWidget* widget, bool shown, bool picker)
         widget->setEnabled(false);
 }
 
+// The widgets of a page that take keyboard focus, in the page's focus order.
+QList<QWidget*> focusWidgets(QWidget* page)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            widgets.append(w);
+    return widgets;
+}
+
 }  // namespace
 
 void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& op,
                                                   SPPReadTimes* times)
 {
-    // Texture sliders need their texture slots loaded, hidden or not.
+    const double start = RZ_UI_GetActualTime();
+    // Texture sliders need their texture slots loaded, hidden or not, built or not.
     CPPOperatorDefinitions::FlagNeededTextures(op);
 
-    auto* page = new QGroupBox(translated(op.sName));
+    // The texts are translated now, so that a page built later reads as it would have.
+    SPageSource source;
+    source.definition = op;
+    source.definition.sName = translated(op.sName);
+    for (SPPControlDefinition& c : source.definition.controls) {
+        c.sName = translated(c.sName);
+        c.sLow = translated(c.sLow);
+        c.sHigh = translated(c.sHigh);
+        c.sStyle = translated(c.sStyle);
+        c.sTooltip = translated(c.sTooltip);
+    }
+    source.fixedTexts = QStringList{tr("Tooltip LayerMode Browser Button"),
+                                    tr("Tooltip LayerEffekt SpinBox"),
+                                    tr("Tooltip GeometryButton Select"),
+                                    tr("Tooltip GeometryButtonCopy Select"),
+                                    tr("Tooltip GeometryButtonPaste Select"),
+                                    tr("Tooltip GeometryButtonPreset Select"),
+                                    tr("Tooltip GeometryButtonClear Select"),
+                                    tr("Tooltip SliderButton Texture Select"),
+                                    tr("Tooltip SliderButton Realtime Preview"),
+                                    tr("keine Parameter verfügbar")};
+    source.radiusQuality = RZ_UI_GetCalculationQuality();
+    source.radiusUpdates = m_vRadiusQualities.size();
+    source.placeholder = new QWidget;
+    // The placeholder marks the page's place in the window's focus order, where the page's
+    // controls go when it is built. It takes focus only so that it can mark that place (a
+    // place between widgets that take no focus is no place in the order); hidden, it never
+    // receives focus.
+    source.placeholder->setFocusPolicy(Qt::TabFocus);
+    m_pStackedWidget->addWidget(source.placeholder);
+    m_vPageSources.push_back(std::move(source));
+    m_vParameterSets.emplace_back();
+    // A stack on show is as large as its largest page: a page added then is built at once.
+    if (!m_pStackedWidget->isHidden())
+        BuildPage(PageCount() - 1);
+    if (times)
+        times->AddTime(SPPReadTimes::eSTEP_BASE, RZ_UI_CalcTimeDifference(start));
+}
+
+const HDRPostProcessingDockWidget::SParameterSet& HDRPostProcessingDockWidget::ParameterSet(int page)
+{
+    BuildPage(page);
+    return m_vParameterSets[size_t(page)];
+}
+
+QGroupBox* HDRPostProcessingDockWidget::Page(int page)
+{
+    BuildPage(page);
+    return m_vPageSources[size_t(page)].page;
+}
+
+void HDRPostProcessingDockWidget::BuildAllPages()
+{
+    for (int page = 0; page < PageCount(); ++page)
+        BuildPage(page);
+}
+
+void HDRPostProcessingDockWidget::SetPageStackVisible(bool visible)
+{
+    // The stack is as large as its largest page, built or not.
+    if (visible)
+        BuildAllPages();
+    m_pStackedWidget->setVisible(visible);
+}
+
+void HDRPostProcessingDockWidget::BuildPage(int index)
+{
+    SPageSource& source = m_vPageSources[size_t(index)];
+    if (source.page)
+        return;
+    const SPPOperatorDefinition& op = source.definition;
+    const QStringList& text = source.fixedTexts;
+
+    auto* page = new QGroupBox(op.sName);
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(9, 0, 10, 11);
     layout->addSpacing(5);
-    m_pStackedWidget->addWidget(page);
 
-    SParameterSet set;
+    SParameterSet& set = m_vParameterSets[size_t(index)];
     int counted = 0;
     for (const SPPControlDefinition& c : op.controls) {
-        const double start = RZ_UI_GetActualTime();
         const bool shown = c.bVisible;
+        const QString tooltip = GUI::KitTooltip(c.sTooltip);
         switch (c.eKind) {
         case eCOMBO: {
             auto* row = new QHBoxLayout;
-            QPushButton* browse = iconButton(page, "HDRBrowser", tr("Tooltip LayerMode Browser Button"));
+            QPushButton* browse = iconButton(page, "HDRBrowser", text[eTEXT_BROWSE]);
             browse->setFlat(true);
             browse->setCheckable(false);
             browse->setFixedSize(32, 26);
@@ -96,7 +189,7 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(12);
             combo->setStyleSheet(QStringLiteral("font: 10px;"));
-            combo->setToolTip(tooltipOf(c));
+            combo->setToolTip(tooltip);
             applyVisibility(combo, shown, false);
             connect(combo, &QComboBox::currentIndexChanged, this,
                     &HDRPostProcessingDockWidget::parameterValueChanged);
@@ -108,7 +201,7 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             opacity->setValue(100.0);
             opacity->setSuffix(QStringLiteral("%"));
             opacity->setFixedSize(55, 22);
-            opacity->setToolTip(GUI::KitTooltip(tr("Tooltip LayerEffekt SpinBox")));
+            opacity->setToolTip(GUI::KitTooltip(text[eTEXT_OPACITY]));
             applyVisibility(opacity, shown, false);
             connect(opacity, &QDoubleSpinBox::valueChanged, this,
                     &HDRPostProcessingDockWidget::opactiySpinBoxValueChanged);
@@ -122,10 +215,10 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             break;
         }
         case eGEO: {
-            auto* picker = new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, translated(c.sName),
+            auto* picker = new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, c.sName,
                                                  page, HDRPositionPicker::eGRADATION);
             picker->setFixedWidth(kPickerWidth);
-            picker->setToolTip(tooltipOf(c));
+            picker->setToolTip(tooltip);
             layout->addWidget(picker);
             picker->hide();
             picker->setEnabled(shown);
@@ -142,15 +235,15 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
                 Qt::Alignment alignment;
                 TControls<QPushButton>* list;
             } const buttons[] = {
-                {"GeometryEdit", tr("Tooltip GeometryButton Select"), QSize(52, 32),
+                {"GeometryEdit", text[eTEXT_GEOMETRY_EDIT], QSize(52, 32),
                  Qt::AlignLeft | Qt::AlignVCenter, &set.geometryEdit},
-                {"GeometryCopy", tr("Tooltip GeometryButtonCopy Select"), QSize(32, 32),
+                {"GeometryCopy", text[eTEXT_GEOMETRY_COPY], QSize(32, 32),
                  Qt::AlignRight | Qt::AlignVCenter, &set.geometryCopy},
-                {"GeometryPaste", tr("Tooltip GeometryButtonPaste Select"), QSize(32, 32),
+                {"GeometryPaste", text[eTEXT_GEOMETRY_PASTE], QSize(32, 32),
                  Qt::AlignLeft | Qt::AlignVCenter, &set.geometryPaste},
-                {"GeometryPreset", tr("Tooltip GeometryButtonPreset Select"), QSize(32, 32),
+                {"GeometryPreset", text[eTEXT_GEOMETRY_PRESET], QSize(32, 32),
                  Qt::AlignCenter, &set.geometryGradient},
-                {"GeometryDelete", tr("Tooltip GeometryButtonClear Select"), QSize(40, 32),
+                {"GeometryDelete", text[eTEXT_GEOMETRY_DELETE], QSize(40, 32),
                  Qt::AlignRight | Qt::AlignVCenter, &set.geometryDelete},
             };
             auto* row = new QHBoxLayout;
@@ -175,14 +268,14 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             layout->addLayout(row);
             QPushButton* button = nullptr;
             if (c.bTexture) {
-                button = iconButton(page, "TextureSelect", tr("Tooltip SliderButton Texture Select"));
+                button = iconButton(page, "TextureSelect", text[eTEXT_TEXTURE]);
                 button->setFixedHeight(51);
                 connect(button, &QPushButton::clicked, this,
                         &HDRPostProcessingDockWidget::textureButtonPressed);
                 layout->addSpacerItem(
                     new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
             } else {
-                button = iconButton(page, "Play", tr("Tooltip SliderButton Realtime Preview"));
+                button = iconButton(page, "Play", text[eTEXT_REALTIME]);
                 button->setFixedSize(14, 18);
                 connect(button, &QPushButton::clicked, this,
                         &HDRPostProcessingDockWidget::sliderButtonPressed);
@@ -191,15 +284,18 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             applyVisibility(button, shown, false);
             row->addWidget(button);
             // Step 5 asks the slider for its automatic single step.
-            auto* slider = new HDRSlider(page, translated(c.sName), translated(c.sLow),
-                                         translated(c.sHigh), c.sUnit, c.iMin, c.iMax, 5,
-                                         unsigned(qMax(0, c.iGrating)), false,
-                                         translated(c.sStyle), false);
+            auto* slider = new HDRSlider(page, c.sName, c.sLow, c.sHigh, c.sUnit, c.iMin, c.iMax, 5,
+                                         unsigned(qMax(0, c.iGrating)), false, c.sStyle,
+                                         false);
             slider->setFixedWidth(239);
-            slider->setToolTip(tooltipOf(c));
+            slider->setToolTip(tooltip);
             slider->SetValueF(c.fDefault);
             slider->SetCenterValueF(c.fDefault);
-            slider->SetRadiusMode(c.bRadius);
+            // The range as the slider would have it, had it been built with the page's
+            // placeholder: the quality of that time, then every range update since.
+            slider->SetRadiusMode(c.bRadius, source.radiusQuality);
+            for (int u = source.radiusUpdates; c.bRadius && u < m_vRadiusQualities.size(); ++u)
+                slider->UpdateRadiusRange(m_vRadiusQualities[u]);
             if (!shown || c.bTexture)
                 slider->hide();
             connect(slider, &HDRSlider::valueUpdated, this,
@@ -221,11 +317,11 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
                 mode = HDRPositionPicker::eCOLOR;
             const auto family = c.uiCategory == 1 ? HDRPositionPicker::eEFFECT
                                                   : HDRPositionPicker::eGRADATION;
-            auto* picker = new HDRPositionPicker(mode, translated(c.sName), page,
+            auto* picker = new HDRPositionPicker(mode, c.sName, page,
                                                  c.eKind == eSPLINE ? family
                                                                     : HDRPositionPicker::eGRADATION);
             picker->setFixedWidth(kPickerWidth);
-            picker->setToolTip(tooltipOf(c));
+            picker->setToolTip(tooltip);
             layout->addWidget(picker);
             applyVisibility(picker, shown, true);
             switch (c.eKind) {
@@ -258,23 +354,52 @@ void HDRPostProcessingDockWidget::AddOperatorPage(const SPPOperatorDefinition& o
             break;
         }
         }
-        if (times)
-            times->AddTime(SPPReadTimes::StepOfKind(c.eKind), RZ_UI_CalcTimeDifference(start));
     }
 
     if (counted == 0) {
-        auto* label = new QLabel(tr("keine Parameter verfügbar"), page);
+        auto* label = new QLabel(text[eTEXT_NO_PARAMETERS], page);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setStyleSheet(QStringLiteral("font: italic"));
         label->setFixedSize(253, 15);
         layout->addWidget(label);
     }
     layout->addSpacing(15);
-    m_vParameterSets.push_back(set);
+
+    // The state the page's widgets would have received since the page was added.
+    if (m_bPickersHavePreset)
+        for (const auto* pickers : {&set.positions, &set.lines, &set.splines, &set.geometries})
+            for (HDRPositionPicker* picker : *pickers) {
+                picker->UpdateExposureSeries();
+                picker->SetPostProcessing(m_pPickerPreset);
+            }
+    if (m_bGeometryPasteEnabled)
+        for (QPushButton* paste : set.geometryPaste)
+            paste->setEnabled(true);
+
+    // The page takes its placeholder's place in the stack and in the window's focus order,
+    // where the pages follow each other in catalogue order.
+    QWidget* placeholder = source.placeholder;
+    {
+        const QSignalBlocker blocker(m_pStackedWidget);
+        const bool current = m_pStackedWidget->currentIndex() == index;
+        m_pStackedWidget->insertWidget(index, page);
+        m_pStackedWidget->removeWidget(placeholder);
+        if (current)
+            m_pStackedWidget->setCurrentIndex(index);
+    }
+    QWidget* before = placeholder;
+    for (QWidget* w : focusWidgets(page)) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
+    delete placeholder;
+    source.placeholder = nullptr;
+    source.page = page;
 }
 
-QList<HDRSlider*> HDRPostProcessingDockWidget::RadiusSliders() const
+QList<HDRSlider*> HDRPostProcessingDockWidget::RadiusSliders()
 {
+    BuildAllPages();
     QList<HDRSlider*> sliders;
     for (const SParameterSet& set : m_vParameterSets)
         for (HDRSlider* slider : set.sliders)
@@ -285,8 +410,16 @@ QList<HDRSlider*> HDRPostProcessingDockWidget::RadiusSliders() const
 
 void HDRPostProcessingDockWidget::UpdateRadiusRange()
 {
-    for (HDRSlider* slider : RadiusSliders())
-        slider->UpdateRadiusRange();
+    // The pages built later replay the update: a quality applied twice in a row changes
+    // nothing the second time, unless a page was added in between.
+    const float quality = RZ_UI_GetCalculationQuality();
+    const bool added = !m_vPageSources.empty() && m_vPageSources.back().radiusUpdates == m_vRadiusQualities.size();
+    if (m_vRadiusQualities.isEmpty() || m_vRadiusQualities.last() != quality || added)
+        m_vRadiusQualities.append(quality);
+    for (int page = 0; page < PageCount(); ++page)
+        if (IsPageBuilt(page))
+            for (HDRSlider* slider : m_vParameterSets[size_t(page)].sliders)
+                slider->UpdateRadiusRange(quality);
 }
 
 // Slots whose work arrives with the side panels (texture picker, blend-mode browser): for

@@ -61,7 +61,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
     if (m_pChainGroupBox)
         m_pChainGroupBox->setVisible(expert);
     if (m_pStackedWidget)
-        m_pStackedWidget->setVisible(expert && m_pChainListWidget && m_pChainListWidget->count() > 0);
+        SetPageStackVisible(expert && m_pChainListWidget && m_pChainListWidget->count() > 0);
     Resize();
 }
 

@@ -556,16 +556,25 @@ void HDRSlider::SetValueFontStyle()
 
 void HDRSlider::SetRadiusMode(bool radius)
 {
+    SetRadiusMode(radius, RZ_UI_GetCalculationQuality());
+}
+
+void HDRSlider::SetRadiusMode(bool radius, float quality)
+{
     m_bIsRadius = radius;
     if (m_bIsRadius)
-        UpdateRadiusRange();
+        UpdateRadiusRange(quality);
 }
 
 void HDRSlider::UpdateRadiusRange()
 {
+    UpdateRadiusRange(RZ_UI_GetCalculationQuality());
+}
+
+void HDRSlider::UpdateRadiusRange(float quality)
+{
     if (!m_bIsRadius)
         return;
-    const float quality = RZ_UI_GetCalculationQuality();
     const int newMaximum = TruncToInt(static_cast<double>(static_cast<float>(m_iBaseMaximum) * quality * 2.0f + 0.5f));
     const int oldMaximum = maximum();
     if (newMaximum == oldMaximum)

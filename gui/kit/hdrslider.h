@@ -107,9 +107,11 @@ public:
     // base maximum * quality * 2) and publishes the radius (engine radius size, radius text)
     // when the value changes by the user and when the control is shown. SetRadiusMode and
     // UpdateRadiusRange apply the current quality at once; call UpdateRadiusRange after the
-    // calculation quality changed.
+    // calculation quality changed. The forms with a quality apply that one instead.
     void SetRadiusMode(bool radius);
+    void SetRadiusMode(bool radius, float quality);
     void UpdateRadiusRange();
+    void UpdateRadiusRange(float quality);
     void PublishRadius();
 
     // ---- parts (tests and callers that style them) ----

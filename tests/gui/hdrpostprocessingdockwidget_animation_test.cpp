@@ -82,8 +82,8 @@ struct SSweep {
         RZ_UI_SetKeyPressedMode(0);
         RZ_UI_SetAnimMode(0);
     }
-    const Dock::SParameterSet& set() const { return dock.ParameterSets()[0]; }
-    HDRSlider* slider() const { return set().sliders[1]; }
+    const Dock::SParameterSet& set() { return dock.ParameterSet(0); }
+    HDRSlider* slider() { return set().sliders[1]; }
     void press() { set().sliderButtons[1]->click(); }
 };
 

@@ -56,9 +56,9 @@ struct SEditor {
     }
     QListWidgetItem* add(const char* kernel) { return dock.addNewOperator(catalogueItem(kernel)); }
     QListWidgetItem* row(int r) const { return dock.ChainList()->item(r); }
-    const Dock::SParameterSet& set(const char* kernel) const
+    const Dock::SParameterSet& set(const char* kernel)
     {
-        return dock.ParameterSets()[size_t(dock.FindOperatorListItemIdx(OperatorEffectId(QLatin1String(kernel))))];
+        return dock.ParameterSet(dock.FindOperatorListItemIdx(OperatorEffectId(QLatin1String(kernel))));
     }
     QStringList kernels() const
     {

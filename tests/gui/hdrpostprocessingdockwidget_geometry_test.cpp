@@ -53,11 +53,11 @@ struct SGeometry {
     {
         dock.addNewOperator(dock.FindOperatorListItem(OperatorEffectId(QLatin1String(kernel))));
     }
-    const Dock::SParameterSet& page(int row) const
+    const Dock::SParameterSet& page(int row)
     {
-        return dock.ParameterSets()[size_t(dock.FindOperatorListItemIdxByRow(unsigned(row)))];
+        return dock.ParameterSet(dock.FindOperatorListItemIdxByRow(unsigned(row)));
     }
-    HDRPositionPicker* picker(int row) const { return page(row).geometries[0]; }
+    HDRPositionPicker* picker(int row) { return page(row).geometries[0]; }
     // The entry's stored geometry set.
     QVector<float> stored(int row, int set) const
     {
@@ -65,7 +65,7 @@ struct SGeometry {
         const SParameter& g = e.parameters.last();
         return QVector<float>(g.pfValues + 8 * set, g.pfValues + 8 * set + 8);
     }
-    QVector<float> shown(int row, int set) const
+    QVector<float> shown(int row, int set)
     {
         QVector<float> v(8);
         picker(row)->GetGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], unsigned(set));
@@ -74,10 +74,10 @@ struct SGeometry {
     void select(int row) { dock.selectOperator(row); }
     // Draws kShape as geometry set `set` of the row's picker and reports it.
     void draw(int row, unsigned set);
-    bool anyPasteEnabled() const
+    bool anyPasteEnabled()
     {
-        for (const auto& set : dock.ParameterSets())
-            for (QPushButton* b : set.geometryPaste)
+        for (int p = 0; p < dock.PageCount(); ++p)
+            for (QPushButton* b : dock.ParameterSet(p).geometryPaste)
                 if (b->isEnabled())
                     return true;
         return false;
@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(g.stored(0, 3), kShape);
         QVERIFY(!g.anyPasteEnabled());
         g.page(0).geometryCopy[0]->click();
-        for (const auto& set : g.dock.ParameterSets())
-            QVERIFY(set.geometryPaste[0]->isEnabled());
+        for (int p = 0; p < g.dock.PageCount(); ++p)
+            QVERIFY(g.dock.ParameterSet(p).geometryPaste[0]->isEnabled());
         QCOMPARE(QVector<float>(g.dock.GeometryClipboard() + 24, g.dock.GeometryClipboard() + 32), kShape);
 
         g.select(1);

@@ -14,6 +14,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/hdrslider.h"
+#include "model/postprocessing.h"
 #include "model/ppoperatordefinitions.h"
 #include "test_registry.h"
 
@@ -41,8 +42,8 @@ struct SCatalogueDock {
                 return i;
         return -1;
     }
-    const SSet& set(const char* kernel) const { return dock.ParameterSets()[size_t(index(kernel))]; }
-    QWidget* page(const char* kernel) const { return dock.PageStack()->widget(index(kernel)); }
+    const SSet& set(const char* kernel) { return dock.ParameterSet(index(kernel)); }
+    QWidget* page(const char* kernel) { return dock.Page(index(kernel)); }
 };
 
 QLabel* emptyLabel(QWidget* page)
@@ -51,6 +52,65 @@ QLabel* emptyLabel(QWidget* page)
         if (label->text() == QString::fromUtf8("keine Parameter verfügbar"))
             return label;
     return nullptr;
+}
+
+// What the user and the dock can see of page p's controls, as text; `preset` is the
+// preset the pickers should hold.
+QStringList pageState(HDRPostProcessingDockWidget& dock, int p, const CPostProcessing* preset)
+{
+    const SSet& s = dock.ParameterSet(p);
+    QGroupBox* page = dock.Page(p);
+    const auto shown = [](const QWidget* w) {
+        return QStringLiteral(" hidden %1 enabled %2 tip %3").arg(w->isHidden()).arg(w->isEnabled()).arg(w->toolTip());
+    };
+    QStringList state{page->title(), QStringLiteral("size %1 x %2").arg(page->sizeHint().width()).arg(page->sizeHint().height())};
+    if (QLabel* label = emptyLabel(page))
+        state << label->text();
+    for (HDRSlider* slider : s.sliders)
+        state << QStringLiteral("slider %1 %2 %3 %4..%5 value %6 centre %7 radius %8")
+                         .arg(slider->GetName(), slider->GetLeftLabel()->text(), slider->GetRightLabel()->text())
+                         .arg(slider->minimum())
+                         .arg(slider->maximum())
+                         .arg(slider->GetValueInt())
+                         .arg(double(slider->GetCenterValueF()), 0, 'g', 9)
+                         .arg(slider->m_bIsRadius) +
+                     shown(slider);
+    for (const auto* pickers : {&s.positions, &s.lines, &s.colors, &s.splines, &s.geometries})
+        for (HDRPositionPicker* picker : *pickers) {
+            float v[HDRPositionPicker::VALUE_COUNT];
+            picker->GetValues(v);
+            QString values;
+            for (float f : v)
+                values += QString::number(double(f), 'g', 9) + QLatin1Char(' ');
+            state << QStringLiteral("picker %1 %2 preset %3 ").arg(picker->Mode()).arg(values).arg(picker->PostProcessing() == preset) +
+                         shown(picker);
+        }
+    for (const auto* buttons : {&s.sliderButtons, &s.geometryEdit, &s.geometryCopy, &s.geometryPaste,
+                                &s.geometryDelete, &s.geometryGradient})
+        for (QPushButton* button : *buttons)
+            state << QStringLiteral("button") + shown(button);
+    for (int i = 0; i < s.combos.size(); ++i)
+        state << QStringLiteral("combo %1 opacity %2").arg(s.combos[i]->currentIndex()).arg(s.opacities[i]->value()) +
+                     shown(s.combos[i]) + shown(s.opacities[i]);
+    return state;
+}
+
+// The widgets that take focus in the dock's focus order, as "page p/control" for the controls
+// of the pages and by class name for the others.
+QStringList focusOrder(HDRPostProcessingDockWidget& dock)
+{
+    QStringList order;
+    for (QWidget* w = dock.nextInFocusChain(); w != &dock; w = w->nextInFocusChain()) {
+        // Placeholders of pages not built are no controls.
+        if (w->focusPolicy() == Qt::NoFocus || (w->parentWidget() == dock.PageStack() && !qobject_cast<QGroupBox*>(w)))
+            continue;
+        QString name = QString::fromLatin1(w->metaObject()->className());
+        for (int p = 0; p < dock.PageCount(); ++p)
+            if (dock.IsPageBuilt(p) && dock.Page(p)->isAncestorOf(w))
+                name = QStringLiteral("page %1/%2").arg(p).arg(dock.Page(p)->findChildren<QWidget*>().indexOf(w));
+        order << name;
+    }
+    return order;
 }
 
 SPPOperatorDefinition definitionFrom(const QString& body)
@@ -74,9 +134,10 @@ private slots:
         SCatalogueDock c;
         QCOMPARE(c.ops.size(), 72);
         QCOMPARE(c.dock.PageStack()->count(), 72);
-        QCOMPARE(int(c.dock.ParameterSets().size()), 72);
-        auto* first = qobject_cast<QGroupBox*>(c.dock.PageStack()->widget(0));
+        QCOMPARE(c.dock.PageCount(), 72);
+        QGroupBox* first = c.dock.Page(0);
         QVERIFY(first);
+        QCOMPARE(c.dock.PageStack()->widget(0), first);
         QCOMPARE(first->title(), QStringLiteral("Tonemapping Fattal"));
     }
 
@@ -159,7 +220,7 @@ private slots:
             if (c.ops[i].sType != QLatin1String("mask"))
                 continue;
             ++masks;
-            const SSet& s = c.dock.ParameterSets()[size_t(i)];
+            const SSet& s = c.dock.ParameterSet(i);
             QVERIFY(s.combos[0]->isHidden());
             QVERIFY(s.opacities[0]->isHidden());
             QVERIFY(!s.geometries[0]->isEnabled());
@@ -206,7 +267,7 @@ private slots:
             "<line visible=\"1\" name=\"l\" x1=\"0.1\" y1=\"0.2\" x2=\"0.3\" y2=\"0.4\"/>"
             "<color visible=\"1\" name=\"c\" r=\"0.5\" g=\"0.25\" b=\"1\"/>"
             "<combo visible=\"0\"/><geometry visible=\"0\"/>")));
-        const SSet& s = dock.ParameterSets().back();
+        const SSet& s = dock.ParameterSet(dock.PageCount() - 1);
         QCOMPARE(s.sliders.size(), 2);
         QVERIFY(!s.sliders[0]->isHidden());
         QVERIFY(!s.sliderButtons[0]->isHidden());
@@ -227,7 +288,117 @@ private slots:
         s.colors[0]->GetValues(v);
         QCOMPARE(QVector<float>({v[2], v[3], v[4]}), QVector<float>({0.5f, 0.25f, 1.0f}));
         // Sliders and pickers count, hidden or not: no empty-page label.
-        QVERIFY(!emptyLabel(dock.PageStack()->widget(dock.PageStack()->count() - 1)));
+        QVERIFY(!emptyLabel(dock.Page(dock.PageCount() - 1)));
+    }
+
+    // A page first needed after the preset, the calculation quality (with range updates)
+    // and the geometry clipboard changed shows what a page built with the dock shows, and
+    // takes an entry in the same way.
+    void pagesBuiltLaterMatchPagesBuiltWithTheDock()
+    {
+        const float quality = RZ_UI_GetCalculationQuality();
+        RZ_UI_SetCalculationQuality(1.0f);
+        SCatalogueDock eager;
+        SCatalogueDock late;
+        for (int p = 0; p < eager.dock.PageCount(); ++p)
+            eager.dock.Page(p);
+        for (int p = 0; p < late.dock.PageCount(); ++p)
+            QVERIFY(!late.dock.IsPageBuilt(p));
+
+        CPostProcessing eagerPreset, latePreset;
+        const auto change = [](SCatalogueDock& c, CPostProcessing& preset) {
+            c.dock.SetCurrentPostProcessing(&preset);
+            c.dock.addNewOperator(c.dock.FindOperatorListItem(OperatorEffectId(QStringLiteral("RZ_calcPixelTMfattal"))));
+            // Down and up again: the radius ranges round on the way.
+            for (float q : {0.13f, 1.0f, 0.37f, 0.37f}) {
+                RZ_UI_SetCalculationQuality(q);
+                c.dock.UpdateRadiusRange();
+            }
+            c.dock.ParameterSet(c.index("RZ_calcPixelTMfattal")).geometryCopy[0]->click();
+        };
+        change(eager, eagerPreset);
+        change(late, latePreset);
+        // A quality no range update applied leaves the pages not shown alone.
+        RZ_UI_SetCalculationQuality(0.8f);
+        QVERIFY(late.dock.IsPageBuilt(late.index("RZ_calcPixelTMfattal")));
+        QVERIFY(!late.dock.IsPageBuilt(late.index("RZ_calcPixelSharpen")));
+
+        // An entry of an operator whose page was never built, loaded into it.
+        for (SCatalogueDock* c : {&eager, &late})
+            c->dock.addNewOperator(c->dock.FindOperatorListItem(OperatorEffectId(QStringLiteral("RZ_calcPixelSharpen"))));
+        QCOMPARE(latePreset.Chain().size(), 2);
+        for (int i = 0; i < latePreset.Chain()[1].parameters.size(); ++i)
+            QCOMPARE(QVector<float>(std::begin(latePreset.Chain()[1].parameters[i].pfValues),
+                                    std::end(latePreset.Chain()[1].parameters[i].pfValues)),
+                     QVector<float>(std::begin(eagerPreset.Chain()[1].parameters[i].pfValues),
+                                    std::end(eagerPreset.Chain()[1].parameters[i].pfValues)));
+        int radiusPages = 0;
+        for (int p = 0; p < late.dock.PageCount(); ++p) {
+            QCOMPARE(pageState(late.dock, p, &latePreset), pageState(eager.dock, p, &eagerPreset));
+            radiusPages += late.dock.ParameterSet(p).sliders.isEmpty() || !late.dock.ParameterSet(p).sliders[0]->m_bIsRadius ? 0 : 1;
+        }
+        QVERIFY(radiusPages > 0);
+        QCOMPARE(late.dock.PageStack()->count(), late.dock.PageCount());
+        for (int p = 0; p < late.dock.PageCount(); ++p)
+            QCOMPARE(late.dock.PageStack()->widget(p), late.dock.Page(p));
+        RZ_UI_SetCalculationQuality(quality);
+    }
+
+    // A chain entry builds its own page only; the stack, once shown, holds every page (its
+    // size is that of the largest), and a page added while it shows is built at once.
+    void pagesAreBuiltWhenNeededAndAllForTheShownStack()
+    {
+        SCatalogueDock c;
+        CPostProcessing preset;
+        c.dock.SetCurrentPostProcessing(&preset);
+        c.dock.addNewOperator(c.dock.FindOperatorListItem(OperatorEffectId(QStringLiteral("RZ_calcPixelSharpen"))));
+        QVERIFY(c.dock.PageStack()->isHidden());
+        for (int p = 0; p < c.dock.PageCount(); ++p)
+            QCOMPARE(c.dock.IsPageBuilt(p), p == c.index("RZ_calcPixelSharpen"));
+        QCOMPARE(c.dock.PageStack()->currentIndex(), c.index("RZ_calcPixelSharpen"));
+
+        c.dock.ExpertModeButton()->click();
+        QVERIFY(!c.dock.PageStack()->isHidden());
+        QSize largest;
+        for (int p = 0; p < c.dock.PageCount(); ++p) {
+            QVERIFY(c.dock.IsPageBuilt(p));
+            largest = largest.expandedTo(c.dock.Page(p)->sizeHint());
+        }
+        QCOMPARE(c.dock.PageStack()->sizeHint(), largest);
+        c.dock.AddOperatorPage(definitionFrom(QStringLiteral("<slider visible=\"1\" name=\"a\" min=\"0\" max=\"10\"/>")));
+        QVERIFY(c.dock.IsPageBuilt(c.dock.PageCount() - 1));
+    }
+
+    // Pages built in any order take their controls into the focus order by catalogue index.
+    void pagesBuiltLaterKeepTheFocusOrder()
+    {
+        SCatalogueDock inOrder;
+        SCatalogueDock outOfOrder;
+        for (int p : {3, 4, 5})
+            inOrder.dock.Page(p);
+        for (int p : {5, 3, 4})
+            outOfOrder.dock.Page(p);
+        const QStringList order = focusOrder(inOrder.dock);
+        QCOMPARE(focusOrder(outOfOrder.dock), order);
+        // The controls of pages 3, 4 and 5 follow each other, page by page, in the place
+        // of the pages among the dock's other widgets.
+        QStringList pages;
+        QStringList others;
+        for (const QString& name : order) {
+            if (name.startsWith(QStringLiteral("page ")))
+                pages << name.section(QLatin1Char('/'), 0, 0);
+            else
+                others << name;
+        }
+        QVERIFY(pages.size() > 6);
+        QStringList sorted = pages;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(pages, sorted);
+        const int first = int(order.indexOf(QRegularExpression(QStringLiteral("page 3/.*"))));
+        QVERIFY(first > 0);
+        QCOMPARE(order.mid(first, pages.size()).filter(QStringLiteral("page ")).size(), pages.size());
+        SCatalogueDock none;
+        QCOMPARE(others, focusOrder(none.dock));
     }
 
     void radiusSlidersFollowTheCalculationQuality()

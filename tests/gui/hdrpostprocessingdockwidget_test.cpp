@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(dock.Catalogue().size(), 72);
         QCOMPARE(dock.CatalogueItems().size(), 72);
         QCOMPARE(dock.PageStack()->count(), 72);
-        QCOMPARE(int(dock.ParameterSets().size()), 72);
+        QCOMPARE(dock.PageCount(), 72);
         QCOMPARE(dock.Catalogue().first().sKernelName, QStringLiteral("RZ_calcPixelTMfattal"));
         QCOMPARE(dock.Catalogue().last().sKernelName, QStringLiteral("RZ_calcPixel3ddof"));
         QCOMPARE(dock.TypeList(), QStringList({"tonemapping", "mask", "enhance", "geometry",
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(kernelCount(dock, QStringLiteral("RZ_calcPixelTMfattal")), 1);
         QCOMPARE(dock.Catalogue().first().eType, 0);
         QCOMPARE(dock.PageStack()->count(), 75);
-        QCOMPARE(int(dock.ParameterSets().size()), 75);
+        QCOMPARE(dock.PageCount(), 75);
         // The known kernel's texture slots stay free; the hidden new slider flags 18.
         QCOMPARE(RZ_UI_GetTextureNeeded(950), 0);
         QCOMPARE(RZ_UI_GetTextureNeeded(951), 0);
