@@ -5,9 +5,11 @@
 // exposure-fusion kernel. The focus sets use the default operator.
 //   BM_Pipeline/<set>/<all threads>: CExposureSeries::AddSeries from the files in batch
 //       mode (loading, preparation, alignment when the set has it, exposure optimisation,
-//       first full-size fusion), then the fused picture written as a 16-bit TIFF through
-//       FreeImage. Second argument 0: the engine and the task pool held to one thread;
-//       1: all threads. Counters (medians of the iterations): load_ms, prepare_ms,
+//       first full-size fusion), then the fused picture saved as a 16-bit TIFF through the
+//       program's result writer (options' defaults: LZW, master's metadata, written to a
+//       temporary file, flushed to the disk and renamed); the hashes below are taken after
+//       the clock stopped. Second argument 0: the engine and the task pool held to one
+//       thread; 1: all threads. Counters (medians of the iterations): load_ms, prepare_ms,
 //       align_ms, optimise_ms, post_import_ms (synthetic exposures, de-ghosting),
 //       fusion_ms, write_ms; vmhwm_mb (peak resident memory of the process during one run,
 //       VmHWM reset before it) and growth_mb (that peak less the resident memory before
@@ -24,9 +26,10 @@
 //       options on the aligned files, for the aligned sets; the same counters.
 //   BM_Pipeline_FocusStack/<set>: focus-stack (which aligns), for the focus sets, when it
 //       is on PATH; time_ratio goal for the aligned sets <= 0.5.
-//   BM_Pipeline_Process/<set>: our all-threads row once more, alone in a new process of
-//       this program (start included, as the peers are measured): process_ms and
-//       process_vmhwm_mb, the peak of that whole process, untouched by the other rows.
+//   BM_Pipeline_Process/<set>: our all-threads run once more, alone in a process of its
+//       own (nevko_pipeline_run, which links the program's layers only; start included, as
+//       the peers are measured): process_ms and process_vmhwm_mb, the peak of that whole
+//       process, untouched by the other rows.
 // Peer rows are skipped with a message when the tool is absent. The peers are whole
 // processes (start included), reported against our in-process run (time_ratio), our
 // process run (process_time_ratio) and our process peak (memory_ratio; without the
@@ -77,14 +80,8 @@ std::map<int, double> g_oursMs, g_oursPeakMB, g_alignOneMs;
 // Time (ms) and peak (MB) of our process rows, by set.
 std::map<int, double> g_processMs, g_processPeakMB;
 
-// Set in the process a BM_Pipeline_Process row starts: one iteration, no peak reset, and
-// the process's peak printed at the end behind kPeakTag.
-const char* const kChildVariable = "NEVKO_PIPELINE_PROCESS";
+// What the merge process of a BM_Pipeline_Process row prints of its peak, at its end.
 const char* const kPeakTag = "pipeline-process-peak-mb=";
-bool InChildProcess()
-{
-    return std::getenv(kChildVariable) != nullptr;
-}
 
 double Ms(std::chrono::steady_clock::time_point since)
 {
@@ -100,7 +97,7 @@ void BM_Pipeline(benchmark::State& state)
     const int threads = benchsupport::RunThreads(all);
     benchsupport::ThreadScope scope(threads, !all);
     QTemporaryDir dir;
-    const std::string out = dir.filePath(QStringLiteral("out.tif")).toStdString();
+    const QString out = dir.filePath(QStringLiteral("out.tiff"));
 
     std::vector<double> load, prepare, align, optimise, post, fusion, write, total, peak, growth;
     bool hashesOk = true;
@@ -109,18 +106,19 @@ void BM_Pipeline(benchmark::State& state)
         // of this run is not hidden by what the process still holds.
         malloc_trim(0);
         const double rssBefore = benchsupport::StatusMB("VmRSS");
-        if (!InChildProcess())
-            benchsupport::ResetPeak();
+        benchsupport::ResetPeak();
         const auto start = std::chrono::steady_clock::now();
         auto series = mergerun::NewSeries(set, 100.0);
-        const mergerun::Result r = mergerun::Merge(set, benchsupport::TestDataDir(), *series);
+        mergerun::AddSet(set, benchsupport::TestDataDir(), *series);
         const auto writeStart = std::chrono::steady_clock::now();
-        const bool written = mergerun::WriteTiff16(*series, out);
+        const bool written = mergerun::WriteResult(*series, out);
         write.push_back(Ms(writeStart));
         total.push_back(Ms(start));
         const double hwm = benchsupport::VmHWMMB();
         peak.push_back(hwm);
         growth.push_back(hwm - rssBefore);
+        // The hashes are no part of the program's work: taken after the clock stopped.
+        const mergerun::Result r = mergerun::Measure(*series);
         series.reset();
         if (!written || r.count < 2) {
             state.SkipWithError("the set could not be merged or written");
@@ -156,8 +154,6 @@ void BM_Pipeline(benchmark::State& state)
     state.counters["hash_ok"] = hashesOk ? 1 : 0;
     state.counters["threads"] = threads;
     state.counters["loadavg"] = benchsupport::LoadAverage();
-    if (InChildProcess())
-        std::printf("%s%.3f\n", kPeakTag, benchsupport::VmHWMMB());
     if (!all) {
         g_alignOneMs[(int)set] = Median(align);
     } else {
@@ -171,18 +167,19 @@ void BM_Pipeline(benchmark::State& state)
     }
 }
 
-// Our all-threads row of the set alone in a new process of this program.
+// Our all-threads run of the set alone in a process of its own (nevko_pipeline_run: the
+// program's layers without the benchmark's libraries), timed from its start to its end.
 void BM_Pipeline_Process(benchmark::State& state)
 {
     const int set = (int)state.range(0);
-    const QStringList arguments = {
-        QStringLiteral("--benchmark_filter=^BM_Pipeline/set:%1/all:1/").arg(set)};
-    const QStringList environment = {QString::fromLatin1(kChildVariable) + QStringLiteral("=1")};
+    QTemporaryDir dir;
+    const QStringList arguments = {QString::number(set),
+                                   dir.filePath(QStringLiteral("out.tiff"))};
     std::vector<double> ms, peak;
     for (auto _ : state) {
         QByteArray output;
-        const benchsupport::ToolRun run =
-            benchsupport::RunTool(QStringLiteral("/proc/self/exe"), arguments, environment, &output);
+        const benchsupport::ToolRun run = benchsupport::RunTool(
+            QStringLiteral(NEVKO_PIPELINE_RUN), arguments, QStringList(), &output);
         const int at = output.lastIndexOf(kPeakTag);
         if (!run.ok || at < 0) {
             state.SkipWithError("the pipeline process failed");
@@ -303,7 +300,7 @@ void BM_Pipeline_FocusStack(benchmark::State& state)
 BENCHMARK(BM_Pipeline)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"set", "all"})
-    ->Iterations(InChildProcess() ? 1 : 3)
+    ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline_Process)
