@@ -2,6 +2,7 @@
 // display scratch, the out-of-memory message and the simple setters.
 #include "model/exposure.h"
 
+#include "engine/core/RZ_memory.h"
 #include "runtime/hdrprogresswindow.h"
 
 #include <QCoreApplication>
@@ -26,14 +27,21 @@ size_t PixelCount(unsigned w, unsigned h)
     return static_cast<size_t>(w) * static_cast<size_t>(h);
 }
 
-// malloc of count elements of T; null when the byte count overflows or memory is short.
-// A zero count allocates one element so that an empty picture still owns a block.
+// A block of count elements of T (released with std::free); null when the byte count
+// overflows or memory is short. A zero count allocates one element so that an empty
+// picture still owns a block. With `hugePages` a block of several megabytes takes huge
+// pages where the system offers them (RZ_AllocLarge): for the full-size picture and
+// weight map, which are written whole soon after, their first touch is then a few
+// hundred page faults instead of thousands. The preview blocks keep small pages: they
+// may be written in part (a preview rebuilt after a crop), and a huge page would make
+// all of its 2 MB resident.
 template <typename T>
-T* AllocArray(size_t count)
+T* AllocArray(size_t count, bool hugePages = false)
 {
     if (count > SIZE_MAX / sizeof(T))
         return nullptr;
-    return static_cast<T*>(std::malloc((count ? count : 1) * sizeof(T)));
+    const size_t bytes = (count ? count : 1) * sizeof(T);
+    return static_cast<T*>(hugePages ? RZ_AllocLarge(bytes) : std::malloc(bytes));
 }
 
 // Makes the automatic weight map of n pixels anew and the manual one only where none is
@@ -41,12 +49,13 @@ T* AllocArray(size_t count)
 // A new manual map comes zeroed from calloc: a large block then stays on the system's
 // shared zero pages until weights are painted into it, so unpainted maps cost no memory.
 // False when either allocation fails.
-bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual, bool* fresh = nullptr)
+bool RenewWeightMaps(size_t n, bool hugePages, unsigned short*& weight, short*& manual,
+                     bool* fresh = nullptr)
 {
     if (fresh)
         *fresh = false;
     std::free(weight);
-    weight = AllocArray<unsigned short>(n);
+    weight = AllocArray<unsigned short>(n, hugePages);
     if (!weight)
         return false;
     if (!manual) {
@@ -144,7 +153,7 @@ bool IExposure::CreateBuffer()
     // Callers release the pixel buffers before a new creation; a block still present is
     // freed here rather than leaked.
     std::free(m_pBuffer);
-    m_pBuffer = AllocArray<unsigned short>(full > SIZE_MAX / 3 ? SIZE_MAX : full * 3);
+    m_pBuffer = AllocArray<unsigned short>(full > SIZE_MAX / 3 ? SIZE_MAX : full * 3, true);
     if (!m_pBuffer) {
         SendOutOfMemMessage();
         return false;
@@ -214,11 +223,12 @@ bool CExposure::CreateBuffer()
     const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
 
     bool freshFull = false, freshPreview = false;
-    if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap, &freshFull)) {
+    if (!RenewWeightMaps(full, true, m_pWeightMap, m_pManualWeightMap, &freshFull)) {
         SendOutOfMemMessage();
         return false;
     }
-    if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap, &freshPreview)) {
+    if (!RenewWeightMaps(preview, false, m_pPreviewWeightMap, m_pPreviewManualWeightMap,
+                         &freshPreview)) {
         SendOutOfMemMessage();
         return false;
     }
@@ -275,13 +285,13 @@ bool CExposureBatch::CreateBuffer()
 {
     if (sm_Options.bPreviewMode) {
         const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
-        if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
+        if (!RenewWeightMaps(preview, false, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
         }
     } else {
         const size_t full = PixelCount(m_uiWidth, m_uiHeight);
-        if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap)) {
+        if (!RenewWeightMaps(full, true, m_pWeightMap, m_pManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
         }

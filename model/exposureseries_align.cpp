@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_memory.h"
 #include "model/alignmentthreads.h"
 #include "model/exposure.h"
 #include "runtime/hdrprogresswindow.h"
@@ -97,14 +98,14 @@ int ReExposeInPlace(unsigned short* picture, int w, int h, float from, float to)
                                                        true);
 }
 
-// A re-exposed copy of an RGB16 picture (std::malloc block), or null when it cannot be
+// A re-exposed copy of an RGB16 picture (freed with std::free), or null when it cannot be
 // allocated.
 unsigned short* ReExposedCopy(const unsigned short* picture, int w, int h, float from, float to)
 {
     const size_t n = PixelCount(w, h);
     if (!picture || n == 0)
         return nullptr;
-    auto* copy = static_cast<unsigned short*>(std::malloc(n * 6));
+    auto* copy = static_cast<unsigned short*>(RZ_AllocLarge(n * 6));
     if (!copy)
         return nullptr;
     std::memcpy(copy, picture, n * 6);
@@ -178,7 +179,7 @@ struct SAlignImage {
     int position = 0;
     bool excluded = false;
     float tempValue = -1.f;          // re-exposure of the working copy, -1 none
-    unsigned short* copy = nullptr;  // re-exposed working copy (std::malloc), or null
+    unsigned short* copy = nullptr;  // re-exposed working copy (std::free), or null
     // Result of the running stage.
     int result = 0;
     float before = 0.f, after = 1.f;
@@ -410,8 +411,8 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     }
 
     const size_t mapBytes = PixelCount(w, h);
-    auto* masterMap = static_cast<unsigned char*>(std::malloc(mapBytes));
-    auto* mapScratch = static_cast<unsigned char*>(std::malloc(mapBytes));
+    auto* masterMap = static_cast<unsigned char*>(RZ_AllocLarge(mapBytes));
+    auto* mapScratch = static_cast<unsigned char*>(RZ_AllocLarge(mapBytes));
     // Without the scratch the map could not be rebuilt: treated like a missing map.
     if (!masterMap || !mapScratch || !master) {
         std::free(masterMap);
@@ -479,7 +480,7 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
     std::printf("Using up to %d threads at 32BIT\n", run.memoryCap);
     const int bufferCount = std::min({32, n, run.memoryCap});
     for (int i = 0; i < bufferCount && enabled > 0; ++i) {
-        auto* buffer = static_cast<unsigned char*>(std::malloc(RZ_AlignWorkBufferSize(w, h)));
+        auto* buffer = static_cast<unsigned char*>(RZ_AllocLarge(RZ_AlignWorkBufferSize(w, h)));
         if (!buffer)
             break;  // fewer buffers: smaller batches
         run.buffers.push_back(buffer);

@@ -1,6 +1,7 @@
 // Texture registry and scratch buffer.
 #include "core/RZ_memory.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__linux__)
@@ -139,18 +140,19 @@ void RZ_ClearBuffer() {
 // ---------------------------------------------------------------------------
 
 void* RZ_AllocLarge(size_t bytes) {
+    void* block = std::malloc(bytes);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr size_t kHugePage = (size_t)2 << 20;
-    if (bytes >= 2 * kHugePage) {
-        void* p = nullptr;
-        if (bytes > SIZE_MAX - kHugePage) return nullptr;
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        if (posix_memalign(&p, kHugePage, rounded) != 0) return nullptr;
-        madvise(p, rounded, MADV_HUGEPAGE);
-        return p;
+    constexpr uintptr_t kHugePage = (uintptr_t)2 << 20;
+    if (block && bytes >= 2 * kHugePage) {
+        // Only the whole 2 MB pages inside the block: its head and tail keep small pages,
+        // so the block never holds resident memory beyond its own bytes, and it needs no
+        // alignment slack from the allocator.
+        const uintptr_t first = ((uintptr_t)block + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t end = ((uintptr_t)block + bytes) & ~(kHugePage - 1);
+        if (end > first) madvise((void*)first, end - first, MADV_HUGEPAGE);
     }
 #endif
-    return std::malloc(bytes);
+    return block;
 }
 
 void RZ_FreeLarge(void* block) {

@@ -87,10 +87,10 @@ void RZ_ClearBuffer();
 // Large picture blocks
 // ---------------------------------------------------------------------------
 
-// A block of `bytes` with undefined contents, or null when it cannot be allocated.
-// Blocks of 4 MB and more are aligned to 2 MB and marked for huge pages where the system
+// A block of `bytes` with undefined contents, or null when it cannot be allocated. In
+// blocks of 4 MB and more the whole 2 MB pages are marked for huge pages where the system
 // offers them, so that first touching a fresh block costs a few hundred page faults
-// instead of tens of thousands (and passes over it fewer TLB misses). Free with
-// RZ_FreeLarge. Any thread.
+// instead of tens of thousands (and passes over it fewer TLB misses). The block comes
+// from std::malloc: free it with RZ_FreeLarge or std::free. Any thread.
 void* RZ_AllocLarge(size_t bytes);
 void RZ_FreeLarge(void* block);

@@ -93,8 +93,9 @@ inline const char* ElementOf(int kind)
 inline void ExpectControl(const Control& c, const SPPControlDefinition& d)
 {
     ASSERT_EQ(c.kind, d.eKind);
-    if (c.name != nullptr)
+    if (c.name != nullptr) {
         EXPECT_EQ(QString::fromUtf8(c.name), d.sName);
+    }
     switch (c.kind) {
     case eSLIDER:
         EXPECT_EQ(c.min, d.iMin);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "RZ_calc.h"
 
@@ -219,4 +226,63 @@ TEST_F(TexturesTest, OverrideIndexModeIsStored) {
     EXPECT_EQ(RZ_UI_GetTextureOverrideIndexMode(), 3);
     EXPECT_EQ(RZ_TextureOverrideIndexMode, 3);
     RZ_UI_SetTextureOverrideIndexMode(saved);
+}
+
+namespace {
+
+// The mappings of this process with the huge-page advice ("hg" among their VmFlags).
+struct AdvisedRange {
+    uintptr_t from, to;
+};
+
+std::vector<AdvisedRange> HugePageAdvisedRanges()
+{
+    std::vector<AdvisedRange> ranges;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    uintptr_t from = 0, to = 0;
+    while (std::getline(smaps, line)) {
+        unsigned long long a = 0, b = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &a, &b) == 2) {
+            from = (uintptr_t)a;
+            to = (uintptr_t)b;
+        } else if (line.rfind("VmFlags:", 0) == 0 && line.find(" hg") != std::string::npos) {
+            ranges.push_back({from, to});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+// Large blocks: every byte usable, released with RZ_FreeLarge; the huge-page advice covers
+// the whole 2 MB pages inside the block and nothing outside it (a huge page reaching past
+// the block's end would hold memory the block never asked for).
+TEST(LargeBlocks, HugePageAdviceStaysInsideTheBlock) {
+    const uintptr_t twoMB = (uintptr_t)2 << 20;
+    for (size_t bytes : {(size_t)1000, (size_t)(5 * twoMB / 2 + 12345), (size_t)(9 * twoMB + 777)}) {
+        SCOPED_TRACE(bytes);
+        auto* block = static_cast<unsigned char*>(RZ_AllocLarge(bytes));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 0x5a, bytes);
+        EXPECT_EQ(block[bytes - 1], 0x5a);
+        const uintptr_t begin = (uintptr_t)block, end = begin + bytes;
+        const uintptr_t wholeFrom = (begin + twoMB - 1) & ~(twoMB - 1);
+        const uintptr_t wholeTo = end & ~(twoMB - 1);
+        uintptr_t advised = 0;
+        for (const AdvisedRange& r : HugePageAdvisedRanges()) {
+            const uintptr_t a = std::max(r.from, begin), b = std::min(r.to, end);
+            if (a >= b)
+                continue;  // another mapping
+            EXPECT_GE(a, wholeFrom) << "advice before the block's first whole 2 MB page";
+            EXPECT_LE(b, wholeTo) << "advice past the block's last whole 2 MB page";
+            advised += b - a;
+        }
+        if (bytes < 2 * twoMB) {
+            EXPECT_EQ(advised, 0u) << "small blocks keep small pages";
+        } else if (advised > 0) {  // systems without huge pages take no advice at all
+            EXPECT_EQ(advised, wholeTo - wholeFrom) << "every whole 2 MB page advised";
+        }
+        RZ_FreeLarge(block);
+    }
 }
