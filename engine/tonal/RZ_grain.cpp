@@ -67,6 +67,7 @@ void RZ_TaskPre1_calcPixelGrain(TaskFuncParams tp)
 // Noise of the three channels of pixel px.
 inline void PixelNoise(const GrainV& v, size_t px, int n[3])
 {
+    n[0] = n[1] = n[2] = 0;  // no grain for a kind outside the list
     switch (v.kind) {
     case GrainKind::Add:
         n[0] = n[1] = n[2] = v.noise[px];
