@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -58,6 +59,50 @@ void applyVisibility(QWidget* widget, bool shown, bool picker)
     widget->hide();
     if (picker)
         widget->setEnabled(false);
+}
+
+// Negative spacings pull what follows up against the control before them. A slider row is
+// exactly as tall as its slider (caption row and groove), so a pull deeper than the layout's own
+// spacing draws the next control over the slider above it: the next slider's name and value
+// box over this slider's groove. A hidden geometry keeps its two pulls and has nothing to give
+// them from, so they draw the page's first control over the page title. These pulls are
+// therefore limited so that a control starts no higher than the end of the control drawn above
+// it, or than the top of the page (the two meet); the pulls nearest the control give way first.
+// Controls that take no height are passed over, and the pulls after the last control drawn stay
+// as they are. Other spacings are left as they are.
+void limitPulls(QVBoxLayout* layout, const QList<QSpacerItem*>& pulls)
+{
+    const int spacing = qMax(0, layout->spacing());
+    int y = 0;                 // where the next item starts, as the layout places it
+    int drawnEnd = 0;          // where the last control drawn ends: first the page's top
+    bool first = true;
+    QList<QSpacerItem*> run;  // the pulls since that control
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QSpacerItem* spacer = item->spacerItem()) {
+            y += spacer->sizeHint().height();
+            if (pulls.contains(spacer))
+                run.append(spacer);
+            continue;
+        }
+        if (item->isEmpty())
+            continue;
+        y += first ? 0 : spacing;
+        first = false;
+        const int height = item->sizeHint().height();
+        if (height <= 0)
+            continue;
+        for (int r = run.size() - 1; r >= 0 && y < drawnEnd; --r) {
+            const int pull = run[r]->sizeHint().height();
+            const int limited = qMin(0, pull + drawnEnd - y);
+            run[r]->changeSize(0, limited, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            y += limited - pull;
+        }
+        y += height;
+        drawnEnd = y;
+        run.clear();
+    }
+    layout->invalidate();
 }
 
 // The widgets of a page that take keyboard focus, in the page's focus order.
@@ -161,6 +206,14 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
 
     SParameterSet& set = m_vParameterSets[size_t(index)];
     int counted = 0;
+    // The pulls that give way where they would draw a control over another (limitPulls).
+    QList<QSpacerItem*> pulls;
+    const auto addPull = [&](int height, bool givesWay) {
+        auto* pull = new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->addSpacerItem(pull);
+        if (givesWay)
+            pulls.append(pull);
+    };
     for (const SPPControlDefinition& c : op.controls) {
         const bool shown = c.bVisible;
         const QString tooltip = GUI::KitTooltip(c.sTooltip);
@@ -227,7 +280,7 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
             picker->ResetToDefaultValues(false);
             connect(picker, &HDRPositionPicker::valueUpdated, this,
                     &HDRPostProcessingDockWidget::parameterValueChanged);
-            layout->addSpacing(-10);
+            addPull(-10, !shown);
             struct {
                 const char* icon;
                 QString tooltip;
@@ -258,7 +311,7 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
             }
             set.geometryPaste.last()->setEnabled(false);
             layout->addLayout(row);
-            layout->addSpacing(-10);
+            addPull(-10, !shown);
             set.geometries.append(picker);
             counted += shown ? 1 : 0;
             break;
@@ -280,7 +333,7 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
                 connect(button, &QPushButton::clicked, this,
                         &HDRPostProcessingDockWidget::sliderButtonPressed);
             }
-            layout->addSpacing(shown ? -20 : -8);
+            addPull(shown ? -20 : -8, true);
             applyVisibility(button, shown, false);
             row->addWidget(button);
             // Step 5 asks the slider for its automatic single step.
@@ -363,6 +416,7 @@ void HDRPostProcessingDockWidget::BuildPage(int index)
         label->setFixedSize(253, 15);
         layout->addWidget(label);
     }
+    limitPulls(layout, pulls);
     layout->addSpacing(15);
 
     // The state the page's widgets would have received since the page was added.

@@ -1,11 +1,13 @@
 // Operator control pages built from the real definitions file: which controls each kind
 // yields, in which lists, shown or hidden, with their settings; texture needs; radius
-// sliders following the calculation quality.
+// sliders following the calculation quality; slider rows that the shown pages draw apart.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
@@ -22,19 +24,21 @@ namespace {
 
 using SSet = HDRPostProcessingDockWidget::SParameterSet;
 
+// The built-in catalogue's definitions, by catalogue index.
+QVector<SPPOperatorDefinition> catalogue()
+{
+    QDomDocument document;
+    CPPOperatorDefinitions::LoadDocument(QString::fromLatin1(CPPOperatorDefinitions::RESOURCE_PATH),
+                                         document);
+    QStringList kernels;
+    return CPPOperatorDefinitions::ReadDocument(document, kernels);
+}
+
 // A dock, which builds the pages of the built-in catalogue itself; the definitions by
 // catalogue index.
 struct SCatalogueDock {
     HDRPostProcessingDockWidget dock{QStringLiteral("Experte")};
-    QVector<SPPOperatorDefinition> ops;
-    SCatalogueDock()
-    {
-        QDomDocument document;
-        CPPOperatorDefinitions::LoadDocument(
-            QString::fromLatin1(CPPOperatorDefinitions::RESOURCE_PATH), document);
-        QStringList kernels;
-        ops = CPPOperatorDefinitions::ReadDocument(document, kernels);
-    }
+    QVector<SPPOperatorDefinition> ops = catalogue();
     int index(const char* kernel) const
     {
         for (int i = 0; i < ops.size(); ++i)
@@ -111,6 +115,36 @@ QStringList focusOrder(HDRPostProcessingDockWidget& dock)
         order << name;
     }
     return order;
+}
+
+// What a page shows, in its layout's order: each item that draws something (a shown widget
+// taking room, or a row of them) as the rectangle of its shown widgets, and whether it is a
+// slider row.
+struct SPlaced {
+    QRect rect;
+    bool sliderRow = false;
+};
+
+QVector<SPlaced> placedItems(QGroupBox* page)
+{
+    QVector<SPlaced> placed;
+    QLayout* layout = page->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        SPlaced p;
+        const auto add = [&p](QWidget* w) {
+            if (w && !w->isHidden())
+                p.rect |= w->geometry();
+            p.sliderRow = p.sliderRow || qobject_cast<HDRSlider*>(w);
+        };
+        add(item->widget());
+        if (QLayout* row = item->layout())
+            for (int j = 0; j < row->count(); ++j)
+                add(row->itemAt(j)->widget());
+        if (p.rect.height() > 0)
+            placed.append(p);
+    }
+    return placed;
 }
 
 SPPOperatorDefinition definitionFrom(const QString& body)
@@ -418,6 +452,59 @@ private slots:
         RZ_UI_SetCalculationQuality(before);
         c.dock.UpdateRadiusRange();
     }
+
+    // Every catalogue page as the shown dock lays it out: what follows a slider row starts
+    // below the row, so that no slider's name or value box is drawn over the groove of the
+    // slider above it, and the first control starts below the page title.
+    void controlsStayApart_data()
+    {
+        QTest::addColumn<int>("page");
+        const QVector<SPPOperatorDefinition> ops = catalogue();
+        for (int p = 0; p < ops.size(); ++p)
+            QTest::newRow(qPrintable(ops[p].sKernel)) << p;
+    }
+
+    void controlsStayApart()
+    {
+        QFETCH(int, page);
+        if (!m_pShown) {
+            // A floating dock in expert mode with a one-entry chain: it shows the page stack.
+            m_pShown = std::make_unique<SShownDock>();
+            HDRPostProcessingDockWidget& dock = m_pShown->dock;
+            dock.SetCurrentPostProcessing(&m_pShown->preset);
+            dock.addNewOperator(dock.FindOperatorListItem(OperatorEffectId(QStringLiteral("RZ_calcPixelSharpen"))));
+            dock.setFloating(true);
+            dock.resize(HDRPostProcessingDockWidget::kDockWidth, 1000);
+            dock.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dock));
+            dock.ExpertModeButton()->click();
+        }
+        m_pShown->dock.PageStack()->setCurrentIndex(page);
+        QGroupBox* box = m_pShown->dock.Page(page);
+        QVERIFY(box->isVisible());
+        QCoreApplication::sendPostedEvents();
+        const QVector<SPlaced> placed = placedItems(box);
+        QVERIFY(!placed.isEmpty());
+        QVERIFY2(placed.first().rect.top() >= box->contentsRect().top() + box->layout()->contentsMargins().top(),
+                 qPrintable(QStringLiteral("first control at %1, over the title").arg(placed.first().rect.top())));
+        for (int i = 1; i < placed.size(); ++i)
+            if (placed[i - 1].sliderRow)
+                QVERIFY2(placed[i].rect.top() > placed[i - 1].rect.bottom(),
+                         qPrintable(QStringLiteral("control %1 starts at %2, inside the slider row above (%3..%4)")
+                                        .arg(i)
+                                        .arg(placed[i].rect.top())
+                                        .arg(placed[i - 1].rect.top())
+                                        .arg(placed[i - 1].rect.bottom())));
+    }
+
+    void cleanupTestCase() { m_pShown.reset(); }
+
+private:
+    struct SShownDock {
+        CPostProcessing preset;
+        HDRPostProcessingDockWidget dock{QStringLiteral("Experte")};
+    };
+    std::unique_ptr<SShownDock> m_pShown;  // built by controlsStayApart for all its rows
 };
 
 NEVKO_REGISTER_QTEST(PPControlPagesTest)
