@@ -1,11 +1,18 @@
-# Unity build of the test executables and the benchmark: the files of a group are compiled
-# as one translation unit, so GoogleTest, Qt and the standard headers are parsed once per
-# group instead of once per file (most of a cold build's processor time went to the tests).
-# The groups are listed in NevkoUnityGroups.cmake, written by scripts/unity-groups.py: runs
-# of neighbouring files that define no clashing file-scope names, so the objects and the
-# order in which the tests register stay the same. A file in no group compiles on its own.
-# -DNEVKO_UNITY_BUILD=OFF compiles every file on its own (quicker rebuilds of one file).
+# Unity build of the test executables and the benchmark: the files of a group compile as
+# one translation unit, so GoogleTest, Qt and the standard headers are parsed once per
+# group instead of once per file (the tests took two thirds of a cold build's processor
+# time). NevkoUnityGroups.cmake lists the groups, written by scripts/unity-groups.py so
+# that no two files of a group clash (names defined at file scope, macros, using-
+# directives). A file in no group compiles on its own. The libraries always compile file
+# by file. -DNEVKO_UNITY_BUILD=OFF compiles every file on its own (quicker rebuilds of one
+# test file).
 option(NEVKO_UNITY_BUILD "Compile the tests and the benchmark in unity groups" ON)
+# nevko_unity_group(<target> <file>...): one group of the target's files (paths from the
+# source root), kept in NEVKO_UNITY_GROUPS_<target> as one comma-separated string a group.
+macro(nevko_unity_group target)
+  string(REPLACE ";" "," _nevko_unity_group "${ARGN}")
+  list(APPEND NEVKO_UNITY_GROUPS_${target} "${_nevko_unity_group}")
+endmacro()
 include(${CMAKE_CURRENT_LIST_DIR}/NevkoUnityGroups.cmake)
 
 function(nevko_unity_build target)
@@ -13,9 +20,9 @@ function(nevko_unity_build target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # GCC warns about a class deriving from a type of an anonymous namespace in every file
-  # but the first of a group (it takes them for headers); each file is still its own scope
-  # for the tests, so the warning says nothing here.
+  # GCC warns when a class derives from a type of an anonymous namespace in an included
+  # file (in a header that breaks the one-definition rule); every file of a group but the
+  # first is included into the group's translation unit, and none of them is a header.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   set(_index 1000)
   foreach(_group IN LISTS NEVKO_UNITY_GROUPS_${target})
