@@ -2,6 +2,7 @@
 # and the benchmark (the files of one group define no clashing file-scope names). Rerun
 # the script after adding or renaming their files; a file in no group compiles alone.
 
+# alone: tests/engine/colour/hue_test.cpp: GCC's may-be-uninitialised warning inside a group
 nevko_unity_group(engine_tests
   tests/engine/align/alignquality_test.cpp
   tests/engine/align/alignstages_test.cpp
@@ -10,7 +11,7 @@ nevko_unity_group(engine_tests
   tests/engine/colour/channels_test.cpp
   tests/engine/colour/composite_test.cpp
   tests/engine/colour/contactsheet_test.cpp
-  tests/engine/colour/hue_test.cpp)
+  tests/engine/colour/looksheet_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/align/brushes_test.cpp
   tests/engine/align/deghost_test.cpp
@@ -33,38 +34,38 @@ nevko_unity_group(engine_tests
   tests/engine/align/mtb_test.cpp
   tests/engine/colour/chromatic_test.cpp
   tests/engine/colour/looks_test.cpp
-  tests/engine/colour/looksheet_test.cpp
   tests/engine/colour/palette_test.cpp
   tests/engine/colour/tint_test.cpp
   tests/engine/colour/window_test.cpp
-  tests/engine/denoise/average_test.cpp)
+  tests/engine/denoise/average_test.cpp
+  tests/engine/frame/curves_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/convert/convert_test.cpp
   tests/engine/denoise/bilateral_photo_test.cpp
   tests/engine/denoise/bilateral_test.cpp
   tests/engine/denoise/smallkernels_photo_test.cpp
-  tests/engine/frame/curves_test.cpp
   tests/engine/frame/dispatch_test.cpp
   tests/engine/frame/frameinterleave_test.cpp
-  tests/engine/frame/framestages_test.cpp)
+  tests/engine/frame/framestages_test.cpp
+  tests/engine/frame/kernelshape_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/convert/zoom_test.cpp
   tests/engine/denoise/colournoise_test.cpp
   tests/engine/denoise/variance_test.cpp
   tests/engine/frame/framewindow_test.cpp
   tests/engine/frame/internal_test.cpp
-  tests/engine/frame/kernelshape_test.cpp
   tests/engine/frame/subkernels_test.cpp
-  tests/engine/fusion/depthmap_test.cpp)
+  tests/engine/fusion/depthmap_test.cpp
+  tests/engine/fusion/fusion_outputs_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/core/compress_test.cpp
   tests/engine/denoise/denoisehd_test.cpp
   tests/engine/frame/geometry_test.cpp
   tests/engine/frame/maskdetail_test.cpp
-  tests/engine/fusion/fusion_outputs_test.cpp
   tests/engine/fusion/normalize_test.cpp
   tests/engine/geometry/geometry_fixture.cpp
-  tests/engine/mask/fxmask_test.cpp)
+  tests/engine/mask/fxmask_test.cpp
+  tests/engine/mask/maskkernels_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/core/statistics_test.cpp
   tests/engine/denoise/flatten_test.cpp
@@ -78,11 +79,11 @@ nevko_unity_group(engine_tests
   tests/engine/denoise/gapfill_test.cpp
   tests/engine/estimates/estimates_test.cpp
   tests/engine/frame/frame_test.cpp
-  tests/engine/mask/maskkernels_test.cpp
   tests/engine/preview/compareview_test.cpp
   tests/engine/preview/display_test.cpp
   tests/engine/preview/draw_test.cpp
-  tests/engine/preview/radar_test.cpp)
+  tests/engine/preview/radar_test.cpp
+  tests/engine/preview/sequence_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/lumhd_test.cpp
   tests/engine/estimates/quality_test.cpp
@@ -91,16 +92,16 @@ nevko_unity_group(engine_tests
   tests/engine/preview/cropview_test.cpp
   tests/engine/preview/geometryview_test.cpp
   tests/engine/preview/panorama_test.cpp
-  tests/engine/preview/sequence_test.cpp)
+  tests/engine/preview/textureview_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/maskdenoise_test.cpp
   tests/engine/fusion/detailmodes_test.cpp
   tests/engine/preview/contactsheet_c_test.cpp
   tests/engine/preview/diagrams_test.cpp
-  tests/engine/preview/textureview_test.cpp
   tests/engine/preview/weightpreview_test.cpp
   tests/engine/sharpen/contactsheet_test.cpp
-  tests/engine/sharpen/detail_photo_test.cpp)
+  tests/engine/sharpen/detail_photo_test.cpp
+  tests/engine/sharpen/sharpen_fixture.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/median_test.cpp
   tests/engine/fusion/expkernels_test.cpp
@@ -203,8 +204,7 @@ nevko_unity_group(engine_tests
   tests/engine/smooth/streak_fixture.cpp
   tests/engine/testsupport.cpp)
 nevko_unity_group(engine_tests
-  tests/engine/sharpen/adaptivesharp_test.cpp
-  tests/engine/sharpen/sharpen_fixture.cpp)
+  tests/engine/sharpen/adaptivesharp_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/sharpen/dirsharpen_test.cpp)
 nevko_unity_group(engine_tests

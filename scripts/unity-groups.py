@@ -57,6 +57,12 @@ TEST_MACROS = {"TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "INSTAN
                "BENCHMARK_TEMPLATE", "BENCHMARK_MAIN", "QTEST_MAIN", "NEVKO_REGISTER_QTEST"}
 NAME_KINDS = {"function", "variable", "class", "struct", "union", "enum", "typedef", "enumerator",
               "prototype"}
+# Files kept out of the groups by hand, and why.
+KEEP_ALONE = {
+    # Inlined beside its group's files, GCC 12 takes the HSV channels the test reads after
+    # RZ_ColourToHSV for possibly unset (-Wmaybe-uninitialized); its inputs are never black.
+    "tests/engine/colour/hue_test.cpp": "GCC's may-be-uninitialised warning inside a group",
+}
 HARMLESS_STD = {"std::placeholders", "std::literals", "std::chrono_literals", "std::string_literals",
                 "std::literals::chrono_literals", "std::literals::string_literals"}
 
@@ -212,7 +218,7 @@ class Unit:
         text = strip_comments(open(path, encoding="utf-8", errors="replace").read())
         self.words = set(re.findall(r"\b[A-Za-z_]\w*\b", text))
         scopes = Scopes(text)
-        self.alone = []
+        self.alone = [KEEP_ALONE[path]] if path in KEEP_ALONE else []
         # Names this file defines at file scope (anonymous namespaces included: one per
         # translation unit, seen from the file scope), and file-scope macro calls that
         # define something (Q_DECLARE_METATYPE(T)).
