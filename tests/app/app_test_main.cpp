@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     const QByteArray onlyClass = qgetenv("NEVKO_TEST_CLASS");
     int failures = 0;
     int index = 0;
-    for (const QTestFactory& factory : RegisteredQTests()) {
+    for (const auto& [file, factory] : RegisteredQTests()) {
         if (index++ % shards != shard)
             continue;
         std::unique_ptr<QObject> test = factory();

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // NEVKO_QTEST_CLASS=<class name> runs that test class alone.
     const QByteArray only = qgetenv("NEVKO_QTEST_CLASS");
     int failures = 0;
-    for (const QTestFactory& factory : RegisteredQTests()) {
+    for (const auto& [file, factory] : RegisteredQTests()) {
         std::unique_ptr<QObject> test = factory();
         if (!only.isEmpty() && only != test->metaObject()->className())
             continue;

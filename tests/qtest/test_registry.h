@@ -4,17 +4,22 @@
 
 #include <QObject>
 #include <functional>
+#include <map>
 #include <memory>
-#include <vector>
+#include <string>
 
 using QTestFactory = std::function<std::unique_ptr<QObject>()>;
 
-inline std::vector<QTestFactory>& RegisteredQTests()
+// The factories keyed by the path of the file that registers them: the classes run in the
+// order of their files' paths, and in registration order within one file, whatever order
+// the linker gives the files' static initialisers (a unity build compiles several test
+// files as one object).
+inline std::multimap<std::string, QTestFactory>& RegisteredQTests()
 {
-    static std::vector<QTestFactory> factories;
+    static std::multimap<std::string, QTestFactory> factories;
     return factories;
 }
 
 #define NEVKO_REGISTER_QTEST(Class)                                                 \
-    static const bool nevko_registered_##Class = (RegisteredQTests().push_back(    \
-        [] { return std::unique_ptr<QObject>(new Class); }), true);
+    static const bool nevko_registered_##Class = (RegisteredQTests().emplace(      \
+        __FILE__, [] { return std::unique_ptr<QObject>(new Class); }), true);
