@@ -1,12 +1,15 @@
 # Unity build of the test executables, the benchmark and the Qt-heavy libraries (model,
 # GUI, application): the files of a group compile as one translation unit, so GoogleTest,
 # Qt and the standard headers are parsed once per group instead of once per file (the
-# tests took two thirds of a cold build's processor time). NevkoUnityGroups.cmake lists the groups, written by scripts/unity-groups.py so
-# that no two files of a group clash (names defined at file scope, macros, using-
-# directives). A file in no group compiles on its own. The other libraries compile file
-# by file (the engine's kernels are cheap to compile one by one). -DNEVKO_UNITY_BUILD=OFF compiles every file on its own (quicker rebuilds of one
-# test file).
-option(NEVKO_UNITY_BUILD "Compile the tests, the benchmark and the model, GUI and application libraries in unity groups" ON)
+# tests took two thirds of a cold build's processor time). NevkoUnityGroups.cmake lists
+# the groups, written by scripts/unity-groups.py so that no two files of a group clash
+# (names defined at file scope, macros, using-directives). A file in no group compiles on
+# its own. The other libraries compile file by file (the engine's kernels are cheap to
+# compile one by one). -DNEVKO_UNITY_BUILD=OFF compiles every file on its own (quicker
+# rebuilds of one test file).
+option(NEVKO_UNITY_BUILD
+  "Compile the tests, the benchmark and the model, GUI and application libraries in unity groups"
+  ON)
 # nevko_unity_group(<target> <file>...): one group of the target's files (paths from the
 # source root), kept in NEVKO_UNITY_GROUPS_<target> as one comma-separated string a group.
 macro(nevko_unity_group target)
