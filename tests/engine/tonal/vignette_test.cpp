@@ -261,6 +261,33 @@ TEST_F(PositionKernelTest, ZeroLengthLineGradesRadiallyAndGreyTintsApplyNone)
     EXPECT_FALSE(vignette(1.0f, 0.5f, 0.2f) == white);
 }
 
+// A tint with two equal components is still a colour: yellow, cyan and magenta, each with
+// one pair of equal components, tint the darkened parts in both tasks.
+TEST_F(PositionKernelTest, TintsWithTwoEqualComponentsAreColours)
+{
+    const int w = 40, h = 40;
+    const Picture16 src = NoisePicture(w, h, 2);
+    auto rows = [](float r, float g, float b) {
+        return std::vector<std::vector<float>>{{0.2f}, {0.4f}, {0.5f}, {0.5f, 0.5f}, {0, 0, r, g, b}};
+    };
+    const float tints[][3] = {{1.0f, 1.0f, 0.2f}, {0.2f, 1.0f, 1.0f}, {1.0f, 0.2f, 1.0f}};
+    for (float opacity : {100.0f, 70.0f}) {  // reduced and full task
+        RZ_Params grey = Record(kVignette, w, h, rows(1, 1, 1), 0, opacity, false);
+        Picture16 untinted(src.size());
+        ASSERT_EQ(RunKernelByName("RZ_calcPixelVignette", w, h, src.data(), untinted.data(), 6, 6, &grey), 0);
+        for (const auto& t : tints) {
+            SCOPED_TRACE(std::to_string(t[0]) + "," + std::to_string(t[1]) + "," + std::to_string(t[2]) +
+                         " opacity " + std::to_string(opacity));
+            const RZ_Params p = Record(kVignette, w, h, rows(t[0], t[1], t[2]), 0, opacity, false);
+            Check(kVignette, src, w, h, p);
+            RZ_Params q = p;
+            Picture16 tinted(src.size());
+            ASSERT_EQ(RunKernelByName("RZ_calcPixelVignette", w, h, src.data(), tinted.data(), 6, 6, &q), 0);
+            EXPECT_FALSE(tinted == untinted);
+        }
+    }
+}
+
 TEST_F(PositionKernelTest, CenterLightBrightensTheExactCentreToWhite)
 {
     const int w = 41, h = 21;  // the centre exactly on pixel (20, 10)
