@@ -96,6 +96,8 @@ TEST(LoadScalingSize, NarrowPicturesWithoutAFittingSizeAreRefused)
         {"widest that fits", 16300, 249, -1, -1, true},
         {"explicit size too wide", 6000, 4000, 20000, 300, false},
         {"explicit size within", 6000, 4000, 16383, 300, true},
+        {"explicit size too high", 6000, 4000, 300, 16384, false},
+        {"explicit height within", 6000, 4000, 300, 16383, true},
     };
     for (const SNarrow& c : cases) {
         float w = 0.f, h = 0.f;
