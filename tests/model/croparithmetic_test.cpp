@@ -77,4 +77,28 @@ TEST(CropArithmetic, SeriesMinimum)
     EXPECT_EQ(y2, 250);
 }
 
+// A crop lower than the minimum grows by one row above and one below per step until it
+// meets an edge, then only on the other side, and stops at the series' own height; the
+// columns stay as they are, and the low height alone makes the result -9.
+TEST(CropArithmetic, LowCropGrowsVerticallyToTheSeriesMinimum)
+{
+    struct SCase { const char* name; int W, H; float t, b; int T, B; };
+    const SCase cases[] = {
+        {"about its middle", 600, 1000, 0.5f, 0.546875f, 398, 648},   // rows 500..546
+        {"from the bottom edge up", 1000, 800, 0.875f, 0.9375f, 550, 800},  // rows 700..750
+        {"from the top edge down", 1000, 800, 0.0125f, 0.0625f, 0, 250},    // rows 10..50
+        {"series lower than the minimum", 1000, 200, 0.25f, 0.5f, 0, 200},   // rows 50..100
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SCropData d = Record(0.125f, c.t, 0.875f, c.b, -1.f);
+        int x1 = -7, x2 = -7, y1 = -7, y2 = -7;
+        EXPECT_EQ(CalcCropRectCoordsFromCropData(&d, c.W, c.H, &x1, &x2, &y1, &y2), -9);
+        EXPECT_EQ(x1, c.W / 8);
+        EXPECT_EQ(x2, c.W * 7 / 8);
+        EXPECT_EQ(y1, c.T);
+        EXPECT_EQ(y2, c.B);
+    }
+}
+
 } // namespace
