@@ -856,6 +856,7 @@ TEST_F(StoredProject, PreviewScalingIsRestoredOrDerivedFromTheSizes)
         {"stored", QVariant(), false, kFixtureScaling},
         {"missing", QVariant(), true, 0.8f},
         {"zero", QVariant(0.0), false, 0.8f},
+        {"one, the top of the range, as stored", QVariant(1.0), false, 1.0f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
