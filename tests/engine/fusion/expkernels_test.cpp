@@ -345,6 +345,31 @@ TEST_F(ExpKernels, QuadriclinearMatchesScalarReference)
     }
 }
 
+// Measures beyond 1 give the full weight and negative ones the least weight 1, in the
+// windowed and in the four-neighbour pass. A grey pattern whose direct neighbours always
+// differ, with the bilateral power at its smallest: at gain 8 (series weight 1, as for an
+// exposure of global weight 1) every measure lies above 1; at gain -1 (series weight -0.5,
+// from a global weight of -1) every measure is negative.
+TEST_F(ExpKernels, QuadriclinearMeasuresOutsideZeroToOneSaturate)
+{
+    const int w = 48, h = 30;
+    Picture pic((size_t)w * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                pic[((size_t)y * w + x) * 3 + c] = (uint16_t)(20000 + ((7 * x + 13 * y) % 16) * 1500);
+    struct SCase { float p2; uint16_t expected; };
+    for (float p0 : {0.0f, 0.1f}) {  // four-neighbour pass and radius 5
+        for (const SCase& c : {SCase{1.0f, 65535}, SCase{-0.5f, 1}}) {
+            SCOPED_TRACE("p0 " + std::to_string(p0) + " p2 " + std::to_string(c.p2));
+            Map map((size_t)w * h, 0);
+            ASSERT_EQ(RunByName("RZ_calcPixelHDRquadriclinear", w, h, pic, map, MakeParams(p0, 1.0f, c.p2, 0.5f, 1.0f)),
+                      0);
+            EXPECT_EQ(std::count(map.begin(), map.end(), c.expected), (long)map.size());
+        }
+    }
+}
+
 TEST_F(ExpKernels, DetailWindowSumsMatchDirectSums)
 {
     const int w = 48, h = 30;
