@@ -370,6 +370,114 @@ TEST_F(AlignStagesTest, RotationAndScaleAreFound)
     }
 }
 
+// The coarse angle sweep ends after three falls in a row once a score lies below 95 % of
+// the score at angle 0, so a better angle further out is never tried; falls that stay
+// above 95 %, or only two falls, do not end it. The reference map is put together from
+// the image's own level map so that each part matches at chosen angles: part A at angle 0
+// (its matches fade as the angle grows), part F at the far angle, part C (inside a flat
+// disk about the centre) at every angle, and the rest (a level no map holds) at none.
+// A and F lie 90 pixels or more from the centre, where each step moves them far enough to
+// change what they meet.
+TEST_F(AlignStagesTest, RotateSweepStopsAfterThreeFallsBelowTheStartScore)
+{
+    const int w = 320, h = 240;
+    // Ten steps per direction up to 10 degrees (coarse steps 2, 4, ... 10), about the image
+    // centre alone.
+    const int N = 10;
+    struct SRotateSettings {
+        int steps = RZ_align_rotate_anglesteps, centres = RZ_align_rotate_centersteps;
+        float maxAngle = RZ_align_rotate_maxangle;
+        ~SRotateSettings()
+        {
+            RZ_align_rotate_anglesteps = steps;
+            RZ_align_rotate_centersteps = centres;
+            RZ_align_rotate_maxangle = maxAngle;
+        }
+    } restore;
+    RZ_align_rotate_anglesteps = N;
+    RZ_align_rotate_centersteps = 0;
+    RZ_align_rotate_maxangle = 10.0f;
+    auto angle = [&](int i) {
+        const float q = (float)i / (float)N;
+        return q * q * (RZ_align_rotate_maxangle / 180.0f * 3.14159265f);
+    };
+    const double cx = w * 0.5, cy = h * 0.5;
+    struct SCase {
+        const char* name;
+        double flatRadius;  // radius of the flat disk, 0 for none
+        double shareA, shareF;
+        int farStep;        // coarse step at which part F matches
+        bool found;
+    };
+    const SCase cases[] = {
+        {"three falls below 95 %", 0.0, 0.35, 0.45, 10, false},
+        {"three falls above 95 %", 120.0, 0.1, 0.2, 10, true},
+        {"two falls before the peak", 0.0, 0.3, 0.45, 6, true},
+    };
+    for (const SCase& c : cases) {
+        Picture master = Texture(w, h, 11);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (std::hypot(x - cx, y - cy) < c.flatRadius)
+                    for (int k = 0; k < 3; ++k)
+                        master[((size_t)y * w + x) * 3 + k] = 29490;  // mid grey
+        Map map((size_t)w * h), temp((size_t)w * h);
+        RZ_MT_convertToMTB(master.data(), map.data(), w, h, nullptr, nullptr, nullptr);
+        RZ_MT_smoothMTB(2, w, h, map.data(), temp.data());
+        // The level the candidate of angle a compares with reference pixel (x, y); 200 (no
+        // level) outside the image.
+        auto seen = [&](int x, int y, double a) -> unsigned char {
+            const double px = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
+            const double py = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
+            if (px < 0 || py < 0 || px >= w || py >= h)
+                return 200;
+            return map[(size_t)(int)py * w + (int)px];
+        };
+        Map ref((size_t)w * h, 200);
+        uint32_t seed = 5;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double u = (double)(testsupport::LcgNext(&seed) >> 8) / 16777216.0;
+                const double r = std::hypot(x - cx, y - cy);
+                unsigned char& level = ref[(size_t)y * w + x];
+                if (r < c.flatRadius - 10.0 || (r >= 90.0 && u < c.shareA))
+                    level = map[(size_t)y * w + x];  // C, A
+                else if (r >= 90.0 && u < c.shareA + c.shareF)
+                    level = seen(x, y, angle(c.farStep));  // F
+            }
+        // The score profile of the coarse steps 0, 2, ... 10: falls up to the far step (at
+        // most three), the highest score at the far step, the third fall below or above
+        // 95 % of the start.
+        std::vector<float> s;
+        std::string profile = c.name;
+        for (int i = 0; i <= N; i += 2) {
+            s.push_back(RZ_buildAlignmentRotateSingle(nullptr, ref.data(), map.data(), w, h, angle(i),
+                                                      (float)cx, (float)cy, 0.0f));
+            profile += " " + std::to_string(s.back());
+        }
+        SCOPED_TRACE(profile);
+        const int far = c.farStep / 2;
+        for (int k = 1; k < std::min(far, 4); ++k)
+            ASSERT_LT(s[k], s[k - 1]);
+        for (int k = 0; k < (int)s.size(); ++k) {
+            if (k != far) {
+                ASSERT_GT(s[far], s[k]);
+            }
+        }
+        if (far > 3) {
+            ASSERT_EQ(s[3] < 0.95f * s[0], !c.found);
+        }
+
+        Picture image = master;
+        Outputs o;
+        auto applied = std::make_unique<RZ_AlignTransform>();
+        const int rc = RunStage(kRotate, nullptr, &master, &image, w, h, &ref, &o, applied.get());
+        const bool found = rc == 0 && applied->kind == RZ_ALIGN_TRANSFORM_ROTATE &&
+                           std::fabs(applied->angle - angle(c.farStep)) < 1e-5f;
+        EXPECT_EQ(found, c.found) << "result " << rc << ", angle " << applied->angle;
+    }
+}
+
 TEST_F(AlignStagesTest, SmallZoomAboutTheCentreIsUndoneWithoutShift)
 {
     // A zoom by 1.016 about the centre moves the border by a few pixels and the centre not
