@@ -1,6 +1,7 @@
-// The decoder program and the loader's side of it: finding and starting it, a crash or a
-// hang that costs only its file, the limits, the rebuilt bitmap against in-process
-// decoding, a damaged description, and one valid file per format of the open filter.
+// The decoder program and the loader's side of it: finding and starting it, its
+// confinement, a crash or a hang that costs only its file, the limits, the rebuilt bitmap
+// against in-process decoding, a damaged description, and one valid file per format of
+// the open filter.
 #include "model/imagedecoder.h"
 
 #include "decoder/decodecore.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +125,9 @@ TEST_F(ImageDecoder, IsFoundBesideTheBuildAndAMissingOneIsAnError)
     EXPECT_TRUE(found.endsWith(QStringLiteral("/nevko-decode"))) << found.toStdString();
     QString problem;
     EXPECT_TRUE(CheckDecoderAvailable(&problem)) << problem.toStdString();
+    // The kernel accepts its system-call filter here: every decode of these tests runs
+    // confined.
+    EXPECT_TRUE(DecoderConfined());
 
     // No program at the configured place: no silent fall-back to in-process decoding.
     ShutDownDecoders();
@@ -145,8 +150,9 @@ TEST_F(ImageDecoder, IsFoundBesideTheBuildAndAMissingOneIsAnError)
     EXPECT_TRUE(CheckDecoderAvailable(&problem));
 }
 
-// A decoder that crashes or spins in the middle of a file costs that file only: the reason
-// is reported and the next file loads through a fresh decoder.
+// A decoder that crashes, spins or tries to open a file (what a file that took it over
+// would do; its confinement ends it) in the middle of a file costs that file only: the
+// reason is reported and the next file loads through a fresh decoder.
 TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
 {
     struct SCase {
@@ -159,6 +165,7 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
         {"crash", 1, 30000, 30, "Decoder abgestürzt, Signal 6"},
         {"hang, wall clock", 2, 1500, 60, "Zeitüberschreitung nach 1.5 s"},
         {"hang, processor time", 2, 60000, 1, "Rechenzeit überschritten"},
+        {"opens a file", 3, 30000, 30, "Decoder wegen eines unerlaubten Systemaufrufs beendet"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +187,24 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
         EXPECT_EQ(FreeImage_GetWidth(next), 2048u);
         FreeImage_Unload(next);
         EXPECT_GE(DecodersStarted(), started);
+    }
+}
+
+// The file is opened by the loader, never by the decoder: a pipe (which an open for
+// reading would wait on until a writer comes) is refused at once, detected or not.
+TEST_F(ImageDecoder, PipeIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("shot.jpg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        const SDecodeResult detected = DecodeImageFile(pipe, -1, FIF_LOAD_NOPIXELS, 0);
+        EXPECT_EQ(detected.status, EDecodeStatus::NotAnImage);
+        const SDecodeResult named = DecodeImageFile(pipe, FIF_JPEG, 0, 0);
+        EXPECT_EQ(named.status, EDecodeStatus::Unreadable);
+        EXPECT_EQ(named.bitmap, nullptr);
     }
 }
 
