@@ -22,9 +22,19 @@
 //   sanitizers' messages.
 // Everything else (open, openat, creat, unlink, rename, execve, fork, socket, connect,
 // ioctl, ...) and every call of another architecture's numbering ends the process.
+//
+// The sanitized decoder (CI only) also may create pipes and write to any descriptor it
+// holds (the undefined-behaviour checker tests whether memory is readable by writing it
+// into a pipe) and ask whether standard error is a terminal (ioctl TCGETS, for a report's
+// colours); the sanitizers cache the process's mappings before the filter, so that a
+// report still names the code.
 #include "decoder/confinement.h"
 
 #include <seccomp.h>
+
+#ifdef NEVKO_DECODER_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <cerrno>
 #include <cstddef>
@@ -34,6 +44,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -100,6 +111,16 @@ public:
             Check(seccomp_rule_add(m_Context, SCMP_ACT_ALLOW, call, 1,
                                    SCMP_CMP(index, SCMP_CMP_EQ, value)), name);
     }
+    // Allows the call when its arguments `first` and `second` equal their values.
+    void AllowIfBoth(const char* name, unsigned first, scmp_datum_t firstValue, unsigned second,
+                     scmp_datum_t secondValue)
+    {
+        const int call = seccomp_syscall_resolve_name(name);
+        if (call != __NR_SCMP_ERROR)
+            Check(seccomp_rule_add(m_Context, SCMP_ACT_ALLOW, call, 2,
+                                   SCMP_CMP(first, SCMP_CMP_EQ, firstValue),
+                                   SCMP_CMP(second, SCMP_CMP_EQ, secondValue)), name);
+    }
     // Allows the call when the bits `mask` of its argument `index` are all set.
     void AllowIfBits(const char* name, unsigned index, scmp_datum_t mask)
     {
@@ -145,6 +166,11 @@ void CloseOtherDescriptors(const SConfinedDescriptors& keep)
         for (int fd = from; fd <= to; ++fd)
             ::close(fd);
     };
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing >= 0 && nothing != STDIN_FILENO) {
+        ::dup2(nothing, STDIN_FILENO);
+        ::close(nothing);
+    }
     int low = keep.socket < keep.pixels ? keep.socket : keep.pixels;
     int high = keep.socket < keep.pixels ? keep.pixels : keep.socket;
     if (low <= STDERR_FILENO)
@@ -193,8 +219,13 @@ bool ConfineDecoder(const SConfinedDescriptors& descriptors, std::string* proble
     filter.Allow({"getrusage", "sysinfo", "clock_gettime", "clock_getres", "gettimeofday", "nanosleep",
                   "clock_nanosleep", "getrandom"});
     // Messages on standard error.
+#ifdef NEVKO_DECODER_SANITIZED
+    filter.Allow({"write", "writev", "pipe2"});
+    filter.AllowIfBoth("ioctl", 0, STDERR_FILENO, 1, TCGETS);
+#else
     filter.AllowIf("write", 0, STDERR_FILENO);
     filter.AllowIf("writev", 0, STDERR_FILENO);
+#endif
     if (!filter.Problem().empty())
         return fail(filter.Problem());
 
@@ -216,6 +247,10 @@ bool ConfineDecoder(const SConfinedDescriptors& descriptors, std::string* proble
         sigaction(SIGSYS, &previous, nullptr);
         return fail(std::string("no new privileges: ") + std::strerror(error));
     }
+#ifdef NEVKO_DECODER_SANITIZED
+    __sanitizer_sandbox_arguments sanitizer{};
+    __sanitizer_sandbox_on_notify(&sanitizer);
+#endif
     result = seccomp_load(filter.Context());
     if (result < 0) {
         sigaction(SIGSYS, &previous, nullptr);

@@ -9,6 +9,16 @@
 
 #include <string>
 
+// Defined when the decoder is built with the address sanitizer (the CI's sanitizer stage).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NEVKO_DECODER_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NEVKO_DECODER_SANITIZED 1
+#endif
+
 namespace nevko::decode {
 
 // Descriptors the decoder works on after confinement.
@@ -18,12 +28,14 @@ struct SConfinedDescriptors {
 };
 
 // Closes every descriptor above standard error except the given ones (the decoder starts
-// with whatever its parent left open).
+// with whatever its parent left open) and reads standard input from /dev/null: after
+// confinement the only file the decoder reads is the one of its request.
 void CloseOtherDescriptors(const SConfinedDescriptors& keep);
 
 // Sets "no new privileges" and installs the system-call filter in every thread of the
 // process. A system call outside the filter ends the process with SIGSYS after a line on
-// standard error naming the call. Returns false, with the reason in *problem, when the
+// standard error naming the call. A sanitized decoder also gets what the sanitizers' checks
+// and reports need (see confinement.cpp). Returns false, with the reason in *problem, when the
 // kernel refuses the filter; the process then runs unconfined (with no new privileges set
 // when only the filter failed).
 bool ConfineDecoder(const SConfinedDescriptors& descriptors, std::string* problem);

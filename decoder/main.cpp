@@ -36,15 +36,6 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NEVKO_DECODER_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define NEVKO_DECODER_SANITIZED 1
-#endif
-
 namespace {
 
 using namespace nevko::decode;
