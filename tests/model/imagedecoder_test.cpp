@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,10 +209,10 @@ TEST_F(ImageDecoder, PipeIsRefusedWithoutWaiting)
     }
 }
 
-// Kills every decoder this process started (SIGKILL); returns how many.
-int KillOwnDecoders()
+// Process ids of the decoders this process started.
+QList<int> OwnDecoders()
 {
-    int killed = 0;
+    QList<int> pids;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
@@ -224,12 +225,50 @@ int KillOwnDecoders()
         const QByteArray line = stat.readAll();
         const int close = line.lastIndexOf(')');
         const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (line.contains("(nevko-decode)") && fields.size() > 1 && fields[1].toInt() == getpid()) {
-            ::kill(pid, SIGKILL);
-            ++killed;
-        }
+        if (line.contains("(nevko-decode)") && fields.size() > 1 && fields[1].toInt() == getpid())
+            pids << pid;
     }
-    return killed;
+    return pids;
+}
+
+// Kills every decoder this process started (SIGKILL); returns how many.
+int KillOwnDecoders()
+{
+    const QList<int> pids = OwnDecoders();
+    for (const int pid : pids)
+        ::kill(pid, SIGKILL);
+    return pids.size();
+}
+
+// A decoder keeps nothing its parent left open: a writable file that the program holds
+// without close-on-exec is not among its descriptors, standard input is /dev/null, and it
+// runs with no new privileges under its filter.
+TEST_F(ImageDecoder, DecoderHoldsOnlyItsOwnDescriptors)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString held = dir.filePath(QStringLiteral("held.ini"));
+    const int leaked = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(leaked, 0);
+    ShutDownDecoders();
+    ASSERT_TRUE(DecoderConfined());
+    ::close(leaked);
+    const QList<int> pids = OwnDecoders();
+    ASSERT_EQ(pids.size(), 1);
+    const QString fds = QStringLiteral("/proc/%1/fd/").arg(pids.first());
+    QStringList targets;
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof(target));
+        targets << fd + QStringLiteral(" ") + QString::fromLocal8Bit(target, length > 0 ? int(length) : 0);
+    }
+    EXPECT_FALSE(targets.join(QLatin1Char('\n')).contains(QStringLiteral("held.ini"))) << targets.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(targets.contains(QStringLiteral("0 /dev/null"))) << targets.join(QLatin1Char('\n')).toStdString();
+    QFile status(QStringLiteral("/proc/%1/status").arg(pids.first()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    EXPECT_TRUE(text.contains("NoNewPrivs:\t1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Seccomp:\t2")) << text.toStdString();
 }
 
 // Decoders killed from outside while they wait in the pool are replaced, not used.
