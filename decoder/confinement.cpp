@@ -16,7 +16,7 @@
 // - signals to itself (tgkill of its own process; rt_sigprocmask, rt_sigreturn,
 //   sigaltstack): abort() and the sanitizers' reports;
 // - its own limits and usage (prlimit64 of itself, getrusage), the memory totals (sysinfo:
-//   libtiff asks it before large allocations), clocks and sleeps,
+//   glibc's qsort asks for them, libtiff sorts its tag tables), clocks and sleeps,
 //   getrandom, getpid, exit_group;
 // - writing to standard error only (write, writev on descriptor 2): FreeImage's and the
 //   sanitizers' messages.
@@ -26,15 +26,11 @@
 // The sanitized decoder (CI only) also may create pipes and write to any descriptor it
 // holds (the undefined-behaviour checker tests whether memory is readable by writing it
 // into a pipe) and ask whether standard error is a terminal (ioctl TCGETS, for a report's
-// colours); the sanitizers cache the process's mappings before the filter, so that a
-// report still names the code.
+// colours). A sanitizer's report still ends after its first lines (kind, address, access),
+// where it would read /proc/self/maps to name the code.
 #include "decoder/confinement.h"
 
 #include <seccomp.h>
-
-#ifdef NEVKO_DECODER_SANITIZED
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 #include <cerrno>
 #include <cstddef>
@@ -247,10 +243,6 @@ bool ConfineDecoder(const SConfinedDescriptors& descriptors, std::string* proble
         sigaction(SIGSYS, &previous, nullptr);
         return fail(std::string("no new privileges: ") + std::strerror(error));
     }
-#ifdef NEVKO_DECODER_SANITIZED
-    __sanitizer_sandbox_arguments sanitizer{};
-    __sanitizer_sandbox_on_notify(&sanitizer);
-#endif
     result = seccomp_load(filter.Context());
     if (result < 0) {
         sigaction(SIGSYS, &previous, nullptr);
