@@ -2,14 +2,20 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 namespace nevko::decode {
 
@@ -60,7 +66,8 @@ private:
     std::vector<std::string> m_Dropped;
 };
 
-// FreeImage input through a C stream, so that detection opens the file once.
+// FreeImage input through a C stream on a duplicate of the caller's descriptor: buffered
+// reads as FreeImage_Load's own stream has, and the caller's descriptor stays open.
 unsigned ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
     return static_cast<unsigned>(std::fread(buffer, size, count, static_cast<FILE*>(handle)));
@@ -72,6 +79,40 @@ int SeekProc(fi_handle handle, long offset, int origin)
 }
 long TellProc(fi_handle handle) { return std::ftell(static_cast<FILE*>(handle)); }
 
+class CFileStream
+{
+public:
+    explicit CFileStream(int file)
+    {
+        const int copy = file >= 0 ? ::dup(file) : -1;
+        if (copy >= 0 && !(m_pFile = ::fdopen(copy, "rb")))
+            ::close(copy);
+        Rewind();
+    }
+    ~CFileStream()
+    {
+        if (m_pFile)
+            std::fclose(m_pFile);
+    }
+    CFileStream(const CFileStream&) = delete;
+    CFileStream& operator=(const CFileStream&) = delete;
+
+    FILE* Get() const { return m_pFile; }
+    void Rewind()
+    {
+        if (m_pFile)
+            std::fseek(m_pFile, 0, SEEK_SET);
+    }
+
+private:
+    FILE* m_pFile = nullptr;
+};
+
+FreeImageIO StreamIO()
+{
+    return FreeImageIO{ReadProc, WriteProc, SeekProc, TellProc};
+}
+
 // Formats that Qt's reader takes over when FreeImage refuses a valid file, with Qt's
 // format name: Debian's FreeImage refuses BMP files with the V4 and V5 headers.
 const char* QtFallbackFormat(int format)
@@ -81,10 +122,12 @@ const char* QtFallbackFormat(int format)
 
 // Qt's reader as the fallback: 32-bit BGRA for pictures with alpha, else 24-bit BGR,
 // FreeImage's bottom-up rows; the header alone for FIF_LOAD_NOPIXELS.
-FIBITMAP* DecodeWithQt(const QByteArray& path, const char* qtFormat, int flags, int limitMB)
+FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int limitMB)
 {
-    QImageReader reader(QString::fromUtf8(path), qtFormat);
+    QImageReader reader(device, qtFormat);
     reader.setAutoTransform(false);
+    // The named format's reader only: no probing of other plug-ins on a file from outside.
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(limitMB > 0 ? limitMB : 1);
     if (!reader.canRead())
         return nullptr;
@@ -129,6 +172,17 @@ FIBITMAP* DecodeWithQt(const QByteArray& path, const char* qtFormat, int flags, 
     return bitmap;
 }
 
+// Qt's reader of the file open at `file` (from its start), as the fallback.
+FIBITMAP* DecodeWithQt(int file, const char* qtFormat, int flags, int limitMB)
+{
+    if (::lseek(file, 0, SEEK_SET) != 0)
+        return nullptr;
+    QFile device;
+    if (!device.open(file, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return nullptr;
+    return DecodeWithQt(&device, qtFormat, flags, limitMB);
+}
+
 }  // namespace
 
 bool IsOpenFilterFormat(int format)
@@ -146,36 +200,36 @@ void EnableOpenFilterPluginsOnly()
         FreeImage_SetPluginEnabled(static_cast<FREE_IMAGE_FORMAT>(i), IsOpenFilterFormat(i));
 }
 
-int DetectImageFormat(const QByteArray& path)
+int DetectImageFormat(int file, const QByteArray& name)
 {
     CWarningScope quiet(nullptr);
     int found = FIF_UNKNOWN;
-    if (FILE* file = std::fopen(path.constData(), "rb")) {
-        FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
+    CFileStream stream(file);
+    if (FILE* handle = stream.Get()) {
+        FreeImageIO io = StreamIO();
         const int count = FreeImage_GetFIFCount();
         for (int i = 0; i < count && found == FIF_UNKNOWN; ++i) {
             if (!IsOpenFilterFormat(i))
                 continue;
-            std::fseek(file, 0, SEEK_SET);
-            if (!FreeImage_ValidateFromHandle(static_cast<FREE_IMAGE_FORMAT>(i), &io, file))
+            stream.Rewind();
+            if (!FreeImage_ValidateFromHandle(static_cast<FREE_IMAGE_FORMAT>(i), &io, handle))
                 continue;
             found = i;
             // Many camera RAW files carry a TIFF signature: FreeImage asks its RAW reader too.
-            std::fseek(file, 0, SEEK_SET);
-            if (i == FIF_TIFF && FreeImage_ValidateFromHandle(FIF_RAW, &io, file))
+            stream.Rewind();
+            if (i == FIF_TIFF && FreeImage_ValidateFromHandle(FIF_RAW, &io, handle))
                 found = FIF_RAW;
         }
-        std::fclose(file);
     }
     if (found == FIF_UNKNOWN) {
-        const int byName = FreeImage_GetFIFFromFilename(path.constData());
+        const int byName = FreeImage_GetFIFFromFilename(name.constData());
         if (IsOpenFilterFormat(byName))
             found = byName;
     }
     return found;
 }
 
-FIBITMAP* DecodeImage(const QByteArray& path, int format, int flags, int qtAllocationLimitMB,
+FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
                       std::vector<std::string>* warnings)
 {
     if (!IsOpenFilterFormat(format))
@@ -184,16 +238,45 @@ FIBITMAP* DecodeImage(const QByteArray& path, int format, int flags, int qtAlloc
     if (!FreeImage_FIFSupportsReading(fif))
         return nullptr;
     CWarningScope collect(warnings);
-    FIBITMAP* bitmap = FreeImage_Load(fif, path.constData(), flags);
+    FIBITMAP* bitmap = nullptr;
+    {
+        CFileStream stream(file);
+        if (FILE* handle = stream.Get()) {
+            FreeImageIO io = StreamIO();
+            bitmap = FreeImage_LoadFromHandle(fif, &io, handle, flags);
+        } else if (warnings) {
+            warnings->push_back(std::string("cannot read the file: ") + std::strerror(errno));
+        }
+    }
     if (!bitmap) {
         if (const char* qtFormat = QtFallbackFormat(format)) {
-            bitmap = DecodeWithQt(path, qtFormat, flags, qtAllocationLimitMB);
+            bitmap = DecodeWithQt(file, qtFormat, flags, qtAllocationLimitMB);
             // FreeImage's complaint was about a file Qt read after all.
             if (bitmap && warnings)
                 warnings->clear();
         }
     }
     return bitmap;
+}
+
+void PrepareDecoding()
+{
+    // glibc sets up its thread signals when the process starts its first thread (libraw's
+    // OpenMP team, Qt's conversion threads start theirs in the middle of a decode).
+    std::thread([] {}).join();
+    // A 1 x 1 BMP through Qt's reader as the fallback reads it: Qt scans its plug-in
+    // folders and sets up its BMP reader on first use.
+    static const unsigned char kPixel[] = {
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                  // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,     // info header
+        4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0};                                                    // one red pixel
+    QByteArray bytes(reinterpret_cast<const char*>(kPixel), sizeof(kPixel));
+    QBuffer device(&bytes);
+    if (device.open(QIODevice::ReadOnly)) {
+        if (FIBITMAP* bitmap = DecodeWithQt(&device, QtFallbackFormat(FIF_BMP), 0, 1))
+            FreeImage_Unload(bitmap);
+    }
 }
 
 std::uint64_t BitmapBytes(unsigned width, unsigned height, unsigned bpp)

@@ -27,18 +27,26 @@ bool IsOpenFilterFormat(int format);
 // program calls it once at start; the program itself keeps all plug-ins for saving).
 void EnableOpenFilterPluginsOnly();
 
-// Format of the file: by contents among the open-filter formats (in FreeImage's own
-// order), else by the file name's extension when that names one of them; -1 when neither.
-// `path` is the file's 8-bit (UTF-8) name, opened as it is.
-int DetectImageFormat(const QByteArray& path);
+// Format of the file open at descriptor `file` (read from its start; the descriptor stays
+// open): by contents among the open-filter formats (in FreeImage's own order), else by the
+// extension of `name` (the file's name, for its extension only) when that names one of
+// them; -1 when neither.
+int DetectImageFormat(int file, const QByteArray& name);
 
-// Decodes the file in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS
-// for the header only). When FreeImage refuses a valid file of a format that Qt's image
-// reader also reads (BMP with the newer headers), Qt's reader decodes it, with at most
-// `qtAllocationLimitMB` megabytes for its picture. FreeImage's messages during the call
-// are appended to `warnings` (may be null). Returns the bitmap (caller unloads) or null.
-FIBITMAP* DecodeImage(const QByteArray& path, int format, int flags, int qtAllocationLimitMB,
+// Decodes the file open at descriptor `file` (read from its start; the descriptor stays
+// open) in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS for the header
+// only). When FreeImage refuses a valid file of a format that Qt's image reader also reads
+// (BMP with the newer headers), Qt's reader decodes it, with at most `qtAllocationLimitMB`
+// megabytes for its picture. FreeImage's messages during the call are appended to
+// `warnings` (may be null). Returns the bitmap (caller unloads) or null. Opens no file.
+FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
                       std::vector<std::string>* warnings);
+
+// Runs once what the decoders load or set up on first use (the first thread of the
+// process, Qt's list of image plug-ins and its BMP reader), so that a process that may
+// open no files and install no signal handlers after its start-up still decodes every
+// format.
+void PrepareDecoding();
 
 // Bytes of picture memory a decode of a width x height x bpp header needs (one
 // bitmap of FreeImage's row pitch).

@@ -4,7 +4,8 @@
 // every metadata tag) with which the loader rebuilds it in its own process.
 //
 // Transport: one stream socket per decoder. Every message is a 4-byte little-endian byte
-// count and that many bytes. A picture's pixels (FreeImage's rows, bottom-up, each
+// count and that many bytes. A decode request carries the file, opened for reading by the
+// loader, as a descriptor: the decoder opens no file itself. A picture's pixels (FreeImage's rows, bottom-up, each
 // FreeImage_GetLine bytes long) lie at the start of the decoder's pixel memory, a memfd
 // the loader made when it started the decoder, sealed against shrinking (so reading it
 // can never fault), that the decoder grows as needed and both keep mapped; the answer
@@ -35,13 +36,13 @@ FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TY
 
 namespace nevko::decode {
 
-inline constexpr std::uint32_t kProtocolVersion = 2;
+inline constexpr std::uint32_t kProtocolVersion = 3;
 // Largest message (the description of a bitmap: metadata and ICC profile).
 inline constexpr std::uint32_t kMaxMessageBytes = 64u << 20;
 
 enum ERequest : std::uint32_t {
-    kRequestHello = 1,    // answer: version and whether the decoder runs sanitized
-    kRequestDecode = 2,   // detect (format < 0) and decode one file
+    kRequestHello = 1,    // answer: version and the kHello* flags in its format
+    kRequestDecode = 2,   // detect (format < 0) and decode the file sent with the request
     kRequestQuit = 3,     // end the decoder
 };
 
@@ -50,6 +51,13 @@ enum ETestHook : std::uint32_t {
     kTestHookNone = 0,
     kTestHookCrash = 1,   // the decoder aborts before it answers
     kTestHookHang = 2,    // the decoder spins until a limit ends it
+    kTestHookOpenFile = 3,  // the decoder opens the file by its name (its confinement ends it)
+};
+
+// Flags of the greeting's answer (in its format field).
+enum EHelloFlags : std::int32_t {
+    kHelloSanitized = 1,  // built with the address sanitizer: no address-space limit
+    kHelloConfined = 2,   // runs confined (the kernel accepted its system-call filter)
 };
 
 struct SRequest {
@@ -62,7 +70,9 @@ struct SRequest {
     std::uint64_t wholeBytes = 0;
     std::uint32_t cpuSeconds = 0;    // processor time of the decode; 0: no limit
     std::uint32_t testHook = kTestHookNone;
-    std::string path;                // UTF-8 bytes of the file name
+    // UTF-8 bytes of the file's name, for detection by its extension only: the file itself
+    // comes with the request as a descriptor (SCM_RIGHTS).
+    std::string path;
 };
 
 enum EAnswer : std::uint32_t {

@@ -3,13 +3,17 @@
 // Started by the loader with one end of a socket pair as descriptor 3 ("--socket 3") and
 // the shared pixel memory as descriptor 4 ("--pixels 4", a memfd that cannot shrink), it
 // answers requests until the socket closes or a quit request comes (see
-// decodeprotocol.h). The pixel memory stays mapped across files, so a picture's rows are
-// copied into pages that are already there. Each decode runs under the limits of its request: an address-space
-// limit (RLIMIT_AS) of the memory the request allows on top of what the decoder already
-// maps, and a processor-time limit (RLIMIT_CPU, which ends the process with SIGXCPU).
-// The loader adds a wall-clock timeout and ends the decoder when it is exceeded. The
-// decoder holds nothing of the program's state; a file that crashes it costs only that
-// file.
+// decodeprotocol.h). Each decode request brings the file as a descriptor the loader
+// opened: after its start-up the decoder is confined (confinement.h) and can open no file
+// itself, nor start a program or reach the network; a file that takes it over can only
+// read what it was handed and answer on its socket. The pixel memory stays mapped across
+// files, so a picture's rows are copied into pages that are already there. Each decode
+// runs under the limits of its request: an address-space limit (RLIMIT_AS) of the memory
+// the request allows on top of what the decoder already maps, and a processor-time limit
+// (RLIMIT_CPU, which ends the process with SIGXCPU). The loader adds a wall-clock timeout
+// and ends the decoder when it is exceeded. The decoder holds nothing of the program's
+// state; a file that crashes it costs only that file.
+#include "decoder/confinement.h"
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
@@ -32,15 +36,6 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NEVKO_DECODER_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define NEVKO_DECODER_SANITIZED 1
-#endif
-
 namespace {
 
 using namespace nevko::decode;
@@ -56,17 +51,33 @@ constexpr bool kSanitized = false;
 // Freed heap the decoder keeps for the next file.
 constexpr int kKeptBytes = 128 << 20;
 
+// /proc/self/status and /proc/self/statm, opened before the confinement and read again
+// from their start for each figure.
+int g_iStatusFile = -1;
+int g_iStatmFile = -1;
+
+void OpenOwnFigures()
+{
+    g_iStatusFile = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    g_iStatmFile = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+}
+
+// The current text of one of them (empty when it cannot be read).
+std::string ReadOwnFigures(int file)
+{
+    char text[4096];
+    const ssize_t got = file >= 0 ? pread(file, text, sizeof(text) - 1, 0) : -1;
+    return std::string(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+}
+
 // Bytes of private writable memory the process maps now ("VmData").
 std::uint64_t DataBytes()
 {
     unsigned long long kilobytes = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof(line), f))
-            if (std::sscanf(line, "VmData: %llu kB", &kilobytes) == 1)
-                break;
-        std::fclose(f);
-    }
+    const std::string status = ReadOwnFigures(g_iStatusFile);
+    const std::size_t at = status.find("VmData:");
+    if (at != std::string::npos && std::sscanf(status.c_str() + at, "VmData: %llu kB", &kilobytes) != 1)
+        kilobytes = 0;
     return static_cast<std::uint64_t>(kilobytes) * 1024u;
 }
 
@@ -74,11 +85,8 @@ std::uint64_t DataBytes()
 std::uint64_t MappedBytes()
 {
     unsigned long long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%llu", &pages) != 1)
-            pages = 0;
-        std::fclose(f);
-    }
+    if (std::sscanf(ReadOwnFigures(g_iStatmFile).c_str(), "%llu", &pages) != 1)
+        pages = 0;
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
@@ -161,7 +169,7 @@ private:
     std::uint64_t m_uMapped = 0;
 };
 
-void RunTestHook(std::uint32_t hook)
+void RunTestHook(std::uint32_t hook, const std::string& path)
 {
     if (hook == kTestHookCrash)
         std::abort();
@@ -170,15 +178,21 @@ void RunTestHook(std::uint32_t hook)
         for (;;)
             spin = spin + 1;
     }
+    // What a file that took the decoder over would try: open another file by its name.
+    if (hook == kTestHookOpenFile) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file >= 0)
+            close(file);
+    }
 }
 
-bool Decode(int socket, const SRequest& request, CPixelMemory& pixels)
+bool Decode(int socket, const SRequest& request, int file, CPixelMemory& pixels)
 {
     SAnswer answer;
-    const QByteArray path = QByteArray::fromStdString(request.path);
+    const QByteArray name = QByteArray::fromStdString(request.path);
     {
         CLimitScope limits(request.memoryBytes, request);
-        answer.format = request.format >= 0 ? request.format : DetectImageFormat(path);
+        answer.format = request.format >= 0 ? request.format : DetectImageFormat(file, name);
     }
     // A header read of a format FreeImage cannot read headers of alone decodes the whole
     // picture: it gets the memory of a whole decode.
@@ -188,13 +202,13 @@ bool Decode(int socket, const SRequest& request, CPixelMemory& pixels)
         wholeForHeader && request.wholeBytes > request.memoryBytes ? request.wholeBytes : request.memoryBytes;
     {
         CLimitScope limits(memoryBytes, request);
-        RunTestHook(request.testHook);
+        RunTestHook(request.testHook, request.path);
         if (!IsOpenFilterFormat(answer.format)) {
             answer.status = kAnswerNotAnImage;
         } else {
             const int qtLimitMB = static_cast<int>(std::min<std::uint64_t>(
                 memoryBytes > 0 ? memoryBytes >> 20 : 1024, 1u << 30));
-            FIBITMAP* bitmap = DecodeImage(path, answer.format, request.flags, qtLimitMB,
+            FIBITMAP* bitmap = DecodeImage(file, answer.format, request.flags, qtLimitMB,
                                            &answer.warnings);
             if (!bitmap) {
                 answer.status = kAnswerUnreadable;
@@ -241,33 +255,50 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 512 << 20);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 
+    // Start-up: everything that reads files (FreeImage's plug-ins, Qt's image plug-in list,
+    // the figures of its own memory) happens before the confinement.
+    CloseOtherDescriptors({socket, pixelFd});
+    OpenOwnFigures();
     FreeImage_Initialise(FALSE);
     EnableOpenFilterPluginsOnly();
+    PrepareDecoding();
     CPixelMemory pixels(pixelFd);
+    // A kernel that refuses the filter (one built without seccomp, or a container that
+    // forbids it) leaves the decoder as it was before confinement existed: a process of its
+    // own behind its limits. It says so on every start, and its greeting tells the loader.
+    std::string problem;
+    const bool confined = ConfineDecoder({socket, pixelFd}, &problem);
+    if (!confined)
+        std::fprintf(stderr, "nevko-decode: runs unconfined (%s)\n", problem.c_str());
 
     for (;;) {
         std::string message;
-        if (ReceiveMessage(socket, &message, 1u << 20, nullptr) != kReceiveOk)
+        int file = -1;
+        if (ReceiveMessage(socket, &message, 1u << 20, &file) != kReceiveOk)
             break;
         SRequest request;
-        if (!DecodeRequest(message, &request)) {
-            SAnswer bad;
-            bad.status = kAnswerBadRequest;
-            if (!SendMessage(socket, EncodeAnswer(bad)))
-                break;
-            continue;
-        }
-        if (request.kind == kRequestQuit)
+        const bool understood = DecodeRequest(message, &request);
+        if (understood && request.kind == kRequestQuit) {
+            if (file >= 0)
+                close(file);
             break;
-        if (request.kind == kRequestHello) {
-            SAnswer hello;
-            hello.status = kAnswerOk;
-            hello.format = kSanitized ? 1 : 0;
-            if (!SendMessage(socket, EncodeAnswer(hello)))
-                break;
-            continue;
         }
-        if (!Decode(socket, request, pixels))
+        bool answered = false;
+        if (understood && request.kind == kRequestDecode && file >= 0) {
+            answered = Decode(socket, request, file, pixels);
+        } else {
+            // A greeting, or a request the decoder cannot serve (a decode without its file).
+            SAnswer answer;
+            answer.status = kAnswerBadRequest;
+            if (understood && request.kind == kRequestHello) {
+                answer.status = kAnswerOk;
+                answer.format = (kSanitized ? kHelloSanitized : 0) | (confined ? kHelloConfined : 0);
+            }
+            answered = SendMessage(socket, EncodeAnswer(answer));
+        }
+        if (file >= 0)
+            close(file);
+        if (!answered)
             break;
     }
     // No exit handlers: FreeImage's and the leak checker's would only cost time here.

@@ -9,6 +9,7 @@
 #include "runtime/translate.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -114,7 +115,8 @@ public:
             Stop(false);
             return false;
         }
-        m_bSanitized = answer.format == 1;
+        m_bSanitized = (answer.format & kHelloSanitized) != 0;
+        m_bConfined = (answer.format & kHelloConfined) != 0;
         return true;
     }
 
@@ -211,6 +213,7 @@ public:
 
     int Socket() const { return m_Socket; }
     bool Sanitized() const { return m_bSanitized; }
+    bool Confined() const { return m_bConfined; }
     int WaitStatus() const { return m_iWaitStatus; }
 
 private:
@@ -236,6 +239,7 @@ private:
     void* m_pMap = nullptr;
     std::uint64_t m_uMapped = 0;
     bool m_bSanitized = false;
+    bool m_bConfined = false;
     int m_iWaitStatus = 0;
 };
 
@@ -329,6 +333,9 @@ QString EndReason(int waitStatus, bool timedOut, bool memoryExceeded, int timeou
         const int signal = WTERMSIG(waitStatus);
         if (signal == SIGXCPU)
             return DecoderText("Rechenzeit überschritten");
+        // Its confinement ended it: the file made it try what a decoder never does.
+        if (signal == SIGSYS)
+            return DecoderText("Decoder wegen eines unerlaubten Systemaufrufs beendet");
         return DecoderText("Decoder abgestürzt, Signal %1").arg(signal);
     }
     if (WIFEXITED(waitStatus))
@@ -352,17 +359,50 @@ std::uint64_t AvailableBytes()
     return bytes;
 }
 
-SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
+// Opens the file to decode for reading; -1 when it cannot be opened or is no regular file
+// (a pipe or a device would block or never end), with errno set.
+int OpenImageFile(const QString& path)
+{
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0)
+        return -1;
+    struct stat info {};
+    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(file);
+        errno = EINVAL;
+        return -1;
+    }
+    return file;
+}
+
+// The result for a file that cannot be opened: a file that is not there or cannot be read
+// is no picture of any format when its format was to be detected, else it is unreadable
+// for the system's reason.
+SDecodeResult UnopenedFile(int format, int error)
 {
     SDecodeResult result;
-    const QByteArray path8 = path.toUtf8();
-    result.format = format >= 0 ? format : DetectImageFormat(path8);
+    result.format = format;
+    result.status = format < 0 ? EDecodeStatus::NotAnImage : EDecodeStatus::Unreadable;
+    if (format >= 0)
+        result.reason = QString::fromLocal8Bit(std::strerror(error));
+    return result;
+}
+
+SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
+{
+    const int file = OpenImageFile(path);
+    if (file < 0)
+        return UnopenedFile(format, errno);
+    SDecodeResult result;
+    result.format = format >= 0 ? format : DetectImageFormat(file, path.toUtf8());
     if (!IsOpenFilterFormat(result.format)) {
+        close(file);
         result.status = EDecodeStatus::NotAnImage;
         return result;
     }
     std::vector<std::string> warnings;
-    result.bitmap = DecodeImage(path8, result.format, flags, 4096, &warnings);
+    result.bitmap = DecodeImage(file, result.format, flags, 4096, &warnings);
+    close(file);
     result.warnings = ToStrings(warnings);
     result.status = result.bitmap ? EDecodeStatus::Ok : EDecodeStatus::Unreadable;
     if (!result.bitmap && !result.warnings.isEmpty())
@@ -443,6 +483,19 @@ bool CheckDecoderAvailable(QString* problem)
     return true;
 }
 
+bool DecoderConfined()
+{
+    if (GetDecodeMode() == EDecodeMode::InProcess)
+        return false;
+    QString why;
+    std::unique_ptr<CDecoderProcess> process = Pool().Acquire(&why);
+    if (!process)
+        return false;
+    const bool confined = process->Confined();
+    Pool().Release(std::move(process));
+    return confined;
+}
+
 void ShutDownDecoders() { Pool().ShutDown(); }
 void ReleaseIdleDecoderMemory() { Pool().ReleaseIdleMemory(); }
 int DecodersStarted() { return g_Started.load(); }
@@ -452,24 +505,19 @@ void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 
 SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::uint64_t memoryBytes)
 {
-    // A file that is not there or cannot be read is no picture of any format: the decoder
-    // would find the same without a round trip.
-    if (format < 0) {
-        const QFileInfo file(path);
-        if (!file.isFile() || !file.isReadable()) {
-            SDecodeResult result;
-            result.status = EDecodeStatus::NotAnImage;
-            return result;
-        }
-    }
     if (GetDecodeMode() == EDecodeMode::InProcess)
         return DecodeInProcess(path, format, flags);
 
+    // The decoder opens no file: it reads the one opened here.
+    const int file = OpenImageFile(path);
+    if (file < 0)
+        return UnopenedFile(format, errno);
     SDecodeResult result;
     result.format = format;
     const SDecodeLimits limits = GetDecodeLimits();
     std::unique_ptr<CDecoderProcess> process = Pool().Acquire(&result.reason);
     if (!process) {
+        close(file);
         result.status = EDecodeStatus::Failed;
         return result;
     }
@@ -508,7 +556,8 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     };
 
     std::string message;
-    const bool sent = SendMessage(process->Socket(), EncodeRequest(request));
+    const bool sent = SendMessage(process->Socket(), EncodeRequest(request), file);
+    close(file);
     const EReceive received =
         sent ? ReceiveMessage(process->Socket(), &message, kMaxMessageBytes, nullptr, watch)
              : kReceiveFailed;

@@ -2,7 +2,8 @@
 // helper program nevko-decode (see decoder/), which runs behind an address-space limit, a
 // processor-time limit and a wall-clock timeout; the bitmap it describes is rebuilt here
 // (FreeImage_AllocateT, palette, ICC profile, every metadata tag), so callers above see
-// the bitmap an in-process FreeImage_Load would give. A decoder that crashes, is killed,
+// the bitmap an in-process FreeImage_Load would give. The file is opened here and handed to
+// the decoder as a descriptor: the decoder is confined and opens no file itself. A decoder that crashes, is killed,
 // times out or answers garbage costs only its file.
 //
 // Decoders are kept in a small pool and reused across files, one per thread that decodes
@@ -55,8 +56,12 @@ void ReleaseIdleDecoderMemory();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
 
+// True when the pool's decoder runs confined (the kernel accepted its system-call filter,
+// see decoder/confinement.h); false in in-process mode or without a decoder.
+bool DecoderConfined();
+
 // Test hook: the next picture request (not a header read) of this process makes its
-// decoder crash (1) or spin until a limit ends it (2).
+// decoder crash (1), spin until a limit ends it (2) or open the file by its name (3).
 void SetDecodeTestHook(std::uint32_t hook);
 
 enum class EDecodeStatus {

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
-  libfreeimage-dev zlib1g-dev
+  libfreeimage-dev zlib1g-dev libseccomp-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb imagemagick libmagickcore-6.q16-6-extra
   fonts-liberation2

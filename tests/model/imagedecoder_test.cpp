@@ -1,6 +1,7 @@
-// The decoder program and the loader's side of it: finding and starting it, a crash or a
-// hang that costs only its file, the limits, the rebuilt bitmap against in-process
-// decoding, a damaged description, and one valid file per format of the open filter.
+// The decoder program and the loader's side of it: finding and starting it, its
+// confinement, a crash or a hang that costs only its file, the limits, the rebuilt bitmap
+// against in-process decoding, a damaged description, and one valid file per format of
+// the open filter.
 #include "model/imagedecoder.h"
 
 #include "decoder/decodecore.h"
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +126,9 @@ TEST_F(ImageDecoder, IsFoundBesideTheBuildAndAMissingOneIsAnError)
     EXPECT_TRUE(found.endsWith(QStringLiteral("/nevko-decode"))) << found.toStdString();
     QString problem;
     EXPECT_TRUE(CheckDecoderAvailable(&problem)) << problem.toStdString();
+    // The kernel accepts its system-call filter here: every decode of these tests runs
+    // confined.
+    EXPECT_TRUE(DecoderConfined());
 
     // No program at the configured place: no silent fall-back to in-process decoding.
     ShutDownDecoders();
@@ -145,8 +151,9 @@ TEST_F(ImageDecoder, IsFoundBesideTheBuildAndAMissingOneIsAnError)
     EXPECT_TRUE(CheckDecoderAvailable(&problem));
 }
 
-// A decoder that crashes or spins in the middle of a file costs that file only: the reason
-// is reported and the next file loads through a fresh decoder.
+// A decoder that crashes, spins or tries to open a file (what a file that took it over
+// would do; its confinement ends it) in the middle of a file costs that file only: the
+// reason is reported and the next file loads through a fresh decoder.
 TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
 {
     struct SCase {
@@ -159,6 +166,7 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
         {"crash", 1, 30000, 30, "Decoder abgestürzt, Signal 6"},
         {"hang, wall clock", 2, 1500, 60, "Zeitüberschreitung nach 1.5 s"},
         {"hang, processor time", 2, 60000, 1, "Rechenzeit überschritten"},
+        {"opens a file", 3, 30000, 30, "Decoder wegen eines unerlaubten Systemaufrufs beendet"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,10 +191,28 @@ TEST_F(ImageDecoder, CrashOrHangCostsOnlyThatFile)
     }
 }
 
-// Kills every decoder this process started (SIGKILL); returns how many.
-int KillOwnDecoders()
+// The file is opened by the loader, never by the decoder: a pipe (which an open for
+// reading would wait on until a writer comes) is refused at once, detected or not.
+TEST_F(ImageDecoder, PipeIsRefusedWithoutWaiting)
 {
-    int killed = 0;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("shot.jpg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        const SDecodeResult detected = DecodeImageFile(pipe, -1, FIF_LOAD_NOPIXELS, 0);
+        EXPECT_EQ(detected.status, EDecodeStatus::NotAnImage);
+        const SDecodeResult named = DecodeImageFile(pipe, FIF_JPEG, 0, 0);
+        EXPECT_EQ(named.status, EDecodeStatus::Unreadable);
+        EXPECT_EQ(named.bitmap, nullptr);
+    }
+}
+
+// Process ids of the decoders this process started.
+QList<int> OwnDecoders()
+{
+    QList<int> pids;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
@@ -199,12 +225,50 @@ int KillOwnDecoders()
         const QByteArray line = stat.readAll();
         const int close = line.lastIndexOf(')');
         const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (line.contains("(nevko-decode)") && fields.size() > 1 && fields[1].toInt() == getpid()) {
-            ::kill(pid, SIGKILL);
-            ++killed;
-        }
+        if (line.contains("(nevko-decode)") && fields.size() > 1 && fields[1].toInt() == getpid())
+            pids << pid;
     }
-    return killed;
+    return pids;
+}
+
+// Kills every decoder this process started (SIGKILL); returns how many.
+int KillOwnDecoders()
+{
+    const QList<int> pids = OwnDecoders();
+    for (const int pid : pids)
+        ::kill(pid, SIGKILL);
+    return pids.size();
+}
+
+// A decoder keeps nothing its parent left open: a writable file that the program holds
+// without close-on-exec is not among its descriptors, standard input is /dev/null, and it
+// runs with no new privileges under its filter.
+TEST_F(ImageDecoder, DecoderHoldsOnlyItsOwnDescriptors)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString held = dir.filePath(QStringLiteral("held.ini"));
+    const int leaked = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(leaked, 0);
+    ShutDownDecoders();
+    ASSERT_TRUE(DecoderConfined());
+    ::close(leaked);
+    const QList<int> pids = OwnDecoders();
+    ASSERT_EQ(pids.size(), 1);
+    const QString fds = QStringLiteral("/proc/%1/fd/").arg(pids.first());
+    QStringList targets;
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof(target));
+        targets << fd + QStringLiteral(" ") + QString::fromLocal8Bit(target, length > 0 ? int(length) : 0);
+    }
+    EXPECT_FALSE(targets.join(QLatin1Char('\n')).contains(QStringLiteral("held.ini"))) << targets.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(targets.contains(QStringLiteral("0 /dev/null"))) << targets.join(QLatin1Char('\n')).toStdString();
+    QFile status(QStringLiteral("/proc/%1/status").arg(pids.first()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    EXPECT_TRUE(text.contains("NoNewPrivs:\t1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Seccomp:\t2")) << text.toStdString();
 }
 
 // Decoders killed from outside while they wait in the pool are replaced, not used.
