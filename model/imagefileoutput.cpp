@@ -30,6 +30,7 @@
 #include "model/croprecord.h"
 #include "model/exposureseries.h"
 #include "model/imagefileinput.h"
+#include "model/tiffexif.h"
 #include "model/tiffiptc.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
@@ -463,8 +464,10 @@ long DLL_CALLCONV StreamTell(fi_handle handle)
     return static_cast<long>(static_cast<SSaveStream*>(handle)->file->pos());
 }
 
-// A TIFF with IPTC tags: libtiff keeps only part of FreeImage's IPTC block, and the repair
-// rewrites the encoded file, so this one is encoded in memory and then written out.
+// A TIFF with IPTC tags: libtiff keeps only part of FreeImage's IPTC block, and FreeImage
+// writes none of the camera data (EXIF); the repairs rewrite the encoded file, so this one
+// is encoded in memory and then written out. The main-directory EXIF tags are held back
+// from the encoder, which cannot write them (it only prints libtiff's complaints).
 bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream)
 {
     FIMEMORY* memory = FreeImage_OpenMemory();
@@ -472,12 +475,20 @@ bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream)
         return false;
     BYTE* bytes = nullptr;
     DWORD size = 0;
+    const CHeldTiffMainTags mainTags(bitmap);
     bool ok = FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, flags) &&
               FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
     if (ok) {
         QByteArray patched = RestoreTiffIptc(
             QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size)),
             bitmap);
+        const QByteArray withExif = AddTiffExif(
+            patched.isEmpty()
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size))
+                : patched,
+            bitmap, mainTags.Tags());
+        if (!withExif.isEmpty())
+            patched = withExif;
         if (!patched.isEmpty())
             ok = StreamWrite(patched.data(), 1, static_cast<unsigned>(patched.size()), &stream) != 0;
         else

@@ -2,16 +2,17 @@
 # Installs every Debian package that building, testing and running Nevko needs
 # (ImageMagick writes the test files of every image format the program opens, OpenEXR
 # through its extra coders; the Liberation fonts stand in, metric-compatible, for the
-# "Arial" of the picture overlays).
+# "Arial" of the picture overlays; libtiff's headers let the tests read written TIFFs
+# back without FreeImage).
 # Safe to run again: packages already present are left alone. Needs root (or sudo).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
-  libfreeimage-dev zlib1g-dev libseccomp-dev
+  libfreeimage-dev zlib1g-dev libseccomp-dev libtiff-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb imagemagick libmagickcore-6.q16-6-extra
+  xvfb xdotool imagemagick libmagickcore-6.q16-6-extra
   fonts-liberation2
 )
 

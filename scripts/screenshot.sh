@@ -9,11 +9,17 @@
 #   from a "stylecode.ini" written into the new user's folder beforehand), then the
 #   interface colour window opened through "Ansicht" > "Styles..." > "StyleSheet free"
 #   with the free colour stored (needs xdotool).
+# --menus: English and French (after the set-up runs with "-Lang_EN" and "-Lang_FR"), every
+#   menu of the menu bar and every submenu opened in turn, one picture each
+#   (menu_<menu>_<en|fr>.png), and a tool-bar button's tool tip (needs xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=languages
 if [ "${1:-}" = --styles ]; then
   mode=styles
+  shift
+elif [ "${1:-}" = --menus ]; then
+  mode=menus
   shift
 fi
 out=${1:-docs/screenshots}
@@ -69,6 +75,63 @@ if [ "$mode" = languages ]; then
   shoot mainwindow_de
   env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR HOME="$home" DISPLAY="$display" bash scripts/run.sh -InitializeAndExit -Lang_EN >/dev/null
   shoot mainwindow_en
+  exit 0
+fi
+
+# menus <set-up switch> <suffix>: a fresh user who chose the language with the set-up
+# switch; the menus are opened with the mouse (the first title) and the keyboard: Left and
+# Right walk the menu bar, Up/Down the entries, Right opens a submenu, Escape closes it.
+menus() {
+  local switch=$1 suffix=$2
+  rm -rf "${home:?}/Nevko"
+  env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR HOME="$home" DISPLAY="$display" bash scripts/run.sh -InitializeAndExit "$switch" >/dev/null
+  env -u QT_QPA_PLATFORM -u NEVKO_USER_DIR -u LC_ALL -u LC_MESSAGES HOME="$home" LANG=de_DE.UTF-8 DISPLAY="$display" \
+    bash scripts/run.sh >"$home/menus_$suffix.out" 2>&1 &
+  local pid=$!
+  sleep "$wait_s"
+  snap() { sleep 2; import -display "$display" -window root "$out/menu_$1_$suffix.png"; echo "screenshot: $out/menu_$1_$suffix.png"; }
+  # One key at a time: keys sent in one burst reach the menus out of step.
+  key() { local k; for k in "$@"; do DISPLAY="$display" xdotool key "$k"; sleep 0.8; done; }
+  # open <name> <keys...>: from a closed menu bar, a click on its first title (its place in
+  # the default window layout on this screen; the pointer then leaves the menu bar, where it
+  # would pull its menu open again), the keys, the picture, and everything closed again.
+  open() {
+    local name=$1; shift
+    DISPLAY="$display" xdotool mousemove ${NEVKO_MENUBAR_FIRST:-254 129} click 1 sleep 1 mousemove 1900 1190
+    sleep 0.5
+    [ $# -eq 0 ] || key "$@"
+    snap "$name"
+    key Escape Escape Escape
+    # A click beside the menus closes whatever the keys left open.
+    DISPLAY="$display" xdotool mousemove 1900 1190 click 1
+    sleep 1
+  }
+  open file
+  open file_projects Up Up Right                   # up from "Beenden" to the projects submenu
+  open edit Right
+  open view Right Right
+  # Right on a chosen entry with a submenu opens the submenu instead of walking on: the
+  # menus behind "Ansicht" are reached with Left from the first one (the walk wraps).
+  open view_styles Right Right Down Up Right
+  open view_fontsize Right Right Down Right
+  open extras Left Left Left
+  open extras_reset Left Left Left Down Down Down Right
+  open addons Left Left
+  open information Left
+  # A tool-bar button's tool tip (the pointer resting on the second button of the tool bar).
+  DISPLAY="$display" xdotool mousemove ${NEVKO_TOOLBAR_BUTTON:-305 163}
+  sleep 2
+  snap toolbar_tooltip
+  kill -TERM "$pid"
+  local rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || { cat "$home/menus_$suffix.out"; return 1; }
+}
+
+if [ "$mode" = menus ]; then
+  command -v xdotool >/dev/null || { echo "screenshot: xdotool missing, menus skipped"; exit 0; }
+  menus -Lang_EN en
+  menus -Lang_FR fr
   exit 0
 fi
 

@@ -3,18 +3,23 @@
 // float rebuild of a fusion result.
 #include "model/imagefileoutput.h"
 
+#include "decoder/decodecore.h"
 #include "engine/RZ_calc.h"
 #include "model/croprecord.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/tiffexif.h"
 #include "model/tiffiptc.h"
 #include "modeltestsupport.h"
+#include "tests/shared/stdoutcapture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <tiffio.h>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +350,129 @@ TEST_F(ImageFileOutput, JpegCarriesTheSourcesMetadataAndTheProgramTags)
     ASSERT_NE(b, nullptr);
     // JPEG stores whole dots per inch: 2834 per metre (72 dpi) reads back as 2835.
     EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), 2835u);
+    FreeImage_Unload(b);
+}
+
+// FreeImage's TIFF encoder cannot write the camera data with this platform's libtiff (it
+// prints "TIFFFieldWithTag: Internal error, unknown tag 0x...." for every EXIF tag): the
+// TIFFs carry the master's EXIF all the same, and the save prints nothing.
+TEST_F(ImageFileOutput, TiffCarriesTheMastersExifAndPrintsNothing)
+{
+    // The decoder's collector prints FreeImage's messages outside a decode to stderr.
+    std::vector<std::string> warnings;
+    FIBITMAP* src = nevko::decode::DecodeImage(QFile::encodeName(kRoom), FIF_JPEG, FIF_LOAD_NOPIXELS, 64, &warnings);
+    ASSERT_NE(src, nullptr);
+    ASSERT_FALSE(TagText(src, FIMD_EXIF_EXIF, "ExposureTime").isEmpty());
+    const std::vector<uint16_t> picture = Ramps();
+    for (const char* name : {"e.tiff", "e.tif"}) {
+        SCOPED_TRACE(name);
+        bool saved = false;
+        QString printed;
+        {
+            testshared::StdoutCapture out(1);
+            testshared::StdoutCapture err(2);
+            saved = Save(Path(QLatin1String(name)), picture, kW, kH, kRoom);
+            printed = err.text() + out.text();
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(printed.isEmpty()) << printed.left(600).toStdString();
+
+        FIBITMAP* b = nullptr;
+        {
+            testshared::StdoutCapture quiet(2);  // the reader's own complaints are not ours
+            b = FreeImage_Load(FIF_TIFF, QFile::encodeName(Path(QLatin1String(name))).constData(), 0);
+        }
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(b), unsigned(kW));
+        EXPECT_EQ(Sample(b, 0, 0, 0), std::strcmp(name, "e.tiff") == 0 ? 65535.f : 255.f);
+        for (const char* key : {"Make", "Model", "DateTime"})
+            EXPECT_EQ(TagText(b, FIMD_EXIF_MAIN, key), TagText(src, FIMD_EXIF_MAIN, key)) << key;
+        EXPECT_FALSE(TagText(b, FIMD_EXIF_MAIN, "Model").isEmpty());
+        // FreeImage's TIFF reader gets the fractions wrong (ExposureTime 1/30 reads as
+        // 15204382/5242889): those are read through libtiff below.
+        for (const char* key : {"ISOSpeedRatings", "DateTimeOriginal", "ExifVersion", "Flash",
+                                "MeteringMode", "WhiteBalance"})
+            EXPECT_EQ(TagText(b, FIMD_EXIF_EXIF, key), TagText(src, FIMD_EXIF_EXIF, key)) << key;
+        EXPECT_FALSE(TagText(b, FIMD_EXIF_EXIF, "DateTimeOriginal").isEmpty());
+        EXPECT_EQ(TagText(b, FIMD_EXIF_EXIF, "PixelXDimension"), QStringLiteral("300"));
+        EXPECT_EQ(TagText(b, FIMD_EXIF_EXIF, "PixelYDimension"), QStringLiteral("250"));
+        EXPECT_EQ(TagText(b, FIMD_IPTC, "OriginatingProgram"), QStringLiteral("VERSION_NAME Nevko"));
+        FreeImage_Unload(b);
+
+        // libtiff reads the file without a word, and the EXIF directory holds the master's
+        // exposure (stack_room_exp_3.jpg: 1/30 s at f/4.5, 36 mm, ISO 200).
+        QString libtiffSaid;
+        float exposure = 0, fNumber = 0, focal = 0;  // libtiff hands EXIF fractions out as float
+        uint16_t isoCount = 0;
+        uint16_t* iso = nullptr;
+        {
+            testshared::StdoutCapture err(2);
+            TIFF* tif = TIFFOpen(QFile::encodeName(Path(QLatin1String(name))).constData(), "r");
+            toff_t exifAt = 0;
+            if (tif && TIFFGetField(tif, TIFFTAG_EXIFIFD, &exifAt) && TIFFReadEXIFDirectory(tif, exifAt)) {
+                TIFFGetField(tif, EXIFTAG_EXPOSURETIME, &exposure);
+                TIFFGetField(tif, EXIFTAG_FNUMBER, &fNumber);
+                TIFFGetField(tif, EXIFTAG_FOCALLENGTH, &focal);
+                if (TIFFGetField(tif, EXIFTAG_ISOSPEEDRATINGS, &isoCount, &iso) && iso && isoCount > 0)
+                    isoCount = iso[0];
+            }
+            if (tif)
+                TIFFClose(tif);
+            libtiffSaid = err.text();
+        }
+        EXPECT_TRUE(libtiffSaid.isEmpty()) << libtiffSaid.left(600).toStdString();
+        EXPECT_NEAR(exposure, 1.0 / 30.0, 1e-7);
+        EXPECT_FLOAT_EQ(fNumber, 4.5f);
+        EXPECT_FLOAT_EQ(focal, 36.f);
+        EXPECT_EQ(isoCount, 200);
+    }
+    FreeImage_Unload(src);
+}
+
+// The new picture directory keeps every entry of FreeImage's and points at the new EXIF
+// directory; files it cannot read stay as they are.
+TEST(TiffExif, AddsToTheFirstDirectoryAndLeavesOtherFilesAlone)
+{
+    FIBITMAP* b = FreeImage_Allocate(4, 3, 24);
+    ASSERT_NE(b, nullptr);
+    FITAG* tag = FreeImage_CreateTag();
+    const uint16_t iso = 400;
+    FreeImage_SetTagKey(tag, "ISOSpeedRatings");
+    FreeImage_SetTagID(tag, 0x8827);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, 2);
+    FreeImage_SetTagValue(tag, &iso);
+    FreeImage_SetMetadata(FIMD_EXIF_EXIF, b, "ISOSpeedRatings", tag);
+    FreeImage_DeleteTag(tag);
+
+    EXPECT_TRUE(AddTiffExif(QByteArray("MM\0*\0\0\0\x08", 8), b, {}).isEmpty());
+    EXPECT_TRUE(AddTiffExif(QByteArray("II*\0\xff\xff\0\0", 8), b, {}).isEmpty());
+    // One directory: a SHORT entry 0x0100 = 4, no next directory.
+    const QByteArray tiff("II*\0\x08\0\0\0\x01\0\x00\x01\x03\0\x01\0\0\0\x04\0\0\0\0\0\0\0", 26);
+    const QByteArray out = AddTiffExif(tiff, b, {});
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(out.left(4), tiff.left(4));
+    auto u16 = [&out](int at) { return uchar(out[at]) | (uchar(out[at + 1]) << 8); };
+    auto u32 = [&](int at) { return u16(at) | (u16(at + 2) << 16); };
+    const int ifd0 = int(u32(4));
+    ASSERT_EQ(u16(ifd0), 2);
+    EXPECT_EQ(u16(ifd0 + 2), 0x0100);
+    EXPECT_EQ(u16(ifd0 + 10), 4);
+    EXPECT_EQ(u16(ifd0 + 14), 0x8769);
+    const int exif = int(u32(ifd0 + 22));
+    EXPECT_EQ(exif % 2, 0);
+    ASSERT_EQ(u16(exif), 3);  // ISO, PixelXDimension, PixelYDimension in tag order
+    EXPECT_EQ(u16(exif + 2), 0x8827);
+    EXPECT_EQ(u16(exif + 10), 400);
+    EXPECT_EQ(u16(exif + 14), 0xa002);
+    EXPECT_EQ(u32(exif + 22), 4u);
+    EXPECT_EQ(u16(exif + 26), 0xa003);
+    EXPECT_EQ(u32(exif + 34), 3u);
+    // Nothing to add: nothing changes.
+    FIBITMAP* bare = FreeImage_Allocate(4, 3, 24);
+    EXPECT_TRUE(AddTiffExif(tiff, bare, {}).isEmpty());
+    FreeImage_Unload(bare);
     FreeImage_Unload(b);
 }
 

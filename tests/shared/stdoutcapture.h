@@ -10,18 +10,20 @@
 
 namespace testshared {
 
-// Redirects file descriptor 1 into a temporary file until text() is called (or the
-// object dies), so that everything printed with printf, from any thread, is caught.
+// Redirects file descriptor `fd` (1, standard output, unless told; 2 for standard error)
+// into a temporary file until text() is called (or the object dies), so that everything
+// printed with printf, from any thread and from C libraries, is caught.
 class StdoutCapture
 {
 public:
-    StdoutCapture()
+    explicit StdoutCapture(int fd = 1) : m_fd(fd)
     {
         std::fflush(stdout);
+        std::fflush(stderr);
         m_file = std::tmpfile();
-        m_saved = dup(1);
+        m_saved = dup(fd);
         if (m_file && m_saved >= 0)
-            dup2(fileno(m_file), 1);
+            dup2(fileno(m_file), fd);
     }
     ~StdoutCapture() { restore(); }
 
@@ -47,10 +49,12 @@ private:
         if (m_saved < 0)
             return;
         std::fflush(stdout);
-        dup2(m_saved, 1);
+        std::fflush(stderr);
+        dup2(m_saved, m_fd);
         close(m_saved);
         m_saved = -1;
     }
+    int m_fd;
     std::FILE* m_file = nullptr;
     int m_saved = -1;
 };
