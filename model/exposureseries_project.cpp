@@ -25,6 +25,7 @@
 
 #include "engine/RZ_calc.h"
 #include "model/alignmentthreads.h"
+#include "platform/checkedsave.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
 
@@ -32,7 +33,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -110,11 +110,12 @@ void AddCrc(quint32* crc, const unsigned char* data, uint64_t bytes)
     *crc = (quint32)value;
 }
 
-bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes, quint32* crc)
+bool WriteAll(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, uint64_t bytes,
+              quint32* crc)
 {
     while (bytes > 0) {
         const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
-        if (file.write(reinterpret_cast<const char*>(data), piece) != piece)
+        if (!file.Write(data, piece))
             return false;
         AddCrc(crc, data, (uint64_t)piece);
         data += piece;
@@ -138,7 +139,7 @@ bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes, quint32* crc)
 }
 
 // Streams the zlib compression of data into file. An EDataBufferResult.
-int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, int level,
+int WriteDeflated(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, uint64_t bytes, int level,
                   quint32* crc)
 {
     z_stream zs;
@@ -451,8 +452,8 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
     const bool pack = RZ_UI_GetBufferCompressionMode() != 0;
     if (pack && byteCount > kMaxPackedBytes)
         return kDataBufferInvalid;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    nevko::platform::CCheckedSaveFile file(path);
+    if (!file.Open())
         return kDataBufferOpenFailed;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
     int result = kDataBufferOk;
@@ -466,10 +467,11 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
         result = kDataBufferWriteFailed;
     }
     if (result != kDataBufferOk) {
-        file.cancelWriting();
+        file.Cancel();
         return result;
     }
-    return file.commit() ? kDataBufferOk : kDataBufferWriteFailed;
+    // The last flush, the sync and the size are checked before the old file is replaced.
+    return file.Commit() ? kDataBufferOk : kDataBufferWriteFailed;
 }
 
 int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
@@ -592,9 +594,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
             settings.setValue(CrcKey("CMap", job->m_iIndex), job->m_uCrc1);
         settings.setValue(CrcKey("MWMap", job->m_iIndex), job->m_uCrc2);
     }
-    // The keys must reach the settings file as well.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // The keys must reach the settings file as well, whole and synced to the disk.
+    if (!nevko::platform::SyncSettingsChecked(settings)) {
         const QString keyError =
             Tr("CExposureSeries", "Dateifehler:") + QLatin1Char(' ') +
             Tr("CExposureSeries", "Die Projektdatei konnte nicht geschrieben werden");
