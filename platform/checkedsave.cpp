@@ -273,8 +273,10 @@ bool SyncSettingsChecked(QSettings& settings, QString* error)
                     QFile::remove(path);
             }
         } remove{linked ? link : QString()};
-        const QSettings back(linked ? link : QStringLiteral("/proc/self/fd/%1").arg(file.handle()),
-                             settings.format());
+        QSettings back(linked ? link : QStringLiteral("/proc/self/fd/%1").arg(file.handle()),
+                       settings.format());
+        if (!settings.group().isEmpty())
+            back.beginGroup(settings.group());  // the caller's keys are those of its group
         if (back.status() != QSettings::NoError)
             return fail(QStringLiteral("unreadable after writing: ") + path);
         QStringList read = back.allKeys();
