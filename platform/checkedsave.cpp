@@ -255,6 +255,12 @@ bool SyncSettingsChecked(QSettings& settings, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
+    // Every line Qt writes ends with a line break: a file cut after its last value has
+    // all keys but not the end.
+    char last = '\n';
+    if (settings.format() == QSettings::IniFormat && file.size() > 0 &&
+        (!file.seek(file.size() - 1) || !file.getChar(&last) || last != '\n'))
+        return fail(QStringLiteral("cut after its last value: ") + path);
     {
         // Objects on one path share what was read from it, and Qt keeps that when the
         // file's size and time match its own write: the check reads the file under a name

@@ -28,6 +28,7 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
+#include "../shared/fulldisk.h"
 
 namespace {
 
@@ -711,6 +712,37 @@ TEST_F(SeriesProject, BufferFilesAreReadWithinTheirData)
         f.write(bad.bytes);
         f.close();
         EXPECT_EQ(CExposureSeries::LoadDataBuffer(back.data(), back.size(), path), bad.result);
+    }
+}
+
+// A buffer file saved over an old one on a disk that fills up (in both forms, the room a
+// little or one byte short): the save fails and the old file stays byte for byte, or it
+// succeeds with the whole file.
+TEST_F(SeriesProject, BufferFileOnAFullDiskKeepsTheOldFile)
+{
+    // Below Qt's 16 KB write buffer: the last bytes reach the disk only at the final flush.
+    std::vector<char> fresh(6000), old(fresh.size(), '\x33');
+    for (size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = (char)((i * 2654435761u) >> 11);  // packs poorly: the packed file is large
+    const QString path = DataFile("MWMap0000") + ".dat";
+    for (int packed : {0, 1}) {
+        RZ_UI_SetBufferCompressionMode(packed);
+        ASSERT_EQ(CExposureSeries::SaveDataBuffer(fresh.data(), fresh.size(), path), 0);
+        const QByteArray whole = ReadIni(path);
+        for (qint64 room : {qint64(0), qint64(whole.size() / 2), qint64(whole.size() - 1), qint64(whole.size())}) {
+            SCOPED_TRACE(testing::Message() << "packed " << packed << " room " << room);
+            ASSERT_EQ(CExposureSeries::SaveDataBuffer(old.data(), old.size(), path), 0);
+            const QByteArray kept = ReadIni(path);
+            int result = -1;
+            {
+                testsupport::CFullDisk disk(room);
+                result = CExposureSeries::SaveDataBuffer(fresh.data(), fresh.size(), path);
+            }
+            EXPECT_EQ(result, room >= whole.size() ? (int)CExposureSeries::kDataBufferOk
+                                                   : (int)CExposureSeries::kDataBufferWriteFailed);
+            EXPECT_EQ(ReadIni(path), result == 0 ? whole : kept);
+            EXPECT_EQ(QDir(m_strData).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -180,4 +181,17 @@ TEST(CheckedSave, SyncFindsACutSettingsFile)
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_FALSE(ok);
+}
+
+// Cut by one byte, a settings file still holds every key: its missing line end tells.
+TEST(CheckedSave, SyncFindsTheLostLastLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("short.ini");
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue("Group/Key", 12345);
+    ASSERT_TRUE(nevko::platform::SyncSettingsChecked(settings));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(file.size() - 1));
+    EXPECT_FALSE(nevko::platform::SyncSettingsChecked(settings));
 }
