@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace {
 
 QByteArray Bytes(const QString& path)
@@ -194,4 +197,46 @@ TEST(CheckedSave, SyncFindsTheLostLastLineEnd)
     QFile file(path);
     ASSERT_TRUE(file.resize(file.size() - 1));
     EXPECT_FALSE(nevko::platform::SyncSettingsChecked(settings));
+}
+
+// A real file system of 256 KB, filled up to a few pages: where the test may mount (as
+// root), it mounts a tmpfs in a mount namespace of its own (gone with the process);
+// elsewhere it reports itself skipped and the file-size limit above stands in.
+TEST(CheckedSave, SmallFileSystemFilledUp)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("small");
+    ASSERT_TRUE(QDir().mkpath(root));
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no right to mount a small file system here";
+    const QString path = root + "/result.bin", filler = root + "/filler.bin";
+    const QByteArray old = Pattern(20000, 'o'), fresh = Pattern(14829, 'n');
+    Put(path, old);
+    int saved = 0, kept = 0;
+    for (qint64 room : {qint64(0), qint64(4096), qint64(8192), qint64(12288), qint64(65536)}) {
+        SCOPED_TRACE(room);
+        // Fill the file system, then give back `room` bytes.
+        QFile::remove(filler);
+        {
+            QFile fill(filler);
+            ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+        }
+        ASSERT_TRUE(QFile::resize(filler, std::max<qint64>(0, QFileInfo(filler).size() - room)));
+        nevko::platform::CCheckedSaveFile file(path);
+        const bool ok = file.Open() && file.Write(fresh) && file.Commit();
+        EXPECT_EQ(file.ErrorString().isEmpty(), ok);
+        EXPECT_EQ(Bytes(path), ok ? fresh : old);
+        (ok ? saved : kept) += 1;
+        if (ok)
+            Put(path, old);
+        EXPECT_EQ(Listing(root), (QStringList{"filler.bin", "result.bin"}));
+    }
+    EXPECT_GE(kept, 3);   // 0, 4 and 8 KB free cannot hold 14,829 bytes
+    EXPECT_GE(saved, 1);  // 64 KB can
+    ::umount2(QFile::encodeName(root).constData(), MNT_DETACH);
 }
