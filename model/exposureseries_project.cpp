@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -735,8 +736,14 @@ bool CExposureSeries::CheckProject(const QSettings& settings, const QString& dat
     SLayout layout;
     if (!ReadLayout(settings, dataPath, &layout, problem))
         return false;
-    const uint64_t pixels = (uint64_t)layout.width * layout.height;
-    CStoredFormScope form(layout.packed, layout.flags);
+    // The keys first (settings are read on this thread only).
+    struct SFiles {
+        int index = 0;
+        bool synthetic = false;
+        int bits = 0;
+        quint32 colourCrc = 0, mapCrc = 0;
+    };
+    std::vector<SFiles> files((size_t)layout.count);
     for (int i = 0; i < layout.count; ++i) {
         float value = 0.0f;
         if (!ReadFloat(settings, ExposureKey(i, "GlobalWeight"), kGlobalWeightRange[0],
@@ -746,15 +753,23 @@ bool CExposureSeries::CheckProject(const QSettings& settings, const QString& dat
             !ReadFloat(settings, ExposureKey(i, "AvgLuminance"), kLuminanceRange[0],
                        kLuminanceRange[1], &value, problem))
             return false;
-        const bool synthetic = settings.value(ExposureKey(i, "Synthetic"), false).toBool();
-        quint32 colourCrc = 0, mapCrc = 0;
-        int bits = 0;
-        if (!synthetic)
-            bits |= ReadResultBits(CheckDataBuffer(pixels * 6, ColourFile(dataPath, i), &colourCrc),
-                                   kBufferJobColourOversize, kBufferJobColourFailed);
-        bits |= ReadResultBits(CheckDataBuffer(pixels * 2, MapFile(dataPath, i), &mapCrc),
-                               kBufferJobMapOversize, kBufferJobMapFailed);
-        const QStringList texts = BufferProblems(settings, i, synthetic, bits, colourCrc, mapCrc);
+        files[(size_t)i].index = i;
+        files[(size_t)i].synthetic = settings.value(ExposureKey(i, "Synthetic"), false).toBool();
+    }
+    // Then every buffer file, one exposure per task as a load reads them (no picture
+    // buffer: the bytes are only counted and summed).
+    const uint64_t pixels = (uint64_t)layout.width * layout.height;
+    CStoredFormScope form(layout.packed, layout.flags);
+    QtConcurrent::blockingMap(files, [&](SFiles& f) {
+        if (!f.synthetic)
+            f.bits |= ReadResultBits(CheckDataBuffer(pixels * 6, ColourFile(dataPath, f.index), &f.colourCrc),
+                                     kBufferJobColourOversize, kBufferJobColourFailed);
+        f.bits |= ReadResultBits(CheckDataBuffer(pixels * 2, MapFile(dataPath, f.index), &f.mapCrc),
+                                 kBufferJobMapOversize, kBufferJobMapFailed);
+    });
+    for (const SFiles& f : files) {
+        const QStringList texts =
+            BufferProblems(settings, f.index, f.synthetic, f.bits, f.colourCrc, f.mapCrc);
         if (!texts.isEmpty()) {
             *problem = texts.first();
             return false;

@@ -490,6 +490,14 @@ TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
         }
         damage.apply(m_strIni, m_strData);
 
+        // The check without loading finds the same fault.
+        {
+            const QSettings settings(m_strIni, QSettings::IniFormat);
+            QString problem;
+            EXPECT_FALSE(CExposureSeries::CheckProject(settings, m_strData, &problem));
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(damage.reason))) << problem.toStdString();
+        }
+
         // The series that opens the damaged project already holds a picture of its own.
         CExposureSeries target(false);
         CExposure* own = MakeExposure(5);
