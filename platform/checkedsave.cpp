@@ -322,10 +322,10 @@ CCheckedSettingsFile::CCheckedSettingsFile(const QString& path, bool keepKeys) :
     }
     if (!m_bReady)
         m_sError = QStringLiteral("cannot create a file beside ") + path;
-    // Without a temporary file the settings live in memory only (a path that cannot exist).
+    // Without a temporary file the settings live in memory only: a path below a device
+    // file can never be created, so nothing is written anywhere.
     m_pSettings = std::make_unique<QSettings>(
-        m_sTemporary.isEmpty() ? info.absolutePath() + QStringLiteral("/\x01nowhere/settings.ini")
-                               : m_sTemporary,
+        m_sTemporary.isEmpty() ? QStringLiteral("/dev/null/settings.ini") : m_sTemporary,
         QSettings::IniFormat);
 }
 

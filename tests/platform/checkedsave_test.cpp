@@ -120,6 +120,13 @@ TEST(CheckedSave, MarkedFailureKeepsTheOldFile)
     QString error;
     EXPECT_FALSE(nevko::platform::SaveFileChecked(dir.filePath("no/folder.bin"), QByteArray("x"), &error));
     EXPECT_FALSE(error.isEmpty());
+    {
+        nevko::platform::CCheckedSettingsFile settings(dir.filePath("no/profile.ini"));
+        settings.Settings().setValue("Key", 1);
+        EXPECT_FALSE(settings.Commit());
+        EXPECT_FALSE(settings.ErrorString().isEmpty());
+    }
+    EXPECT_EQ(Listing(dir.path()), QStringList{"kept.bin"});  // no folder made on the way
 }
 
 // Settings files: the keys of the old file are kept, the new ones added, and on a full
