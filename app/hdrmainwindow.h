@@ -334,8 +334,12 @@ public:
     // Project file and data folder present and "Version" at most 300; else the message
     // shows and the result is false.
     bool CheckProjectFiles(const QString& path);
-    // Opens path (asks for one when empty) after checking it and resetting the work; true
-    // when the project loaded.
+    // Reads and checks the whole project (its keys and every buffer file) without loading
+    // it; when it cannot be opened, the reason shows and the result is false. Nothing of
+    // the open work changes.
+    bool CheckProjectContent(const QString& path);
+    // Opens path (asks for one when empty) after checking it whole and only then resetting
+    // the work; true when the project loaded.
     bool openProject(QString path);
     // Reads the project at m_sCurrentProjectPath; true when it loaded with pictures.
     bool openProjectFile();

@@ -20,6 +20,7 @@
 #include "model/alignmentthreads.h"
 #include "model/exposureseries.h"
 #include "model/project.h"
+#include "platform/checkedsave.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
 
@@ -246,16 +247,17 @@ bool HDRMainWindow::saveProjectFile()
             }
             QSettings timeline(newData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
             timeline.setValue(QStringLiteral("undolevel"), m_iCurrentUndoLevel);
-            timeline.sync();
-            if (timeline.status() != QSettings::NoError) {
+            if (!nevko::platform::SyncSettingsChecked(timeline)) {
                 PostSaveError(newData + QStringLiteral("/timeline.ini ") + notCreated);
                 ok = false;
             }
         }
         std::fflush(stdout);
 
-        settings.sync();
-        if (ok && settings.status() != QSettings::NoError) {
+        // Every key must be in the file, synced to the disk, before it replaces the old one.
+        QString why;
+        if (ok && !nevko::platform::SyncSettingsChecked(settings, &why)) {
+            std::printf("saveProjectFile: %s\n", qPrintable(why));
             PostSaveError(projectPath + QLatin1Char(' ') + notCreated);
             ok = false;
         }
@@ -278,10 +280,12 @@ bool HDRMainWindow::saveProjectFile()
                 QDir().rename(oldData, dataPath);
             ok = false;
         }
-        if (!ok)
+        if (!ok) {
             PostSaveError(projectPath + QLatin1Char(' ') + notCreated);
-        else
+        } else {
             removeDir(oldData);
+            nevko::platform::SyncFolder(QFileInfo(projectPath).absolutePath());
+        }
     }
     if (!ok) {
         QFile::remove(newProject);

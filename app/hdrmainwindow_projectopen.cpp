@@ -315,6 +315,33 @@ bool HDRMainWindow::CheckProjectFiles(const QString& path)
     return true;
 }
 
+bool HDRMainWindow::CheckProjectContent(const QString& path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    // The series reads projects without a stored form in the window's save mode (as
+    // openProjectFile sets it); the setting is the window's again afterwards.
+    const int saveMode = CExposureSeries::GetProjectSaveMode();
+    CExposureSeries::SetProjectSaveMode(settings.value(QStringLiteral("SaveMode"), 3).toInt());
+    QString problem;
+    bool ok = false;
+    {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        HDRProgressThread::OpenCategory(kCategoryLoad, false);
+        HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Projekt laden"));
+        HDRProgressThread::AddMessage(kCategoryLoad, Tr("HDRMainWindow", "Projekt wird geprüft"), 0);
+        ok = CExposureSeries::CheckProject(settings, ProjectDataFolder(path), &problem);
+        if (!ok)
+            HDRProgressThread::AddMessage(kCategoryLoad, problem, 2);
+    }
+    CExposureSeries::SetProjectSaveMode(saveMode);
+    if (!ok)
+        Dialogs().ShowNotice(this, QMessageBox::Warning, tr("Warnung"),
+                             tr("Das Projekt kann nicht geöffnet werden:") +
+                                 QStringLiteral("<br/>") + problem.toHtmlEscaped(),
+                             tr("Ok"), QString::fromLatin1(kNoticeStyle));
+    return ok;
+}
+
 bool HDRMainWindow::openProject(QString path)
 {
     if (path.isEmpty()) {
@@ -330,8 +357,9 @@ bool HDRMainWindow::openProject(QString path)
         if (path.isEmpty())
             return false;
     }
-    // A project that cannot be read never costs the current work.
-    if (!CheckProjectFiles(path))
+    // A project that cannot be read never costs the current work: it is read and checked
+    // whole before the work is closed.
+    if (!CheckProjectFiles(path) || !CheckProjectContent(path))
         return false;
     if (m_pExposureSeries && !newProject())
         return false;
@@ -401,8 +429,14 @@ bool HDRMainWindow::openProjectFile()
     RenewFusionSnapshots();
 
     if (m_pExposureSeries->GetCount() == 0) {
-        // A project without pictures (or one the series refused) ends as an empty project.
+        // A project without pictures (or one the series refused) ends as an empty project;
+        // one the program saved empty says so.
+        const bool empty = !m_pExposureSeries->LastProjectError();
         newProject();
+        if (empty)
+            Dialogs().ShowNotice(this, QMessageBox::Information, tr("Projekt laden"),
+                                 tr("Das Projekt enthält keine Bilder."), tr("Ok"),
+                                 QString::fromLatin1(kNoticeStyle));
         return false;
     }
     {
@@ -503,7 +537,7 @@ void HDRMainWindow::exampleProject()
     const QObject* action = sender();
     const int number = action == example2Act ? 2 : (action == example3Act ? 3 : 1);
     const QString path = QFileInfo(ExampleProjectPath(number)).absoluteFilePath();
-    if (!CheckProjectFiles(path))
+    if (!CheckProjectFiles(path) || !CheckProjectContent(path))
         return;
     if (m_pExposureSeries && !newProject())
         return;

@@ -27,6 +27,7 @@
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/themeicon.h"
 #include "runtime/translate.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -191,11 +192,9 @@ void HDRMainWindow::SaveUndo()
                           QString());
             RZ_MT_zoomPreviewPicture(canvas.data(), thumbnail.data(), kThumbWidth, kThumbHeight,
                                      kThumbWidth, boxWidth, boxHeight, 0, 0, boxWidth, boxHeight);
-            QFile file(folder + QStringLiteral("undo.dat"));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(reinterpret_cast<const char*>(thumbnail.data()),
-                           static_cast<qint64>(thumbnail.size() * sizeof(unsigned short)));
-            file.close();
+            nevko::platform::SaveFileChecked(
+                folder + QStringLiteral("undo.dat"), reinterpret_cast<const char*>(thumbnail.data()),
+                static_cast<qint64>(thumbnail.size() * sizeof(unsigned short)));
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(thumbnail.data(), kThumbWidth, kThumbHeight, level,
                                          NowText(), true);

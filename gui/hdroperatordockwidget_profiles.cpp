@@ -19,6 +19,7 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "runtime/themeicon.h"
+#include "platform/checkedsave.h"
 
 namespace
 {
@@ -145,7 +146,8 @@ int HDROperatorDockWidget::LoadProfile(const QString& path)
 
 bool HDROperatorDockWidget::SaveProfile(const QString& path) const
 {
-    QSettings settings(path, QSettings::IniFormat);
+    nevko::platform::CCheckedSettingsFile file(path);
+    QSettings& settings = file.Settings();
     settings.setValue(QStringLiteral("VersionMajor"), kProfileVersionMajor);
     settings.setValue(QStringLiteral("VersionMinor"), kProfileVersionMinor);
     settings.setValue(QStringLiteral("VersionBuild"), kProfileVersionBuild);
@@ -153,9 +155,9 @@ bool HDROperatorDockWidget::SaveProfile(const QString& path) const
     settings.setValue(QStringLiteral("VersionVersion"), kProfileVersionVersion);
     WriteState(settings, false);
     // The file is replaced as a whole or not at all.
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (file.Commit())
         return true;
+    std::printf("SaveProfile: %s\n", qPrintable(file.ErrorString()));
     m_pHost->ShowInformation(tr("Profil speichern"),
                              tr("Das Profil konnte nicht geschrieben werden:") +
                                  QStringLiteral("<br/>") + path);

@@ -15,6 +15,7 @@
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrslider.h"
 #include "model/options.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ void HDROptionsWindow::applyClicked()
 
     // The keys in the order they are written, for PutIniInKeyOrder.
     QStringList keyOrder;
-    QSettings ini(OptionsFilePath(), QSettings::IniFormat);
-    ini.clear();
+    // The options file is replaced as a whole or not at all.
+    nevko::platform::CCheckedSettingsFile file(OptionsFilePath(), false);
+    QSettings& ini = file.Settings();
     struct SRecorder
     {
         QSettings& ini;
@@ -148,8 +150,7 @@ void HDROptionsWindow::applyClicked()
 
     // A file that cannot be written is not reported: the engine and COptions hold the
     // values anyway.
-    ini.sync();
-    if (ini.status() == QSettings::NoError)
+    if (file.Commit())
         PutIniInKeyOrder(OptionsFilePath(), keyOrder);
 }
 

@@ -19,6 +19,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/hdrslider.h"
+#include "platform/checkedsave.h"
 
 namespace
 {
@@ -138,10 +139,11 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
     const QString path = SettingsFilePath(name);
     const std::vector<SKey> keys = StoredKeys(this);
     {
-        QSettings settings(path, QSettings::IniFormat);
+        nevko::platform::CCheckedSettingsFile file(path);
         for (const SKey& key : keys)
-            settings.setValue(key.key, key.get());
-        settings.sync();
+            file.Settings().setValue(key.key, key.get());
+        if (!file.Commit())
+            return;  // the old file stays whole
     }
     QStringList keyOrder;
     for (const SKey& key : keys)

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -20,6 +19,7 @@
 #include "gui/kit/shortcutshelper.h"
 #include "model/hdrstatistic.h"
 #include "platform/desktop.h"
+#include "platform/checkedsave.h"
 
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
@@ -64,14 +64,9 @@ void HDRShortcutWindow::CloseControlled()
 
 bool HDRShortcutWindow::WritePage(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += QStringLiteral("<font face=Arial,Verdana>%1\n").arg(m_sText).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return nevko::platform::SaveFileChecked(path, bytes);
 }
 
 void HDRShortcutWindow::browserClicked()

@@ -1,10 +1,10 @@
 #include "gui/inikeyorder.h"
+#include "platform/checkedsave.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
 #include <QList>
-#include <QSaveFile>
 
 namespace {
 
@@ -88,7 +88,6 @@ void PutIniInKeyOrder(const QString& path, const QStringList& keyOrder)
                 text += section.lineOfKey.value(key) + '\n';
         }
     }
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size())
-        out.commit();
+    // Only a complete file replaces the one QSettings wrote; a failure keeps that one.
+    nevko::platform::SaveFileChecked(path, text);
 }

@@ -1,5 +1,7 @@
 #include "kit/helpermath.h"
 
+#include "platform/checkedsave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -352,7 +354,8 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
             if (!QFile::remove(destination))
                 return false;
         }
-        return QFile::copy(source, destination);
+        // QFile::copy reports success over a last write that failed (a full disk).
+        return nevko::platform::CopyFileChecked(source, destination);
     }
 
     const QFileInfo destinationInfo(destination);

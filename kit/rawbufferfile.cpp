@@ -1,9 +1,9 @@
 #include "kit/rawbufferfile.h"
 
 #include "engine/RZ_calc.h"
+#include "platform/checkedsave.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -72,14 +72,12 @@ bool IsZlibStreamStart(const unsigned char* p)
            ((unsigned(p[0]) << 8) | p[1]) % 31 == 0;
 }
 
-bool WriteAll(QSaveFile& file, const unsigned char* data, std::size_t bytes)
+bool WriteAll(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, std::size_t bytes)
 {
     while (bytes > 0)
     {
         const std::size_t piece = std::min(bytes, kWriteChunk);
-        const qint64 written =
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(piece));
-        if (written != static_cast<qint64>(piece))
+        if (!file.Write(data, static_cast<qint64>(piece)))
             return false;
         data += piece;
         bytes -= piece;
@@ -102,7 +100,7 @@ bool ReadAll(QFile& file, unsigned char* out, std::size_t bytes)
 }
 
 // Streams the zlib compression of data into file.
-bool WriteCompressed(QSaveFile& file, const unsigned char* data, std::size_t bytes, int level)
+bool WriteCompressed(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, std::size_t bytes, int level)
 {
     z_stream zs;
     std::memset(&zs, 0, sizeof(zs));
@@ -224,8 +222,8 @@ int SaveRawBufferFile(const QString& path, const void* data, std::size_t bytes, 
 {
     if (!data && bytes > 0)
         return RAWBUFFER_INVALID_ARGUMENT;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    nevko::platform::CCheckedSaveFile file(path);
+    if (!file.Open())
         return RAWBUFFER_OPEN_FAILED;
     unsigned char header[kHeaderSize];
     BuildHeader(header, compress, bytes);
@@ -238,15 +236,16 @@ int SaveRawBufferFile(const QString& path, const void* data, std::size_t bytes, 
     }
     catch (const std::bad_alloc&)
     {
-        file.cancelWriting();
+        file.Cancel();
         return RAWBUFFER_NO_MEMORY;
     }
     if (!ok)
     {
-        file.cancelWriting();
+        file.Cancel();
         return RAWBUFFER_WRITE_FAILED;
     }
-    return file.commit() ? RAWBUFFER_OK : RAWBUFFER_WRITE_FAILED;
+    // The last flush, the sync and the size are checked before the old file is replaced.
+    return file.Commit() ? RAWBUFFER_OK : RAWBUFFER_WRITE_FAILED;
 }
 
 int LoadRawBufferFile(const QString& path, void* destination, std::size_t bytes)

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "model/programversion.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void CopyListed(const QString& source, const QString& destination, QStringList* 
     const QString realSource = Canonical(source);
     if (realSource.isEmpty() || realSource != Canonical(destination)) {
         QFile::remove(destination);
-        QFile::copy(source, destination);
+        nevko::platform::CopyFileChecked(source, destination);
     }
     listed->append(destination);
 }
@@ -84,8 +85,7 @@ bool WriteInstallationList(const QString& listPath, const QStringList& listed, i
             list.setValue(QStringLiteral("remove") + n, k < 2);
             list.setValue(QStringLiteral("checksize") + n, k < presetsFrom || k >= texturesFrom);
         }
-        list.sync();
-        if (list.status() != QSettings::NoError) {
+        if (!nevko::platform::SyncSettingsChecked(list)) {
             QFile::remove(temporary);
             return false;
         }

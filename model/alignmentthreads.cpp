@@ -100,15 +100,6 @@ uint64_t BufferPixels(unsigned w, unsigned h)
     return sizeValid ? (uint64_t)w * h : 0;
 }
 
-// Result bits of one buffer file read: none for a complete read, oversizeBit when the
-// file held more data than needed, failedBit for any other result.
-int ReadResultBits(int rc, int oversizeBit, int failedBit)
-{
-    if (rc == CExposureSeries::kDataBufferOversize)
-        return oversizeBit;
-    return rc != CExposureSeries::kDataBufferOk ? failedBit : 0;
-}
-
 }  // namespace
 
 // =========================================================================================
@@ -336,7 +327,7 @@ void CAlignmentThread::RunLoadBuffers()
         if (e->m_pBuffer && pixels > 0)
             rc = CExposureSeries::LoadDataBuffer((char*)e->m_pBuffer, pixels * 6, m_sFile1,
                                                  &m_uCrc1);
-        bits |= ReadResultBits(rc, CExposureSeries::kBufferJobColourOversize,
+        bits |= CExposureSeries::ReadResultBits(rc, CExposureSeries::kBufferJobColourOversize,
                                CExposureSeries::kBufferJobColourFailed);
         const int mode = ProjectSaveModeForBuffers();
         if (!(bits & CExposureSeries::kBufferJobColourFailed) &&
@@ -348,7 +339,7 @@ void CAlignmentThread::RunLoadBuffers()
         const int rc =
             CExposureSeries::LoadDataBuffer((char*)e->m_pManualWeightMap, pixels * 2, m_sFile2,
                                             &m_uCrc2);
-        bits |= ReadResultBits(rc, CExposureSeries::kBufferJobMapOversize,
+        bits |= CExposureSeries::ReadResultBits(rc, CExposureSeries::kBufferJobMapOversize,
                                CExposureSeries::kBufferJobMapFailed);
     }
     m_iResult |= bits;

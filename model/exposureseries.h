@@ -171,9 +171,12 @@ public:
     void SaveProject(QSettings& settings, const QString& dataPath) const override;
     // Checks the settings file (readable, "ExposureSeries/Size" present) and the keys (count
     // at most kMaxExposures, sizes kMinFirstSide .. 16383 pixels, every float finite and in
-    // its range, memory), loads into new exposures, checks each buffer file against its
-    // CRC-32 key when the project has one, and replaces the series' exposures only when
-    // every file was read; a bad project leaves the series as it was.
+    // its range, memory), the checksum "ExposureSeries/LayoutCrc32" of the keys that say how
+    // to read the buffer files when the project has one, a count of 0 (only a project the
+    // program saved empty: with that checksum and no buffer files), loads into new
+    // exposures, checks each buffer file against its CRC-32 key when the project has one,
+    // and replaces the series' exposures only when every file was read; a bad project
+    // leaves the series as it was.
     void LoadProject(QSettings& settings, const QString& dataPath) override;
     // Whether the last SaveProject / LoadProject of this series failed, and the reason
     // (the text posted last at error level; empty after success).
@@ -210,6 +213,14 @@ public:
         kBufferJobColourOversize = 4,
         kBufferJobMapOversize = 8
     };
+    // The job bits of one file read: none for kDataBufferOk, oversizeBit for
+    // kDataBufferOversize, failedBit for any other EDataBufferResult.
+    static int ReadResultBits(int result, int oversizeBit, int failedBit)
+    {
+        if (result == kDataBufferOk)
+            return 0;
+        return result == kDataBufferOversize ? oversizeBit : failedBit;
+    }
     // Writes byteCount bytes to path (replacing the file only when it was written
     // completely): raw, or packed while the engine's buffer compression is on (4-byte
     // big-endian byte count and a zlib stream at the engine's compression level). Returns
@@ -225,6 +236,16 @@ public:
     // With `crc`, the CRC-32 of every byte read from the file goes there.
     static int LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
                               quint32* crc = nullptr);
+    // Reads a buffer file as LoadDataBuffer does and drops the bytes: the same result and
+    // CRC-32, with no buffer of the picture's size. Safe in parallel.
+    static int CheckDataBuffer(std::uint64_t byteCount, const QString& path,
+                               quint32* crc = nullptr);
+    // Reads and checks a whole project as LoadProject would (keys, the checksum of the keys
+    // that say how to read the buffer files, every buffer file against its size and
+    // checksum) without loading a picture and without touching any series. False with the
+    // reason (the text LoadProject would post) in *problem. GUI thread (it sets the
+    // compression setting to the stored form for its time, as a load does).
+    static bool CheckProject(const QSettings& settings, const QString& dataPath, QString* problem);
 
     // ---- Similarity and names --------------------------------------------------------
     // How well a loaded image fits the series, 0 .. 1 in practice (0 when unmeasurable).

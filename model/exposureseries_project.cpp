@@ -25,6 +25,7 @@
 
 #include "engine/RZ_calc.h"
 #include "model/alignmentthreads.h"
+#include "platform/checkedsave.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
 
@@ -32,10 +33,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -69,6 +70,7 @@ constexpr size_t kWriteChunk = size_t(64) << 20;
 
 const char* const kKeyFormPacked = "ExposureSeries/BufferCompression";
 const char* const kKeyFormFlags = "ExposureSeries/BufferSaveMode";
+const char* const kKeyLayoutCrc = "ExposureSeries/LayoutCrc32";
 
 std::atomic<int> g_iProjectSaveMode{0};
 
@@ -110,11 +112,12 @@ void AddCrc(quint32* crc, const unsigned char* data, uint64_t bytes)
     *crc = (quint32)value;
 }
 
-bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes, quint32* crc)
+bool WriteAll(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, uint64_t bytes,
+              quint32* crc)
 {
     while (bytes > 0) {
         const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
-        if (file.write(reinterpret_cast<const char*>(data), piece) != piece)
+        if (!file.Write(data, piece))
             return false;
         AddCrc(crc, data, (uint64_t)piece);
         data += piece;
@@ -123,22 +126,31 @@ bool WriteAll(QSaveFile& file, const unsigned char* data, uint64_t bytes, quint3
     return true;
 }
 
+// Reads bytes into out; a null out reads them through a window and drops them (a check).
 bool ReadAll(QFile& file, unsigned char* out, uint64_t bytes, quint32* crc)
 {
+    std::unique_ptr<unsigned char[]> window;
+    if (!out) {
+        window.reset(new (std::nothrow) unsigned char[kIoChunk]);
+        if (!window)
+            return false;
+    }
     while (bytes > 0) {
-        const qint64 piece = (qint64)std::min<uint64_t>(bytes, kWriteChunk);
-        const qint64 got = file.read(reinterpret_cast<char*>(out), piece);
+        const qint64 piece = (qint64)std::min<uint64_t>(bytes, out ? kWriteChunk : kIoChunk);
+        unsigned char* target = out ? out : window.get();
+        const qint64 got = file.read(reinterpret_cast<char*>(target), piece);
         if (got <= 0)
             return false;
-        AddCrc(crc, out, (uint64_t)got);
-        out += got;
+        AddCrc(crc, target, (uint64_t)got);
+        if (out)
+            out += got;
         bytes -= (uint64_t)got;
     }
     return true;
 }
 
 // Streams the zlib compression of data into file. An EDataBufferResult.
-int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, int level,
+int WriteDeflated(nevko::platform::CCheckedSaveFile& file, const unsigned char* data, uint64_t bytes, int level,
                   quint32* crc)
 {
     z_stream zs;
@@ -179,7 +191,7 @@ int WriteDeflated(QSaveFile& file, const unsigned char* data, uint64_t bytes, in
 }
 
 // Inflates the zlib stream at the file's position. The first `bytes` bytes of the result go
-// to out, further bytes are checked and dropped. `stored` is the count the file announces:
+// to out (dropped as well when out is null), further bytes are checked and dropped. `stored` is the count the file announces:
 // the stream must unpack to exactly that many bytes (it is never unpacked further).
 int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t stored,
                  quint32* crc)
@@ -215,7 +227,7 @@ int ReadInflated(QFile& file, unsigned char* out, uint64_t bytes, uint64_t store
             zs.avail_in = (uInt)got;
         }
         uInt window;
-        if (produced < bytes) {
+        if (produced < bytes && out) {
             zs.next_out = out + produced;
             window = (uInt)std::min<uint64_t>(bytes - produced, kZlibWindow);
         } else {
@@ -297,6 +309,30 @@ QString CrcKey(const char* file, int i)
     return QString::asprintf("ExposureSeries/%s%04iCrc32", file, i);
 }
 
+// CRC-32 of the keys that say how to read the buffer files: the count, the four sizes, the
+// stored form and every exposure's synthetic flag, as values (so that the same numbers in
+// other spelling give the same sum). Saving and loading both take it from the settings.
+quint32 LayoutCrc(const QSettings& settings)
+{
+    QByteArray text;
+    for (const char* key : {"ExposureSeries/Size", "ExposureSeries/Width", "ExposureSeries/Height",
+                            "ExposureSeries/WidthPrev", "ExposureSeries/HeightPrev",
+                            kKeyFormPacked, kKeyFormFlags}) {
+        qint64 value = -1;  // absent
+        if (!ReadInteger(settings, QLatin1String(key), -1, &value))
+            value = -2;     // no number
+        text += QByteArray(key) + '=' + QByteArray::number(value) + '\n';
+    }
+    qint64 count = 0;
+    if (!ReadInteger(settings, QStringLiteral("ExposureSeries/Size"), 0, &count))
+        count = 0;
+    count = std::clamp<qint64>(count, 0, CExposureSeries::kMaxExposures);
+    for (int i = 0; i < count; ++i)
+        text += settings.value(ExposureKey(i, "Synthetic"), false).toBool() ? '1' : '0';
+    return (quint32)crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.constData()),
+                          (uInt)text.size());
+}
+
 // What the series keys of a project say, checked.
 struct SLayout
 {
@@ -306,10 +342,12 @@ struct SLayout
     bool scalingValid = false;
     bool packed = false;  // form of the buffer files
     int flags = 0;
+    bool programWritten = false;  // the checksum of the layout keys is there and right
 };
 
 // Reads and checks the series keys; on failure `problem` says why.
-bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
+bool ReadLayout(const QSettings& settings, const QString& dataPath, SLayout* layout,
+                QString* problem)
 {
     // A settings file that could not be read, or one without the series' count (missing,
     // empty, a folder, not an INI file), is no project.
@@ -377,7 +415,66 @@ bool ReadLayout(const QSettings& settings, SLayout* layout, QString* problem)
     }
     layout->packed = packed != 0;
     layout->flags = (int)flags;
+
+    // The keys that say how to read the buffer files must be those the program wrote.
+    // Projects saved before the checksum existed have none and are read as they are: their
+    // buffer files are still checked against the sizes and their own checksums.
+    if (settings.contains(QLatin1String(kKeyLayoutCrc))) {
+        bool ok = false;
+        const quint32 stored = settings.value(QLatin1String(kKeyLayoutCrc)).toString().toUInt(&ok);
+        if (!ok || stored != LayoutCrc(settings)) {
+            *problem =
+                Tr("CExposureSeries", "Die Angaben zu den Bilddaten in der Projektdatei sind beschädigt");
+            return false;
+        }
+        layout->programWritten = true;
+    }
+    // No pictures: only a project the program saved empty (then no buffer file is left);
+    // anything else would replace the open series with nothing.
+    if (count == 0 && (!layout->programWritten || QFileInfo::exists(ColourFile(dataPath, 0)) ||
+                       QFileInfo::exists(MapFile(dataPath, 0)))) {
+        *problem = Tr("CExposureSeries", "Ungültige Anzahl Bilder in der Projektdatei:") +
+                   QLatin1Char(' ') +
+                   settings.value(QStringLiteral("ExposureSeries/Size")).toString();
+        return false;
+    }
     return true;
+}
+
+// Texts for the buffer files of exposure i after reading them: `bits` the reading job's
+// EBufferJobResult bits, the CRC-32 of the bytes read from the colour and the map file.
+// A file whose bytes differ from its checksum key is damaged; one longer than its picture
+// does not belong to these keys. Empty when both files are right.
+QStringList BufferProblems(const QSettings& settings, int i, bool synthetic, int bits,
+                           quint32 colourCrc, quint32 mapCrc)
+{
+    using S = CExposureSeries;
+    const QString colour = QString::asprintf("CMap%04i.dat", i);
+    const QString map = QString::asprintf("MWMap%04i.dat", i);
+    QStringList failed, oversize;
+    if (bits & S::kBufferJobColourFailed)
+        failed << colour;
+    if (bits & S::kBufferJobMapFailed)
+        failed << map;
+    if (bits & S::kBufferJobColourOversize)
+        oversize << colour;
+    if (bits & S::kBufferJobMapOversize)
+        oversize << map;
+    const QString colourKey = CrcKey("CMap", i), mapKey = CrcKey("MWMap", i);
+    if (!(bits & (S::kBufferJobColourFailed | S::kBufferJobColourOversize)) && !synthetic &&
+        settings.contains(colourKey) && settings.value(colourKey).toUInt() != colourCrc)
+        failed << colour;
+    if (!(bits & (S::kBufferJobMapFailed | S::kBufferJobMapOversize)) &&
+        settings.contains(mapKey) && settings.value(mapKey).toUInt() != mapCrc)
+        failed << map;
+    QStringList texts;
+    for (const QString& name : failed)
+        texts << name + QStringLiteral(": ") +
+                     Tr("CExposureSeries", "Datei fehlt, ist zu kurz oder beschädigt");
+    for (const QString& name : oversize)
+        texts << name + QStringLiteral(": ") +
+                     Tr("CExposureSeries", "Datei enthält mehr Daten als erwartet");
+    return texts;
 }
 
 // Sets the compression setting and the project save mode that the buffer jobs read to the
@@ -451,8 +548,8 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
     const bool pack = RZ_UI_GetBufferCompressionMode() != 0;
     if (pack && byteCount > kMaxPackedBytes)
         return kDataBufferInvalid;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    nevko::platform::CCheckedSaveFile file(path);
+    if (!file.Open())
         return kDataBufferOpenFailed;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
     int result = kDataBufferOk;
@@ -466,45 +563,64 @@ int CExposureSeries::SaveDataBuffer(const char* data, std::uint64_t byteCount, c
         result = kDataBufferWriteFailed;
     }
     if (result != kDataBufferOk) {
-        file.cancelWriting();
+        file.Cancel();
         return result;
     }
-    return file.commit() ? kDataBufferOk : kDataBufferWriteFailed;
+    // The last flush, the sync and the size are checked before the old file is replaced.
+    return file.Commit() ? kDataBufferOk : kDataBufferWriteFailed;
 }
 
-int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
-                                    quint32* crc)
+namespace {
+
+// Reads a buffer file into out (a null out only reads and checks it). An EDataBufferResult.
+int ReadBufferFile(unsigned char* out, std::uint64_t byteCount, const QString& path, quint32* crc)
 {
+    using S = CExposureSeries;
     if (crc)
         *crc = (quint32)crc32(0L, Z_NULL, 0);
-    if (!dst && byteCount > 0)
-        return kDataBufferInvalid;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return kDataBufferOpenFailed;
+        return S::kDataBufferOpenFailed;
     const qint64 size = file.size();
     if (size < 0)
-        return kDataBufferReadFailed;
-    unsigned char* out = reinterpret_cast<unsigned char*>(dst);
+        return S::kDataBufferReadFailed;
 
     if (RZ_UI_GetBufferCompressionMode() == 0) {
         if ((uint64_t)size < byteCount)
-            return kDataBufferShort;
+            return S::kDataBufferShort;
         if (!ReadAll(file, out, byteCount, crc))
-            return kDataBufferReadFailed;
-        return (uint64_t)size > byteCount ? kDataBufferOversize : kDataBufferOk;
+            return S::kDataBufferReadFailed;
+        return (uint64_t)size > byteCount ? S::kDataBufferOversize : S::kDataBufferOk;
     }
 
     unsigned char head[4];
     if (size < 4)
-        return kDataBufferShort;
+        return S::kDataBufferShort;
     if (file.read(reinterpret_cast<char*>(head), 4) != 4)
-        return kDataBufferReadFailed;
+        return S::kDataBufferReadFailed;
     AddCrc(crc, head, 4);
     const uint64_t stored = qFromBigEndian<quint32>(head);
     if (stored < byteCount)
-        return kDataBufferShort;
+        return S::kDataBufferShort;
     return ReadInflated(file, out, byteCount, stored, crc);
+}
+
+}  // namespace
+
+int CExposureSeries::LoadDataBuffer(char* dst, std::uint64_t byteCount, const QString& path,
+                                    quint32* crc)
+{
+    if (!dst && byteCount > 0) {
+        if (crc)
+            *crc = (quint32)crc32(0L, Z_NULL, 0);
+        return kDataBufferInvalid;
+    }
+    return ReadBufferFile(reinterpret_cast<unsigned char*>(dst), byteCount, path, crc);
+}
+
+int CExposureSeries::CheckDataBuffer(std::uint64_t byteCount, const QString& path, quint32* crc)
+{
+    return ReadBufferFile(nullptr, byteCount, path, crc);
 }
 
 // ---- saving ---------------------------------------------------------------------------------
@@ -572,6 +688,9 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
             0, 0.75f * (float)(i + 1) / (float)count);
     }
 
+    // The keys that say how to read the files get their checksum.
+    settings.setValue(QLatin1String(kKeyLayoutCrc), LayoutCrc(settings));
+
     HDRProgressThread::AddMessage(kCategorySave, Tr("CExposureSeries", "Bitte Geduld"), 1);
     scheduler.Process();
 
@@ -592,9 +711,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
             settings.setValue(CrcKey("CMap", job->m_iIndex), job->m_uCrc1);
         settings.setValue(CrcKey("MWMap", job->m_iIndex), job->m_uCrc2);
     }
-    // The keys must reach the settings file as well.
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // The keys must reach the settings file as well, whole and synced to the disk.
+    if (!nevko::platform::SyncSettingsChecked(settings)) {
         const QString keyError =
             Tr("CExposureSeries", "Dateifehler:") + QLatin1Char(' ') +
             Tr("CExposureSeries", "Die Projektdatei konnte nicht geschrieben werden");
@@ -610,7 +728,56 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath) 
     std::fflush(stdout);
 }
 
-// ---- loading --------------------------------------------------------------------------------
+// ---- checking and loading -------------------------------------------------------------------
+
+bool CExposureSeries::CheckProject(const QSettings& settings, const QString& dataPath,
+                                   QString* problem)
+{
+    SLayout layout;
+    if (!ReadLayout(settings, dataPath, &layout, problem))
+        return false;
+    // The keys first (settings are read on this thread only).
+    struct SFiles {
+        int index = 0;
+        bool synthetic = false;
+        int bits = 0;
+        quint32 colourCrc = 0, mapCrc = 0;
+    };
+    std::vector<SFiles> files((size_t)layout.count);
+    for (int i = 0; i < layout.count; ++i) {
+        float value = 0.0f;
+        if (!ReadFloat(settings, ExposureKey(i, "GlobalWeight"), kGlobalWeightRange[0],
+                       kGlobalWeightRange[1], &value, problem) ||
+            !ReadFloat(settings, ExposureKey(i, "ExposureValue"), kExposureValueRange[0],
+                       kExposureValueRange[1], &value, problem) ||
+            !ReadFloat(settings, ExposureKey(i, "AvgLuminance"), kLuminanceRange[0],
+                       kLuminanceRange[1], &value, problem))
+            return false;
+        files[(size_t)i].index = i;
+        files[(size_t)i].synthetic = settings.value(ExposureKey(i, "Synthetic"), false).toBool();
+    }
+    // Then every buffer file, one exposure per task as a load reads them (no picture
+    // buffer: the bytes are only counted and summed).
+    const uint64_t pixels = (uint64_t)layout.width * layout.height;
+    CStoredFormScope form(layout.packed, layout.flags);
+    QtConcurrent::blockingMap(files, [&](SFiles& f) {
+        if (!f.synthetic)
+            f.bits |= ReadResultBits(CheckDataBuffer(pixels * 6, ColourFile(dataPath, f.index), &f.colourCrc),
+                                     kBufferJobColourOversize, kBufferJobColourFailed);
+        f.bits |= ReadResultBits(CheckDataBuffer(pixels * 2, MapFile(dataPath, f.index), &f.mapCrc),
+                                 kBufferJobMapOversize, kBufferJobMapFailed);
+    });
+    for (const SFiles& f : files) {
+        const QStringList texts =
+            BufferProblems(settings, f.index, f.synthetic, f.bits, f.colourCrc, f.mapCrc);
+        if (!texts.isEmpty()) {
+            *problem = texts.first();
+            return false;
+        }
+    }
+    return true;
+}
+
 
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 {
@@ -632,11 +799,14 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 
     SLayout layout;
     QString problem;
-    if (!ReadLayout(settings, &layout, &problem)) {
+    if (!ReadLayout(settings, dataPath, &layout, &problem)) {
         fail(problem);
         return;
     }
     const int n = layout.count;
+    if (n == 0)
+        HDRProgressThread::AddMessage(kCategoryLoad,
+                                      Tr("CExposureSeries", "Das Projekt enthält keine Bilder."), 1);
 
     PrintHeadline("Load Project");
     RZ_ClearBuffer();
@@ -711,42 +881,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 
         QString firstError;
         for (const CAlignmentThread* job : scheduler.Jobs()) {
-            const int bits = job->m_iResult;
-            const QString colour = QFileInfo(job->m_sFile1).fileName();
-            const QString map = QFileInfo(job->m_sFile2).fileName();
-            QStringList failed, oversize;
-            if (bits & kBufferJobColourFailed)
-                failed << colour;
-            if (bits & kBufferJobMapFailed)
-                failed << map;
-            if (bits & kBufferJobColourOversize)
-                oversize << colour;
-            if (bits & kBufferJobMapOversize)
-                oversize << map;
-            // A file whose bytes differ from its checksum is damaged.
-            const int i = job->m_iIndex;
-            const QString colourKey = CrcKey("CMap", i), mapKey = CrcKey("MWMap", i);
-            if (!(bits & (kBufferJobColourFailed | kBufferJobColourOversize)) &&
-                !job->m_pExposure->m_bSynthetic &&
-                settings.contains(colourKey) &&
-                settings.value(colourKey).toUInt() != job->m_uCrc1)
-                failed << colour;
-            if (!(bits & (kBufferJobMapFailed | kBufferJobMapOversize)) &&
-                settings.contains(mapKey) &&
-                settings.value(mapKey).toUInt() != job->m_uCrc2)
-                failed << map;
-            for (const QString& name : failed) {
-                const QString text =
-                    name + QStringLiteral(": ") +
-                    Tr("CExposureSeries", "Datei fehlt, ist zu kurz oder beschädigt");
-                HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
-                if (firstError.isEmpty())
-                    firstError = text;
-            }
-            // A file longer than its picture does not belong to these keys.
-            for (const QString& name : oversize) {
-                const QString text = name + QStringLiteral(": ") +
-                                     Tr("CExposureSeries", "Datei enthält mehr Daten als erwartet");
+            for (const QString& text :
+                 BufferProblems(settings, job->m_iIndex, job->m_pExposure->m_bSynthetic,
+                                job->m_iResult, job->m_uCrc1, job->m_uCrc2)) {
                 HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
                 if (firstError.isEmpty())
                     firstError = text;

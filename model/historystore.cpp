@@ -1,4 +1,5 @@
 #include "model/historystore.h"
+#include "platform/checkedsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,7 @@ QString ImageKey(int i)
 // Syncs and checks a settings file; a failure is one log line.
 bool Written(QSettings& settings)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (nevko::platform::SyncSettingsChecked(settings))
         return true;
     std::cout << "History not written: " << settings.fileName().toStdString() << std::endl;
     return false;

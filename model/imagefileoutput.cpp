@@ -4,7 +4,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +31,7 @@
 #include "model/imagefileinput.h"
 #include "model/tiffexif.h"
 #include "model/tiffiptc.h"
+#include "platform/checkedsave.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
 #include "runtime/translate.h"
@@ -381,10 +381,10 @@ struct SBitmapOwner {
 
 // ---- the file -----------------------------------------------------------------------
 
-// FreeImage's stream calls over the temporary file of a QSaveFile. The first failed write
-// or seek is remembered: several encoders ignore a failed write and report success.
+// FreeImage's stream calls over the temporary file of a checked save. The first failed
+// write or seek is remembered: several encoders ignore a failed write and report success.
 struct SSaveStream {
-    QSaveFile* file = nullptr;
+    nevko::platform::CCheckedSaveFile* file = nullptr;
     bool failed = false;
     bool injectFailure = false;  // test seam: half of the first write goes out, then none
     qint64 budget = -1;    // bytes that still go out before writes fail; -1: no limit
@@ -398,13 +398,13 @@ constexpr qint64 kWritebackStep = qint64(16) << 20;
 void StartWriteback(SSaveStream& stream)
 {
     stream.unsynced = 0;
-    if (!stream.file->flush()) {
+    if (!stream.file->Flush()) {
         stream.failed = true;
         return;
     }
 #if defined(__linux__)
     // Only a hint: errors surface at the final flush to the disk.
-    sync_file_range(stream.file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    sync_file_range(stream.file->Handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 
@@ -426,7 +426,7 @@ unsigned DLL_CALLCONV StreamWrite(void* buffer, unsigned size, unsigned count, f
         allowed = std::min(bytes, s.budget);
         s.budget -= allowed;
     }
-    if (allowed > 0 && s.file->write(static_cast<const char*>(buffer), allowed) != allowed)
+    if (allowed > 0 && !s.file->Write(buffer, allowed))
         allowed = -1;
     if (allowed != bytes) {
         s.failed = true;
@@ -449,10 +449,10 @@ int DLL_CALLCONV StreamSeek(fi_handle handle, long offset, int origin)
     SSaveStream& s = *static_cast<SSaveStream*>(handle);
     qint64 target = offset;
     if (origin == SEEK_CUR)
-        target += s.file->pos();
+        target += s.file->Pos();
     else if (origin == SEEK_END)
-        target += s.file->size();
-    if (target < 0 || !s.file->seek(target)) {
+        target += s.file->Size();
+    if (target < 0 || !s.file->Seek(target)) {
         s.failed = true;
         return -1;
     }
@@ -461,7 +461,7 @@ int DLL_CALLCONV StreamSeek(fi_handle handle, long offset, int origin)
 
 long DLL_CALLCONV StreamTell(fi_handle handle)
 {
-    return static_cast<long>(static_cast<SSaveStream*>(handle)->file->pos());
+    return static_cast<long>(static_cast<SSaveStream*>(handle)->file->Pos());
 }
 
 // A TIFF with IPTC tags: libtiff keeps only part of FreeImage's IPTC block, and FreeImage
@@ -516,10 +516,10 @@ int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString&
     if (!bitmap || path.isEmpty())
         return 0;
     // The encoder writes into a temporary file beside the target; only a whole file,
-    // flushed to the disk, is renamed onto the name (QSaveFile). A failure removes the
-    // temporary file and leaves an existing file under the name as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // flushed and synced to the disk with the size it should have, is renamed onto the
+    // name. A failure removes the temporary file and leaves an existing file as it was.
+    nevko::platform::CCheckedSaveFile file(path);
+    if (!file.Open())
         return 0;
     SSaveStream stream;
     stream.file = &file;
@@ -531,9 +531,11 @@ int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString&
         FreeImageIO io{StreamRead, StreamWrite, StreamSeek, StreamTell};
         ok = FreeImage_SaveToHandle(format, bitmap, &io, &stream, flags) != FALSE;
     }
-    if (ok && !stream.failed)
-        return file.commit() ? 1 : 0;
-    file.cancelWriting();
+    if (ok && !stream.failed && file.Commit())
+        return 1;
+    if (!file.ErrorString().isEmpty())
+        std::printf("RZ_FreeImage_Save: %s: %s\n", qPrintable(path), qPrintable(file.ErrorString()));
+    file.Cancel();
     return 0;
 }
 

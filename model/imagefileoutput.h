@@ -13,9 +13,10 @@
 // thumbnail go into the file where the format takes them.
 //
 // No partial file, no false success: FreeImage encodes straight into the temporary file of
-// a QSaveFile beside the target (checked writes, flush to the disk, rename onto the name),
-// so a failed write leaves no temporary file and an existing file under that name
-// unchanged, and reports "Dateifehler: <path> konnte nicht erstellt werden" in category 4.
+// a checked save beside the target (checked writes; the last flush, a sync to the disk and
+// the file's size checked before the rename onto the name; platform/checkedsave.h), so a
+// failed write, a full disk included, leaves no temporary file and an existing file under
+// that name unchanged, and reports "Dateifehler: <path> konnte nicht erstellt werden" in category 4.
 //
 // Threads: the GUI thread and the batch thread write. The writer reads no widget: the
 // caller passes a settings snapshot taken on the GUI thread (SImageWriteSettings). The
@@ -87,7 +88,7 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
                    const SCropData* crop, const SImageWriteSettings& settings);
 
 // Encodes the bitmap with FreeImage (format, flags) into a temporary file beside path and
-// renames it onto path after flushing it to the disk (QSaveFile, UTF-8 path). Returns
+// renames it onto path after flushing it to the disk (a checked save, UTF-8 path). Returns
 // nonzero when the whole file was written and renamed onto path; 0 otherwise (also when
 // the encoder reported success over a failed write), leaving no temporary file and an
 // existing file unchanged. Any thread.

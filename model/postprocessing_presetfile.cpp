@@ -3,6 +3,7 @@
 #include "model/postprocessing.h"
 
 #include "model/options.h"
+#include "platform/checkedsave.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -60,8 +61,9 @@ bool CPostProcessing::ToSettings(bool userPreset)
 
 bool CPostProcessing::ToSettings(const QString& path, bool userPreset)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
+    // The file is replaced as a whole or not at all.
+    nevko::platform::CCheckedSettingsFile file(path, false);
+    QSettings& settings = file.Settings();
     const bool makeUser = userPreset && m_sCategory != kUser;
     const uint32_t stamp =
         makeUser ? (uint32_t)QDateTime::currentSecsSinceEpoch() : m_uiTimeStamp;
@@ -113,10 +115,9 @@ bool CPostProcessing::ToSettings(const QString& path, bool userPreset)
         }
         settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        std::printf("CPostProcessing::ToSettings -> could not write %s\n",
-                    path.toUtf8().constData());
+    if (!file.Commit()) {
+        std::printf("CPostProcessing::ToSettings -> could not write %s (%s)\n",
+                    path.toUtf8().constData(), file.ErrorString().toUtf8().constData());
         std::fflush(stdout);
         return false;
     }

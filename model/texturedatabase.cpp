@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <iostream>
@@ -15,6 +14,7 @@
 #include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ int SaveTextureDatabase(CUserTextures& textures, const QString& path)
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Texturdatenbank speichern"));
     HDRProgressThread::AddMessage(kCategorySave, 0.f);
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    nevko::platform::CCheckedSaveFile file(path);
+    bool ok = file.Open();
     if (ok) {
         bool present[kTextureDatabaseMaxCount];
         char header[4 + kTextureDatabaseMaxCount];
@@ -65,14 +65,14 @@ int SaveTextureDatabase(CUserTextures& textures, const QString& path)
             present[u] = Present(textures, u);
             header[4 + u] = present[u] ? 1 : 0;
         }
-        ok = file.write(header, sizeof(header)) == qint64(sizeof(header));
+        ok = file.Write(header, sizeof(header));
         for (int u = 0; u < kTextureDatabaseMaxCount && ok; ++u) {
             if (present[u])
-                ok = file.write(static_cast<const char*>(RZ_UI_GetTexturePointer(kUserTextureFirstSlot + u)),
-                                kTextureDatabaseBlockBytes) == kTextureDatabaseBlockBytes;
+                ok = file.Write(RZ_UI_GetTexturePointer(kUserTextureFirstSlot + u),
+                                kTextureDatabaseBlockBytes);
             HDRProgressThread::AddMessage(kCategorySave, float(u + 1) / 64.f);
         }
-        ok = ok && file.commit();
+        ok = ok && file.Commit();
     }
     if (!ok)
         Log("SaveTextureDatabase", path, "cannot write the database, an existing file is kept");
@@ -127,14 +127,13 @@ int LoadTextureDatabase(CUserTextures& textures, const QString& path)
     for (int u = 0; u < kUserTextureCount; ++u) {
         if (u < count && presence[u] != 0) {
             // Each file is replaced only by its complete new content.
-            QSaveFile out(textures.FilePath(u));
             bool ok = file.read(reinterpret_cast<char*>(block.get()), kTextureDatabaseBlockBytes) ==
                       kTextureDatabaseBlockBytes;
             for (qint64 i = 0; ok && i < kTextureDatabaseBlockBytes; ++i)
                 wide[i] = uint16_t(block[i] * 257);
-            ok = ok && out.open(QIODevice::WriteOnly) &&
-                 out.write(reinterpret_cast<const char*>(wide.get()), kUserTextureFileBytes) == kUserTextureFileBytes &&
-                 out.commit();
+            ok = ok && nevko::platform::SaveFileChecked(textures.FilePath(u),
+                                                        reinterpret_cast<const char*>(wide.get()),
+                                                        kUserTextureFileBytes);
             if (!ok) {
                 Log("LoadTextureDatabase", textures.FilePath(u), "cannot write the texture file, the old one stays");
                 result = USERTEXTURE_FAILED;

@@ -5,7 +5,6 @@
 #include <FreeImage.h>
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +23,7 @@
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/openclmanager.h"
 #include "runtime/translate.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -263,10 +263,9 @@ int UserTextureCreateFromImage(CUserTextures& textures, const QString& path, int
     // The old file is replaced only by a complete new one.
     const int number = slot - kUserTextureFirstSlot;
     QDir().mkpath(QFileInfo(textures.FilePath(number)).path());
-    QSaveFile file(textures.FilePath(number));
-    const qint64 bytes = kUserTextureFileBytes;
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(t.get()), bytes) != bytes || !file.commit())
+    if (!nevko::platform::SaveFileChecked(textures.FilePath(number),
+                                          reinterpret_cast<const char*>(t.get()),
+                                          kUserTextureFileBytes))
         return fail(Tr("CExposureSeries", "Die Textur konnte nicht gespeichert werden."));
     HDRProgressThread::AddMessage(1, 0.8f);
     textures.SelectivePainterFreeTextures();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include "engine/core/RZ_tasks.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -160,10 +160,9 @@ int CUserTextures::SelectivePainterCreateAllTexturesFromUserTextures()
                     }
                 });
                 QDir().mkpath(m_sUserFolder + QStringLiteral("textures"));
-                QSaveFile file(FilePath(s));
-                const qint64 bytes = kUserTextureFileBytes;
-                if (!file.open(QIODevice::WriteOnly) ||
-                    file.write(reinterpret_cast<const char*>(output.get()), bytes) != bytes || !file.commit()) {
+                if (!nevko::platform::SaveFileChecked(FilePath(s),
+                                                      reinterpret_cast<const char*>(output.get()),
+                                                      kUserTextureFileBytes)) {
                     std::cout << "SelectivePainterCreateAllTexturesFromUserTextures -> cannot write "
                               << FilePath(s).toStdString() << std::endl;
                     result = USERTEXTURE_FAILED;

@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
@@ -21,6 +26,7 @@
 #include "model/exposureseries.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "../shared/fulldisk.h"
 #include "../shared/modalresponder.h"
 #include "gui/kit/hdrdialogs.h"
 
@@ -296,6 +302,178 @@ private slots:
         QCOMPARE(f.w()->m_sCurrentProjectPath, f.Path("mine.nevkoProject"));
         QVERIFY(f.w()->saveProjectAct->isEnabled());
         QCOMPARE(f.dialogs->choiceTexts.size(), 0);  // nothing asked: nothing was to be lost
+    }
+
+    // Damaged copies of the stored project: every one is read and refused before anything
+    // of the open work closes, so the series, its undo points and the post-processing stage
+    // stay as they were and nothing is asked. The intact copy opens.
+    void damagedStoredProjectKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("intact") << "" << "";
+        QTest::newRow("other transform") << "ExposureSeries/BufferSaveMode=2" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("raw form announced") << "ExposureSeries/BufferCompression=0" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("width") << "ExposureSeries/Width=251" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("preview height") << "ExposureSeries/HeightPrev=124" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("real picture synthetic") << "Exposure0000/Synthetic=true" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("count 0") << "ExposureSeries/Size=0" << "Die Angaben zu den Bilddaten";
+        QTest::newRow("hand-made count 0") << "ExposureSeries/Size=0;-ExposureSeries/LayoutCrc32"
+                                           << "Ungültige Anzahl Bilder in der Projektdatei: 0";
+        QTest::newRow("colour file cut") << "cut CMap0001.dat" << "CMap0001.dat: Datei fehlt";
+        QTest::newRow("manual map missing") << "remove MWMap0002.dat" << "MWMap0002.dat: Datei fehlt";
+        QTest::newRow("settings file noise") << "noise" << "Projektdatei fehlt";
+    }
+    void damagedStoredProjectKeepsTheWork()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        CProjectFixture f;
+        const QString project = f.Path("stored.nevkoProject");
+        const QString data = f.Path("stored.nevkodata");
+        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/series-v2");
+        QVERIFY(QFile::copy(source + "/project.ini", project));
+        QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QDir().mkpath(data));
+        for (const QString& name : QDir(source + "/data").entryList(QDir::Files))
+            QVERIFY(QFile::copy(source + "/data/" + name, data + "/" + name));
+        if (damage.startsWith("cut ")) {
+            QFile file(data + "/" + damage.mid(4));
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (damage.startsWith("remove ")) {
+            QVERIFY(QFile::remove(data + "/" + damage.mid(7)));
+        } else if (damage == "noise") {
+            WriteFile(project, QByteArray(3000, '\x9c'));
+        } else {
+            QSettings settings(project, QSettings::IniFormat);
+            for (const QString& change : damage.split(';', Qt::SkipEmptyParts)) {
+                if (change.startsWith('-'))
+                    settings.remove(change.mid(1));
+                else
+                    settings.setValue(change.section('=', 0, 0), change.section('=', 1));
+            }
+        }
+
+        // The open work: a series with unsaved changes, two undo points, post-processing.
+        CExposureSeries* work = f.GiveSeries(3);
+        f.w()->m_sCurrentProjectPath = f.Path("mine.nevkoProject");
+        for (int i = 0; i < 2; ++i)
+            WriteFile(f.User() + QStringLiteral("temp%1/undo.dat").arg(i), QByteArray(64, char('a' + i)));
+        f.w()->m_iCurrentUndoLevel = 1;
+        {
+            const QSignalBlocker quiet(f.w()->postProcessingAct);
+            f.w()->postProcessingAct->setChecked(true);
+        }
+        f.dialogs->choiceAnswers = {1};  // "Nein" when the intact project replaces the work
+
+        const bool opened = f.w()->openProject(project);
+        if (reason.isEmpty()) {
+            QVERIFY(opened);
+            QCOMPARE(f.w()->m_pExposureSeries->GetCount(), 3);
+            QCOMPARE(f.w()->m_sCurrentProjectPath, project);
+            return;
+        }
+        QVERIFY(!opened);
+        QCOMPARE(f.dialogs->notices.size(), 1);
+        QVERIFY2(f.dialogs->notices[0].startsWith("Warnung|Das Projekt kann nicht geöffnet werden:<br/>" + reason),
+                 qPrintable(f.dialogs->notices[0]));
+        QCOMPARE(f.dialogs->choiceTexts.size(), 0);  // nothing asked: nothing was to be lost
+        QCOMPARE(f.w()->m_pExposureSeries, work);
+        QCOMPARE(f.w()->m_pExposureSeries->GetCount(), 3);
+        QCOMPARE(f.w()->m_sCurrentProjectPath, f.Path("mine.nevkoProject"));
+        QVERIFY(f.w()->saveProjectAct->isEnabled());
+        QCOMPARE(f.w()->m_iCurrentUndoLevel, 1);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(QFileInfo(f.User() + QStringLiteral("temp%1/undo.dat").arg(i)).size(), qint64(64));
+        QVERIFY(f.w()->postProcessingAct->isChecked());
+    }
+
+    // A project the program saved from an empty series opens as an empty project and says so.
+    void emptySavedProjectSaysSo()
+    {
+        CProjectFixture f;
+        const QString project = f.Path("empty.nevkoProject");
+        QVERIFY(QDir().mkpath(f.Path("empty.nevkodata")));
+        {
+            CExposureSeries empty(false);
+            QSettings settings(project, QSettings::IniFormat);
+            empty.SaveProject(settings, f.Path("empty.nevkodata"));
+            QVERIFY(!empty.LastProjectError());
+        }
+        f.GiveSeries(2);
+        f.w()->saveProjectAct->setEnabled(false);
+        QVERIFY(!f.w()->openProject(project));
+        QCOMPARE(f.dialogs->notices, QStringList{"Projekt laden|Das Projekt enthält keine Bilder."});
+        QVERIFY(!f.w()->m_pExposureSeries || f.w()->m_pExposureSeries->GetCount() == 0);
+    }
+
+    // Saving over a project on a disk that fills up: the save either completes or reports
+    // the error and leaves the old project file and data folder byte for byte. The room
+    // left is a little short of each file the new save writes, so that every file's last
+    // buffered bytes (the flush Qt's own commit does not check) meet the full disk once.
+    void fullDiskKeepsTheOldProject()
+    {
+        CProjectFixture f;
+        const auto listing = [&](const QString& root) {
+            QStringList files;
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile file(path);
+                file.open(QIODevice::ReadOnly);
+                files << path + QLatin1Char(' ') +
+                             QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex();
+            }
+            files.sort();
+            return files;
+        };
+        // The sizes of the files the new work's save writes, from a save without a limit;
+        // then the old project is written again.
+        CExposureSeries* series = f.GiveSeries(3);
+        QVERIFY(f.SaveAs("full.nevkoProject"));
+        QList<qint64> rooms = {0};
+        for (const QString& line : listing(f.dir.path())) {
+            const qint64 size = QFileInfo(line.section(' ', 0, 0)).size();
+            rooms << size - 1 << size - size / 4;
+        }
+        std::sort(rooms.begin(), rooms.end());
+        rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+        f.GiveSeries(2);
+        QVERIFY(f.SaveAs("full.nevkoProject"));
+        QStringList old = listing(f.dir.path());
+        series = f.GiveSeries(3);  // the work to save over the old project
+        for (qint64 room : rooms) {
+            if (room < 0)
+                continue;
+            bool saved = true;
+            {
+                testsupport::CFullDisk disk(room);
+                QVERIFY(disk.On());
+                f.w()->saveProjectAct->setEnabled(true);
+                saved = f.w()->saveProjectFile();
+            }
+            if (saved) {
+                // The new project fitted into the room after all: it must be whole, the same
+                // files as a save without a limit writes.
+                QVERIFY(room > 0);
+                const QStringList written = listing(f.dir.path());
+                f.w()->saveProjectAct->setEnabled(true);
+                QVERIFY(f.w()->saveProjectFile());
+                QCOMPARE(written, listing(f.dir.path()));
+                f.GiveSeries(2);
+                QVERIFY(f.SaveAs("full.nevkoProject"));
+                old = listing(f.dir.path());
+                series = f.GiveSeries(3);
+                f.w()->m_sCurrentProjectPath = f.Path("full.nevkoProject");
+                continue;
+            }
+            QCOMPARE(listing(f.dir.path()), old);
+            QCOMPARE(f.w()->m_pExposureSeries, series);
+            QVERIFY(f.w()->saveProjectAct->isEnabled());
+        }
+        f.w()->saveProjectAct->setEnabled(true);
+        QVERIFY(f.w()->saveProjectFile());
+        QCOMPARE(QSettings(f.Path("full.nevkoProject"), QSettings::IniFormat).value("ExposureSeries/Size").toInt(), 3);
     }
 
     // Opening over modified work asks first: "Abbrechen" keeps it, "Ja" saves it first.

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/RZ_calc.h"
@@ -27,6 +28,7 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
+#include "../shared/fulldisk.h"
 
 namespace {
 
@@ -384,9 +386,37 @@ TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
              SetKey(ini, "ExposureSeries/Width", 1000000000u);
          }},
         // A count above the series' maximum loads the first 1000 pictures; this project
-        // holds three, so the fourth file is missing.
-        {"count 1001", "CMap0003.dat: Datei fehlt", 0,
+        // holds three, so the fourth file is missing (seen in a project saved before the
+        // keys that say how to read the files had a checksum).
+        {"count 1001 without the layout checksum", "CMap0003.dat: Datei fehlt", 0,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/Size", 1001);
+             QSettings(ini, QSettings::IniFormat).remove("ExposureSeries/LayoutCrc32");
+         }},
+        // Keys that say how to read the files, changed to other valid values: only the
+        // checksum over them can tell (other pixels, or the same bytes at another size).
+        {"count 1001", "Die Angaben zu den Bilddaten in der Projektdatei sind beschädigt", 0,
          [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/Size", 1001); }},
+        {"other transform of the colour files", "Die Angaben zu den Bilddaten", 1,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/BufferSaveMode", 2); }},
+        {"raw form announced for packed files", "Die Angaben zu den Bilddaten", 1,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/BufferCompression", 0); }},
+        {"width and height swapped", "Die Angaben zu den Bilddaten", 0,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/Width", kH);
+             SetKey(ini, "ExposureSeries/Height", kW);
+         }},
+        {"preview height changed", "Die Angaben zu den Bilddaten", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/HeightPrev", kPH - 1); }},
+        {"real picture made synthetic", "Die Angaben zu den Bilddaten", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "Exposure0000/Synthetic", true); }},
+        {"checksum not a number", "Die Angaben zu den Bilddaten", 0,
+         [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/LayoutCrc32", "x"); }},
+        {"count 0 over the files", "Ungültige Anzahl Bilder in der Projektdatei: 0", 0,
+         [](const QString& ini, const QString&) {
+             SetKey(ini, "ExposureSeries/Size", 0);
+             QSettings(ini, QSettings::IniFormat).remove("ExposureSeries/LayoutCrc32");
+         }},
         {"count not a number", "Ungültige Anzahl Bilder", 0,
          [](const QString& ini, const QString&) { SetKey(ini, "ExposureSeries/Size", "many"); }},
         {"preview larger than the picture", "Ungültige Bildgröße", 0,
@@ -460,6 +490,14 @@ TEST_F(SeriesProject, DamagedProjectsLeaveTheSeriesAsItWas)
         }
         damage.apply(m_strIni, m_strData);
 
+        // The check without loading finds the same fault.
+        {
+            const QSettings settings(m_strIni, QSettings::IniFormat);
+            QString problem;
+            EXPECT_FALSE(CExposureSeries::CheckProject(settings, m_strData, &problem));
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(damage.reason))) << problem.toStdString();
+        }
+
         // The series that opens the damaged project already holds a picture of its own.
         CExposureSeries target(false);
         CExposure* own = MakeExposure(5);
@@ -521,19 +559,51 @@ TEST_F(SeriesProject, MissingKeysReadAsTheirDefaults)
     ASSERT_EQ(loaded.GetCount(), 3);
     EXPECT_FALSE(loaded.m_vecExposures[1]->m_bDarkFrame);
 
-    // A project of an empty series states its count; a file without it is no project.
+}
+
+// A count of 0 would replace the open series with nothing: only a project the program
+// saved from an empty series loads (and says so); a hand-made one, or one whose files are
+// still there, is refused and the series keeps its pictures.
+TEST_F(SeriesProject, EmptyProjectOnlyAsTheProgramSavedIt)
+{
+    RZ_UI_SetBufferCompressionMode(0);
     {
-        QSettings settings(m_strIni, QSettings::IniFormat);
-        settings.clear();
-        settings.setValue("ExposureSeries/Size", 0);
-    }
-    CExposureSeries empty(false);
-    {
+        CExposureSeries source(false);
         ProjectLog log;
-        Load(empty);
+        Save(source, m_strData);
+        ASSERT_FALSE(source.LastProjectError());
     }
-    EXPECT_FALSE(empty.LastProjectError()) << empty.LastProjectErrorText().toStdString();
-    EXPECT_EQ(empty.GetCount(), 0);
+    const QByteArray saved = ReadIni(m_strIni);
+    struct SCase {
+        const char* name;
+        std::function<void()> change;
+        bool loads;
+    };
+    const SCase cases[] = {
+        {"saved empty", [] {}, true},
+        {"hand-made count 0", [&] {
+             QSettings settings(m_strIni, QSettings::IniFormat);
+             settings.clear();
+             settings.setValue("ExposureSeries/Size", 0);
+         }, false},
+        {"saved empty, files left", [&] { Append(m_strData + "/MWMap0000.dat", 10); }, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(m_strIni, saved);
+        QFile::remove(m_strData + "/MWMap0000.dat");
+        c.change();
+        CExposureSeries target(false);
+        CExposure* own = MakeExposure(5);
+        target.AddExposure(own);
+        ProjectLog log;
+        Load(target);
+        EXPECT_EQ(target.LastProjectError(), !c.loads) << target.LastProjectErrorText().toStdString();
+        EXPECT_EQ(target.GetCount(), c.loads ? 0 : 1);
+        EXPECT_EQ(log.Has(10, "Das Projekt enthält keine Bilder.", 1), c.loads);
+        if (!c.loads)
+            EXPECT_EQ(target.LastProjectErrorText(), QStringLiteral("Ungültige Anzahl Bilder in der Projektdatei: 0"));
+    }
 }
 
 // Saving records a CRC-32 of every buffer file as written, in both forms; the synthetic
@@ -653,14 +723,47 @@ TEST_F(SeriesProject, BufferFilesAreReadWithinTheirData)
     }
 }
 
+// A buffer file saved over an old one on a disk that fills up (in both forms, the room a
+// little or one byte short): the save fails and the old file stays byte for byte, or it
+// succeeds with the whole file.
+TEST_F(SeriesProject, BufferFileOnAFullDiskKeepsTheOldFile)
+{
+    // Below Qt's 16 KB write buffer: the last bytes reach the disk only at the final flush.
+    std::vector<char> fresh(6000), old(fresh.size(), '\x33');
+    for (size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = (char)((i * 2654435761u) >> 11);  // packs poorly: the packed file is large
+    const QString path = DataFile("MWMap0000") + ".dat";
+    for (int packed : {0, 1}) {
+        RZ_UI_SetBufferCompressionMode(packed);
+        ASSERT_EQ(CExposureSeries::SaveDataBuffer(fresh.data(), fresh.size(), path), 0);
+        const QByteArray whole = ReadIni(path);
+        for (qint64 room : {qint64(0), qint64(whole.size() / 2), qint64(whole.size() - 1), qint64(whole.size())}) {
+            SCOPED_TRACE(testing::Message() << "packed " << packed << " room " << room);
+            ASSERT_EQ(CExposureSeries::SaveDataBuffer(old.data(), old.size(), path), 0);
+            const QByteArray kept = ReadIni(path);
+            int result = -1;
+            {
+                testsupport::CFullDisk disk(room);
+                result = CExposureSeries::SaveDataBuffer(fresh.data(), fresh.size(), path);
+            }
+            EXPECT_EQ(result, room >= whole.size() ? (int)CExposureSeries::kDataBufferOk
+                                                   : (int)CExposureSeries::kDataBufferWriteFailed);
+            EXPECT_EQ(ReadIni(path), result == 0 ? whole : kept);
+            EXPECT_EQ(QDir(m_strData).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        }
+    }
+}
+
 // ---- the stored project fixture -------------------------------------------------------------
 
 // tests/data/projects/series-v1: a project written once by the program (packed buffer
-// files, no transform) holding two 250 x 250 exposures and a synthetic copy of the master.
-// Reading it checks every key against the values written, so a key renamed on both the
-// saving and the loading side fails here. To write it again (only when the stored form
-// changes on purpose):
-//   NEVKO_FIXTURE_OUT=$PWD/tests/data/projects/series-v1 build/tests/model_tests
+// files, no transform) holding two 250 x 250 exposures and a synthetic copy of the master,
+// from before the buffer files and the layout keys had checksums; series-v2: the same
+// project written with both. Reading them checks every key against the values written, so
+// a key renamed on both the saving and the loading side fails here, and projects of the
+// older program stay readable. To write series-v2 again (only when the stored form changes
+// on purpose; series-v1 stays as it is):
+//   NEVKO_FIXTURE_OUT=$PWD/tests/data/projects/series-v2 build/tests/model_tests
 //     --gtest_also_run_disabled_tests
 //     --gtest_filter='SeriesProject.DISABLED_WriteStoredProjectFixture'
 // (one command line)
@@ -754,12 +857,12 @@ protected:
     }
     // A fresh copy of the fixture in the test's own folder (no test changes the fixture),
     // and settings unlike the stored form: loading must follow the stored form.
-    void CopyFixture()
+    void CopyFixture(const char* name = "series-v1")
     {
         QFile::remove(m_strIni);
         QDir(m_strData).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(m_strData));
-        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/series-v1");
+        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/") + QLatin1String(name);
         ASSERT_TRUE(QFile::copy(source + "/project.ini", m_strIni)) << source.toStdString();
         QFile::setPermissions(m_strIni, QFile::ReadOwner | QFile::WriteOwner);
         QDirIterator files(source + "/data", QDir::Files);
@@ -796,54 +899,60 @@ protected:
 // Every key of the stored project arrives where it belongs, and every pixel and map value.
 TEST_F(StoredProject, EveryKeyOfTheStoredProjectIsRead)
 {
-    CExposureSeries series(false);
-    ASSERT_EQ(LoadInto(series), QString());
-    ASSERT_EQ(series.GetCount(), 3);
-    EXPECT_EQ(series.m_uiWidth, kFW);
-    EXPECT_EQ(series.m_uiHeight, kFH);
-    EXPECT_EQ(series.m_uiPreviewWidth, kFPW);
-    EXPECT_EQ(series.m_uiPreviewHeight, kFPH);
-    EXPECT_EQ(RZ_UI_GetPreviewScalingFactor(), kFixtureScaling);
-    EXPECT_EQ(series.m_pMaster, series.m_vecExposures[1]);
-    // The stored form (packed, no transform) was read; the settings came back.
-    EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), 0);
-    EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const SFixtureExposure& k = kFixture[i];
-        const CExposure* e = series.m_vecExposures[i];
-        EXPECT_EQ(e->m_strFileName, QString::fromLatin1(k.name));
-        EXPECT_EQ(e->m_strFilePath,
-                  k.synthetic ? QString() : QStringLiteral("/photos/fixture/") + QString::fromLatin1(k.name));
-        EXPECT_EQ(e->m_bActive, k.active);
-        EXPECT_EQ(e->m_bMaster, k.master);
-        EXPECT_EQ(e->m_bDarkFrame, k.dark);
-        EXPECT_EQ(e->m_bFlatFrame, k.flat);
-        EXPECT_EQ(e->m_bSynthetic, k.synthetic);
-        EXPECT_EQ(e->m_fGlobalWeight, k.globalWeight);
-        EXPECT_EQ(e->m_fExposureValue, k.exposureValue);
-        if (!k.synthetic) {
-            EXPECT_EQ(e->m_fAverageLuminance, k.averageLuminance);
-        }
-        EXPECT_EQ(e->m_uiWidth, kFW);
-        EXPECT_EQ(e->m_uiPreviewWidth, kFPW);
-        const unsigned seed = (unsigned)i + 1;
-        int wrongMap = 0, wrongColour = 0;
-        for (unsigned y = 0; y < kFH; ++y)
-            for (unsigned x = 0; x < kFW; ++x) {
-                // The synthetic copy was stored with a neutral map.
-                const short map = k.synthetic ? (short)0 : FixtureMap(x, y, seed);
-                wrongMap += e->m_pManualWeightMap[(size_t)y * kFW + x] != map;
-                if (!k.synthetic)
-                    for (unsigned c = 0; c < 3; ++c)
-                        wrongColour += e->m_pBuffer[((size_t)y * kFW + x) * 3 + c] != FixtureColour(x, y, c, seed);
+    for (const char* fixture : {"series-v1", "series-v2"}) {
+        SCOPED_TRACE(fixture);
+        CopyFixture(fixture);
+        EXPECT_EQ(QSettings(m_strIni, QSettings::IniFormat).contains("ExposureSeries/LayoutCrc32"),
+                  fixture == std::string("series-v2"));
+        CExposureSeries series(false);
+        ASSERT_EQ(LoadInto(series), QString());
+        ASSERT_EQ(series.GetCount(), 3);
+        EXPECT_EQ(series.m_uiWidth, kFW);
+        EXPECT_EQ(series.m_uiHeight, kFH);
+        EXPECT_EQ(series.m_uiPreviewWidth, kFPW);
+        EXPECT_EQ(series.m_uiPreviewHeight, kFPH);
+        EXPECT_EQ(RZ_UI_GetPreviewScalingFactor(), kFixtureScaling);
+        EXPECT_EQ(series.m_pMaster, series.m_vecExposures[1]);
+        // The stored form (packed, no transform) was read; the settings came back.
+        EXPECT_EQ(RZ_UI_GetBufferCompressionMode(), 0);
+        EXPECT_EQ(CExposureSeries::GetProjectSaveMode(), 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const SFixtureExposure& k = kFixture[i];
+            const CExposure* e = series.m_vecExposures[i];
+            EXPECT_EQ(e->m_strFileName, QString::fromLatin1(k.name));
+            EXPECT_EQ(e->m_strFilePath,
+                      k.synthetic ? QString() : QStringLiteral("/photos/fixture/") + QString::fromLatin1(k.name));
+            EXPECT_EQ(e->m_bActive, k.active);
+            EXPECT_EQ(e->m_bMaster, k.master);
+            EXPECT_EQ(e->m_bDarkFrame, k.dark);
+            EXPECT_EQ(e->m_bFlatFrame, k.flat);
+            EXPECT_EQ(e->m_bSynthetic, k.synthetic);
+            EXPECT_EQ(e->m_fGlobalWeight, k.globalWeight);
+            EXPECT_EQ(e->m_fExposureValue, k.exposureValue);
+            if (!k.synthetic) {
+                EXPECT_EQ(e->m_fAverageLuminance, k.averageLuminance);
             }
-        EXPECT_EQ(wrongMap, 0);
-        EXPECT_EQ(wrongColour, 0);
+            EXPECT_EQ(e->m_uiWidth, kFW);
+            EXPECT_EQ(e->m_uiPreviewWidth, kFPW);
+            const unsigned seed = (unsigned)i + 1;
+            int wrongMap = 0, wrongColour = 0;
+            for (unsigned y = 0; y < kFH; ++y)
+                for (unsigned x = 0; x < kFW; ++x) {
+                    // The synthetic copy was stored with a neutral map.
+                    const short map = k.synthetic ? (short)0 : FixtureMap(x, y, seed);
+                    wrongMap += e->m_pManualWeightMap[(size_t)y * kFW + x] != map;
+                    if (!k.synthetic)
+                        for (unsigned c = 0; c < 3; ++c)
+                            wrongColour += e->m_pBuffer[((size_t)y * kFW + x) * 3 + c] != FixtureColour(x, y, c, seed);
+                }
+            EXPECT_EQ(wrongMap, 0);
+            EXPECT_EQ(wrongColour, 0);
+        }
+        // The synthetic copy is made again from the master with its stored exposure value.
+        EXPECT_NE(0, std::memcmp(series.m_vecExposures[2]->m_pBuffer, series.m_vecExposures[1]->m_pBuffer,
+                                 (size_t)kFW * kFH * 6));
     }
-    // The synthetic copy is made again from the master with its stored exposure value.
-    EXPECT_NE(0, std::memcmp(series.m_vecExposures[2]->m_pBuffer, series.m_vecExposures[1]->m_pBuffer,
-                             (size_t)kFW * kFH * 6));
 }
 
 // The stored preview scaling is handed to the engine; a missing or unusable one gives way

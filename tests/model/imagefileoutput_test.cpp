@@ -11,6 +11,7 @@
 #include "model/tiffexif.h"
 #include "model/tiffiptc.h"
 #include "modeltestsupport.h"
+#include "../shared/fulldisk.h"
 #include "tests/shared/stdoutcapture.h"
 
 #include <QCryptographicHash>
@@ -650,6 +651,45 @@ TEST_F(ImageFileOutput, FailedWritesLeaveNothingAndReportTheError)
     EXPECT_EQ(Successes(), successesBefore);
     EXPECT_EQ(Bytes(Path("keep.tiff")), kept);
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), listing);
+}
+
+// A disk that fills up while the file is written (the last buffered bytes included, which
+// Qt's own commit does not check): every format either saves the whole file or reports the
+// error and leaves the file it would replace byte for byte, with no temporary file left.
+TEST_F(ImageFileOutput, FullDiskKeepsTheOldFileInEveryFormat)
+{
+    const std::vector<uint16_t> old = Ramps();
+    std::vector<uint16_t> fresh = Ramps();
+    for (uint16_t& v : fresh)
+        v = uint16_t(65535 - v);
+    const char* const endings[] = {".tif", ".pn8", ".jpg", ".tiff", ".png", ".jp2",
+                                   ".ppm", ".hdr", ".exr", ".tif32", ".pfm"};
+    for (const char* ending : endings) {
+        const QString path = Path(QStringLiteral("full") + ending);
+        const QString target = ImageWriteTargetPath(path);
+        ASSERT_TRUE(Save(Path(QStringLiteral("whole") + ending), fresh));
+        const QByteArray whole = Bytes(ImageWriteTargetPath(Path(QStringLiteral("whole") + ending)));
+        const qint64 size = whole.size();
+        ASSERT_GT(size, 1000);
+        for (qint64 room : {qint64(0), size / 3, size - 1, size + 65536}) {
+            SCOPED_TRACE(testing::Message() << ending << " room " << room << " of " << size);
+            ASSERT_TRUE(Save(path, old));
+            const QByteArray kept = Bytes(target);
+            const QStringList listing = QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QString error = QStringLiteral("Dateifehler: ") + path + QStringLiteral(" konnte nicht erstellt werden");
+            const int errors = m_Progress->Count(error);
+            bool ok = false;
+            {
+                testsupport::CFullDisk disk(room);
+                ASSERT_TRUE(disk.On());
+                ok = Save(path, fresh);
+            }
+            EXPECT_EQ(ok, room > size);
+            EXPECT_EQ(Bytes(target), ok ? whole : kept);
+            EXPECT_EQ(m_Progress->Count(error), errors + (ok ? 0 : 1));
+            EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), listing);
+        }
+    }
 }
 
 TEST_F(ImageFileOutput, ReadOnlyFolderRefusesTheWrite)
