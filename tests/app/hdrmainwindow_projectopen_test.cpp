@@ -544,10 +544,7 @@ class HDRMainWindowProjectEndToEndTest : public QObject
 private slots:
     void focusRingSurvivesAProject()
     {
-        QStringList files;
-        for (int i = 0; i < 6; ++i)
-            files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i))
-                         .absoluteFilePath();
+        const QStringList files = shelltest::FocusRing();
         if (!QFileInfo::exists(files.first()))
             QSKIP("the focus-ring photographs are not available");
         shelltest::EnsureEngine();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QSettings>
 #include <QString>
@@ -27,12 +29,32 @@
 
 namespace shelltest {
 
-// The six shots of the focus ring in the test data, in order.
-inline QStringList FocusRing()
+// The six shots of the focus ring in the test data, in order ("step0.jpg" .. "step5.jpg"),
+// with their sides divided by `divisor`: 1 gives the photographs themselves (1521 x 1141),
+// 4 (the default) copies of 380 x 285 that still show the magnification change between the
+// shots, and open, align and fuse about sixteen times faster. The copies are made once per
+// test process, in a temporary folder (the test data is read-only). Without the test data
+// the photographs' own (missing) paths come back, so that the tests can skip.
+inline QStringList FocusRing(int divisor = 4)
 {
-    QStringList files;
+    QStringList originals;
     for (int i = 0; i < 6; ++i)
-        files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+        originals << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+    if (divisor <= 1 || !QFileInfo::exists(originals.first()))
+        return originals;
+    static QTemporaryDir s_Copies;
+    const QString folder = s_Copies.filePath(QStringLiteral("focus-ring-%1").arg(divisor));
+    QStringList files;
+    for (const QString& original : originals) {
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(original).fileName();
+        if (!QFileInfo::exists(copy)) {
+            QDir().mkpath(folder);
+            const QImage picture(original);
+            picture.scaled(picture.size() / divisor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(copy, "JPEG", 95);
+        }
+        files << copy;
+    }
     return files;
 }
 
