@@ -22,6 +22,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_settings.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
@@ -264,6 +265,45 @@ inline FakeDialogs* InstallFakeDialogs(HDRMainWindow* window)
     window->SetDialogs(std::move(dialogs));
     return raw;
 }
+
+// One main window for all cases of a test class, in place of a window per case (building
+// one is most of what a short case costs). Fresh() builds it at the first call and, at
+// every later call, hands it back as the program itself resets its work: "Neues Projekt"
+// (no question asked), the undo points and the history cleared, new fake dialogs. Call
+// Fresh() in init() and Close() in cleanupTestCase(). What a case changes beyond that
+// (options, docks, styles) it puts back itself; a case that checks how a window starts
+// from its folders builds its own ShellWindow.
+class SharedShellWindow
+{
+public:
+    HDRMainWindow* Fresh()
+    {
+        if (!m_pWindow) {
+            m_pWindow = std::make_unique<ShellWindow>();
+        } else {
+            const int ask = RZ_UI_GetAskForSaveProjectMode();
+            RZ_UI_SetAskForSaveProjectMode(0);
+            get()->newProject();
+            RZ_UI_SetAskForSaveProjectMode(ask);
+            get()->clearUndo();
+            get()->HistoryClearAll();
+            get()->m_iChangeCounter = 0;
+        }
+        m_pDialogs = InstallFakeDialogs(get());
+        return get();
+    }
+    void Close() { m_pWindow.reset(); }
+
+    HDRMainWindow* get() const { return m_pWindow->get(); }
+    HDRMainWindow* operator->() const { return get(); }
+    FakeDialogs* Dialogs() const { return m_pDialogs; }
+    // The user folder with its trailing separator.
+    QString User() const { return m_pWindow->User(); }
+
+private:
+    std::unique_ptr<ShellWindow> m_pWindow;
+    FakeDialogs* m_pDialogs = nullptr;
+};
 
 // Entries of a menu or tool bar as text: an action by its member name (found in names),
 // "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.
