@@ -41,30 +41,13 @@ void WriteFile(const QString& path, const QByteArray& content)
 class CProjectFixture
 {
 public:
-    explicit CProjectFixture(shelltest::SharedShellWindow* shared = nullptr) : m_pShared(shared)
+    explicit CProjectFixture(shelltest::SharedShellWindow* shared = nullptr) : m_Window(shared)
     {
-        shelltest::EnsureEngine();
-        m_iAskForSave = RZ_UI_GetAskForSaveProjectMode();
-        m_iTimeline = RZ_UI_GetSaveTimeLineMode();
-        RZ_UI_SetAskForSaveProjectMode(1);
-        RZ_UI_SetSaveTimeLineMode(1);
-        if (m_pShared) {
-            m_pShared->Fresh();
-            dialogs = m_pShared->Dialogs();
-        } else {
-            m_pWindow = std::make_unique<shelltest::ShellWindow>();
-            dialogs = shelltest::InstallFakeDialogs(w());
-        }
+        dialogs = m_Window.Dialogs();
         SetSafetyQueries(true);
     }
-    ~CProjectFixture()
-    {
-        m_pWindow.reset();
-        RZ_UI_SetAskForSaveProjectMode(m_iAskForSave);
-        RZ_UI_SetSaveTimeLineMode(m_iTimeline);
-    }
-    HDRMainWindow* w() const { return m_pShared ? m_pShared->get() : m_pWindow->get(); }
-    QString User() const { return m_pShared ? m_pShared->User() : m_pWindow->User(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
+    QString User() const { return m_Window.User(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     // Gives the window a series of n greys, as if it had been opened and changed.
@@ -92,10 +75,23 @@ public:
     FakeDialogs* dialogs = nullptr;
 
 private:
-    int m_iAskForSave = 1;
-    int m_iTimeline = 1;
-    shelltest::SharedShellWindow* m_pShared;
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    // The engine ready, the save question and the timeline on while the fixture lives.
+    struct SSwitches {
+        int askForSave = RZ_UI_GetAskForSaveProjectMode();
+        int timeline = RZ_UI_GetSaveTimeLineMode();
+        SSwitches()
+        {
+            shelltest::EnsureEngine();
+            RZ_UI_SetAskForSaveProjectMode(1);
+            RZ_UI_SetSaveTimeLineMode(1);
+        }
+        ~SSwitches()
+        {
+            RZ_UI_SetAskForSaveProjectMode(askForSave);
+            RZ_UI_SetSaveTimeLineMode(timeline);
+        }
+    } m_Switches;
+    shelltest::CaseWindow m_Window;
 };
 
 }  // namespace

@@ -33,17 +33,9 @@ namespace {
 class CUndoFixture
 {
 public:
-    explicit CUndoFixture(shelltest::SharedShellWindow* shared = nullptr) : m_pShared(shared)
+    explicit CUndoFixture(shelltest::SharedShellWindow* shared = nullptr) : m_Window(shared)
     {
-        shelltest::EnsureEngine();
-        m_iTimeline = RZ_UI_GetSaveTimeLineMode();
-        if (m_pShared) {
-            m_pShared->Fresh();
-            dialogs = m_pShared->Dialogs();
-        } else {
-            m_pWindow = std::make_unique<shelltest::ShellWindow>();
-            dialogs = shelltest::InstallFakeDialogs(w());
-        }
+        dialogs = m_Window.Dialogs();
         delete w()->m_pExposureSeries;
         w()->m_pExposureSeries = shelltest::MainSeries(3, true).release();
         w()->prepareExposureSeries();
@@ -52,13 +44,8 @@ public:
         w()->setUndoAct->setEnabled(true);
         w()->timelineWindowAct->setEnabled(true);
     }
-    ~CUndoFixture()
-    {
-        m_pWindow.reset();
-        RZ_UI_SetSaveTimeLineMode(m_iTimeline);
-    }
-    HDRMainWindow* w() const { return m_pShared ? m_pShared->get() : m_pWindow->get(); }
-    QString User() const { return m_pShared ? m_pShared->User() : m_pWindow->User(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
+    QString User() const { return m_Window.User(); }
     HDRTimelineDockWidget* Timeline() const { return w()->m_pTimelineDock; }
     // The fused picture's pixels and the series' exposures' pixels, one after the other.
     std::vector<unsigned short> LivePixels() const
@@ -82,9 +69,13 @@ public:
     shelltest::FakeDialogs* dialogs = nullptr;
 
 private:
-    int m_iTimeline = 1;
-    shelltest::SharedShellWindow* m_pShared;
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    // The engine ready; the timeline switch put back after the fixture.
+    struct SSwitches {
+        int timeline = RZ_UI_GetSaveTimeLineMode();
+        SSwitches() { shelltest::EnsureEngine(); }
+        ~SSwitches() { RZ_UI_SetSaveTimeLineMode(timeline); }
+    } m_Switches;
+    shelltest::CaseWindow m_Window;
 };
 
 }  // namespace

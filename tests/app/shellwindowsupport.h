@@ -305,6 +305,31 @@ private:
     FakeDialogs* m_pDialogs = nullptr;
 };
 
+// The window of one case: the test class's shared window, handed back fresh, or without
+// one (a case that closes its window, or checks one as it starts) a window of its own.
+class CaseWindow
+{
+public:
+    explicit CaseWindow(SharedShellWindow* shared) : m_pShared(shared)
+    {
+        if (m_pShared) {
+            m_pShared->Fresh();
+            m_pDialogs = m_pShared->Dialogs();
+        } else {
+            m_pOwn = std::make_unique<ShellWindow>();
+            m_pDialogs = InstallFakeDialogs(m_pOwn->get());
+        }
+    }
+    HDRMainWindow* get() const { return m_pShared ? m_pShared->get() : m_pOwn->get(); }
+    QString User() const { return m_pShared ? m_pShared->User() : m_pOwn->User(); }
+    FakeDialogs* Dialogs() const { return m_pDialogs; }
+
+private:
+    SharedShellWindow* m_pShared;
+    std::unique_ptr<ShellWindow> m_pOwn;
+    FakeDialogs* m_pDialogs = nullptr;
+};
+
 // Entries of a menu or tool bar as text: an action by its member name (found in names),
 // "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.
 using ActionNames = QList<QPair<const QAction*, QString>>;
