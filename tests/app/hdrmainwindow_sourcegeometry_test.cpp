@@ -173,7 +173,7 @@ private slots:
 
     void turnsFlipsAndMirrorsComeBackBitIdentical()
     {
-        QVERIFY(OpenFocusRing());
+        QVERIFY(OpenFocusRing(8));
         const SSeriesPictures before = SSeriesPictures::Of(w()->m_pExposureSeries);
         for (int i = 0; i < 4; ++i)
             w()->RotateRight();
