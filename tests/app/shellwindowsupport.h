@@ -33,7 +33,7 @@ namespace shelltest {
 // The six shots of the focus ring in the test data, in order ("step0.jpg" .. "step5.jpg"),
 // with their sides divided by `divisor`: 1 gives the photographs themselves (1521 x 1141),
 // 4 (the default) copies of 380 x 285 that still show the magnification change between the
-// shots, and open, align and fuse about sixteen times faster. The copies are made once per
+// shots and open, align, fuse and save in a fraction of the time. The copies are made once per
 // test process, in a temporary folder (the test data is read-only). Without the test data
 // the photographs' own (missing) paths come back, so that the tests can skip.
 inline QStringList FocusRing(int divisor = 4)
