@@ -32,7 +32,7 @@ constexpr int kHalf = kSide / 2;
 constexpr int kMask = kSide - 1;
 constexpr int kMaxStencils = 200;
 
-inline size_t Index(int x, int y) { return (size_t(y) * kSide + size_t(x)) * 3; }
+inline size_t Index(int x, int y, int side = kSide) { return (size_t(y) * side + size_t(x)) * 3; }
 
 // (a x (16384 - f) + b x f) >> 14 for all three channels of one pixel.
 inline void Mix(uint16_t* out, const uint16_t* a, const uint16_t* b, uint32_t f)
@@ -41,32 +41,34 @@ inline void Mix(uint16_t* out, const uint16_t* a, const uint16_t* b, uint32_t f)
         out[ch] = uint16_t((uint32_t(a[ch]) * (16384u - f) + uint32_t(b[ch]) * f) >> 14);
 }
 
-// All cores for the 1024 rows of a blend pass.
+// All cores for the rows (1024 for a texture) of a blend pass.
 template <class Body>
-void ForRows(const Body& body)
+void ForRows(const Body& body, int rows = kSide)
 {
-    RZ_ForRowBands(kSide, RZ_UI_GetIdealThreadCount(), body);
+    RZ_ForRowBands(rows, RZ_UI_GetIdealThreadCount(), body);
 }
 
 // One stencil at the centre closes the middle of a seam in work: find, report, copy.
-void CloseSeamCentre(uint16_t* work, float j, float progress)
+void CloseSeamCentre(uint16_t* work, float j, float progress, int side)
 {
     float x = 0.5f, y = 0.5f, r = j, sx = -1.f, sy = -1.f;
-    RZ_MT_StencilFindBestMatch(1, 0, &x, &y, &r, kSide, kSide, work, &sx, &sy, 1.0f);
+    RZ_MT_StencilFindBestMatch(1, 0, &x, &y, &r, side, side, work, &sx, &sy, 1.0f);
     HDRProgressThread::AddMessage(1, progress);
-    RZ_UI_StencilCopyAll(1, &x, &y, &r, &sx, &sy, kSide, kSide, work, work);
+    RZ_UI_StencilCopyAll(1, &x, &y, &r, &sx, &sy, side, side, work, work);
 }
 
 }  // namespace
 
-void UserTextureHalfShift(const uint16_t* from, uint16_t* to, bool columns, bool rows)
+void UserTextureHalfShift(const uint16_t* from, uint16_t* to, bool columns, bool rows, int side)
 {
-    const int dx = columns ? kHalf : 0, dy = rows ? kHalf : 0;
-    ForRows([&](int first, int end) {
-        for (int y = first; y < end; ++y)
-            for (int x = 0; x < kSide; ++x)
-                std::copy_n(from + Index(x, y), 3, to + Index((x + dx) & kMask, (y + dy) & kMask));
-    });
+    const int dx = columns ? side / 2 : 0, dy = rows ? side / 2 : 0, mask = side - 1;
+    ForRows(
+        [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                for (int x = 0; x < side; ++x)
+                    std::copy_n(from + Index(x, y, side), 3, to + Index((x + dx) & mask, (y + dy) & mask, side));
+        },
+        side);
 }
 
 void UserTextureMirrorBlend(uint16_t* t, uint16_t* work)
@@ -135,33 +137,33 @@ int UserTextureStencilLayout(float j, float* destinationX, float* destinationY, 
     return 2 * n;
 }
 
-SStencilPasses UserTextureStencilMatch(uint16_t* t, uint16_t* work, float j)
+SStencilPasses UserTextureStencilMatch(uint16_t* t, uint16_t* work, float j, int side)
 {
     SStencilPasses passes;
     HDRProgressThread::AddMessage(1, 0.5f);
     // The picture's edges as a cross through the middle of work.
-    UserTextureHalfShift(t, work, true, true);
+    UserTextureHalfShift(t, work, true, true, side);
     float dx[kMaxStencils], dy[kMaxStencils], r[kMaxStencils], sx[kMaxStencils], sy[kMaxStencils];
     const int count = UserTextureStencilLayout(j, dx, dy, r);
     std::fill_n(sx, kMaxStencils, -1.f);
     std::fill_n(sy, kMaxStencils, -1.f);
     for (int i = 0; i < count; ++i) {
         // A stencil without a source keeps -1 and the copy skips it.
-        RZ_MT_StencilFindBestMatch(count, i, dx, dy, r, kSide, kSide, work, &sx[i], &sy[i], 1.0f);
+        RZ_MT_StencilFindBestMatch(count, i, dx, dy, r, side, side, work, &sx[i], &sy[i], 1.0f);
         HDRProgressThread::AddMessage(1, 0.5f + 0.28f * float(i + 1) / float(count));
     }
-    RZ_UI_StencilCopyAll(count, dx, dy, r, sx, sy, kSide, kSide, work, work);
+    RZ_UI_StencilCopyAll(count, dx, dy, r, sx, sy, side, side, work, work);
     passes.seams = count;
-    UserTextureHalfShift(work, t, true, true);
+    UserTextureHalfShift(work, t, true, true, side);
     // The middle of the top-bottom seam, left out above.
-    UserTextureHalfShift(t, work, false, true);
-    CloseSeamCentre(work, j, 0.79f);
-    UserTextureHalfShift(work, t, false, true);
+    UserTextureHalfShift(t, work, false, true, side);
+    CloseSeamCentre(work, j, 0.79f, side);
+    UserTextureHalfShift(work, t, false, true, side);
     passes.rows = 1;
     // The middle of the left-right seam.
-    UserTextureHalfShift(t, work, true, false);
-    CloseSeamCentre(work, j, 0.8f);
-    UserTextureHalfShift(work, t, true, false);
+    UserTextureHalfShift(t, work, true, false, side);
+    CloseSeamCentre(work, j, 0.8f, side);
+    UserTextureHalfShift(work, t, true, false, side);
     passes.columns = 1;
     return passes;
 }

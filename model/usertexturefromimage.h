@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-class CUserTextures;
+#include "model/usertextures.h"
 
 enum EUserTextureEdgeMatch {
     EDGEMATCH_NONE = 0,     // "Kein Kantenangleich"
@@ -33,8 +33,10 @@ struct SUserTextureRecipe {
 constexpr int kUserTextureMinPictureSide = 16;
 
 // Circular shift by 512 columns and/or rows: to[(y + 512) mod 1024][(x + 512) mod 1024]
-// = from[y][x] for both; from and to are different pictures.
-void UserTextureHalfShift(const uint16_t* from, uint16_t* to, bool columns, bool rows);
+// = from[y][x] for both; from and to are different pictures. side: the pictures' side, a
+// power of two (a texture's 1024; the tests use smaller ones), shifted by half of it.
+void UserTextureHalfShift(const uint16_t* from, uint16_t* to, bool columns, bool rows,
+                          int side = kUserTextureSide);
 // Mirror blend ("Symmetrie"): each half row mixes with its mirror image towards the
 // borders (from t into work), then each half column (from work back into t).
 void UserTextureMirrorBlend(uint16_t* t, uint16_t* work);
@@ -55,8 +57,8 @@ int UserTextureStencilLayout(float j, float* destinationX, float* destinationY, 
 // Stencil copy ("StencilCopy"): moves the seams into the middle, finds a source for
 // every stencil along them (best match, full quality) and copies the discs, then closes
 // the two seam centres with one stencil each. Reports 0.5 .. 0.8 in category 1. The
-// caller holds the launch guard.
-SStencilPasses UserTextureStencilMatch(uint16_t* t, uint16_t* work, float j);
+// caller holds the launch guard. side: as for UserTextureHalfShift.
+SStencilPasses UserTextureStencilMatch(uint16_t* t, uint16_t* work, float j, int side = kUserTextureSide);
 // Five soft contrast passes (smoothing 1.0 down to 0.2, strength 0.46) through the kernel
 // launcher with the engine's panorama mode on for them; the mode is restored. Result of
 // the first failing launch, else 0. The caller must not hold the launch guard.

@@ -29,7 +29,6 @@
 
 using shelltest::FakeDialogs;
 using shelltest::FocusRing;
-using shelltest::ShellWindow;
 
 namespace {
 
@@ -59,11 +58,11 @@ class HDRMainWindowHistoryTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ShellWindow> m_pWindow;
+    shelltest::SharedShellWindow m_Window;
     FakeDialogs* m_pDialogs = nullptr;
     QTemporaryDir m_Dir;
 
-    HDRMainWindow* w() const { return m_pWindow->get(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
     void SetSeries(std::unique_ptr<CExposureSeries> series)
     {
         delete w()->m_pExposureSeries;
@@ -86,9 +85,9 @@ private slots:
 
     void init()
     {
-        // A fresh user folder, so every test starts with an empty history.
-        m_pWindow = std::make_unique<ShellWindow>();
-        m_pDialogs = shelltest::InstallFakeDialogs(w());
+        // Every test starts with an empty history.
+        m_Window.Fresh();
+        m_pDialogs = m_Window.Dialogs();
         COptions::getInstance()->m_bPreviewMode = true;
         IExposure::sm_Options.bPreviewMode = true;
         TakePlaceholderCalls();
@@ -97,13 +96,14 @@ private slots:
     void cleanup()
     {
         SetSeries(nullptr);
-        m_pWindow.reset();
         HDRHistoryView::SetChooser({});
     }
 
+    void cleanupTestCase() { m_Window.Close(); }
+
     void historyFolderIsInTheUserFolder()
     {
-        QCOMPARE(w()->GetHistoryPath(), m_pWindow->User() + QStringLiteral("History/"));
+        QCOMPARE(w()->GetHistoryPath(), m_Window.User() + QStringLiteral("History/"));
         QCOMPARE(w()->GetHistoryIndex(), 0);
         w()->SetHistoryIndex(41);  // no folder yet: nothing written, nothing thrown
         QDir().mkpath(w()->GetHistoryPath());

@@ -343,9 +343,7 @@ private slots:
     // fused picture itself.
     void fusedFocusRingInAllElevenForms()
     {
-        QStringList files;
-        for (int i = 0; i < 6; ++i)
-            files << QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
+        const QStringList files = shelltest::FocusRing();
         if (!QFileInfo::exists(files.first()))
             QSKIP("The focus-ring photographs are not on this machine");
         m_pSeries.reset();
@@ -354,10 +352,11 @@ private slots:
         CExposureSeries* series = w()->m_pExposureSeries;
         QVERIFY(series && series->m_pMaster && series->m_pBuffer);
         QCOMPARE(series->GetCount(), 6);
-        // Alignment crops the empty borders off the 1521 x 1141 shots.
+        // Alignment crops the empty borders off the shots (a few per cent).
         const QSize size(int(series->m_uiWidth), int(series->m_uiHeight));
-        QVERIFY(size.width() > 1400 && size.width() <= 1521);
-        QVERIFY(size.height() > 1000 && size.height() <= 1141);
+        const QSize shot = QImage(files.first()).size();
+        QVERIFY(size.width() > shot.width() * 92 / 100 && size.width() <= shot.width());
+        QVERIFY(size.height() > shot.height() * 87 / 100 && size.height() <= shot.height());
         const int dpi = series->m_pMaster->m_iDestDPI > 0 ? series->m_pMaster->m_iDestDPI : 300;
 
         struct SForm {

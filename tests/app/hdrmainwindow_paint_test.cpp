@@ -432,7 +432,7 @@ private slots:
         IExposure::sm_Options.bPreviewMode = true;
         // The work of the earlier cases goes without the save question.
         RZ_UI_SetAskForSaveProjectMode(0);
-        w()->loadExposureLatitude(FocusRing(), true);
+        w()->loadExposureLatitude(FocusRing(2), true);
         QVERIFY(Series() && Series()->GetCount() == 6);
         CExposure* master = Series()->m_pMaster;
         QVERIFY(master);

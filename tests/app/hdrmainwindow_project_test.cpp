@@ -289,13 +289,13 @@ class HDRMainWindowProjectSaveTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    shelltest::SharedShellWindow m_Window;
     std::unique_ptr<CExposureSeries> m_pSeries;
     std::unique_ptr<QTemporaryDir> m_pDir;
     shelltest::FakeDialogs* m_pDialogs = nullptr;
     int m_iTimelineMode = 1;
 
-    HDRMainWindow* Window() const { return m_pWindow->get(); }
+    HDRMainWindow* Window() const { return m_Window.get(); }
     QString Project() const { return m_pDir->filePath("work.nevkoProject"); }
     QString Data() const { return m_pDir->filePath("work.nevkodata"); }
     bool Save(const QString& path)
@@ -307,7 +307,7 @@ private:
     void MakeUndoFolders(int count)
     {
         for (int i = 0; i < count; ++i)
-            WriteFile(m_pWindow->User() + QStringLiteral("temp%1/undo.ini").arg(i),
+            WriteFile(m_Window.User() + QStringLiteral("temp%1/undo.ini").arg(i),
                       QByteArray::number(i));
     }
 
@@ -318,17 +318,17 @@ private slots:
         m_iTimelineMode = RZ_UI_GetSaveTimeLineMode();
         RZ_UI_SetSaveTimeLineMode(1);
         m_pDir = std::make_unique<QTemporaryDir>();
-        m_pWindow = std::make_unique<shelltest::ShellWindow>();
-        m_pDialogs = shelltest::InstallFakeDialogs(Window());
+        m_Window.Fresh();
+        m_pDialogs = m_Window.Dialogs();
         m_pSeries = shelltest::MainSeries(2, true);
         Window()->saveProjectAsAct->setEnabled(true);
     }
     void cleanup()
     {
         m_pSeries.reset();
-        m_pWindow.reset();
         RZ_UI_SetSaveTimeLineMode(m_iTimelineMode);
     }
+    void cleanupTestCase() { m_Window.Close(); }
 
     void savedFileHoldsTheWindowsKeysAndTheSeries()
     {

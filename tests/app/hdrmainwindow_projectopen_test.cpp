@@ -42,29 +42,18 @@ void WriteFile(const QString& path, const QByteArray& content)
         file.write(content);
 }
 
-// A window with a fake dialog seam, a folder for projects and a series of two greys.
+// The test class's window (or, with no shared window given, one of its own) with a fake
+// dialog seam and a folder for projects.
 class CProjectFixture
 {
 public:
-    CProjectFixture()
+    explicit CProjectFixture(shelltest::SharedShellWindow* shared = nullptr) : m_Window(shared)
     {
-        shelltest::EnsureEngine();
-        m_iAskForSave = RZ_UI_GetAskForSaveProjectMode();
-        m_iTimeline = RZ_UI_GetSaveTimeLineMode();
-        RZ_UI_SetAskForSaveProjectMode(1);
-        RZ_UI_SetSaveTimeLineMode(1);
-        m_pWindow = std::make_unique<shelltest::ShellWindow>();
-        dialogs = shelltest::InstallFakeDialogs(w());
+        dialogs = m_Window.Dialogs();
         SetSafetyQueries(true);
     }
-    ~CProjectFixture()
-    {
-        m_pWindow.reset();
-        RZ_UI_SetAskForSaveProjectMode(m_iAskForSave);
-        RZ_UI_SetSaveTimeLineMode(m_iTimeline);
-    }
-    HDRMainWindow* w() const { return m_pWindow->get(); }
-    QString User() const { return m_pWindow->User(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
+    QString User() const { return m_Window.User(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     // Gives the window a series of n greys, as if it had been opened and changed.
@@ -92,9 +81,23 @@ public:
     FakeDialogs* dialogs = nullptr;
 
 private:
-    int m_iAskForSave = 1;
-    int m_iTimeline = 1;
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    // The engine ready, the save question and the timeline on while the fixture lives.
+    struct SSwitches {
+        int askForSave = RZ_UI_GetAskForSaveProjectMode();
+        int timeline = RZ_UI_GetSaveTimeLineMode();
+        SSwitches()
+        {
+            shelltest::EnsureEngine();
+            RZ_UI_SetAskForSaveProjectMode(1);
+            RZ_UI_SetSaveTimeLineMode(1);
+        }
+        ~SSwitches()
+        {
+            RZ_UI_SetAskForSaveProjectMode(askForSave);
+            RZ_UI_SetSaveTimeLineMode(timeline);
+        }
+    } m_Switches;
+    shelltest::CaseWindow m_Window;
 };
 
 }  // namespace
@@ -104,10 +107,13 @@ class HDRMainWindowNewProjectTest : public QObject
 {
     Q_OBJECT
 
+    shelltest::SharedShellWindow m_Window;
+
 private slots:
+    void cleanupTestCase() { m_Window.Close(); }
     void withoutSeriesOnlyToolWindowsClose()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.w()->m_sCurrentProjectPath = f.Path("kept.nevkoProject");
         f.w()->m_iCurrentUndoLevel = 3;
         QVERIFY(f.w()->newProject());
@@ -157,7 +163,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(bool, reset);
         QFETCH(QString, written);
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         CExposureSeries* series = f.GiveSeries();
         f.w()->saveProjectAct->setEnabled(changed);
         f.SetSafetyQueries(safety);
@@ -191,7 +197,7 @@ private slots:
 
     void sequencePlayerRecordIsReset()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries();
         f.w()->saveProjectAct->setEnabled(false);
         CSequencePlayer::SPlayParam param;
@@ -207,7 +213,10 @@ class HDRMainWindowProjectOpenTest : public QObject
 {
     Q_OBJECT
 
+    shelltest::SharedShellWindow m_Window;
+
 private slots:
+    void cleanupTestCase() { m_Window.Close(); }
     // A saved project opens in a fresh window with its pictures, keys and player record.
     void savedProjectOpensInAFreshWindow()
     {
@@ -255,7 +264,7 @@ private slots:
     // Without "SaveMode" the project is read in mode 3; an unknown play mode gives none.
     void missingKeysTakeTheirDefaults()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries(2);
         QVERIFY(f.SaveAs("old.nevkoProject"));
         {
@@ -285,7 +294,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QString, notice);
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries(2);
         QVERIFY(f.SaveAs("bad.nevkoProject"));
         if (fault == "data")
@@ -488,7 +497,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, opened);
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries(2);
         QVERIFY(f.SaveAs("other.nevkoProject"));
         CExposureSeries* work = f.GiveSeries(3);
@@ -508,7 +517,7 @@ private slots:
 
     void openDialogCancelledOpensNothing()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         CExposureSeries* work = f.GiveSeries(2);
         QVERIFY(!f.w()->openProject(QString()));
         QCOMPARE(f.dialogs->lastCaption, QStringLiteral("Projekt laden"));
@@ -533,7 +542,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, folders);
         QFETCH(int, level);
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries(2);
         RZ_UI_SetSaveTimeLineMode(0);
         QVERIFY(f.SaveAs("timeline.nevkoProject"));
@@ -613,7 +622,7 @@ private slots:
     // Without the example files the actions say so and keep the work.
     void missingExampleIsReported()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         CExposureSeries* work = f.GiveSeries(2);
         if (QFileInfo::exists(HDRMainWindow::ExampleProjectPath(2)))
             QSKIP("example projects are installed beside this test program");
@@ -626,7 +635,7 @@ private slots:
     // An opened example refuses the save action; save-as makes it the user's project.
     void openedExampleRefusesItsOwnFile()
     {
-        CProjectFixture f;
+        CProjectFixture f(&m_Window);
         f.GiveSeries(2);
         QVERIFY(f.SaveAs("1.nevkoProject"));
         QVERIFY(f.w()->newProject());  // as the example action does before it sets the flag
@@ -722,10 +731,7 @@ class HDRMainWindowProjectEndToEndTest : public QObject
 private slots:
     void focusRingSurvivesAProject()
     {
-        QStringList files;
-        for (int i = 0; i < 6; ++i)
-            files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i))
-                         .absoluteFilePath();
+        const QStringList files = shelltest::FocusRing();
         if (!QFileInfo::exists(files.first()))
             QSKIP("the focus-ring photographs are not available");
         shelltest::EnsureEngine();

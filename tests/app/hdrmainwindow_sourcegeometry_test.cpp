@@ -100,10 +100,11 @@ class HDRMainWindowSourceGeometryTest : public QObject
         delete w()->m_pExposureSeries;
         w()->m_pExposureSeries = series.release();
     }
-    // The focus ring, with a painted stripe in the second shot's manual map.
-    bool OpenFocusRing()
+    // The focus ring (sides divided by divisor), with a painted stripe in the second shot's
+    // manual map.
+    bool OpenFocusRing(int divisor = 4)
     {
-        w()->loadExposureLatitude(FocusRing(), true);
+        w()->loadExposureLatitude(FocusRing(divisor), true);
         CExposureSeries* series = w()->m_pExposureSeries;
         if (!series || series->GetCount() != 6)
             return false;
@@ -167,12 +168,12 @@ private slots:
         const CExposure* painted = series->m_vecExposures[1];
         QCOMPARE(painted->m_pManualWeightMap[size_t(0) * painted->m_uiWidth + painted->m_uiWidth - 1],
                  short(1000 + 0 + 0 % 7));
-        QVERIFY(m_pDialogs->errors.isEmpty());
+        QVERIFY2(m_pDialogs->errors.isEmpty(), qPrintable(m_pDialogs->errors.join(QLatin1Char('\n'))));
     }
 
     void turnsFlipsAndMirrorsComeBackBitIdentical()
     {
-        QVERIFY(OpenFocusRing());
+        QVERIFY(OpenFocusRing(8));
         const SSeriesPictures before = SSeriesPictures::Of(w()->m_pExposureSeries);
         for (int i = 0; i < 4; ++i)
             w()->RotateRight();
@@ -228,7 +229,8 @@ private slots:
 
     void acceptedCropGivesSeriesAndMasksTheCropSize()
     {
-        QVERIFY(OpenFocusRing());
+        // Half size: a crop of a quarter-size shot falls below the smallest crop.
+        QVERIFY(OpenFocusRing(2));
         CExposureSeries* series = w()->m_pExposureSeries;
         CCropWindow::s_Cropata.bIsCropUsed = true;
         CCropWindow::s_Cropata.rRectCropRel.Set(0.1f, 0.2f, 0.8f, 0.9f);
@@ -245,7 +247,7 @@ private slots:
         const QStringList calls = TakePlaceholderCalls();
         QVERIFY(calls.contains(QStringLiteral("CSelectivePainter::Crop %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2)));
         QVERIFY(calls.contains(QStringLiteral("CCropWindow::Reset mode 1 1 1")));
-        QVERIFY(m_pDialogs->errors.isEmpty());
+        QVERIFY2(m_pDialogs->errors.isEmpty(), qPrintable(m_pDialogs->errors.join(QLatin1Char('\n'))));
     }
 
     // A cancelled crop in the post-processing view: nothing changes, the previews restart.
@@ -341,7 +343,7 @@ private slots:
     void alignShiftBringsAShiftedCopyBack()
     {
         QTemporaryDir dir;
-        const QImage source = QImage(FocusRing().at(2)).convertToFormat(QImage::Format_RGB888);
+        const QImage source = QImage(FocusRing(2).at(2)).convertToFormat(QImage::Format_RGB888);
         QVERIFY(!source.isNull());
         QImage moved(source.size(), QImage::Format_RGB888);
         for (int y = 0; y < source.height(); ++y)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,16 +28,14 @@
 
 namespace {
 
-// A window with a fake dialog seam and a fused series of three greys.
+// The test class's window (or, with no shared window given, one of its own) with a fake
+// dialog seam and a fused series of three greys.
 class CUndoFixture
 {
 public:
-    CUndoFixture()
+    explicit CUndoFixture(shelltest::SharedShellWindow* shared = nullptr) : m_Window(shared)
     {
-        shelltest::EnsureEngine();
-        m_iTimeline = RZ_UI_GetSaveTimeLineMode();
-        m_pWindow = std::make_unique<shelltest::ShellWindow>();
-        dialogs = shelltest::InstallFakeDialogs(w());
+        dialogs = m_Window.Dialogs();
         delete w()->m_pExposureSeries;
         w()->m_pExposureSeries = shelltest::MainSeries(3, true).release();
         w()->prepareExposureSeries();
@@ -45,13 +44,8 @@ public:
         w()->setUndoAct->setEnabled(true);
         w()->timelineWindowAct->setEnabled(true);
     }
-    ~CUndoFixture()
-    {
-        m_pWindow.reset();
-        RZ_UI_SetSaveTimeLineMode(m_iTimeline);
-    }
-    HDRMainWindow* w() const { return m_pWindow->get(); }
-    QString User() const { return m_pWindow->User(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
+    QString User() const { return m_Window.User(); }
     HDRTimelineDockWidget* Timeline() const { return w()->m_pTimelineDock; }
     // The fused picture's pixels and the series' exposures' pixels, one after the other.
     std::vector<unsigned short> LivePixels() const
@@ -75,8 +69,13 @@ public:
     shelltest::FakeDialogs* dialogs = nullptr;
 
 private:
-    int m_iTimeline = 1;
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    // The engine ready; the timeline switch put back after the fixture.
+    struct SSwitches {
+        int timeline = RZ_UI_GetSaveTimeLineMode();
+        SSwitches() { shelltest::EnsureEngine(); }
+        ~SSwitches() { RZ_UI_SetSaveTimeLineMode(timeline); }
+    } m_Switches;
+    shelltest::CaseWindow m_Window;
 };
 
 }  // namespace
@@ -85,7 +84,11 @@ class HDRMainWindowUndoTest : public QObject
 {
     Q_OBJECT
 
+    shelltest::SharedShellWindow m_Window;
+
 private slots:
+    void cleanupTestCase() { m_Window.Close(); }
+
     void levelIcon_data()
     {
         QTest::addColumn<int>("level");
@@ -103,7 +106,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, icon);
         QFETCH(bool, enabled);
-        shelltest::ShellWindow window;  // sets up the window's icon theme
+        HDRMainWindow* window = m_Window.Fresh();  // sets up the window's icon theme
         QCOMPARE(HDRMainWindow::UndoIconName(level), icon);
         QVERIFY2(!NevkoThemeIcon(icon).isNull(), qPrintable(icon));
         window->setUndoLevel(level);
@@ -136,7 +139,7 @@ private slots:
     // 115200-byte thumbnail and its time; the user's project path and save state stay.
     void pointHoldsProjectPicturesAndTime()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         RZ_UI_SetSaveTimeLineMode(1);
         f.w()->m_sCurrentProjectPath = QStringLiteral("/home/someone/trip.nevkoProject");
         f.w()->saveProjectAct->setEnabled(true);
@@ -166,11 +169,12 @@ private slots:
     // A point that cannot be written is removed again: level, rows and counter unchanged.
     void failedPointLeavesNothing()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         f.w()->m_iChangeCounter = 5;
         QFile blocker(f.User() + "temp0");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        const auto unblock = qScopeGuard([&] { blocker.remove(); });
         f.w()->SaveUndo();
         QCOMPARE(f.w()->m_iCurrentUndoLevel, -1);
         QCOMPARE(f.w()->m_iHighestUndoLevel, -1);
@@ -184,7 +188,7 @@ private slots:
     // pixels within the stored form's bound, the user's project and save state kept.
     void restoringBringsTheOperatorBack()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         HDROperatorDockWidget* dock = f.w()->OperatorDock();
         const QString kernel = dock->GetKernelName();
         const std::vector<float> sliders = f.FusionParameters();
@@ -225,7 +229,7 @@ private slots:
     // "Undopunkt holen" three times: each returns to the newest point and removes it.
     void getUndoWorksLikeAStack()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         for (int i = 0; i < 4; ++i)
             f.w()->SaveUndo();
         QCOMPARE(f.Timeline()->GetEntryAmount(), 4);
@@ -242,7 +246,7 @@ private slots:
     // A point whose folder is incomplete is refused before anything is reset.
     void incompletePointKeepsTheWork()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         f.w()->SaveUndo();
         QVERIFY(QDir(f.User() + "temp0/undo.nevkodata").removeRecursively());
         CExposureSeries* work = f.w()->m_pExposureSeries;
@@ -256,7 +260,7 @@ private slots:
     // The live pixels after ten points and two saves are the ones from before.
     void pointsAndSavesLeaveThePixels()
     {
-        CUndoFixture f;
+        CUndoFixture f(&m_Window);
         QTemporaryDir dir;
         const std::vector<unsigned short> before = f.LivePixels();
         f.w()->m_sCurrentProjectPath = dir.filePath("p.nevkoProject");
@@ -281,10 +285,19 @@ private slots:
     {
         QFETCH(bool, yes);
         QFETCH(int, rows);
-        CUndoFixture f;
-        f.w()->m_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(1);
-        f.w()->m_pOptionsWindow->m_pUndoSafetyMemSpinBox->setValue(0.0);
-        f.w()->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        CUndoFixture f(&m_Window);
+        HDROptionsWindow* options = f.w()->m_pOptionsWindow;
+        const int amount = options->m_pUndoMaxAmount->currentIndex();
+        const double safety = options->m_pUndoSafetyMemSpinBox->value();
+        const bool autoSafe = options->m_pAutoSafeBoxCheckBox->isChecked();
+        const auto restore = qScopeGuard([&] {
+            options->m_pUndoMaxAmount->setCurrentIndex(amount);
+            options->m_pUndoSafetyMemSpinBox->setValue(safety);
+            options->m_pAutoSafeBoxCheckBox->setChecked(autoSafe);
+        });
+        options->m_pUndoMaxAmount->setCurrentIndex(1);
+        options->m_pUndoSafetyMemSpinBox->setValue(0.0);
+        options->m_pAutoSafeBoxCheckBox->setChecked(true);
         f.dialogs->yesAnswer = yes;
         for (int i = 0; i < 6; ++i)
             f.w()->setUndo();
@@ -294,7 +307,8 @@ private slots:
         QCOMPARE(f.w()->m_iCurrentUndoLevel, rows - 1);
     }
 
-    // Closing deletes the undo folders and nothing else whose name holds "temp".
+    // Closing deletes the undo folders and nothing else whose name holds "temp" (a window
+    // of its own: it closes).
     void closingClearsOnlyUndoFolders()
     {
         CUndoFixture f;

@@ -41,21 +41,12 @@
 #include "test_registry.h"
 
 using shelltest::FakeDialogs;
+using shelltest::FocusRing;
 using shelltest::InstallFakeDialogs;
 using shelltest::MainSeries;
 using shelltest::ShellWindow;
 
 namespace {
-
-QStringList FocusRing()
-{
-    QStringList files;
-    for (int i = 0; i < 6; ++i)
-        files << QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
-    for (QString& f : files)
-        f = QFileInfo(f).absoluteFilePath();
-    return files;
-}
 
 // The pixels of two pixmaps are equal (compared as 32-bit images).
 bool SamePixels(const QPixmap& a, const QPixmap& b)

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QSettings>
 #include <QString>
@@ -20,6 +22,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_settings.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
@@ -27,12 +30,32 @@
 
 namespace shelltest {
 
-// The six shots of the focus ring in the test data, in order.
-inline QStringList FocusRing()
+// The six shots of the focus ring in the test data, in order ("step0.jpg" .. "step5.jpg"),
+// with their sides divided by `divisor`: 1 gives the photographs themselves (1521 x 1141),
+// 4 (the default) copies of 380 x 285 that still show the magnification change between the
+// shots and open, align, fuse and save in a fraction of the time. The copies are made once per
+// test process, in a temporary folder (the test data is read-only). Without the test data
+// the photographs' own (missing) paths come back, so that the tests can skip.
+inline QStringList FocusRing(int divisor = 4)
 {
-    QStringList files;
+    QStringList originals;
     for (int i = 0; i < 6; ++i)
-        files << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+        originals << QFileInfo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i)).absoluteFilePath();
+    if (divisor <= 1 || !QFileInfo::exists(originals.first()))
+        return originals;
+    static QTemporaryDir s_Copies;
+    const QString folder = s_Copies.filePath(QStringLiteral("focus-ring-%1").arg(divisor));
+    QStringList files;
+    for (const QString& original : originals) {
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(original).fileName();
+        if (!QFileInfo::exists(copy)) {
+            QDir().mkpath(folder);
+            const QImage picture(original);
+            picture.scaled(picture.size() / divisor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(copy, "JPEG", 95);
+        }
+        files << copy;
+    }
     return files;
 }
 
@@ -242,6 +265,70 @@ inline FakeDialogs* InstallFakeDialogs(HDRMainWindow* window)
     window->SetDialogs(std::move(dialogs));
     return raw;
 }
+
+// One main window for all cases of a test class, in place of a window per case (building
+// one is most of what a short case costs). Fresh() builds it at the first call and, at
+// every later call, hands it back as the program itself resets its work: "Neues Projekt"
+// (no question asked), the undo points and the history cleared, new fake dialogs. Call
+// Fresh() in init() and Close() in cleanupTestCase(). What a case changes beyond that
+// (options, docks, styles) it puts back itself; a case that checks how a window starts
+// from its folders builds its own ShellWindow.
+class SharedShellWindow
+{
+public:
+    HDRMainWindow* Fresh()
+    {
+        if (!m_pWindow) {
+            m_pWindow = std::make_unique<ShellWindow>();
+        } else {
+            const int ask = RZ_UI_GetAskForSaveProjectMode();
+            RZ_UI_SetAskForSaveProjectMode(0);
+            get()->newProject();
+            RZ_UI_SetAskForSaveProjectMode(ask);
+            get()->clearUndo();
+            get()->HistoryClearAll();
+            get()->m_iChangeCounter = 0;
+        }
+        m_pDialogs = InstallFakeDialogs(get());
+        return get();
+    }
+    void Close() { m_pWindow.reset(); }
+
+    HDRMainWindow* get() const { return m_pWindow->get(); }
+    HDRMainWindow* operator->() const { return get(); }
+    FakeDialogs* Dialogs() const { return m_pDialogs; }
+    // The user folder with its trailing separator.
+    QString User() const { return m_pWindow->User(); }
+
+private:
+    std::unique_ptr<ShellWindow> m_pWindow;
+    FakeDialogs* m_pDialogs = nullptr;
+};
+
+// The window of one case: the test class's shared window, handed back fresh, or without
+// one (a case that closes its window, or checks one as it starts) a window of its own.
+class CaseWindow
+{
+public:
+    explicit CaseWindow(SharedShellWindow* shared) : m_pShared(shared)
+    {
+        if (m_pShared) {
+            m_pShared->Fresh();
+            m_pDialogs = m_pShared->Dialogs();
+        } else {
+            m_pOwn = std::make_unique<ShellWindow>();
+            m_pDialogs = InstallFakeDialogs(m_pOwn->get());
+        }
+    }
+    HDRMainWindow* get() const { return m_pShared ? m_pShared->get() : m_pOwn->get(); }
+    QString User() const { return m_pShared ? m_pShared->User() : m_pOwn->User(); }
+    FakeDialogs* Dialogs() const { return m_pDialogs; }
+
+private:
+    SharedShellWindow* m_pShared;
+    std::unique_ptr<ShellWindow> m_pOwn;
+    FakeDialogs* m_pDialogs = nullptr;
+};
 
 // Entries of a menu or tool bar as text: an action by its member name (found in names),
 // "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.

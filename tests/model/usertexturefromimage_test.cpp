@@ -141,31 +141,40 @@ TEST(UserTextureEdges, StencilLayoutPerStructureSize)
 
 TEST(UserTextureEdges, StencilCopyTouchesOnlyTheSeams)
 {
-    // Smooth ramps with fine noise: good matches exist, and the borders do not meet.
-    Picture original = Noise(5);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            for (int ch = 0; ch < 3; ++ch)
-                At(original, x, y, ch) = uint16_t(x * (20 + 10 * ch) + y * 25 + (At(original, x, y, ch) & 1023));
+    // A 256 x 256 picture (the search over a texture's 1024 x 1024 pixels takes half a
+    // minute): smooth ramps with fine noise, so that good matches exist and the borders do
+    // not meet. Positions are a quarter of a texture's.
+    constexpr int side = 256;
+    const auto at = [](Picture& p, int x, int y, int ch = 0) -> uint16_t& {
+        return p[(size_t(y) * side + x) * 3 + ch];
+    };
+    Picture original(size_t(side) * side * 3);
+    uint32_t seed = 5;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                seed = seed * 1664525u + 1013904223u;
+                at(original, x, y, ch) = uint16_t(x * (80 + 40 * ch) + y * 100 + ((seed >> 16) & 1023));
+            }
     Picture t = original, w(t.size());
-    const SStencilPasses passes = UserTextureStencilMatch(t.data(), w.data(), 0.1f);
+    const SStencilPasses passes = UserTextureStencilMatch(t.data(), w.data(), 0.1f, side);
     EXPECT_EQ(passes.seams, 14);
     EXPECT_EQ(passes.rows, 1);
     EXPECT_EQ(passes.columns, 1);
     Picture o = original;
-    // Far from every seam (more than the radius of 102 pixels): unchanged.
-    for (auto [x, y] : {std::pair{256, 256}, {700, 300}, {400, 800}})
-        EXPECT_EQ(At(t, x, y), At(o, x, y)) << x << "," << y;
+    // Far from every seam (more than the radius of 25 pixels): unchanged.
+    for (auto [x, y] : {std::pair{64, 64}, {175, 75}, {100, 200}})
+        EXPECT_EQ(at(t, x, y), at(o, x, y)) << x << "," << y;
     // The left and right borders and the top and bottom rows were replaced.
     int changedLeft = 0, changedTop = 0;
-    for (int i = 120; i < 900; ++i) {
-        changedLeft += At(t, 0, i) != At(o, 0, i);
-        changedTop += At(t, i, 1023) != At(o, i, 1023);
+    for (int i = 30; i < 225; ++i) {
+        changedLeft += at(t, 0, i) != at(o, 0, i);
+        changedTop += at(t, i, side - 1) != at(o, i, side - 1);
     }
-    EXPECT_GT(changedLeft, 700);
-    EXPECT_GT(changedTop, 700);
-    EXPECT_NE(At(t, 512, 0), At(o, 512, 0));  // the closed seam centres
-    EXPECT_NE(At(t, 1023, 512), At(o, 1023, 512));
+    EXPECT_GT(changedLeft, 175);
+    EXPECT_GT(changedTop, 175);
+    EXPECT_NE(at(t, side / 2, 0), at(o, side / 2, 0));  // the closed seam centres
+    EXPECT_NE(at(t, side - 1, side / 2), at(o, side - 1, side / 2));
 }
 
 TEST(UserTextureEdges, BrightnessMatchingRestoresThePanoramaMode)
