@@ -20,6 +20,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <tiffio.h>
 
 #include <gtest/gtest.h>
@@ -361,7 +364,10 @@ TEST_F(ImageFileOutput, TiffCarriesTheMastersExifAndPrintsNothing)
 {
     // The decoder's collector prints FreeImage's messages outside a decode to stderr.
     std::vector<std::string> warnings;
-    FIBITMAP* src = nevko::decode::DecodeImage(QFile::encodeName(kRoom), FIF_JPEG, FIF_LOAD_NOPIXELS, 64, &warnings);
+    const int roomFile = ::open(QFile::encodeName(kRoom).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(roomFile, 0);
+    FIBITMAP* src = nevko::decode::DecodeImage(roomFile, FIF_JPEG, FIF_LOAD_NOPIXELS, 64, &warnings);
+    ::close(roomFile);
     ASSERT_NE(src, nullptr);
     ASSERT_FALSE(TagText(src, FIMD_EXIF_EXIF, "ExposureTime").isEmpty());
     const std::vector<uint16_t> picture = Ramps();
