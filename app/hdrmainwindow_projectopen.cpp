@@ -329,9 +329,9 @@ bool HDRMainWindow::CheckProjectContent(const QString& path)
         HDRProgressThread::OpenCategory(kCategoryLoad, false);
         HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Projekt laden"));
         HDRProgressThread::AddMessage(kCategoryLoad, Tr("HDRMainWindow", "Projekt wird geprüft"), 0);
+        // The reason goes into the notice below only: a level-2 progress message would
+        // first hold the progress window open until "Fortfahren" and say it twice.
         ok = CExposureSeries::CheckProject(settings, ProjectDataFolder(path), &problem);
-        if (!ok)
-            HDRProgressThread::AddMessage(kCategoryLoad, problem, 2);
     }
     CExposureSeries::SetProjectSaveMode(saveMode);
     if (!ok)

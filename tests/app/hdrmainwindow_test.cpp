@@ -598,11 +598,18 @@ private slots:
         const QString project = environment.User() + QStringLiteral("Recover.nevkoProject");
         const QString data = environment.User() + QStringLiteral("Recover.nevkodata");
         QVERIFY(QDir().mkpath(data));
-        // A project without pictures: opening it loads nothing.
-        for (const QString& path : {project, data + QStringLiteral("/participant.dat")}) {
-            QFile file(path);
+        // A project without pictures, as the program saves an empty series: opening it
+        // loads nothing and says so.
+        {
+            CExposureSeries empty(false);
+            QSettings settings(project, QSettings::IniFormat);
+            empty.SaveProject(settings, data);
+            QVERIFY(!empty.LastProjectError());
+        }
+        {
+            QFile file(data + QStringLiteral("/participant.dat"));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(path == project ? "[ExposureSeries]\nSize=0\n" : "x");
+            file.write("x");
         }
         const QString handedOver = environment.User() + QStringLiteral("picture.jpg");
         if (handOver) {
@@ -615,14 +622,22 @@ private slots:
         QString title, text, sheet;
         bool yesIsDefault = false;
         int asked = 0;
+        const QString question = QStringLiteral("Automatisch gespeichertes Projekt");
+        QStringList notices;
         modaltest::ModalResponder<HDRMessageBox> responder([&](HDRMessageBox* box) {
+            if (box->windowTitle() != question) {
+                // The opened project's own notice ("enthält keine Bilder").
+                notices << box->text();
+                box->NoButton()->click();
+                return;
+            }
             ++asked;
             title = box->windowTitle();
             text = box->text();
             sheet = box->styleSheet();
             yesIsDefault = box->defaultButton() == box->YesButton();
             (answerYes ? box->YesButton() : box->NoButton())->click();
-        });
+        }, true);
         auto window = environment.Start(handOver ? handedOver : QString(), nullptr);
 
         QCOMPARE(asked, handOver ? 0 : 1);
@@ -645,6 +660,7 @@ private slots:
             QCOMPARE(QFile::exists(project), answerYes);
             QCOMPARE(QFileInfo::exists(data), answerYes);
         }
+        QCOMPARE(notices.size(), answerYes && !handOver ? 1 : 0);
         if (answerYes) {
             QVERIFY(!window->m_pExposureSeries);
             QVERIFY(window->m_sCurrentProjectPath.isEmpty());

@@ -22,14 +22,18 @@ template <typename T>
 class ModalResponder
 {
 public:
-    explicit ModalResponder(std::function<void(T*)> action) : m_Action(std::move(action))
+    // Answers the first modal T shown, or every one when `every` is true (the action must
+    // then close each box it is given).
+    explicit ModalResponder(std::function<void(T*)> action, bool every = false)
+        : m_Action(std::move(action))
     {
         m_Timer.setInterval(5);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this, every] {
             T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
             if (!modal || !modal->isVisible())
                 return;
-            m_Timer.stop();
+            if (!every)
+                m_Timer.stop();
             m_Action(modal);
         });
         m_Timer.start();
