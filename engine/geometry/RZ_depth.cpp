@@ -41,20 +41,75 @@ inline uint16_t Code(float slope)
     return (uint16_t)(int)(c * 65535.0f);
 }
 
+// Pixels of one interior block: their windows are never clipped, so they all walk the same
+// offsets and their weight sums Gx and Gy are the row's constants. Each pixel's sums are
+// formed in the same order as the edge pixels' (row after row, left to right), lane by lane,
+// which the compiler can run side by side.
+constexpr int kUvLanes = 8;
+
+void UvInteriorBlock(const UvV& v, int x0, int y, int dyFirst, int dyLast, const int* reach,
+                     float Gx, float Gy, uint16_t* out)
+{
+    const float* D = v.depth + (size_t)y * (size_t)v.width + (size_t)x0;
+    float Fx[kUvLanes] = {}, Fy[kUvLanes] = {};
+    for (int dy = dyFirst; dy <= dyLast; ++dy) {
+        const int L = reach[dy - dyFirst];
+        const float* row = v.depth + (size_t)(y + dy) * (size_t)v.width + (size_t)x0;
+        float e[kUvLanes] = {};
+        for (int dx = -L; dx <= L; ++dx) {
+            const float ws = v.ws[dx + kUvReach];
+            for (int k = 0; k < kUvLanes; ++k) {
+                const float diff = D[k] - row[k + dx];
+                Fx[k] += diff * ws;
+                e[k] += diff;
+            }
+        }
+        const float wy = v.ws[dy + kUvReach];
+        for (int k = 0; k < kUvLanes; ++k)
+            Fy[k] += e[k] * wy;
+    }
+    for (int k = 0; k < kUvLanes; ++k, out += 3) {
+        const float Sx = Gx > 0.0f ? 10.0f * Fx[k] / Gx : Fx[k];
+        const float Sy = Gy > 0.0f ? 10.0f * Fy[k] / Gy : Fy[k];
+        out[0] = Code(Sx);
+        out[1] = (uint16_t)(int)(D[k] * 65535.0f);
+        out[2] = Code(Sy);
+    }
+}
+
 void RZ_Task_calcPixel3duv(TaskFuncParams tp)
 {
     const UvV& v = *static_cast<const UvV*>(tp.pv);
     const int R = v.radius;
+    int reach[2 * kUvReach + 1];
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const int dyFirst = -R > -y ? -R : -y;
         const int dyLast = R < v.height - 1 - y ? R : v.height - 1 - y;
         uint16_t* out = v.destination + (size_t)y * (size_t)v.width * 3;
+        // The row's reach per window row, the widest of them, and the weight sums of an
+        // unclipped window (summed in the per-pixel order below).
+        int widest = 0;
+        float GxInner = 0.0f, GyInner = 0.0f;
+        for (int dy = dyFirst; dy <= dyLast; ++dy) {
+            int L = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
+            L = L > kUvReach ? kUvReach : L;
+            reach[dy - dyFirst] = L;
+            widest = L > widest ? L : widest;
+            for (int dx = -L; dx <= L; ++dx)
+                GxInner += v.wa[dx + kUvReach];
+            GyInner += (float)(2 * L + 1) * v.wa[dy + kUvReach];
+        }
         for (int x = 0; x < v.width; ++x, out += 3) {
+            if (x >= widest && x + kUvLanes - 1 <= v.width - 1 - widest) {
+                UvInteriorBlock(v, x, y, dyFirst, dyLast, reach, GxInner, GyInner, out);
+                x += kUvLanes - 1;
+                out += 3 * (kUvLanes - 1);
+                continue;
+            }
             const float D = v.depth[(size_t)y * (size_t)v.width + (size_t)x];
             float Fx = 0.0f, Gx = 0.0f, Fy = 0.0f, Gy = 0.0f;
             for (int dy = dyFirst; dy <= dyLast; ++dy) {
-                int L = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
-                L = L > kUvReach ? kUvReach : L;
+                const int L = reach[dy - dyFirst];
                 const int a = -L > -x ? -L : -x;
                 const int b = L < v.width - 1 - x ? L : v.width - 1 - x;
                 const float* row = v.depth + (size_t)(y + dy) * (size_t)v.width + (size_t)x;
