@@ -559,7 +559,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         if (N > 1) {
             for (int k = 0; k < N; ++k) {
                 unsigned short* p =
-                    static_cast<unsigned short*>(RZ_AllocLarge(samples * sizeof(unsigned short)));
+                    static_cast<unsigned short*>(std::malloc(samples * sizeof(unsigned short)));
                 if (!p)
                     break;
                 pictures.sums.push_back(p);
@@ -604,7 +604,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             break;
         }
         pictures.result =
-            static_cast<unsigned short*>(RZ_AllocLarge(samples * sizeof(unsigned short)));
+            static_cast<unsigned short*>(std::malloc(samples * sizeof(unsigned short)));
         if (!pictures.result) {
             failure = StepFailure("HDR", -1);
             failed = true;
@@ -1045,7 +1045,7 @@ bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
     if (!m_pDepthMap || pixels > (size_t)std::max(0, m_iDepthMapCapacity)) {
         std::free(m_pDepthMap);
         m_pDepthMap = pixels <= (size_t)INT32_MAX
-                          ? static_cast<unsigned short*>(RZ_AllocLarge(pixels * 6u))
+                          ? static_cast<unsigned short*>(std::malloc(pixels * 6u))
                           : nullptr;
         m_iDepthMapCapacity = m_pDepthMap ? (int)pixels : 0;
     }
