@@ -1,6 +1,8 @@
 // Depth slope codes, depth smoothing and the depth display (see RZ_depth.h).
 #include "geometry/RZ_depth.h"
 
+#include <cstring>
+
 #include "frame/RZ_frame.h"
 #include "geometry/RZ_depthmap.h"
 #include "geometry/RZ_geomdriver.h"
@@ -43,34 +45,52 @@ inline uint16_t Code(float slope)
 
 // Pixels of one interior block: their windows are never clipped, so they all walk the same
 // offsets and their weight sums Gx and Gy are the row's constants. Each pixel's sums are
-// formed in the same order as the edge pixels' (row after row, left to right), lane by lane,
-// which the compiler can run side by side.
-constexpr int kUvLanes = 8;
+// formed in the same order as the edge pixels' (row after row, left to right), in the lanes
+// of four-float vectors: lane-wise single-precision operations, so every pixel gets exactly
+// the sums it gets alone.
+typedef float UvVector __attribute__((vector_size(4 * sizeof(float))));
+constexpr int kUvVectors = 4;
+constexpr int kUvLanes = 4 * kUvVectors;
+
+inline UvVector LoadUv(const float* p)
+{
+    UvVector v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
 
 void UvInteriorBlock(const UvV& v, int x0, int y, int dyFirst, int dyLast, const int* reach,
                      float Gx, float Gy, uint16_t* out)
 {
     const float* D = v.depth + (size_t)y * (size_t)v.width + (size_t)x0;
-    float Fx[kUvLanes] = {}, Fy[kUvLanes] = {};
+    UvVector d[kUvVectors], Fx[kUvVectors], Fy[kUvVectors];
+    for (int i = 0; i < kUvVectors; ++i) {
+        d[i] = LoadUv(D + 4 * i);
+        Fx[i] = UvVector{};
+        Fy[i] = UvVector{};
+    }
     for (int dy = dyFirst; dy <= dyLast; ++dy) {
         const int L = reach[dy - dyFirst];
         const float* row = v.depth + (size_t)(y + dy) * (size_t)v.width + (size_t)x0;
-        float e[kUvLanes] = {};
+        UvVector e[kUvVectors] = {};
         for (int dx = -L; dx <= L; ++dx) {
             const float ws = v.ws[dx + kUvReach];
-            for (int k = 0; k < kUvLanes; ++k) {
-                const float diff = D[k] - row[k + dx];
-                Fx[k] += diff * ws;
-                e[k] += diff;
+            for (int i = 0; i < kUvVectors; ++i) {
+                const UvVector diff = d[i] - LoadUv(row + dx + 4 * i);
+                Fx[i] += diff * ws;
+                e[i] += diff;
             }
         }
         const float wy = v.ws[dy + kUvReach];
-        for (int k = 0; k < kUvLanes; ++k)
-            Fy[k] += e[k] * wy;
+        for (int i = 0; i < kUvVectors; ++i)
+            Fy[i] += e[i] * wy;
     }
+    float fx[kUvLanes], fy[kUvLanes];
+    std::memcpy(fx, Fx, sizeof(fx));
+    std::memcpy(fy, Fy, sizeof(fy));
     for (int k = 0; k < kUvLanes; ++k, out += 3) {
-        const float Sx = Gx > 0.0f ? 10.0f * Fx[k] / Gx : Fx[k];
-        const float Sy = Gy > 0.0f ? 10.0f * Fy[k] / Gy : Fy[k];
+        const float Sx = Gx > 0.0f ? 10.0f * fx[k] / Gx : fx[k];
+        const float Sy = Gy > 0.0f ? 10.0f * fy[k] / Gy : fy[k];
         out[0] = Code(Sx);
         out[1] = (uint16_t)(int)(D[k] * 65535.0f);
         out[2] = Code(Sy);
