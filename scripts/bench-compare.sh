@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares the whole merge of two commits, stage by stage:
-#   bash scripts/bench-compare.sh BASE [HEAD] [--rounds N] [--sets "0 1 2 3"] [--threads all|one|both]
+#   bash scripts/bench-compare.sh BASE [HEAD] [--rounds N] [--sets "0 1 2 3"]
+#                                 [--threads all|one|both]
 # HEAD defaults to this work tree's HEAD (committed state: commit first what you want
 # measured). Each commit is checked out as a git worktree and built optimised in its own
 # folder below the cache folder (NEVKO_COMPARE_CACHE, default ~/.cache/nevko-bench-compare;
@@ -15,7 +16,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '2,3p' "$0" | sed 's/^# \{0,3\}//' >&2
+  sed -n '2,4p' "$0" | sed 's/^# \{0,3\}//' >&2
   exit 2
 }
 
@@ -90,8 +91,8 @@ build_commit() {
     cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEVKO_BUILD_TESTS=OFF \
       -DNEVKO_BUILD_BENCH=ON -DNEVKO_TESTDATA_DIR="$testdata" > "$build.configure.log" 2>&1 ||
       { cat "$build.configure.log" >&2; exit 1; }
-    nice -n 10 cmake --build "$build" -j "$jobs" --target nevko_compare_run > "$build.build.log" 2>&1 ||
-      { tail -40 "$build.build.log" >&2; exit 1; }
+    nice -n 10 cmake --build "$build" -j "$jobs" --target nevko_compare_run \
+      > "$build.build.log" 2>&1 || { tail -40 "$build.build.log" >&2; exit 1; }
   )
   echo "$build/bench/nevko_compare_run"
 }
