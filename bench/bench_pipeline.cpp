@@ -24,8 +24,9 @@
 //       <= 0.25, memory <= 1.0; for set 3: time <= 1.0).
 //   BM_Pipeline_AlignEnfuse/<set>: "align_image_stack -m -a" then enfuse with the focus
 //       options on the aligned files, for the aligned sets; the same counters.
-//   BM_Pipeline_FocusStack/<set>: focus-stack (which aligns), for the focus sets, when it
-//       is on PATH; time_ratio goal for the aligned sets <= 0.5.
+//   BM_Pipeline_FocusStack/<set>: focus-stack (which aligns), for the focus sets: the one
+//       among the shared peer programs (NEVKO_PEERS_DIR/focus-stack/focus-stack, set by
+//       the build), else the one on PATH; time_ratio goal for the aligned sets <= 0.5.
 //   BM_Pipeline_Process/<set>: our all-threads run once more, alone in a process of its
 //       own (nevko_pipeline_run, which links the program's layers only; start included, as
 //       the peers are measured): process_ms and process_vmhwm_mb, the peak of that whole
@@ -38,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -212,15 +214,19 @@ QStringList EnfuseFocusOptions()
 }
 
 // Runs the steps (program, arguments) of one peer once per iteration and reports its
-// median time and peak against ours; skips the row when a program is not on PATH.
+// median time and peak against ours. A program is a path or a name looked up on PATH; the
+// row is skipped when a program is not found.
 void RunPeer(benchmark::State& state, Set set,
              const std::vector<std::pair<QString, QStringList>>& steps)
 {
     std::vector<std::pair<QString, QStringList>> resolved;
     for (const auto& [name, arguments] : steps) {
-        const QString program = QStandardPaths::findExecutable(name);
+        const QFileInfo path(name);
+        const QString program = name.contains(QLatin1Char('/'))
+                                    ? (path.isExecutable() ? path.absoluteFilePath() : QString())
+                                    : QStandardPaths::findExecutable(name);
         if (program.isEmpty()) {
-            state.SkipWithError((name.toStdString() + " is not on PATH: reference skipped").c_str());
+            state.SkipWithError((name.toStdString() + " not found: reference skipped").c_str());
             return;
         }
         resolved.emplace_back(program, arguments);
@@ -290,7 +296,10 @@ void BM_Pipeline_FocusStack(benchmark::State& state)
     QStringList arguments = {QStringLiteral("--output=") +
                              dir.filePath(QStringLiteral("out.tif"))};
     arguments << Files(set);
-    RunPeer(state, set, {{QStringLiteral("focus-stack"), arguments}});
+    const QString shared = QStringLiteral(NEVKO_PEERS_DIR "/focus-stack/focus-stack");
+    const QString program =
+        QFileInfo(shared).isExecutable() ? shared : QStringLiteral("focus-stack");
+    RunPeer(state, set, {{program, arguments}});
 }
 
 }  // namespace

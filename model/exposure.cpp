@@ -2,7 +2,6 @@
 // display scratch, the out-of-memory message and the simple setters.
 #include "model/exposure.h"
 
-#include "engine/core/RZ_memory.h"
 #include "runtime/hdrprogresswindow.h"
 
 #include <QCoreApplication>
@@ -29,19 +28,16 @@ size_t PixelCount(unsigned w, unsigned h)
 
 // A block of count elements of T (released with std::free); null when the byte count
 // overflows or memory is short. A zero count allocates one element so that an empty
-// picture still owns a block. With `hugePages` a block of several megabytes takes huge
-// pages where the system offers them (RZ_AllocLarge): for the full-size picture and
-// weight map, which are written whole soon after, their first touch is then a few
-// hundred page faults instead of thousands. The preview blocks keep small pages: they
-// may be written in part (a preview rebuilt after a crop), and a huge page would make
-// all of its 2 MB resident.
+// picture still owns a block. Pictures and weight maps stay on small pages: they are read
+// and written in streaming passes, where huge pages save few TLB misses, while faulting
+// them in makes the kernel zero and often compact 2 MB at a time (measured: a third more
+// processor time for a merge on a machine under memory pressure).
 template <typename T>
-T* AllocArray(size_t count, bool hugePages = false)
+T* AllocArray(size_t count)
 {
     if (count > SIZE_MAX / sizeof(T))
         return nullptr;
-    const size_t bytes = (count ? count : 1) * sizeof(T);
-    return static_cast<T*>(hugePages ? RZ_AllocLarge(bytes) : std::malloc(bytes));
+    return static_cast<T*>(std::malloc((count ? count : 1) * sizeof(T)));
 }
 
 // Makes the automatic weight map of n pixels anew and the manual one only where none is
@@ -49,13 +45,12 @@ T* AllocArray(size_t count, bool hugePages = false)
 // A new manual map comes zeroed from calloc: a large block then stays on the system's
 // shared zero pages until weights are painted into it, so unpainted maps cost no memory.
 // False when either allocation fails.
-bool RenewWeightMaps(size_t n, bool hugePages, unsigned short*& weight, short*& manual,
-                     bool* fresh = nullptr)
+bool RenewWeightMaps(size_t n, unsigned short*& weight, short*& manual, bool* fresh = nullptr)
 {
     if (fresh)
         *fresh = false;
     std::free(weight);
-    weight = AllocArray<unsigned short>(n, hugePages);
+    weight = AllocArray<unsigned short>(n);
     if (!weight)
         return false;
     if (!manual) {
@@ -153,7 +148,7 @@ bool IExposure::CreateBuffer()
     // Callers release the pixel buffers before a new creation; a block still present is
     // freed here rather than leaked.
     std::free(m_pBuffer);
-    m_pBuffer = AllocArray<unsigned short>(full > SIZE_MAX / 3 ? SIZE_MAX : full * 3, true);
+    m_pBuffer = AllocArray<unsigned short>(full > SIZE_MAX / 3 ? SIZE_MAX : full * 3);
     if (!m_pBuffer) {
         SendOutOfMemMessage();
         return false;
@@ -223,12 +218,11 @@ bool CExposure::CreateBuffer()
     const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
 
     bool freshFull = false, freshPreview = false;
-    if (!RenewWeightMaps(full, true, m_pWeightMap, m_pManualWeightMap, &freshFull)) {
+    if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap, &freshFull)) {
         SendOutOfMemMessage();
         return false;
     }
-    if (!RenewWeightMaps(preview, false, m_pPreviewWeightMap, m_pPreviewManualWeightMap,
-                         &freshPreview)) {
+    if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap, &freshPreview)) {
         SendOutOfMemMessage();
         return false;
     }
@@ -285,13 +279,13 @@ bool CExposureBatch::CreateBuffer()
 {
     if (sm_Options.bPreviewMode) {
         const size_t preview = PixelCount(m_uiPreviewWidth, m_uiPreviewHeight);
-        if (!RenewWeightMaps(preview, false, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
+        if (!RenewWeightMaps(preview, m_pPreviewWeightMap, m_pPreviewManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
         }
     } else {
         const size_t full = PixelCount(m_uiWidth, m_uiHeight);
-        if (!RenewWeightMaps(full, true, m_pWeightMap, m_pManualWeightMap)) {
+        if (!RenewWeightMaps(full, m_pWeightMap, m_pManualWeightMap)) {
             SendOutOfMemMessage();
             return false;
         }

@@ -425,9 +425,19 @@ public:
     // Wall milliseconds of the stages of the last AddSeries (loading the files, preparing
     // the pictures, alignment, exposure optimisation, the rest of the post-import step,
     // first fusion); read by the benchmarks.
+    // fusionSteps: wall milliseconds of the steps of the last fusion, summed over its
+    // passes and rounds (setup: preview rebuild, pass set-up, luminance coefficients; weights,
+    // normalise, smooth: the weight maps; fuse: the fusion and its dynamic range; finish:
+    // de-noise, weighted black and white point, sharpening; depth: depth map, erosion and
+    // its preparation).
+    struct SFusionSteps {
+        double setup = 0.0, weights = 0.0, normalise = 0.0, smooth = 0.0, fuse = 0.0,
+               finish = 0.0, depth = 0.0;
+    };
     struct SStageTimes {
         double load = 0.0, prepare = 0.0, align = 0.0, optimise = 0.0, postImport = 0.0,
                fusion = 0.0;
+        SFusionSteps fusionSteps;
     };
     SStageTimes m_StageTimes;
     // Name of the host application of a filter plug-in hand-over (e.g. "Lightroom"), empty

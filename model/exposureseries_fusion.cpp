@@ -459,6 +459,17 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
     HDRProgressThread::OpenCategory(kCategoryFusion, false);
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Focus-Stack Erzeugung"));
 
+    // Step times of this fusion (read by the benchmarks): `lap` adds the time since the
+    // last lap to one step.
+    SFusionSteps& steps = m_StageTimes.fusionSteps;
+    steps = SFusionSteps();
+    double lapStart = RZ_UI_GetActualTime();
+    auto lap = [&lapStart](double& step) {
+        const double now = RZ_UI_GetActualTime();
+        step += now - lapStart;
+        lapStart = now;
+    };
+
     // Entry step 5 (fitting the view to the window on the first calculation belongs to
     // the main window: left out).
     RecalcPreviewSeries();
@@ -548,7 +559,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
         if (N > 1) {
             for (int k = 0; k < N; ++k) {
                 unsigned short* p =
-                    static_cast<unsigned short*>(RZ_AllocLarge(samples * sizeof(unsigned short)));
+                    static_cast<unsigned short*>(std::malloc(samples * sizeof(unsigned short)));
                 if (!p)
                     break;
                 pictures.sums.push_back(p);
@@ -593,7 +604,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             break;
         }
         pictures.result =
-            static_cast<unsigned short*>(RZ_AllocLarge(samples * sizeof(unsigned short)));
+            static_cast<unsigned short*>(std::malloc(samples * sizeof(unsigned short)));
         if (!pictures.result) {
             failure = StepFailure("HDR", -1);
             failed = true;
@@ -607,6 +618,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
 
             // Round steps 1 to 3.
             CreateLuminanceRGBFromMaster();
+            lap(steps.setup);
             std::memset(&record.parameters, 0, sizeof(record.parameters));
             for (int i = 0; i <= RZ_FUSION_SLOT_SMOOTHING; ++i)
                 record.parameters.p[i][0] = run.block.p[i][0];
@@ -668,6 +680,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                 failed = true;
                 break;
             }
+            lap(steps.weights);
 
             // Round step 8: normalisation.
             Report(run, "Normalisiere Gewichtungsmaps", f + 0.51f / (float)N);
@@ -683,6 +696,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             }
             if (KernelOutput())
                 std::printf("%11.4f ms normalize weightmaps\n", RZ_UI_GetTimeDifference());
+            lap(steps.normalise);
 
             // Round step 9: smoothing.
             Report(run, "Glätte Gewichtungsmaps", f + 0.55f / (float)N);
@@ -693,6 +707,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
             }
             if (KernelOutput())
                 std::printf("%11.4f ms HDR Glättung\n", RZ_UI_GetTimeDifference());
+            lap(steps.smooth);
 
             // Round step 10: fusion and dynamic range.
             const float F = f + 0.7f / (float)N;
@@ -713,12 +728,14 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                 std::printf("%11.4f ms HDR fusion\n", RZ_UI_GetTimeDifference());
             float low = 1.0f, high = 1.0f;
             m_fDynamicRange = (float)RZ_UI_calcHDRDynamik(&record, &low, &high);
+            lap(steps.fuse);
 
             // Round steps 11 to 13.
             if (!PostProcess(run, record, params, f, focus, &failure)) {
                 failed = true;
                 break;
             }
+            lap(steps.finish);
 
             // Round step 14: depth map in the last round.
             if (k == N - 1) {
@@ -758,6 +775,7 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                     if (KernelOutput())
                         std::printf("%11.4f ms PrepareDepthMap \r\n", RZ_UI_GetTimeDifference());
                 }
+                lap(steps.depth);
             }
 
             // Round step 15: heat map (the depth map in grey).
@@ -1027,7 +1045,7 @@ bool CExposureSeries::CreateDepthMap(RZ_HDR_DATA* record)
     if (!m_pDepthMap || pixels > (size_t)std::max(0, m_iDepthMapCapacity)) {
         std::free(m_pDepthMap);
         m_pDepthMap = pixels <= (size_t)INT32_MAX
-                          ? static_cast<unsigned short*>(RZ_AllocLarge(pixels * 6u))
+                          ? static_cast<unsigned short*>(std::malloc(pixels * 6u))
                           : nullptr;
         m_iDepthMapCapacity = m_pDepthMap ? (int)pixels : 0;
     }

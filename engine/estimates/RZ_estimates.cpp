@@ -340,6 +340,13 @@ int RZ_calcOptimizeReExposePicture(unsigned width, unsigned height, unsigned sho
     const size_t dc = destinationPixelBytes < 2 ? 3 : destinationPixelBytes / 2;
     const size_t channels = sc < dc ? sc : dc;
     const size_t pixels = (size_t)width * (size_t)height;
+    if (sc == 3 && dc == 3) {
+        // RGB16 to RGB16, the usual call: one run over the samples.
+        for (size_t i = 0; i < pixels * 3; ++i)
+            destination[i] = table[source[i]];
+        free(table);
+        return RZ_OK;
+    }
     for (size_t i = 0; i < pixels; ++i) {
         const uint16_t* s = source + i * sc;
         uint16_t* d = destination + i * dc;

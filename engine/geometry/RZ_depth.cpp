@@ -1,6 +1,8 @@
 // Depth slope codes, depth smoothing and the depth display (see RZ_depth.h).
 #include "geometry/RZ_depth.h"
 
+#include <cstring>
+
 #include "frame/RZ_frame.h"
 #include "geometry/RZ_depthmap.h"
 #include "geometry/RZ_geomdriver.h"
@@ -41,20 +43,93 @@ inline uint16_t Code(float slope)
     return (uint16_t)(int)(c * 65535.0f);
 }
 
+// Pixels of one interior block: their windows are never clipped, so they all walk the same
+// offsets and their weight sums Gx and Gy are the row's constants. Each pixel's sums are
+// formed in the same order as the edge pixels' (row after row, left to right), in the lanes
+// of four-float vectors: lane-wise single-precision operations, so every pixel gets exactly
+// the sums it gets alone.
+typedef float UvVector __attribute__((vector_size(4 * sizeof(float))));
+constexpr int kUvVectors = 4;
+constexpr int kUvLanes = 4 * kUvVectors;
+
+inline UvVector LoadUv(const float* p)
+{
+    UvVector v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+void UvInteriorBlock(const UvV& v, int x0, int y, int dyFirst, int dyLast, const int* reach,
+                     float Gx, float Gy, uint16_t* out)
+{
+    const float* D = v.depth + (size_t)y * (size_t)v.width + (size_t)x0;
+    UvVector d[kUvVectors], Fx[kUvVectors], Fy[kUvVectors];
+    for (int i = 0; i < kUvVectors; ++i) {
+        d[i] = LoadUv(D + 4 * i);
+        Fx[i] = UvVector{};
+        Fy[i] = UvVector{};
+    }
+    for (int dy = dyFirst; dy <= dyLast; ++dy) {
+        const int L = reach[dy - dyFirst];
+        const float* row = v.depth + (size_t)(y + dy) * (size_t)v.width + (size_t)x0;
+        UvVector e[kUvVectors] = {};
+        for (int dx = -L; dx <= L; ++dx) {
+            const float ws = v.ws[dx + kUvReach];
+            for (int i = 0; i < kUvVectors; ++i) {
+                const UvVector diff = d[i] - LoadUv(row + dx + 4 * i);
+                Fx[i] += diff * ws;
+                e[i] += diff;
+            }
+        }
+        const float wy = v.ws[dy + kUvReach];
+        for (int i = 0; i < kUvVectors; ++i)
+            Fy[i] += e[i] * wy;
+    }
+    float fx[kUvLanes], fy[kUvLanes];
+    std::memcpy(fx, Fx, sizeof(fx));
+    std::memcpy(fy, Fy, sizeof(fy));
+    for (int k = 0; k < kUvLanes; ++k, out += 3) {
+        const float Sx = Gx > 0.0f ? 10.0f * fx[k] / Gx : fx[k];
+        const float Sy = Gy > 0.0f ? 10.0f * fy[k] / Gy : fy[k];
+        out[0] = Code(Sx);
+        out[1] = (uint16_t)(int)(D[k] * 65535.0f);
+        out[2] = Code(Sy);
+    }
+}
+
 void RZ_Task_calcPixel3duv(TaskFuncParams tp)
 {
     const UvV& v = *static_cast<const UvV*>(tp.pv);
     const int R = v.radius;
+    int reach[2 * kUvReach + 1];
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const int dyFirst = -R > -y ? -R : -y;
         const int dyLast = R < v.height - 1 - y ? R : v.height - 1 - y;
         uint16_t* out = v.destination + (size_t)y * (size_t)v.width * 3;
+        // The row's reach per window row, the widest of them, and the weight sums of an
+        // unclipped window (summed in the per-pixel order below).
+        int widest = 0;
+        float GxInner = 0.0f, GyInner = 0.0f;
+        for (int dy = dyFirst; dy <= dyLast; ++dy) {
+            int L = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
+            L = L > kUvReach ? kUvReach : L;
+            reach[dy - dyFirst] = L;
+            widest = L > widest ? L : widest;
+            for (int dx = -L; dx <= L; ++dx)
+                GxInner += v.wa[dx + kUvReach];
+            GyInner += (float)(2 * L + 1) * v.wa[dy + kUvReach];
+        }
         for (int x = 0; x < v.width; ++x, out += 3) {
+            if (x >= widest && x + kUvLanes - 1 <= v.width - 1 - widest) {
+                UvInteriorBlock(v, x, y, dyFirst, dyLast, reach, GxInner, GyInner, out);
+                x += kUvLanes - 1;
+                out += 3 * (kUvLanes - 1);
+                continue;
+            }
             const float D = v.depth[(size_t)y * (size_t)v.width + (size_t)x];
             float Fx = 0.0f, Gx = 0.0f, Fy = 0.0f, Gy = 0.0f;
             for (int dy = dyFirst; dy <= dyLast; ++dy) {
-                int L = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
-                L = L > kUvReach ? kUvReach : L;
+                const int L = reach[dy - dyFirst];
                 const int a = -L > -x ? -L : -x;
                 const int b = L < v.width - 1 - x ? L : v.width - 1 - x;
                 const float* row = v.depth + (size_t)(y + dy) * (size_t)v.width + (size_t)x;

@@ -61,12 +61,10 @@ inline void Window(const UnsharpV& v, int x, int y, int* lo, int* hi)
 
 // ---- RZ_calcPixelSharpen ---------------------------------------------------------------
 
-// Masked sharpened colour of pixel (x, y) with colour c (0..1).
-inline RZ_float3 SharpenColour(const UnsharpV& v, RZ_float3 c, int x, int y)
+// Masked sharpened colour c (0..1) of a pixel with luminance Y whose window's darkest and
+// brightest luminance are lo and hi.
+inline RZ_float3 SharpenColour(const UnsharpV& v, RZ_float3 c, int Y, int lo, int hi)
 {
-    const int Y = v.lum[(size_t)y * (size_t)v.width + (size_t)x];
-    int lo, hi;
-    Window(v, x, y, &lo, &hi);
     RZ_float3 e = c;
     if (hi != lo) {
         float w = (float)(hi - lo) * 3.0518044e-4f;
@@ -85,6 +83,14 @@ inline RZ_float3 SharpenColour(const UnsharpV& v, RZ_float3 c, int x, int y)
     return RZ_float3{c.x * im + e.x * mk, c.y * im + e.y * mk, c.z * im + e.z * mk};
 }
 
+// Masked sharpened colour of pixel (x, y) with colour c (0..1).
+inline RZ_float3 SharpenColour(const UnsharpV& v, RZ_float3 c, int x, int y)
+{
+    int lo, hi;
+    Window(v, x, y, &lo, &hi);
+    return SharpenColour(v, c, v.lum[(size_t)y * (size_t)v.width + (size_t)x], lo, hi);
+}
+
 inline uint16_t Clamp16(float v)
 {
     return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(v * 65535.0f));
@@ -93,12 +99,44 @@ inline uint16_t Clamp16(float v)
 struct SharpenKernel {
     using V = UnsharpV;
     static RZ_float3 Effect(RZ_float3 c, int x, int y, const V& v) { return SharpenColour(v, c, x, y); }
+    // The window of an inner column is the darkest and brightest of three columns' own
+    // (each over the row's window rows), carried along the row: every luminance is read
+    // once per row instead of nine times. The edge columns take the general window.
     static void ReducedRow(const V& v, int y)
     {
-        const uint16_t* s = v.source + (size_t)y * (size_t)v.width * 3;
-        uint16_t* d = v.destination + (size_t)y * (size_t)v.width * 3;
+        const size_t w = (size_t)v.width;
+        const uint16_t* s = v.source + (size_t)y * w * 3;
+        uint16_t* d = v.destination + (size_t)y * w * 3;
+        const uint16_t* above = v.lum + (size_t)(y > 0 ? y - 1 : y) * w;
+        const uint16_t* row = v.lum + (size_t)y * w;
+        const uint16_t* below = v.lum + (size_t)(y + 1 < v.height ? y + 1 : y) * w;
+        auto column = [&](int x, int* lo, int* hi) {
+            const int a = above[x], b = row[x], c = below[x];
+            const int m = a < b ? a : b, n = a > b ? a : b;
+            *lo = m < c ? m : c;
+            *hi = n > c ? n : c;
+        };
+        int lo[3] = {}, hi[3] = {};  // columns x - 1, x, x + 1
         for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
-            const RZ_float3 e = SharpenColour(v, RZ_FrameReadPixel(s), x, y);
+            int l, h;
+            if (x == 0 || x == v.width - 1) {
+                Window(v, x, y, &l, &h);
+            } else {
+                if (x == 1) {
+                    column(0, &lo[1], &hi[1]);
+                    column(1, &lo[2], &hi[2]);
+                }
+                lo[0] = lo[1];
+                hi[0] = hi[1];
+                lo[1] = lo[2];
+                hi[1] = hi[2];
+                column(x + 1, &lo[2], &hi[2]);
+                l = lo[0] < lo[1] ? lo[0] : lo[1];
+                l = lo[2] < l ? lo[2] : l;
+                h = hi[0] > hi[1] ? hi[0] : hi[1];
+                h = hi[2] > h ? hi[2] : h;
+            }
+            const RZ_float3 e = SharpenColour(v, RZ_FrameReadPixel(s), row[x], l, h);
             d[0] = Clamp16(e.x);
             d[1] = Clamp16(e.y);
             d[2] = Clamp16(e.z);
