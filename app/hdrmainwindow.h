@@ -254,10 +254,16 @@ public:
     void LoadTexture(QString fileName, int slot, int width, int height, int itemSize, int type,
                      int unused, int convertTo8Bit);
     // The system texture catalogue, loaded once per process after the first open.
+    // Starts reading the system textures in the background (on every core); the program
+    // calls it once the event loop runs. LoadAllTexturesIfNeeded waits for that reading.
+    void StartReadingTextures();
     void LoadAllTexturesIfNeeded();
     void LoadAllTextures();
     void FreeAllTextures();
     bool TexturesLoaded() const { return m_SystemTextures.TexturesLoaded(); }
+    // The texture families the catalogue loads: those the valid add-ons announce and those
+    // the program-wide texture folder holds.
+    STextureGates SystemTextureGates() const;
     CAddonCommands& AddonCommands();
     // The 64 user textures of selective painting (slots 800..863, files
     // "textures/sp_%03d.dat"), a texture from a picture, its export and the texture

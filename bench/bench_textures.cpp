@@ -1,7 +1,8 @@
 // System textures: the generator writing all 536 catalogue files (texgen, 1 thread and all
 // threads), and the catalogue run loading them with every slot flagged and every family
-// switched on (engine thread count 1 and all; only the 8-bit conversion is threaded, the
-// files are read one after the other). Counters: seconds, megabytes written or held.
+// switched on (files read on 1 thread and on one per core, each with its own decoder).
+// Counters: seconds, megabytes written or held. NEVKO_TEXTURES_DIR names a full set made
+// before (the generator then does not run for the load rows).
 #include "bench_support.h"
 #include "core/RZ_memory.h"
 #include "model/texturecatalogue.h"
@@ -89,6 +90,11 @@ void StartApplicationAndEngine()
 // The whole texture set, generated once per process.
 const QString& FullSet()
 {
+    static const QString given = qEnvironmentVariable("NEVKO_TEXTURES_DIR");
+    if (!given.isEmpty()) {
+        static const QString folder = given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/');
+        return folder;
+    }
     static QTemporaryDir dir;
     static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), QThread::idealThreadCount());
     static const QString folder = made ? dir.path() + QStringLiteral("/") : QString();
@@ -113,6 +119,7 @@ void BM_LoadAllTexturesEverySlot(benchmark::State& state)
         for (int slot = 0; slot < RZ_TEXTURE_SLOTS; ++slot)
             RZ_UI_SetTextureNeeded(slot, 1);
         CSystemTextures textures;
+        textures.StartReading(folders, gates, threads);
         textures.LoadAllTextures(folders, gates);
         mb = RZ_UI_GetTextureMemory() / 1048576.0;
         state.PauseTiming();

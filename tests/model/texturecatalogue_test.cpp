@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,6 +174,85 @@ TEST_F(TextureCatalogueTest, SecondCallLoadsNothingUntilFreed)
     EXPECT_EQ(RZ_UI_GetTextureMemory(), 0.0);
     textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
     EXPECT_NE(RZ_UI_GetTexturePointer(905), nullptr);
+}
+
+// The registry a catalogue run leaves: per held slot its size, item size, type and bytes.
+std::map<int, std::vector<unsigned char>> RegistryContents()
+{
+    std::map<int, std::vector<unsigned char>> contents;
+    for (int slot : HeldSlots()) {
+        const size_t bytes = size_t(RZ_UI_GetTextureSizeX(slot)) * RZ_UI_GetTextureSizeY(slot) * RZ_UI_GetTextureItemsize(slot);
+        const auto* data = static_cast<const unsigned char*>(RZ_UI_GetTexturePointer(slot));
+        std::vector<unsigned char> entry(data, data + bytes);
+        entry.push_back((unsigned char)RZ_UI_GetTextureItemsize(slot));
+        entry.push_back((unsigned char)RZ_UI_GetTextureTyp(slot));
+        contents[slot] = entry;
+    }
+    return contents;
+}
+
+// Reading ahead on several threads leaves the registry alone until the catalogue run, and
+// then gives exactly what the run gives on its own, including a slot flagged in between
+// and the later family of a shared slot.
+TEST_F(TextureCatalogueTest, ReadingAheadGivesTheSameRegistryOnlyAtTheRun)
+{
+    WriteRaw(m_Folders.system + "gr_grain01.dat", 1234);
+    WriteRaw(m_Folders.system + "2d_bubble2.dat", 2345);
+    WriteRaw(m_Folders.system + "2d_paper03.dat", 1111);
+    WriteRaw(m_Folders.system + "an_paper03.dat", 2222);
+    WriteRaw(m_Folders.system + "2d_Fabric02.dat", 3456);
+    const STextureGates gates = Gates({kTextureGate2d, kTextureGateAn});
+    auto flagAtStart = [] {
+        RZ_UI_SetTextureNeeded(20, 1);
+        RZ_UI_SetTextureNeeded(181, 1);
+    };
+
+    flagAtStart();
+    RZ_UI_SetTextureNeeded(5, 1);
+    CSystemTextures alone;
+    alone.LoadAllTextures(m_Folders, gates);
+    const auto expected = RegistryContents();
+    ASSERT_TRUE(expected.count(5) && expected.count(20) && expected.count(41) && expected.count(900));
+    EXPECT_EQ(expected.at(20)[0], 2222 >> 8);
+
+    ResetRegistry();
+    flagAtStart();
+    CSystemTextures ahead;
+    ahead.StartReading(m_Folders, gates, 3);
+    EXPECT_TRUE(ahead.Reading());
+    RZ_UI_SetTextureNeeded(5, 1);  // an operator page flags its slots after the start
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(HeldSlots().empty());
+    EXPECT_FALSE(ahead.TexturesLoaded());
+    ahead.LoadAllTexturesIfNeeded(m_Folders, gates);
+    EXPECT_FALSE(ahead.Reading());
+    EXPECT_TRUE(ahead.TexturesLoaded());
+    EXPECT_TRUE(RegistryContents() == expected);
+}
+
+// The families the program-wide folder provides, told by the first file of a gate's first row.
+TEST(SystemFolderTextureGates, FirstFileOfTheFirstRowSwitchesTheFamilyOn)
+{
+    struct Case {
+        QStringList files;
+        std::set<int> on;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {{"2d_structure.tif"}, {kTextureGate2d}},
+        {{"an_paper01.dat", "nat_snow.jpg"}, {kTextureGateAn, kTextureGateNat}},
+        {{"2d_theme01.tif", "an_frame01.tif", "li_glow02.tif"}, {}},  // not a first row's first file
+        {{"cd0_flag01.tif", "cd2_hwmotiv01.tif", "li_glow01.tif"}, {kTextureGateCd0, kTextureGateCd2, kTextureGateLi}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const QString& file : c.files)
+            WriteRaw(dir.path() + "/" + file, 0);
+        const STextureGates gates = SystemFolderTextureGates(dir.path() + "/");
+        for (int gate = 0; gate < kTextureGateNone; ++gate)
+            EXPECT_EQ(gates.on[gate], c.on.count(gate) == 1) << c.files.join(",").toStdString() << " gate " << gate;
+        EXPECT_TRUE(gates.on[kTextureGateNone]);
+    }
 }
 
 }  // namespace
