@@ -60,7 +60,8 @@ struct SEntry {
     int slot() const { return row->firstSlot + index; }
 };
 
-// Every entry of the rows whose gate is on, in catalogue order.
+// The entries of the rows whose gate is on, in catalogue order, without those a later
+// family replaces in the same slot: the slots end as if every entry had been loaded.
 std::vector<SEntry> GatedEntries(const STextureGates& gates)
 {
     std::vector<SEntry> entries;
@@ -68,7 +69,14 @@ std::vector<SEntry> GatedEntries(const STextureGates& gates)
         if (gates.on[row.gate])
             for (int index = 0; index < row.count; ++index)
                 entries.push_back({&row, index, TextureRowFileName(row, index)});
-    return entries;
+    std::map<int, size_t> last;
+    for (size_t i = 0; i < entries.size(); ++i)
+        last[entries[i].slot()] = i;
+    std::vector<SEntry> kept;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (last[entries[i].slot()] == i)
+            kept.push_back(entries[i]);
+    return kept;
 }
 
 bool SameGates(const STextureGates& a, const STextureGates& b)
@@ -88,14 +96,9 @@ public:
     CTextureReader(const STextureFolders& folders, const STextureGates& gates, int threads)
         : m_Folders(folders), m_Gates(gates)
     {
-        // A slot that a later family fills again ends with the later file: read only that.
-        std::map<int, size_t> last;
-        const std::vector<SEntry> entries = GatedEntries(gates);
-        for (size_t i = 0; i < entries.size(); ++i)
-            last[entries[i].slot()] = i;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (last[entries[i].slot()] == i && RZ_UI_GetTextureNeeded(entries[i].slot()))
-                m_Jobs.push_back({entries[i], STextureBlock(), false});
+        for (const SEntry& entry : GatedEntries(gates))
+            if (RZ_UI_GetTextureNeeded(entry.slot()))
+                m_Jobs.push_back({entry, STextureBlock(), false});
         if (threads <= 0)
             threads = QThread::idealThreadCount();
         threads = std::max(1, std::min(threads, int(m_Jobs.size())));
@@ -237,7 +240,7 @@ void CSystemTextures::LoadAllTextures(const STextureFolders& folders, const STex
             if (!RZ_UI_GetTextureNeeded(entry.slot()))
                 continue;
             STextureBlock block;
-            // A slot flagged after the reading began, or one a later family fills again.
+            // A slot flagged after the reading began.
             if (!m_pReader->Take(entry.name, &block))
                 block = ReadTextureFile(folders, QString::fromStdString(entry.name), TextureRowWidth(row, entry.index),
                                         TextureRowHeight(row, entry.index), 6, row.convert != 0);
