@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/RZ_memory.h"
 #include "model/imagefileinput.h"
 #include "model/texturecatalogue.h"
+#include "model/texturecatalogue_rows.h"
 #include "model/textureloader.h"
 #include "modeltestsupport.h"
 #include "operatordefaults.h"
@@ -166,6 +168,69 @@ TEST_F(TextureOperatorsTest, BubblesLightTheRoomWithoutWashingItOut)
         EXPECT_GT(shares.changed, 0.1);
         SavePicture(out, room.width, room.height,
                     QStringLiteral("bubbles_%1.png").arg(QString::fromUtf8(name) == QLatin1String("Seifenblasen") ? "soap" : "air"));
+    }
+}
+
+// The built-in operators that read system textures: those with a texture slider and those
+// whose kernels read the slots the catalogue flags itself.
+QStringList TextureOperatorNames(const QDomDocument& definitions)
+{
+    QStringList names = {QStringLiteral("Glasscheibe"), QStringLiteral("Würfel"), QStringLiteral("Seifenblasen"),
+                         QStringLiteral("Luftblasen"), QStringLiteral("Schnee"), QStringLiteral("Mond"),
+                         QStringLiteral("Analoges_Korn")};
+    const QDomNodeList nodes = definitions.documentElement().elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomElement op = nodes.at(i).toElement();
+        const QDomNodeList sliders = op.elementsByTagName(QStringLiteral("slider"));
+        for (int j = 0; j < sliders.count(); ++j)
+            if (sliders.at(j).toElement().attribute(QStringLiteral("hastexture")) == QLatin1String("1")) {
+                const QString name = op.attribute(QStringLiteral("name"));
+                if (!names.contains(name))
+                    names.append(name);
+                for (int slot = sliders.at(j).toElement().attribute(QStringLiteral("min")).toInt();
+                     slot <= sliders.at(j).toElement().attribute(QStringLiteral("max")).toInt(); ++slot)
+                    RZ_UI_SetTextureNeeded(slot, 1);
+            }
+    }
+    return names;
+}
+
+// With the whole generated set (the textures target, or NEVKO_TEXTURES_DIR naming it) loaded
+// as the program loads it, every texture-reading operator at its defaults changes the room
+// photograph and turns it neither all black nor all white.
+TEST_F(TextureOperatorsTest, EveryTextureOperatorChangesThePhotoAtItsDefaults)
+{
+    const QString system = SystemTextureFolder();
+    const STextureGates gates = SystemFolderTextureGates(system);
+    if (!gates.on[kTextureGate2d])
+        GTEST_SKIP() << "no full texture set in " << system.toStdString();
+    const QDomDocument definitions = modeltest::OperatorDefinitions();
+    const QStringList names = TextureOperatorNames(definitions);  // flags the slider slots
+    CSystemTextures textures;
+    textures.LoadAllTextures(TextureFolders(QStringLiteral("/nonexistent/")), gates);
+
+    const SPhoto room = LoadPhoto(kRoomPhoto);
+    ASSERT_FALSE(room.pixels.empty());
+    // A depth picture for the 3D operators: a soft bump in the middle.
+    std::vector<uint16_t> depth(room.pixels.size());
+    for (int y = 0; y < room.height; ++y)
+        for (int x = 0; x < room.width; ++x) {
+            const double dx = (x - room.width / 2.0) / room.width, dy = (y - room.height / 2.0) / room.height;
+            const uint16_t d = uint16_t(65535.0 * std::exp(-(dx * dx + dy * dy) * 8.0));
+            std::fill_n(&depth[(size_t(y) * room.width + x) * 3], 3, d);
+        }
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QDomElement op = Definition(definitions, name);
+        ASSERT_FALSE(op.isNull());
+        std::vector<uint16_t> out = room.pixels;
+        modeltest::RunDefinitionAtItsDefaults(op, room.width, room.height, &out, &depth);
+        const SShares shares = Shares(out, room.pixels);
+        std::printf("sweep %-32s changed %6.3f white %6.3f black %6.3f\n", name.toUtf8().constData(), shares.changed,
+                    shares.white, shares.black);
+        EXPECT_GT(shares.changed, 0.0) << "unchanged";
+        EXPECT_LT(shares.white, 1.0) << "all white";
+        EXPECT_LT(shares.black, 1.0) << "all black";
     }
 }
 

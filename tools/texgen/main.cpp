@@ -283,6 +283,24 @@ SSample Height(const SContext& c, int, int, float u, float v)
     return s;
 }
 
+// Gentle relief around middle grey: the wave and metal kernels read the texture as slopes
+// (8 - 16 x value) and as a brightness around 0.5, so a full-range texture would turn half
+// the picture away from the light. Waves for the wave rows, fine streaks for the metals.
+SSample Relief(const SContext& c, int, int, float u, float v)
+{
+    const bool metal = c.width == 512;
+    float relief = 0.08f * (Fbm(u, v, 6, 4, c.seed) - 0.5f);
+    if (metal)
+        relief += 0.06f * (PeriodicNoise(u, v * 0.0625f + 0.1f * u, 128, c.seed + 5) - 0.5f);
+    else
+        relief += 0.05f * std::sin(2.f * kPi * (u * float(3 + c.index) + 0.3f * Fbm(u, v, 4, 3, c.seed + 9)));
+    SSample s;
+    s.value = Clamp01(0.5f + relief);
+    s.second = s.value;
+    s.hue = c.variant;
+    return s;
+}
+
 SSample Apertures(const SContext& c, int, int, float u, float v)
 {
     // Polygonal opening with 5 to 8 blades, a ring for every fourth file.
@@ -349,6 +367,7 @@ SSample Draw(ETextureFamily family, const SContext& c, int x, int y)
     case kFamilyHeight: return Height(c, x, y, u, v);
     case kFamilyApertures: return Apertures(c, x, y, u, v);
     case kFamilyBubbles: return Bubble(c, x, y, u, v);
+    case kFamilyRelief: return Relief(c, x, y, u, v);
     }
     return SSample();
 }
