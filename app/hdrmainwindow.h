@@ -261,9 +261,6 @@ public:
     void LoadAllTextures();
     void FreeAllTextures();
     bool TexturesLoaded() const { return m_SystemTextures.TexturesLoaded(); }
-    // The texture families the catalogue loads: those the valid add-ons announce and those
-    // the program-wide texture folder holds.
-    STextureGates SystemTextureGates() const;
     CAddonCommands& AddonCommands();
     // The 64 user textures of selective painting (slots 800..863, files
     // "textures/sp_%03d.dat"), a texture from a picture, its export and the texture

@@ -10,7 +10,6 @@
 #include "gui/hdroptionswindow.h"
 #include "model/addonfiles.h"
 #include "model/texturecatalogue.h"
-#include "model/texturecatalogue_rows.h"
 #include "model/texturedatabase.h"
 
 // The window's part of the add-on commands.
@@ -83,30 +82,19 @@ void HDRMainWindow::LoadTexture(QString fileName, int slot, int width, int heigh
     ::LoadTexture(TextureFolders(m_sUserFolder), fileName, slot, width, height, itemSize, type, unused, convertTo8Bit);
 }
 
-STextureGates HDRMainWindow::SystemTextureGates() const
-{
-    // The families the add-ons announce, and those the program's own texture folder
-    // provides: the built-in operators read them too.
-    STextureGates gates = m_AddonTable.TextureGates();
-    const STextureGates provided = SystemFolderTextureGates(SystemTextureFolder());
-    for (int gate = 0; gate <= kTextureGateNone; ++gate)
-        gates.on[gate] = gates.on[gate] || provided.on[gate];
-    return gates;
-}
-
 void HDRMainWindow::StartReadingTextures()
 {
-    m_SystemTextures.StartReading(TextureFolders(m_sUserFolder), SystemTextureGates());
+    m_SystemTextures.StartReading(TextureFolders(m_sUserFolder), m_AddonTable.TextureGates());
 }
 
 void HDRMainWindow::LoadAllTexturesIfNeeded()
 {
-    m_SystemTextures.LoadAllTexturesIfNeeded(TextureFolders(m_sUserFolder), SystemTextureGates());
+    m_SystemTextures.LoadAllTexturesIfNeeded(TextureFolders(m_sUserFolder), m_AddonTable.TextureGates());
 }
 
 void HDRMainWindow::LoadAllTextures()
 {
-    m_SystemTextures.LoadAllTextures(TextureFolders(m_sUserFolder), SystemTextureGates());
+    m_SystemTextures.LoadAllTextures(TextureFolders(m_sUserFolder), m_AddonTable.TextureGates());
 }
 
 void HDRMainWindow::FreeAllTextures() { m_SystemTextures.FreeAllTextures(); }

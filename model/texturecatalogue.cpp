@@ -1,7 +1,6 @@
 #include "model/texturecatalogue.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QThread>
 
 #include <atomic>
@@ -264,18 +263,4 @@ void CSystemTextures::FreeAllTextures()
     RZ_UI_FreeTexturesData();
     m_bTexturesLoaded = false;
     std::cout << "FreeAllTextures - Texture Memory: " << TextureMemoryMiB() << " MB" << std::endl;
-}
-
-STextureGates SystemFolderTextureGates(const QString& systemFolder)
-{
-    STextureGates gates;
-    const STextureFolders onlySystem{systemFolder, systemFolder, systemFolder};
-    bool seen[kTextureGateNone + 1] = {};
-    for (const STextureRow& row : kSystemTextureRows) {
-        if (row.gate == kTextureGateNone || seen[row.gate])
-            continue;
-        seen[row.gate] = true;
-        gates.on[row.gate] = !FindTextureFile(onlySystem, QString::fromStdString(TextureRowFileName(row, 0))).isEmpty();
-    }
-    return gates;
 }

@@ -54,8 +54,3 @@ private:
     bool m_bTexturesLoaded = false;
     std::unique_ptr<CTextureReader> m_pReader;
 };
-
-// The gates whose families the program-wide texture folder `systemFolder` provides: a gate
-// is on when the folder holds the first file of the gate's first row (in any of the three
-// forms), as the texture generator's full set does. The ungated rows count as always on.
-STextureGates SystemFolderTextureGates(const QString& systemFolder);

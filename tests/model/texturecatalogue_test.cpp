@@ -230,29 +230,4 @@ TEST_F(TextureCatalogueTest, ReadingAheadGivesTheSameRegistryOnlyAtTheRun)
     EXPECT_TRUE(RegistryContents() == expected);
 }
 
-// The families the program-wide folder provides, told by the first file of a gate's first row.
-TEST(SystemFolderTextureGates, FirstFileOfTheFirstRowSwitchesTheFamilyOn)
-{
-    struct Case {
-        QStringList files;
-        std::set<int> on;
-    };
-    const std::vector<Case> cases = {
-        {{}, {}},
-        {{"2d_structure.tif"}, {kTextureGate2d}},
-        {{"an_paper01.dat", "nat_snow.jpg"}, {kTextureGateAn, kTextureGateNat}},
-        {{"2d_theme01.tif", "an_frame01.tif", "li_glow02.tif"}, {}},  // not a first row's first file
-        {{"cd0_flag01.tif", "cd2_hwmotiv01.tif", "li_glow01.tif"}, {kTextureGateCd0, kTextureGateCd2, kTextureGateLi}},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        for (const QString& file : c.files)
-            WriteRaw(dir.path() + "/" + file, 0);
-        const STextureGates gates = SystemFolderTextureGates(dir.path() + "/");
-        for (int gate = 0; gate < kTextureGateNone; ++gate)
-            EXPECT_EQ(gates.on[gate], c.on.count(gate) == 1) << c.files.join(",").toStdString() << " gate " << gate;
-        EXPECT_TRUE(gates.on[kTextureGateNone]);
-    }
-}
-
 }  // namespace

@@ -171,8 +171,9 @@ TEST_F(TextureOperatorsTest, BubblesLightTheRoomWithoutWashingItOut)
     }
 }
 
-// The built-in operators that read system textures: those with a texture slider and those
-// whose kernels read the slots the catalogue flags itself.
+// The operators of the definitions file that read system textures (all but "3D-DepthOfField"
+// reach the chain by kernel name from add-on definitions): those with a texture slider and
+// those whose kernels read the slots the catalogue flags itself. Flags the sliders' slots.
 QStringList TextureOperatorNames(const QDomDocument& definitions)
 {
     QStringList names = {QStringLiteral("Glasscheibe"), QStringLiteral("Würfel"), QStringLiteral("Seifenblasen"),
@@ -196,14 +197,17 @@ QStringList TextureOperatorNames(const QDomDocument& definitions)
 }
 
 // With the whole generated set (the textures target, or NEVKO_TEXTURES_DIR naming it) loaded
-// as the program loads it, every texture-reading operator at its defaults changes the room
+// as the program loads it when add-ons switch every family on, every texture-reading operator at its defaults changes the room
 // photograph and turns it neither all black nor all white.
 TEST_F(TextureOperatorsTest, EveryTextureOperatorChangesThePhotoAtItsDefaults)
 {
     const QString system = SystemTextureFolder();
-    const STextureGates gates = SystemFolderTextureGates(system);
-    if (!gates.on[kTextureGate2d])
+    if (!QFileInfo(system + QStringLiteral("2d_structure.tif")).isFile())
         GTEST_SKIP() << "no full texture set in " << system.toStdString();
+    // Every family on, as add-ons that offer these operators announce them.
+    STextureGates gates;
+    for (bool& gate : gates.on)
+        gate = true;
     const QDomDocument definitions = modeltest::OperatorDefinitions();
     const QStringList names = TextureOperatorNames(definitions);  // flags the slider slots
     CSystemTextures textures;
