@@ -17,7 +17,8 @@
 //     registry as the first view does; 2 the reading done before the opening (the usual
 //     case), only the registry step after it. Counters: open_ms (up to the fused picture),
 //     textures_ms (the registry step after it, waiting included), loadavg. Goal: open_ms of
-//     1 and 2 not above that of 0.
+//     1 and 2 not above that of 0. The opening runs inside a progress scope as in the main
+//     window, so the reading of 1 gives way to it.
 //   BM_Opening_Enfuse: reference only: "enfuse --exposure-weight=0 --saturation-weight=0
 //     --contrast-weight=1 --hard-mask -o out.tif <the ten files>" (skipped with a message
 //     when enfuse is not on PATH). Counters enfuse_vmhwm_mb, ours_over_enfuse (the
@@ -156,15 +157,19 @@ void BM_Opening_Textures(benchmark::State& state)
         timer.start();
         if (textures == 1)
             systemTextures.StartReading(folders, gates);
-        QVector<SExposure> records;
-        for (const QString& path : ReadableImageFiles(files, SLoadOptions())) {
-            SExposure record;
-            record.m_strFilePath = path;
-            records.append(record);
-        }
         std::unique_ptr<CExposureSeries> series(new CExposureSeries(false));
-        series->m_LoadOptions = SLoadOptions();
-        series->AddSeries(records);
+        {
+            // The main window opens a series inside a progress scope.
+            HDRProgressThread progress(3, 1000);
+            QVector<SExposure> records;
+            for (const QString& path : ReadableImageFiles(files, SLoadOptions())) {
+                SExposure record;
+                record.m_strFilePath = path;
+                records.append(record);
+            }
+            series->m_LoadOptions = SLoadOptions();
+            series->AddSeries(records);
+        }
         openMs.push_back((double)timer.nsecsElapsed() / 1e6);
         if (textures != 0)
             systemTextures.LoadAllTexturesIfNeeded(folders, gates);

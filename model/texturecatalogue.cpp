@@ -18,6 +18,7 @@
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
+#include "model/imagedecoder.h"
 #include "model/texturecatalogue_rows.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
@@ -101,7 +102,8 @@ public:
         if (threads <= 0)
             threads = QThread::idealThreadCount();
         threads = std::max(1, std::min(threads, int(m_Jobs.size())));
-        for (int t = 0; t < threads && !m_Jobs.empty(); ++t)
+        m_iThreads = m_Jobs.empty() ? 0 : threads;
+        for (int t = 0; t < m_iThreads; ++t)
             m_Workers.emplace_back([this] { Work(); });
     }
 
@@ -111,6 +113,15 @@ public:
         Join();
         for (SJob& job : m_Jobs)
             std::free(job.block.data);
+    }
+
+    // From now on the threads read without pausing for running calculations.
+    void Hurry() { m_bUrgent = true; }
+
+    size_t FilesRead()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_iDone;
     }
 
     bool Matches(const STextureFolders& folders, const STextureGates& gates) const
@@ -159,6 +170,11 @@ private:
     void Work()
     {
         for (size_t i = m_iNext++; i < m_Jobs.size() && !m_bStop; i = m_iNext++) {
+            // Reading ahead gives way to the work: while a calculation (a series being
+            // opened, a fusion, an effect) runs, the next file waits, unless the catalogue
+            // run itself is waiting for the files.
+            while (!m_bUrgent && !m_bStop && HDRProgressThread::IsCalculating())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             SJob& job = m_Jobs[i];
             const STextureRow& row = *job.entry.row;
             job.block = ReadTextureFile(m_Folders, QString::fromStdString(job.entry.name), TextureRowWidth(row, job.entry.index),
@@ -168,7 +184,9 @@ private:
             ++m_iDone;
             m_Changed.notify_all();
         }
-        // Jobs left behind by a stop still count as done, so Wait never hangs.
+        // The last thread to finish lets the idle decoders hand their pixel memory back.
+        if (++m_iFinished == m_iThreads)
+            ReleaseIdleDecoderMemory();
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Changed.notify_all();
     }
@@ -187,6 +205,9 @@ private:
     std::vector<std::thread> m_Workers;
     std::atomic<size_t> m_iNext{0};
     std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bUrgent{false};
+    int m_iThreads = 0;
+    std::atomic<int> m_iFinished{0};
     size_t m_iDone = 0;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
@@ -205,6 +226,8 @@ void CSystemTextures::StartReading(const STextureFolders& folders, const STextur
 
 bool CSystemTextures::Reading() const { return m_pReader != nullptr; }
 
+size_t CSystemTextures::FilesReadAhead() const { return m_pReader ? m_pReader->FilesRead() : 0; }
+
 void CSystemTextures::LoadAllTexturesIfNeeded(const STextureFolders& folders, const STextureGates& gates)
 {
     if (!m_bTexturesLoaded)
@@ -213,6 +236,8 @@ void CSystemTextures::LoadAllTexturesIfNeeded(const STextureFolders& folders, co
 
 void CSystemTextures::LoadAllTextures(const STextureFolders& folders, const STextureGates& gates)
 {
+    if (m_pReader)
+        m_pReader->Hurry();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     HDRProgressThread scope(1, 0);
     HDRProgressThread::OpenCategory(1, false);
@@ -226,6 +251,7 @@ void CSystemTextures::LoadAllTextures(const STextureFolders& folders, const STex
         StartReading(folders, gates);
     else
         SetFixedNeededFlags(gates);
+    m_pReader->Hurry();
     m_pReader->Wait();
 
     {

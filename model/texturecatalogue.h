@@ -4,13 +4,14 @@
 //
 // The files are read on several threads at once (one decoder each) into memory of their
 // own, started early (StartReading, right after start-up) so that they are usually in by
-// the time the first series is open. Only LoadAllTextures puts them into the registry, on
+// the time the first series is open; the reading gives way to running calculations. Only LoadAllTextures puts them into the registry, on
 // the GUI thread under the engine's launch guard: no kernel ever sees a half-loaded slot,
 // and the registry holds the textures from the same moment as before.
 //
 // Public functions: GUI thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "model/addons.h"
@@ -33,6 +34,10 @@ public:
     void StartReading(const STextureFolders& folders, const STextureGates& gates, int threads = 0);
     // True while files are being read (or read and not yet put into the registry).
     bool Reading() const;
+    // Files read ahead so far (0 without a reading). The reading pauses between files while
+    // any progress scope is open (HDRProgressThread::IsCalculating), so that opening a
+    // series or running an effect is not slowed; LoadAllTextures lifts the pause.
+    size_t FilesReadAhead() const;
 
     // LoadAllTextures unless the catalogue is loaded already.
     void LoadAllTexturesIfNeeded(const STextureFolders& folders, const STextureGates& gates);

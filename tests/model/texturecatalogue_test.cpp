@@ -230,4 +230,32 @@ TEST_F(TextureCatalogueTest, ReadingAheadGivesTheSameRegistryOnlyAtTheRun)
     EXPECT_TRUE(RegistryContents() == expected);
 }
 
+// Reading ahead waits while a calculation runs (a progress scope is open) and goes on when it
+// ends; the catalogue run does not wait for the calculation to end.
+TEST_F(TextureCatalogueTest, ReadingAheadGivesWayToCalculations)
+{
+    for (int index = 1; index <= 18; ++index)
+        WriteRaw(m_Folders.system + QString("gr_grain%1.dat").arg(index, 2, 10, QChar('0')), 500);
+    CSystemTextures textures;
+    {
+        modeltest::ProgressCapture calculation;
+        textures.StartReading(m_Folders, STextureGates(), 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(textures.FilesReadAhead(), 0u);
+    }
+    for (int wait = 0; wait < 500 && textures.FilesReadAhead() < 18; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(textures.FilesReadAhead(), 18u);
+    textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
+    EXPECT_EQ(static_cast<const unsigned short*>(RZ_UI_GetTexturePointer(917))[0], 500);
+
+    // Inside a calculation the catalogue run still gets its files.
+    textures.FreeAllTextures();
+    modeltest::ProgressCapture calculation;
+    textures.StartReading(m_Folders, STextureGates(), 2);
+    textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
+    EXPECT_TRUE(textures.TexturesLoaded());
+    EXPECT_EQ(static_cast<const unsigned short*>(RZ_UI_GetTexturePointer(900))[0], 500);
+}
+
 }  // namespace
