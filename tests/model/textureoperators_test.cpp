@@ -123,6 +123,7 @@ protected:
 TEST_F(TextureOperatorsTest, BubblesLightTheRoomWithoutWashingItOut)
 {
     const STextureFolders folders = TextureFolders(QStringLiteral("/nonexistent/"));
+    std::vector<uint16_t> strip(size_t(6 * 128) * 128 * 3);  // the six textures side by side
     for (int index = 1; index <= 6; ++index) {
         const int slot = 39 + index;
         const QString name = QStringLiteral("2d_bubble%1.dat").arg(index);
@@ -135,6 +136,7 @@ TEST_F(TextureOperatorsTest, BubblesLightTheRoomWithoutWashingItOut)
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
                 const double value = texels[(y * 128 + x) * 3] / 65535.0;
+                std::copy_n(&texels[(y * 128 + x) * 3], 3, &strip[(size_t(y) * 6 * 128 + (index - 1) * 128 + x) * 3]);
                 const double r = std::hypot(x + 0.5 - 64, y + 0.5 - 64) / 64.0;
                 if (r < 0.45) {
                     inside += value;
@@ -152,6 +154,8 @@ TEST_F(TextureOperatorsTest, BubblesLightTheRoomWithoutWashingItOut)
         EXPECT_GT(peak, 0.4);
         EXPECT_EQ(corner, 0.0);
     }
+
+    SavePicture(strip, 6 * 128, 128, QStringLiteral("bubble_textures.png"));
 
     const SPhoto room = LoadPhoto(kRoomPhoto);
     ASSERT_FALSE(room.pixels.empty());
