@@ -236,6 +236,15 @@ void CSystemTextures::LoadAllTexturesIfNeeded(const STextureFolders& folders, co
 
 void CSystemTextures::LoadAllTextures(const STextureFolders& folders, const STextureGates& gates)
 {
+    // The wait below lets GUI events run; a call from one of them finds the run under way
+    // (its progress scope keeps kernels from starting meanwhile) and returns.
+    if (m_bLoading)
+        return;
+    m_bLoading = true;
+    struct SDone {
+        bool& flag;
+        ~SDone() { flag = false; }
+    } done{m_bLoading};
     if (m_pReader)
         m_pReader->Hurry();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

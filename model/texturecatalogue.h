@@ -48,7 +48,8 @@ public:
     // those gates into the registry in catalogue order (a slot flagged only after the
     // reading began is read there and then), logs the time and the texture memory while
     // the engine's kernel output is on, and marks the catalogue loaded. Inside a running
-    // engine launch it is refused with a log line and nothing changes.
+    // engine launch it is refused with a log line and nothing changes; a call made while a
+    // run is under way (from an event the run lets through) returns at once.
     void LoadAllTextures(const STextureFolders& folders, const STextureGates& gates);
     // Frees all 1024 slots, marks the catalogue not loaded and logs
     // "FreeAllTextures - Texture Memory: <MiB> MB".
@@ -57,5 +58,6 @@ public:
 
 private:
     bool m_bTexturesLoaded = false;
+    bool m_bLoading = false;  // a LoadAllTextures run is under way
     std::unique_ptr<CTextureReader> m_pReader;
 };
