@@ -254,6 +254,9 @@ public:
     void LoadTexture(QString fileName, int slot, int width, int height, int itemSize, int type,
                      int unused, int convertTo8Bit);
     // The system texture catalogue, loaded once per process after the first open.
+    // Starts reading the system textures in the background (on every core); the program
+    // calls it once the event loop runs. LoadAllTexturesIfNeeded waits for that reading.
+    void StartReadingTextures();
     void LoadAllTexturesIfNeeded();
     void LoadAllTextures();
     void FreeAllTextures();

@@ -82,6 +82,11 @@ void HDRMainWindow::LoadTexture(QString fileName, int slot, int width, int heigh
     ::LoadTexture(TextureFolders(m_sUserFolder), fileName, slot, width, height, itemSize, type, unused, convertTo8Bit);
 }
 
+void HDRMainWindow::StartReadingTextures()
+{
+    m_SystemTextures.StartReading(TextureFolders(m_sUserFolder), m_AddonTable.TextureGates());
+}
+
 void HDRMainWindow::LoadAllTexturesIfNeeded()
 {
     m_SystemTextures.LoadAllTexturesIfNeeded(TextureFolders(m_sUserFolder), m_AddonTable.TextureGates());

@@ -193,6 +193,9 @@ int main(int argc, char** argv)
     HDRMainWindow* windowPointer = window.get();
     QTimer::singleShot(2500, splashPointer, [splashPointer] { splashPointer->close(); });
     QTimer::singleShot(2500, windowPointer, [windowPointer] { windowPointer->show(); });
+    // The system textures are read on all cores while the splash is up; the first series
+    // then finds them ready.
+    QTimer::singleShot(0, windowPointer, [windowPointer] { windowPointer->StartReadingTextures(); });
     InstallCloseSignals(app.get());
 
     // 19-21.

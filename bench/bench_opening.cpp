@@ -10,6 +10,15 @@
 //     times of the last run), vmhwm_mb (peak resident memory of the process during the
 //     openings), loadavg (1-minute load average). Goal: all threads at least 0.7 x cores
 //     faster than one thread for load and fusion.
+//   BM_Opening_Textures/textures: the all-threads opening in preview mode together with the
+//     system textures, as the program does it: 0 without textures; 1 the whole set
+//     (NEVKO_TEXTURES_DIR or generated once) read on every core in the background from the
+//     moment the opening starts (a series opened right after start-up), then put into the
+//     registry as the first view does; 2 the reading done before the opening (the usual
+//     case), only the registry step after it. Counters: open_ms (up to the fused picture),
+//     textures_ms (the registry step after it, waiting included), loadavg. Goal: open_ms of
+//     1 and 2 not above that of 0. The opening runs inside a progress scope as in the main
+//     window, so the reading of 1 gives way to it.
 //   BM_Opening_Enfuse: reference only: "enfuse --exposure-weight=0 --saturation-weight=0
 //     --contrast-weight=1 --hard-mask -o out.tif <the ten files>" (skipped with a message
 //     when enfuse is not on PATH). Counters enfuse_vmhwm_mb, ours_over_enfuse (the
@@ -32,6 +41,8 @@
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/imageloader.h"
+#include "model/texturecatalogue.h"
+#include "engine/core/RZ_memory.h"
 
 namespace {
 
@@ -108,6 +119,75 @@ void BM_Opening(benchmark::State& state)
     RZ_UI_SetShowExecuteKernelOutput(kernelOutput);
 }
 
+void BM_Opening_Textures(benchmark::State& state)
+{
+    benchsupport::StartApplicationAndEngine();
+    const int textures = int(state.range(0));
+    if (textures != 0 && benchsupport::FullTextureSet().isEmpty()) {
+        state.SkipWithError("no texture set (texgen missing or failed)");
+        return;
+    }
+    const int threads = benchsupport::RunThreads(true);
+    benchsupport::ThreadScope scope(threads, false);
+    const int kernelOutput = RZ_UI_GetShowExecuteKernelOutput();
+    const int batchMode = RZ_UI_GetIsBatchMode();
+    RZ_UI_SetShowExecuteKernelOutput(0);
+    RZ_UI_SetIsBatchMode(1);
+    const STextureFolders folders{QStringLiteral("/nonexistent/a/"), QStringLiteral("/nonexistent/u/"),
+                                  benchsupport::FullTextureSet()};
+    STextureGates gates;
+    for (bool& gate : gates.on)
+        gate = true;
+    const QStringList files = OpeningFiles();
+    std::vector<double> openMs, texturesMs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int slot = 0; slot < RZ_TEXTURE_SLOTS; ++slot)
+            RZ_UI_SetTextureNeeded(slot, 1);
+        CSystemTextures systemTextures;
+        if (textures == 2) {
+            systemTextures.StartReading(folders, gates);
+            systemTextures.LoadAllTextures(folders, gates);  // waits for the reading
+            systemTextures.FreeAllTextures();
+            systemTextures.StartReading(folders, gates);
+            QThread::msleep(3000);  // the reading finishes while the user picks the files
+        }
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        if (textures == 1)
+            systemTextures.StartReading(folders, gates);
+        std::unique_ptr<CExposureSeries> series(new CExposureSeries(false));
+        {
+            // The main window opens a series inside a progress scope.
+            HDRProgressThread progress(3, 1000);
+            QVector<SExposure> records;
+            for (const QString& path : ReadableImageFiles(files, SLoadOptions())) {
+                SExposure record;
+                record.m_strFilePath = path;
+                records.append(record);
+            }
+            series->m_LoadOptions = SLoadOptions();
+            series->AddSeries(records);
+        }
+        openMs.push_back((double)timer.nsecsElapsed() / 1e6);
+        if (textures != 0)
+            systemTextures.LoadAllTexturesIfNeeded(folders, gates);
+        texturesMs.push_back((double)timer.nsecsElapsed() / 1e6 - openMs.back());
+        state.PauseTiming();
+        if (series->GetCount() != files.size() || !series->m_pPreviewBuffer)
+            state.SkipWithError("the series did not open with a fused picture");
+        series.reset();
+        systemTextures.FreeAllTextures();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = benchsupport::Median(openMs);
+    state.counters["textures_ms"] = benchsupport::Median(texturesMs);
+    state.counters["loadavg"] = benchsupport::LoadAverage();
+    RZ_UI_SetIsBatchMode(batchMode);
+    RZ_UI_SetShowExecuteKernelOutput(kernelOutput);
+}
+
 void BM_Opening_Enfuse(benchmark::State& state)
 {
     const QString enfuse = QStandardPaths::findExecutable(QStringLiteral("enfuse"));
@@ -146,6 +226,14 @@ BENCHMARK(BM_Opening)
     ->Args({1, 1})
     ->ArgNames({"all_threads", "full"})
     ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Opening_Textures)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("textures")
+    ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Opening_Enfuse)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

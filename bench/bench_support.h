@@ -11,10 +11,14 @@
 
 #include <FreeImage.h>
 
+#include "runtime/hdrprogresswindow.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 
@@ -171,6 +175,21 @@ inline void InitEngineOnce()
     }
 }
 
+// An offscreen application without progress windows and the engine, once per process.
+inline void StartApplicationAndEngine()
+{
+    static int argc = 1;
+    static char name[] = "nevko_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
+    InitEngineOnce();
+}
+
+
 // The photograph at `relative` below the test data, resized with the engine's zoom
 // (bilinear when enlarging) to width x height RGB16; empty when it cannot be read.
 inline std::vector<uint16_t> ResizedPhotoRGB16(const std::string& relative, int width,
@@ -234,6 +253,37 @@ inline void ResetPeak()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+// The texture generator of this build, when it was built.
+#ifdef NEVKO_TEXGEN
+inline const char* const kTexgen = NEVKO_TEXGEN;
+#else
+inline const char* const kTexgen = "";
+#endif
+
+// Runs "texgen <folder> --all --threads <threads>"; true when it succeeded.
+inline bool RunTexgen(const QString& folder, int threads)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(kTexgen), {folder, QStringLiteral("--all"), QStringLiteral("--threads"), QString::number(threads)});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The whole system texture set, ending in "/": NEVKO_TEXTURES_DIR when set, else generated
+// once per process into a temporary folder. Empty when texgen is missing or failed.
+inline const QString& FullTextureSet()
+{
+    static const QString given = qEnvironmentVariable("NEVKO_TEXTURES_DIR");
+    if (!given.isEmpty()) {
+        static const QString folder = given.endsWith(QLatin1Char('/')) ? given : given + QLatin1Char('/');
+        return folder;
+    }
+    static QTemporaryDir dir;
+    static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), QThread::idealThreadCount());
+    static const QString folder = made ? dir.path() + QStringLiteral("/") : QString();
+    return folder;
+}
+
 
 // The machine's one-minute load average, -1 when it cannot be read.
 inline double LoadAverage()

@@ -1,7 +1,8 @@
 // System textures: the generator writing all 536 catalogue files (texgen, 1 thread and all
 // threads), and the catalogue run loading them with every slot flagged and every family
-// switched on (engine thread count 1 and all; only the 8-bit conversion is threaded, the
-// files are read one after the other). Counters: seconds, megabytes written or held.
+// switched on (files read on 1 thread and on one per core, each with its own decoder).
+// Counters: seconds, megabytes written or held. NEVKO_TEXTURES_DIR names a full set made
+// before (the generator then does not run for the load rows).
 #include "bench_support.h"
 #include "core/RZ_memory.h"
 #include "model/texturecatalogue.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-#ifdef NEVKO_TEXGEN
-const char* const kTexgen = NEVKO_TEXGEN;
-#else
-const char* const kTexgen = "";
-#endif
-
 double FolderMB(const QString& folder)
 {
     qint64 bytes = 0;
@@ -39,16 +34,9 @@ double FolderMB(const QString& folder)
     return double(bytes) / 1048576.0;
 }
 
-bool RunTexgen(const QString& folder, int threads)
-{
-    QProcess process;
-    process.start(QString::fromUtf8(kTexgen), {folder, QStringLiteral("--all"), QStringLiteral("--threads"), QString::number(threads)});
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 void BM_TexgenAll(benchmark::State& state)
 {
-    if (!*kTexgen) {
+    if (!*benchsupport::kTexgen) {
         state.SkipWithError("texgen was not built");
         return;
     }
@@ -58,7 +46,7 @@ void BM_TexgenAll(benchmark::State& state)
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        if (!RunTexgen(dir.path(), threads)) {
+        if (!benchsupport::RunTexgen(dir.path(), threads)) {
             state.SkipWithError("texgen failed");
             return;
         }
@@ -72,37 +60,14 @@ void BM_TexgenAll(benchmark::State& state)
 }
 BENCHMARK(BM_TexgenAll)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// An offscreen application without progress windows and the engine, once per process.
-void StartApplicationAndEngine()
-{
-    static int argc = 1;
-    static char name[] = "nevko_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    HDRProgressThread::SetDisplayChoiceSource([] { return 0; });
-    benchsupport::InitEngineOnce();
-}
-
-// The whole texture set, generated once per process.
-const QString& FullSet()
-{
-    static QTemporaryDir dir;
-    static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), QThread::idealThreadCount());
-    static const QString folder = made ? dir.path() + QStringLiteral("/") : QString();
-    return folder;
-}
-
 void BM_LoadAllTexturesEverySlot(benchmark::State& state)
 {
-    StartApplicationAndEngine();
-    if (FullSet().isEmpty()) {
+    benchsupport::StartApplicationAndEngine();
+    if (benchsupport::FullTextureSet().isEmpty()) {
         state.SkipWithError("no texture set (texgen missing or failed)");
         return;
     }
-    const STextureFolders folders{QStringLiteral("/nonexistent/a/"), QStringLiteral("/nonexistent/u/"), FullSet()};
+    const STextureFolders folders{QStringLiteral("/nonexistent/a/"), QStringLiteral("/nonexistent/u/"), benchsupport::FullTextureSet()};
     STextureGates gates;
     for (bool& gate : gates.on)
         gate = true;
@@ -113,6 +78,7 @@ void BM_LoadAllTexturesEverySlot(benchmark::State& state)
         for (int slot = 0; slot < RZ_TEXTURE_SLOTS; ++slot)
             RZ_UI_SetTextureNeeded(slot, 1);
         CSystemTextures textures;
+        textures.StartReading(folders, gates, threads);
         textures.LoadAllTextures(folders, gates);
         mb = RZ_UI_GetTextureMemory() / 1048576.0;
         state.PauseTiming();
@@ -159,7 +125,7 @@ const QString& PhotoFile()
 // textures, so there is no reference row.
 void BM_UserTextureFromPhoto(benchmark::State& state)
 {
-    StartApplicationAndEngine();
+    benchsupport::StartApplicationAndEngine();
     if (PhotoFile().isEmpty()) {
         state.SkipWithError("the test photograph cannot be read");
         return;

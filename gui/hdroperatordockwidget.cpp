@@ -253,6 +253,11 @@ void HDROperatorDockWidget::CreateOperatorCatalogue(const QVector<SHDROperator>&
     layout->addSpacing(10);
     m_pSmoothingGroupBox = new QGroupBox(QString(), this);
     m_pSmoothingGroupBox->setFixedHeight(50);
+    // Its title names the operator ("Focus Stacking Pyramid MCE Focus Glättung"): without a
+    // limit the fixed-size content layout would widen the whole dock content to the longest
+    // title, past the dock, and cut every caption on the right.
+    const QMargins margins = layout->contentsMargins();
+    m_pSmoothingGroupBox->setMaximumWidth(kDockWidth - kContentMargin - margins.left() - margins.right());
     m_pSmoothingGroupBox->setToolTip(GUI::KitTooltip(tr("tooltip HDRSmoothing Groupbox")));
     auto* smoothingLayout = new QVBoxLayout(m_pSmoothingGroupBox);
     smoothingLayout->setContentsMargins(4, 1, 4, 5);

@@ -32,6 +32,8 @@ enum ETextureFamily {
     kFamilyGlows,      // radial light, spots, fireworks, light leaks
     kFamilyHeight,     // height maps: relief, waves, stone, metal, cubes
     kFamilyApertures,  // bokeh shapes: polygons, rings, discs
+    kFamilyBubbles,    // soap bubbles: thin bright rim, highlight, clear inside
+    kFamilyRelief,     // gentle relief around middle grey: waves, brushed metal
 };
 
 struct STextureRow {
@@ -61,11 +63,11 @@ inline constexpr STextureRow kSystemTextureRows[] = {
     {kTextureGate2d, "2d_Fabric", 2, 7, 4, 512, 512, nullptr, 0, 1, kFamilyWeave},
     {kTextureGate2d, "2d_crack", 2, 7, 11, 512, 512, nullptr, 0, 1, kFamilyCracks},
     {kTextureGate2d, "2d_paper", 2, 7, 18, 512, 512, nullptr, 0, 1, kFamilyPaper},
-    {kTextureGate2d, "2d_metal", 2, 7, 25, 512, 512, nullptr, 0, 1, kFamilyHeight},
+    {kTextureGate2d, "2d_metal", 2, 7, 25, 512, 512, nullptr, 0, 1, kFamilyRelief},
     {kTextureGate2d, "2d_puzzle", 1, 7, 33, 0, 0, kPuzzleSizes, 0, 1, kFamilyCracks},
-    {kTextureGate2d, "2d_bubble", 1, 6, 40, 128, 128, nullptr, 0, 0, kFamilyApertures},
+    {kTextureGate2d, "2d_bubble", 1, 6, 40, 128, 128, nullptr, 0, 0, kFamilyBubbles},
     {kTextureGate2d, "2d_linen", 2, 7, 46, 512, 512, nullptr, 0, 1, kFamilyWeave},
-    {kTextureGate2d, "2d_wave", 2, 4, 400, 1024, 1024, nullptr, 0, 1, kFamilyHeight},
+    {kTextureGate2d, "2d_wave", 2, 4, 400, 1024, 1024, nullptr, 0, 1, kFamilyRelief},
     {kTextureGate2d, "2d_pbrush", 2, 32, 440, 64, 64, nullptr, 0, 0, kFamilyStrokes},
     {kTextureGate2d, "2d_chalk", 2, 4, 510, 512, 512, nullptr, 1, 1, kFamilyStrokes},
     {kTextureGate2d, "2d_theme", 2, 4, 540, 384, 384, nullptr, 1, 0, kFamilyMotifs},

@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <FreeImage.h>
+
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/RZ_convert.h"
 #include "engine/core/RZ_launchguard.h"
 #include "engine/core/RZ_memory.h"
 #include "model/imagefileinput.h"
@@ -37,20 +38,46 @@ void CopyRawFile(const QString& path, unsigned char* target, qint64 bytes)
     }
 }
 
-// Replaces a 16-bit RGB slot by its 8-bit form; keeps it when the buffer cannot be had.
-void ConvertSlotTo8Bit(int slot)
+// An image file scaled to exactly width x height (Catmull-Rom) into 16-bit RGB, rows from
+// the top, 8-bit channels as value << 8; or, with `target8` and an 8-bit colour file, its
+// bytes as they are into `target8` (the high bytes of that 16-bit form). Returns the item
+// size written (0 when the file could not be read). A file already of that size is taken
+// as it is: the filter changes nothing at scale 1. Uses no engine state, so any thread may
+// call it.
+int ReadTextureImage(const QString& path, int width, int height, unsigned short* target16,
+                     unsigned char* target8)
 {
-    void* source = RZ_UI_GetTexturePointer(slot);
-    const int width = RZ_UI_GetTextureSizeX(slot);
-    const int height = RZ_UI_GetTextureSizeY(slot);
-    if (!source || RZ_UI_GetTextureItemsize(slot) != 6)
-        return;
-    auto* target = static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height) * 3));
-    if (!target)
-        return;
-    RZ_UI_ConvertRGB48toRGB888(width, height, static_cast<const unsigned short*>(source), target);
-    std::free(source);
-    RZ_UI_SetTextureData(slot, width, height, target, 3);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path);
+    if (!bitmap)
+        return 0;
+    if (int(FreeImage_GetWidth(bitmap)) != width || int(FreeImage_GetHeight(bitmap)) != height) {
+        FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+        FreeImage_Unload(bitmap);
+        bitmap = scaled;
+        if (!bitmap)
+            return 0;
+    }
+    int written = 0;
+    if (target8 && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24) {
+        for (int y = 0; y < height; ++y) {
+            const BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+            unsigned char* out = target8 + size_t(y) * width * 3;
+            for (int x = 0; x < width; ++x, line += 3, out += 3) {
+                out[0] = line[FI_RGBA_RED];
+                out[1] = line[FI_RGBA_GREEN];
+                out[2] = line[FI_RGBA_BLUE];
+            }
+        }
+        written = 3;
+    } else if (FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(bitmap)) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(target16 + size_t(y) * width * 3, FreeImage_GetScanLine(rgb16, height - 1 - y),
+                        size_t(width) * 6);
+        FreeImage_Unload(rgb16);
+        written = 6;
+    }
+    FreeImage_Unload(bitmap);
+    return written;
 }
 
 }  // namespace
@@ -105,6 +132,55 @@ float TextureProgressRatio()
     return float(held) / float(needed > 1 ? needed : 1);
 }
 
+STextureBlock ReadTextureFile(const STextureFolders& folders, const QString& fileName, int width,
+                              int height, int itemSize, bool convertTo8Bit)
+{
+    STextureBlock block;
+    if (width <= 0 || height <= 0 || itemSize <= 0)
+        return block;
+    const size_t pixels = size_t(width) * size_t(height);
+    const size_t bytes = pixels * size_t(itemSize);
+    auto* data = static_cast<unsigned char*>(std::calloc(bytes, 1));
+    if (!data)
+        return block;
+    block = {data, width, height, itemSize};
+    bool isRaw = false;
+    const QString path = FindTextureFile(folders, fileName, &isRaw);
+    const bool eightBit = convertTo8Bit && itemSize == 6;
+    if (isRaw) {
+        CopyRawFile(path, data, qint64(bytes));
+    } else if (!path.isEmpty() && itemSize == 6) {
+        // The image route always gives 16-bit RGB; an 8-bit file that is to end as 8-bit
+        // goes straight into the smaller block.
+        unsigned char* narrow = eightBit ? static_cast<unsigned char*>(std::malloc(pixels * 3)) : nullptr;
+        if (ReadTextureImage(path, width, height, reinterpret_cast<unsigned short*>(data), narrow) == 3) {
+            std::free(data);
+            return {narrow, width, height, 3};
+        }
+        std::free(narrow);
+    }
+    if (eightBit) {
+        // Each 8-bit channel is the high byte; without memory for it the block stays 16-bit.
+        if (auto* narrow = static_cast<unsigned char*>(std::malloc(pixels * 3))) {
+            const auto* wide = reinterpret_cast<const unsigned short*>(data);
+            for (size_t i = 0; i < pixels * 3; ++i)
+                narrow[i] = static_cast<unsigned char>(wide[i] >> 8);
+            std::free(data);
+            block = {narrow, width, height, 3};
+        }
+    }
+    return block;
+}
+
+void InstallTextureBlock(int slot, int type, const STextureBlock& block)
+{
+    RZ_UI_FreeTextureData(slot);
+    if (!block.data || slot < 0 || slot >= RZ_TEXTURE_SLOTS)
+        return;
+    RZ_textureTyp[slot] = type;
+    RZ_UI_SetTextureData(slot, block.width, block.height, block.data, block.itemSize);
+}
+
 void LoadTexture(const STextureFolders& folders, const QString& fileName, int slot, int width,
                  int height, int itemSize, int type, int /*unused*/, int convertTo8Bit)
 {
@@ -116,22 +192,8 @@ void LoadTexture(const STextureFolders& folders, const QString& fileName, int sl
             RZ_LaunchGuardRefuse("LoadTexture", fileName.toUtf8().constData());
             return;
         }
-        RZ_UI_AllocTextureData(slot, width, height, itemSize, type);
-        auto* pixels = static_cast<unsigned char*>(RZ_UI_GetTexturePointer(slot));
-        if (pixels) {
-            const qint64 bytes = qint64(width) * height * itemSize;
-            std::memset(pixels, 0, size_t(bytes));
-            bool isRaw = false;
-            const QString path = FindTextureFile(folders, fileName, &isRaw);
-            if (isRaw) {
-                CopyRawFile(path, pixels, bytes);
-            } else if (!path.isEmpty() && itemSize == 6) {
-                // The image route always writes 16-bit RGB.
-                LoadImageToRGB48Buffer(path, width, height, reinterpret_cast<unsigned short*>(pixels));
-            }
-            if (convertTo8Bit)
-                ConvertSlotTo8Bit(slot);
-        }
+        InstallTextureBlock(slot, type, ReadTextureFile(folders, fileName, width, height, itemSize,
+                                                        convertTo8Bit != 0));
     }
     HDRProgressThread::AddMessage(1, TextureProgressRatio());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

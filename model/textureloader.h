@@ -5,7 +5,8 @@
 // the top, red, green, blue as unsigned 16-bit little-endian values (item size 6), no
 // header. Width and height are the caller's.
 //
-// GUI thread only (the loader pumps the event loop without user input after each slot).
+// LoadTexture and InstallTextureBlock: GUI thread only (the loader pumps the event loop
+// without user input after each slot). FindTextureFile and ReadTextureFile: any thread.
 #pragma once
 
 #include <QString>
@@ -31,6 +32,29 @@ STextureFolders TextureFolders(const QString& userFolder);
 // no folder holds any of them. `isRaw` (when given) tells whether it is the raw file.
 QString FindTextureFile(const STextureFolders& folders, const QString& fileName,
                         bool* isRaw = nullptr);
+
+// A texture read into memory of its own (malloc), not yet in the registry.
+struct STextureBlock {
+    void* data = nullptr;  // null when the memory could not be had
+    int width = 0;
+    int height = 0;
+    int itemSize = 0;      // 6: 16-bit RGB, 3: 8-bit RGB
+};
+
+// Reads the file FindTextureFile names into a new zero-filled block of width x height x
+// itemSize bytes: an image file scaled to exactly width x height (16-bit RGB; only for
+// item size 6), a raw file copied as far as it reaches. With `convertTo8Bit` and item size
+// 6 the block becomes 8-bit RGB (each channel the high byte), or stays 16-bit when that
+// memory cannot be had. A missing or unreadable file gives a zeroed block. Touches no
+// engine state: safe on any thread, several at once (image files go through the decoder
+// pool, one decoder per calling thread).
+STextureBlock ReadTextureFile(const STextureFolders& folders, const QString& fileName, int width,
+                              int height, int itemSize, bool convertTo8Bit);
+
+// Puts a block into registry slot `slot` with type code `type`; the registry owns it from
+// then on. The slot's previous buffer is freed first; a block without data leaves the slot
+// empty. The caller holds the engine's launch guard.
+void InstallTextureBlock(int slot, int type, const STextureBlock& block);
 
 // Fills registry slot `slot` from the file FindTextureFile names. Does nothing at all when
 // the slot's needed flag is clear. Otherwise the slot is (re)allocated with width x height

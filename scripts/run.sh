@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 build_dir=${NEVKO_BUILD_DIR:-build-release}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEVKO_BUILD_TESTS=OFF -DNEVKO_BUILD_BENCH=OFF
-cmake --build "$build_dir" --target nevko nevko_settings nevko_images nevko_translations
+# The system textures are generated once (the target is up to date on later starts).
+cmake --build "$build_dir" --target nevko nevko_settings nevko_images nevko_translations textures
 exec "$build_dir/app/nevko" "$@"

@@ -154,6 +154,23 @@ private slots:
         QVERIFY(!window->TexturesLoaded());
         QVERIFY(RZ_UI_GetTexturePointer(900) == nullptr);
     }
+
+    // The program starts reading at start-up; the registry gets the textures only when the
+    // first series is open, with the 3D bokeh of the built-in "3D-DepthOfField" among them.
+    void texturesReadAtStartEnterTheRegistryAtTheFirstOpen()
+    {
+        ShellWindow window;
+        window->FreeAllTextures();
+        window->StartReadingTextures();
+        QTest::qWait(200);
+        QVERIFY(RZ_UI_GetTexturePointer(900) == nullptr);
+        QVERIFY(RZ_UI_GetTexturePointer(550) == nullptr);
+        window->LoadAllTexturesIfNeeded();
+        QVERIFY(window->TexturesLoaded());
+        QVERIFY(RZ_UI_GetTexturePointer(900) != nullptr);
+        QCOMPARE(RZ_UI_GetTextureSizeX(581), 64);
+        window->FreeAllTextures();
+    }
 };
 
 NEVKO_REGISTER_QTEST(HDRMainWindowAddonsTest)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QContextMenuEvent>
 #include <QApplication>
+#include <QMainWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -253,6 +254,26 @@ private slots:
         d.GetInfoText(info);
         QCOMPARE(info, QStringLiteral("HDROperatorDockWidget nevko"));
         QVERIFY(d.IsRegistered());
+    }
+
+    // Switching to any operator keeps the dock content within the dock's content width, also
+    // with the long titles of the pyramid operators' smoothing group.
+    void everyOperatorKeepsTheContentInTheDock()
+    {
+        Fixture f;
+        HDROperatorDockWidget& d = *f.dock;
+        QMainWindow main;
+        main.addDockWidget(Qt::RightDockWidgetArea, &d);
+        main.show();
+        for (int row = 0; row < d.m_iOperatorCount; ++row) {
+            d.m_pOperatorListWidget->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            QVERIFY2(d.ContentWidget()->width() <= HDRDockWidget::kDockWidth - HDRDockWidget::kContentMargin,
+                     qPrintable(QStringLiteral("row %1: content %2 wide").arg(row).arg(d.ContentWidget()->width())));
+            QVERIFY(d.m_pSmoothingGroupBox->title().endsWith(QStringLiteral(" Focus Glättung")));
+        }
+        main.removeDockWidget(&d);
+        d.setParent(nullptr);
     }
 
     void damagedDefinitionsGiveAnEmptyDock()

@@ -59,16 +59,46 @@ struct GeometryTextures {
     GeometryTextures& operator=(const GeometryTextures&) = delete;
 };
 
+// The operator definitions of ":/operators/PPOperators.xml" (the resource must be initialised).
+inline QDomDocument OperatorDefinitions()
+{
+    QDomDocument document;
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bool(document.setContent(file.readAll())));
+    return document;
+}
+
+// Runs operator `op` at its default rows through the kernel launcher on `picture` (w x h,
+// RGB16, changed in place), with `depth` (RGB16 of the same size) as the depth picture when
+// given. Returns the kernel's result.
+inline int RunDefinitionAtItsDefaults(const QDomElement& op, int w, int h, std::vector<uint16_t>* picture,
+                                      std::vector<uint16_t>* depth = nullptr)
+{
+    std::unique_ptr<RZ_Params> p(new RZ_Params());
+    p->previewscalingfactor = 1.0f;
+    RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+    p->kernel_exponent = 2.0f;
+    p->loopstep = 1;
+    EXPECT_TRUE(OperatorDefaultRecord(op, p.get()));
+    if (depth) {
+        p->depthmap = depth->data();
+        p->depthmapwidth = w;
+        p->depthmapheight = h;
+    }
+    float* data = reinterpret_cast<float*>(picture->data());
+    const QByteArray kernel = op.attribute(QStringLiteral("kernel")).toLatin1();
+    return OpenCLManager::getInstance()->executeKernel(kernel.constData(), w, h, data, data, 6, 6, p.get(), -1,
+                                                       0.0f, 0.0f, true, true);
+}
+
 // Runs each operator of ":/operators/PPOperators.xml" named in `names` (the resource must
 // be initialised) at its default rows through the kernel launcher on a 48 x 36 picture
 // with a depth picture (a bump): each returns 0 and changes the picture, except those in
 // `neutral`, which leave it as it was. Texture slots are the caller's.
 inline void ExpectDefinitionsRunAtTheirDefaults(const QStringList& names, const QStringList& neutral)
 {
-    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QDomDocument document;
-    ASSERT_TRUE(document.setContent(file.readAll()));
+    const QDomDocument document = OperatorDefinitions();
 
     const int w = 48, h = 36;
     std::vector<uint16_t> picture((size_t)w * h * 3), depth((size_t)w * h * 3, 32767);
@@ -91,21 +121,8 @@ inline void ExpectDefinitionsRunAtTheirDefaults(const QStringList& names, const 
             continue;
         found.append(name);
         SCOPED_TRACE(name.toStdString());
-        std::unique_ptr<RZ_Params> p(new RZ_Params());
-        p->previewscalingfactor = 1.0f;
-        RZ_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-        p->kernel_exponent = 2.0f;
-        p->loopstep = 1;
-        ASSERT_TRUE(OperatorDefaultRecord(op, p.get()));
-        p->depthmap = depth.data();
-        p->depthmapwidth = w;
-        p->depthmapheight = h;
         std::vector<uint16_t> out = picture;
-        float* data = reinterpret_cast<float*>(out.data());
-        const QByteArray kernel = op.attribute(QStringLiteral("kernel")).toLatin1();
-        EXPECT_EQ(OpenCLManager::getInstance()->executeKernel(kernel.constData(), w, h, data, data, 6, 6, p.get(),
-                                                              -1, 0.0f, 0.0f, true, true),
-                  0);
+        EXPECT_EQ(RunDefinitionAtItsDefaults(op, w, h, &out, &depth), 0);
         if (neutral.contains(name))
             EXPECT_EQ(out, picture) << "neutral at the defaults";
         else

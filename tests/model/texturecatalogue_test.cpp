@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,6 +174,88 @@ TEST_F(TextureCatalogueTest, SecondCallLoadsNothingUntilFreed)
     EXPECT_EQ(RZ_UI_GetTextureMemory(), 0.0);
     textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
     EXPECT_NE(RZ_UI_GetTexturePointer(905), nullptr);
+}
+
+// The registry a catalogue run leaves: per held slot its size, item size, type and bytes.
+std::map<int, std::vector<unsigned char>> RegistryContents()
+{
+    std::map<int, std::vector<unsigned char>> contents;
+    for (int slot : HeldSlots()) {
+        const size_t bytes = size_t(RZ_UI_GetTextureSizeX(slot)) * RZ_UI_GetTextureSizeY(slot) * RZ_UI_GetTextureItemsize(slot);
+        const auto* data = static_cast<const unsigned char*>(RZ_UI_GetTexturePointer(slot));
+        std::vector<unsigned char> entry(data, data + bytes);
+        entry.push_back((unsigned char)RZ_UI_GetTextureItemsize(slot));
+        entry.push_back((unsigned char)RZ_UI_GetTextureTyp(slot));
+        contents[slot] = entry;
+    }
+    return contents;
+}
+
+// Reading ahead on several threads leaves the registry alone until the catalogue run, and
+// then gives exactly what the run gives on its own, including a slot flagged in between
+// and the later family of a shared slot.
+TEST_F(TextureCatalogueTest, ReadingAheadGivesTheSameRegistryOnlyAtTheRun)
+{
+    WriteRaw(m_Folders.system + "gr_grain01.dat", 1234);
+    WriteRaw(m_Folders.system + "2d_bubble2.dat", 2345);
+    WriteRaw(m_Folders.system + "2d_paper03.dat", 1111);
+    WriteRaw(m_Folders.system + "an_paper03.dat", 2222);
+    WriteRaw(m_Folders.system + "2d_Fabric02.dat", 3456);
+    const STextureGates gates = Gates({kTextureGate2d, kTextureGateAn});
+    auto flagAtStart = [] {
+        RZ_UI_SetTextureNeeded(20, 1);
+        RZ_UI_SetTextureNeeded(181, 1);
+    };
+
+    flagAtStart();
+    RZ_UI_SetTextureNeeded(5, 1);
+    CSystemTextures alone;
+    alone.LoadAllTextures(m_Folders, gates);
+    const auto expected = RegistryContents();
+    ASSERT_TRUE(expected.count(5) && expected.count(20) && expected.count(41) && expected.count(900));
+    EXPECT_EQ(expected.at(20)[0], 2222 >> 8);
+
+    ResetRegistry();
+    flagAtStart();
+    CSystemTextures ahead;
+    ahead.StartReading(m_Folders, gates, 3);
+    EXPECT_TRUE(ahead.Reading());
+    RZ_UI_SetTextureNeeded(5, 1);  // an operator page flags its slots after the start
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(HeldSlots().empty());
+    EXPECT_FALSE(ahead.TexturesLoaded());
+    ahead.LoadAllTexturesIfNeeded(m_Folders, gates);
+    EXPECT_FALSE(ahead.Reading());
+    EXPECT_TRUE(ahead.TexturesLoaded());
+    EXPECT_TRUE(RegistryContents() == expected);
+}
+
+// Reading ahead waits while a calculation runs (a progress scope is open) and goes on when it
+// ends; the catalogue run does not wait for the calculation to end.
+TEST_F(TextureCatalogueTest, ReadingAheadGivesWayToCalculations)
+{
+    for (int index = 1; index <= 18; ++index)
+        WriteRaw(m_Folders.system + QString("gr_grain%1.dat").arg(index, 2, 10, QChar('0')), 500);
+    CSystemTextures textures;
+    {
+        modeltest::ProgressCapture calculation;
+        textures.StartReading(m_Folders, STextureGates(), 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(textures.FilesReadAhead(), 0u);
+    }
+    for (int wait = 0; wait < 500 && textures.FilesReadAhead() < 18; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(textures.FilesReadAhead(), 18u);
+    textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
+    EXPECT_EQ(static_cast<const unsigned short*>(RZ_UI_GetTexturePointer(917))[0], 500);
+
+    // Inside a calculation the catalogue run still gets its files.
+    textures.FreeAllTextures();
+    modeltest::ProgressCapture calculation;
+    textures.StartReading(m_Folders, STextureGates(), 2);
+    textures.LoadAllTexturesIfNeeded(m_Folders, STextureGates());
+    EXPECT_TRUE(textures.TexturesLoaded());
+    EXPECT_EQ(static_cast<const unsigned short*>(RZ_UI_GetTexturePointer(900))[0], 500);
 }
 
 }  // namespace

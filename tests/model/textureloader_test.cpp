@@ -207,4 +207,51 @@ TEST_F(TextureLoaderTest, ProgressRatioCountsHeldOverNeededSlots)
     EXPECT_TRUE(found);
 }
 
+// Image files of the slot's size are taken pixel for pixel, rows from the top: 8-bit files
+// as v << 8, or as their bytes when the slot ends 8-bit; 16-bit files by their high bytes.
+TEST_F(TextureLoaderTest, ImageOfTheSlotSizeIsTakenPixelForPixel)
+{
+    // 3 x 2 pixels, every channel of every pixel different.
+    auto value = [](int x, int y, int c) { return 10 + 40 * (y * 3 + x) + c; };
+    FIBITMAP* eight = FreeImage_Allocate(3, 2, 24);
+    FIBITMAP* sixteen = FreeImage_AllocateT(FIT_RGB16, 3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            BYTE* p = FreeImage_GetScanLine(eight, 1 - y) + 3 * x;
+            p[FI_RGBA_RED] = BYTE(value(x, y, 0));
+            p[FI_RGBA_GREEN] = BYTE(value(x, y, 1));
+            p[FI_RGBA_BLUE] = BYTE(value(x, y, 2));
+            FIRGB16* q = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(sixteen, 1 - y)) + x;
+            q->red = WORD(value(x, y, 0) << 8 | 0x7F);
+            q->green = WORD(value(x, y, 1) << 8 | 0x7F);
+            q->blue = WORD(value(x, y, 2) << 8 | 0x7F);
+        }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, eight, (m_Folders.system + "e.tif").toUtf8().constData(), 0));
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, sixteen, (m_Folders.system + "s.tif").toUtf8().constData(), 0));
+    FreeImage_Unload(eight);
+    FreeImage_Unload(sixteen);
+
+    struct Case {
+        const char* file;
+        int convert;
+        int itemSize;
+        int shift;  // expected value: value << shift, plus 0x7F for the 16-bit file kept 16-bit
+    };
+    for (const Case& c : {Case{"e.dat", 0, 6, 8}, Case{"e.dat", 1, 3, 0}, Case{"s.dat", 1, 3, 0}, Case{"s.dat", 0, 6, 8}}) {
+        RZ_UI_SetTextureNeeded(30, 1);
+        LoadTexture(m_Folders, c.file, 30, 3, 2, 6, 1, 0, c.convert);
+        ASSERT_EQ(RZ_UI_GetTextureItemsize(30), c.itemSize) << c.file << c.convert;
+        const bool keep16 = c.file[0] == 's' && c.itemSize == 6;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const size_t i = size_t(y * 3 + x) * 3 + ch;
+                    const int got = c.itemSize == 6 ? Pixels16(30)[i]
+                                                    : static_cast<const unsigned char*>(RZ_UI_GetTexturePointer(30))[i];
+                    EXPECT_EQ(got, (value(x, y, ch) << c.shift) | (keep16 ? 0x7F : 0))
+                        << c.file << " convert " << c.convert << " at " << x << "," << y << "," << ch;
+                }
+    }
+}
+
 }  // namespace

@@ -283,6 +283,24 @@ SSample Height(const SContext& c, int, int, float u, float v)
     return s;
 }
 
+// Gentle relief around middle grey: the wave and metal kernels read the texture as slopes
+// (8 - 16 x value) and as a brightness around 0.5, so a full-range texture would turn half
+// the picture away from the light. Waves for the wave rows, fine streaks for the metals.
+SSample Relief(const SContext& c, int, int, float u, float v)
+{
+    const bool metal = c.width == 512;
+    float relief = 0.08f * (Fbm(u, v, 6, 4, c.seed) - 0.5f);
+    if (metal)
+        relief += 0.06f * (PeriodicNoise(u, v * 0.0625f + 0.1f * u, 128, c.seed + 5) - 0.5f);
+    else
+        relief += 0.05f * std::sin(2.f * kPi * (u * float(3 + c.index) + 0.3f * Fbm(u, v, 4, 3, c.seed + 9)));
+    SSample s;
+    s.value = Clamp01(0.5f + relief);
+    s.second = s.value;
+    s.hue = c.variant;
+    return s;
+}
+
 SSample Apertures(const SContext& c, int, int, float u, float v)
 {
     // Polygonal opening with 5 to 8 blades, a ring for every fourth file.
@@ -304,6 +322,36 @@ SSample Apertures(const SContext& c, int, int, float u, float v)
     return s;
 }
 
+// A soap bubble seen from the front: nearly clear film inside, a thin bright rim where the
+// film is seen edge-on, one soft window highlight and a faint reflection opposite it. The
+// bubble kernels add the texture as light and overlap hundreds of them, so the whole
+// texture stays dim apart from the rim and the highlight.
+SSample Bubble(const SContext& c, int, int, float u, float v)
+{
+    const float du = 2.f * u - 1.f, dv = 2.f * v - 1.f;  // -1..1 across the tile
+    const float r = std::hypot(du, dv);
+    const float rim = 0.9f - 0.02f * float(c.index % 3);       // radius of the film's edge
+    const float width = 0.011f + 0.003f * float(c.index % 2);  // rim thickness
+    const float edge = (r - rim) / width;
+    float light = 0.15f * std::exp(-edge * edge);               // the rim
+    if (r < rim)
+        light += 0.012f * std::pow(r / rim, 12.f);              // film, brighter toward the rim
+    // Window highlight up left (turned a little per file), stretched along the rim.
+    const float angle = 1.3f + 0.35f * float(c.index);
+    const float hx = std::cos(angle) * 0.62f * rim, hy = -std::sin(angle) * 0.62f * rim;
+    const float along = ((du - hx) * -std::sin(angle) - (dv - hy) * std::cos(angle)) / 0.1f;
+    const float across = ((du - hx) * std::cos(angle) - (dv - hy) * std::sin(angle)) / 0.045f;
+    light += 0.45f * std::exp(-(along * along + across * across));
+    // Faint reflection on the opposite side.
+    const float o = std::hypot(du + 0.7f * hx, dv + 0.7f * hy) / 0.05f;
+    light += 0.1f * std::exp(-o * o);
+    SSample s;
+    s.value = r > rim + 4.f * width ? 0.f : Clamp01(light);
+    s.second = s.value;
+    s.hue = c.variant;
+    return s;
+}
+
 SSample Draw(ETextureFamily family, const SContext& c, int x, int y)
 {
     const float u = (x + 0.5f) / c.width, v = (y + 0.5f) / c.height;
@@ -318,6 +366,8 @@ SSample Draw(ETextureFamily family, const SContext& c, int x, int y)
     case kFamilyGlows: return Glows(c, x, y, u, v);
     case kFamilyHeight: return Height(c, x, y, u, v);
     case kFamilyApertures: return Apertures(c, x, y, u, v);
+    case kFamilyBubbles: return Bubble(c, x, y, u, v);
+    case kFamilyRelief: return Relief(c, x, y, u, v);
     }
     return SSample();
 }
@@ -395,7 +445,7 @@ bool Generate(const SJob& job, const std::string& folder)
     std::string base = job.name.substr(0, job.name.size() - 4);
     const std::string path = folder + "/" + base + ".tif";
     const std::string temporary = path + ".part";
-    bool ok = FreeImage_Save(FIF_TIFF, bitmap, temporary.c_str(), TIFF_DEFLATE) != 0;
+    bool ok = FreeImage_Save(FIF_TIFF, bitmap, temporary.c_str(), TIFF_ADOBE_DEFLATE) != 0;
     FreeImage_Unload(bitmap);
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok)
