@@ -6,8 +6,12 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "model/imagefileinput.h"
+#include "model/exposureseries.h"
 #include "model/imageloader.h"
 #include "modeltestsupport.h"
+#include "engine/RZ_calc.h"
+#include "platform/filenames.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +24,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -96,6 +101,16 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const char* what)
         EXPECT_EQ(0, std::memcmp(ia->data, ib->data, ia->size));
     }
     EXPECT_EQ(Tags(a), Tags(b));
+}
+
+// An 8-bit "source.png" of `size` drawn by ImageMagick from `pattern` in `dir`; empty when
+// it cannot be written.
+QString WriteSource(const QString& convert, const QTemporaryDir& dir, const QString& size, const QString& pattern)
+{
+    const QString source = dir.filePath(QStringLiteral("source.png"));
+    const int code = QProcess::execute(
+        convert, {QStringLiteral("-size"), size, pattern, QStringLiteral("-depth"), QStringLiteral("8"), source});
+    return code == 0 ? source : QString();
 }
 
 class ImageDecoder : public ::testing::Test
@@ -378,10 +393,8 @@ TEST_F(ImageDecoder, EveryOpenFilterFormatOpensAValidFile)
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString source = dir.filePath(QStringLiteral("source.png"));
-    ASSERT_EQ(QProcess::execute(convert, {QStringLiteral("-size"), QStringLiteral("64x48"),
-                                          QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
-                                          QStringLiteral("8"), source}), 0);
+    const QString source = WriteSource(convert, dir, QStringLiteral("64x48"), QStringLiteral("gradient:red-blue"));
+    ASSERT_FALSE(source.isEmpty());
     struct SFormat {
         const char* file;
         int format;
@@ -408,4 +421,227 @@ TEST_F(ImageDecoder, EveryOpenFilterFormatOpensAValidFile)
         }
         FreeImage_Unload(b);
     }
+}
+
+// ---- plausible pictures only ------------------------------------------------------------------
+
+namespace {
+
+// Writes `bytes` to `path`; false when it cannot.
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The level-2 messages that name the file.
+QStringList ErrorsNaming(modeltest::ProgressCapture& progress, const QString& name)
+{
+    QStringList errors;
+    for (const SMessage& m : progress.Messages())
+        if (m.level == 2 && m.text.contains(name))
+            errors << m.text;
+    return errors;
+}
+
+}  // namespace
+
+// A file cut in half is refused with one message naming it, in every format whose reader
+// would otherwise fill the missing rows (through the decoder and in-process alike); the
+// whole file loads.
+TEST_F(ImageDecoder, FilesCutInHalfAreRefusedAsIncomplete)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = WriteSource(convert, dir, QStringLiteral("200x150"), QStringLiteral("plasma:"));
+    ASSERT_FALSE(source.isEmpty());
+    struct SCase {
+        const char* file;
+        const char* options;  // ImageMagick's options for the file
+        bool plain;           // uncompressed storage (also read in-process)
+    };
+    const SCase cases[] = {
+        {"v3.bmp", "-define bmp:format=bmp3", true}, {"v5.bmp", "", false},  // FreeImage's, Qt's reader
+        {"raw.tga", "-compress None", true}, {"rle.tga", "-compress RLE", false}, {"t.pcx", "", false},
+        {"t.ppm", "", true}, {"t.pgm", "", true}, {"t.pbm", "", true}, {"plain.ppm", "-compress None", false},
+        {"t.pict", "", false}, {"t.psd", "", false}, {"t.png", "", false}, {"t.tif", "", false},
+        {"lzw.tif", "-compress LZW", false}, {"t.sgi", "", false}, {"t.jpg", "", false},
+        {"t.pfm", "", true}, {"t.hdr", "", false},
+    };
+    for (EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        for (const SCase& c : cases) {
+            const QString name = QString::fromLatin1(c.file);
+            // Several of FreeImage's readers run past their buffers on damaged files: only the
+            // decoder reads them all; in-process decoding (no isolation) shows on plain ones
+            // that the same checks apply.
+            if (mode == EDecodeMode::InProcess && !c.plain)
+                continue;
+            SCOPED_TRACE(name.toStdString() + (mode == EDecodeMode::Helper ? " (decoder)" : " (in-process)"));
+            const QString whole = dir.filePath(name);
+            QStringList arguments{source};
+            if (*c.options)
+                arguments << QString::fromLatin1(c.options).split(QLatin1Char(' '));
+            ASSERT_EQ(QProcess::execute(convert, arguments << whole), 0);
+            FIBITMAP* b = LoadImageToFiBitmap(whole);
+            ASSERT_NE(b, nullptr);
+            FreeImage_Unload(b);
+
+            const QString halfName = QStringLiteral("half_") + name;
+            const QByteArray bytes = ReadBytes(whole);
+            ASSERT_TRUE(WriteBytes(dir.filePath(halfName), bytes.left(bytes.size() / 2)));
+            modeltest::ProgressCapture progress;
+            EXPECT_EQ(LoadImageToFiBitmap(dir.filePath(halfName)), nullptr);
+            const QStringList errors = ErrorsNaming(progress, halfName);
+            ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+            // Where the reader noticed nothing itself, the check names the cause.
+            if (!errors[0].startsWith(QStringLiteral("Datei beschädigt oder nicht lesbar"))) {
+                EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Datei unvollständig oder beschädigt (")))
+                    << errors[0].toStdString();
+            }
+            std::printf("cut in half %-10s %s\n", c.file, errors[0].toUtf8().constData());
+        }
+    }
+}
+
+// The smallest file of a claimed picture: the whole data where it is stored plainly, the
+// codec's best ratio where it is compressed, no bound where none holds.
+TEST(ImagePlausibility, MinimumFileBytesFollowsTheStorage)
+{
+    using nevko::decode::MinimumFileBytes;
+    QByteArray bmp(64, '\0');
+    bmp[10] = 54;                      // pixel data offset
+    bmp[14] = 40;                      // BITMAPINFOHEADER
+    bmp[28] = 24;                      // bits per pixel
+    EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 54u + 32u * 3 + 30u);
+    bmp[30] = 1;                       // run lengths: no bound
+    EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 0u);
+    QByteArray tga(18, '\0');
+    tga[2] = 2;                        // uncompressed true colour
+    tga[16] = 24;
+    EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 100, 10, 24), 18u + 3000u);
+    tga[2] = 10;                       // run lengths: 128 pixels in 4 bytes at best
+    EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 128, 10, 24), 18u + 40u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P6\n"), 100, 10, 24), 3000u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P4\n"), 100, 10, 1), 130u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PFM, QByteArray("PF\n"), 10, 10, 96), 1200u);
+    // The shared reproducers: a 140-byte PSD and a 210-byte TIFF of 16383 x 16383.
+    EXPECT_GT(MinimumFileBytes(FIF_PSD, QByteArray(), 16383, 16383, 24), 140u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_TIFF, QByteArray(), 16383, 16383, 48), 210u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_PNG, QByteArray(), 16383, 16383, 24), 72u * 1000);
+    // JPEG's empty scans and JPEG 2000's empty code blocks have no lower bound.
+    EXPECT_EQ(MinimumFileBytes(FIF_JPEG, QByteArray(), 16383, 16383, 24), 0u);
+    EXPECT_EQ(MinimumFileBytes(FIF_JP2, QByteArray(), 16383, 16383, 24), 0u);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A decode refused for memory says so, not that the file is damaged: the valid progressive
+// 10000 x 10000 JPEG with less memory than its header read takes.
+TEST_F(ImageDecoder, HeaderReadOutOfMemorySaysNotEnoughMemory)
+{
+    const QString jpeg = QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                        "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg");
+    if (!QFile::exists(jpeg))
+        GTEST_SKIP() << "reproducer missing";
+    ShutDownDecoders();
+    nevko::platform::setMemoryOverride(nevko::platform::MemoryQuery::Available, std::uint64_t(256) << 20);
+    modeltest::ProgressCapture progress;
+    FIBITMAP* b = LoadImageToFiBitmap(jpeg);
+    nevko::platform::clearMemoryOverride(nevko::platform::MemoryQuery::Available);
+    EXPECT_EQ(b, nullptr);
+    const QStringList errors = ErrorsNaming(progress, QFileInfo(jpeg).fileName());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Nicht genug Arbeitsspeicher zum Lesen des Bildes ("))) << errors[0].toStdString();
+    ForgetImageHeaders();
+}
+#endif
+
+// A file name that is not UTF-8 (Latin-1 bytes) opens, through the decoder and in-process.
+TEST_F(ImageDecoder, LatinOneFileNameOpens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes = QFile::encodeName(dir.path()) + QByteArray("/caf\xe9 \xe0 la cr\xe8me.jpg");
+    FILE* file = std::fopen(bytes.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    const QByteArray photo = ReadBytes(FocusShot(0));
+    ASSERT_EQ(std::fwrite(photo.constData(), 1, static_cast<size_t>(photo.size()), file), static_cast<size_t>(photo.size()));
+    std::fclose(file);
+    const QString name = nevko::platform::decodeFileName(bytes);
+    for (EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        modeltest::ProgressCapture progress;
+        FIBITMAP* b = LoadImageToFiBitmap(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(b), 2048u);
+        FreeImage_Unload(b);
+    }
+    std::remove(bytes.constData());
+}
+
+// One import (the check of the chosen files, then the series with its memory estimate,
+// load and metadata) asks the decoder for each file's header once; a refused file among
+// them is reported once.
+TEST_F(ImageDecoder, OneImportReadsEachHeaderOnceAndReportsAFailureOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    const QByteArray photo = ReadBytes(FocusShot(0));
+    ASSERT_TRUE(WriteBytes(broken, photo.left(photo.size() / 2)));
+    ForgetImageHeaders();
+    const int before = HeaderReadsAsked();
+    const QStringList chosen{broken, FocusShot(0), FocusShot(1), FocusShot(2)};
+    modeltest::ProgressCapture progress;
+    const QStringList readable = ReadableImageFiles(chosen, SLoadOptions());
+    // The cut JPEG's header reads well: its picture is refused at the load.
+    ASSERT_EQ(readable.size(), 4);
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records;
+    for (const QString& path : readable) {
+        SExposure record;
+        record.m_strFilePath = path;
+        records << record;
+    }
+    series.AddSeries(records);
+    EXPECT_EQ(series.GetCount(), 3);
+    EXPECT_EQ(HeaderReadsAsked() - before, 4);
+    const QStringList errors = ErrorsNaming(progress, QStringLiteral("broken.jpg"));
+    EXPECT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+}
+
+// The memory estimate counts every picture of the series: a small first picture does not
+// hide a large one behind it (in batch mode the pictures are then made smaller).
+TEST_F(ImageDecoder, ReductionCountsEveryPictureOfTheSeries)
+{
+    const QString large = QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                         "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg");
+    if (!QFile::exists(large))
+        GTEST_SKIP() << "reproducer missing";
+    // 2 GB of memory: 1 GB usable, enough for the first picture's estimate alone.
+    nevko::platform::setMemoryOverride(nevko::platform::MemoryQuery::Physical, std::uint64_t(2) << 30);
+    RZ_UI_SetIsBatchMode(1);
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records(2);
+    records[0].m_strFilePath = FocusShot(0);
+    records[1].m_strFilePath = large;
+    modeltest::ProgressCapture progress;
+    series.AddSeries(records);
+    RZ_UI_SetIsBatchMode(0);
+    nevko::platform::clearMemoryOverride(nevko::platform::MemoryQuery::Physical);
+    ASSERT_GE(series.GetCount(), 1);
+    EXPECT_LT(series.m_vecExposures[0]->m_uiWidth, 2048u);
 }
