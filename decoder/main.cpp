@@ -226,6 +226,7 @@ bool Decode(int socket, const SRequest& request, CPixelMemory& pixels)
                     if (!pixels.Put(bitmap, answer.pixelBytes)) {
                         answer = SAnswer();
                         answer.status = kAnswerUnreadable;
+                        answer.problem = kProblemMemory;
                         answer.warnings.push_back("no memory for the picture");
                     }
                 }

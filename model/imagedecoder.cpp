@@ -570,6 +570,11 @@ SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::ui
             result.status = EDecodeStatus::Failed;
             result.reason = DecoderText("ungültige Antwort des Decoders") +
                             QStringLiteral(": ") + QString::fromStdString(error);
+            // The description was sound but this process had no memory for the bitmap.
+            if (IsMemoryMessage(error)) {
+                result.problem = kProblemMemory;
+                result.reason = QString::fromStdString(error);
+            }
             healthy = false;
         }
         break;

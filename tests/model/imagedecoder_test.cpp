@@ -28,6 +28,7 @@
 #include <cstring>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(ImageDecoder, LoadedBatchHandsDecoderPixelMemoryBack)
 
 #if !defined(__SANITIZE_ADDRESS__)
 // The address-space limit from the header: a decode allowed less than its picture fails
-// cleanly in the decoder (the sanitized decoder has no such limit).
+// cleanly in the decoder and says it lacked memory (the sanitized decoder has no such limit).
 TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
 {
     SDecodeLimits limits = m_Limits;
@@ -292,7 +293,7 @@ TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
     EXPECT_EQ(LoadImageToFiBitmap(FocusShot(3)), nullptr);
     bool reported = false;
     for (const SMessage& m : progress.Messages())
-        reported |= m.level == 2 && m.text.startsWith(QStringLiteral("Datei beschädigt oder nicht lesbar")) &&
+        reported |= m.level == 2 && m.text.startsWith(QStringLiteral("Nicht genug Arbeitsspeicher zum Lesen des Bildes (")) &&
                     m.text.endsWith(QStringLiteral("pcb_003.JPG"));
     EXPECT_TRUE(reported);
     SetDecodeLimits(m_Limits);
@@ -644,4 +645,95 @@ TEST_F(ImageDecoder, ReductionCountsEveryPictureOfTheSeries)
     nevko::platform::clearMemoryOverride(nevko::platform::MemoryQuery::Physical);
     ASSERT_GE(series.GetCount(), 1);
     EXPECT_LT(series.m_vecExposures[0]->m_uiWidth, 2048u);
+}
+
+// ---- memory across a loading wave -----------------------------------------------------------
+
+namespace {
+
+// The valid progressive JPEG of the shared reproducers with its frame header set to
+// 16383 x 16383: 2 KB that decode into 805 MB (1.6 GB of coefficients in the decoder).
+QByteArray HugeHeaderOnlyJpeg()
+{
+    QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                                "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg"));
+    const int frame = bytes.indexOf(QByteArray("\xff\xc2", 2));
+    if (frame < 0 || frame + 9 > bytes.size())
+        return QByteArray();
+    for (int at : {frame + 5, frame + 7}) {
+        bytes[at] = '\x3f';
+        bytes[at + 1] = '\xff';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Run by the test below in a child process under a 6 GB address-space cap: a series of
+// four tiny files of 16383 x 16383 pictures ends with messages, not with memory exhaustion.
+TEST(LoadingWave, SeriesOfHugePicturesUnderTheCap)
+{
+    const QString folder = qEnvironmentVariable("NEVKO_LOADING_WAVE_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of LoadingWave.FourHugePicturesEndWithAMessage";
+    modeltest::EnsureApplication();
+    RZ_UI_SetIsBatchMode(1);  // no question: the reduction applies silently
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records(4);
+    for (int i = 0; i < 4; ++i)
+        records[i].m_strFilePath = QDir(folder).filePath(QStringLiteral("huge_%1.jpg").arg(i));
+    modeltest::ProgressCapture progress;
+    series.AddSeries(records);
+    RZ_UI_SetIsBatchMode(0);
+    // The pictures that do not fit are refused before their decode, for memory; none runs
+    // out of memory while it decodes.
+    int errors = 0;
+    for (const SMessage& m : progress.Messages())
+        if (m.level == 2) {
+            ++errors;
+            std::printf("message: %s\n", m.text.toUtf8().constData());
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Nicht genug Arbeitsspeicher für das Bild ("))) << m.text.toStdString();
+        }
+    EXPECT_GT(errors, 0);
+    EXPECT_LE(series.GetCount(), 4);
+    std::printf("pictures in the series: %d\n", series.GetCount());
+}
+
+TEST(LoadingWave, FourHugePicturesEndWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs terabytes of address space: no cap can apply";
+#else
+    const QByteArray jpeg = HugeHeaderOnlyJpeg();
+    if (jpeg.isEmpty())
+        GTEST_SKIP() << "reproducer missing";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("huge_%1.jpg").arg(i)), jpeg));
+    QProcess child;
+    child.setProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    child.setArguments({QStringLiteral("--gtest_filter=LoadingWave.SeriesOfHugePicturesUnderTheCap")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NEVKO_LOADING_WAVE_DIR"), dir.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const rlim_t cap = rlim_t(6) << 30;
+        rlimit limit{cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    child.start();
+    ASSERT_TRUE(child.waitForFinished(600000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("message: ")) || line.startsWith(QStringLiteral("pictures in")))
+            std::printf("child %s\n", line.toUtf8().constData());
+#endif
 }
