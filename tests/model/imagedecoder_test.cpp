@@ -514,6 +514,40 @@ TEST_F(ImageDecoder, FilesCutInHalfAreRefusedAsIncomplete)
     }
 }
 
+// Files that hold a header and no picture are refused at their header read, naming the
+// file and the bytes missing, before any decode takes the picture's memory.
+TEST_F(ImageDecoder, HeaderOnlyFilesAreRefusedBeforeTheirDecode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray psd = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/psd_16383x16383_140_bytes_loads_black_2_5gb.psd"));
+    if (psd.size() < 26)
+        GTEST_SKIP() << "reproducer missing";
+    // The same PSD header at 640 x 480 (height and width, big-endian, at bytes 14 and 18).
+    const char small[8] = {0, 0, 0x01, '\xe0', 0, 0, 0x02, '\x80'};
+    psd.replace(14, 8, QByteArray(small, 8));
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"huge.hdr", QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")},
+        {"huge.pfm", QByteArray("PF\n16383 16383\n-1.0\n")},
+        {"small.psd", psd},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.file);
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(WriteBytes(dir.filePath(name), c.bytes));
+        modeltest::ProgressCapture progress;
+        EXPECT_EQ(LoadImageToFiBitmap(dir.filePath(name)), nullptr);
+        const QStringList errors = ErrorsNaming(progress, name);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Datei unvollständig oder beschädigt (%1 bytes, a picture of ")
+                                             .arg(c.bytes.size())))
+            << errors[0].toStdString();
+    }
+}
+
 // The smallest file of a claimed picture: the whole data where it is stored plainly, the
 // codec's best ratio where it is compressed, no bound where none holds.
 TEST(ImagePlausibility, MinimumFileBytesFollowsTheStorage)
