@@ -34,9 +34,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -146,7 +144,7 @@ void ReadScaledSize(const QString& path, const SLoadOptions& options, int* scale
     }
 }
 
-// Memory estimate of the series' pictures at their scaled sizes against the engine's
+// Memory estimate of n pictures of the series' largest scaled size against the engine's
 // usable memory, and the reduction chosen from it (asking the user outside batch mode).
 // Every file's header counts (they are read once and kept for the load): a series whose
 // first picture is small does not hide the large ones behind it.
@@ -165,28 +163,24 @@ SReduction ChooseReduction(const QVector<SExposure>& files, const SLoadOptions& 
         usableMB = std::min(usableMB, static_cast<float>(static_cast<double>(addressSpace) / 1048576.0));
     std::printf("Total: %d - Avail: %d\n", static_cast<int>(totalMB), static_cast<int>(usableMB));
 
-    // Megapixels of every readable picture at its scaled size.
-    std::vector<float> megapixels;
-    for (int i = 0; i < n; ++i) {
-        int w = 0, h = 0;
-        ReadScaledSize(files[i].m_strFilePath, options, &w, &h);
-        if (w >= 1 && h >= 1)
-            megapixels.push_back(static_cast<float>(w) * static_cast<float>(h) / 1048576.0f);
+    // The largest picture of the series at its scaled size.
+    int w = 0, h = 0;
+    for (const SExposure& file : files) {
+        int fileWidth = 0, fileHeight = 0;
+        ReadScaledSize(file.m_strFilePath, options, &fileWidth, &fileHeight);
+        if (static_cast<int64_t>(fileWidth) * fileHeight > static_cast<int64_t>(w) * h) {
+            w = fileWidth;
+            h = fileHeight;
+        }
     }
 
     int skipCount = 0;
     float skipAmount = 0.0f;
-    if (!megapixels.empty()) {
-        // The working charge counts the largest pictures, at most kWorkingPictures of them.
-        std::sort(megapixels.begin(), megapixels.end(), std::greater<float>());
-        float all = 0.0f, working = 0.0f;
-        for (size_t i = 0; i < megapixels.size(); ++i) {
-            all += megapixels[i];
-            if (i < static_cast<size_t>(kWorkingPictures))
-                working += megapixels[i];
-        }
+    if (w >= 1 && h >= 1) {
+        const float megapixels = static_cast<float>(w) * static_cast<float>(h) / 1048576.0f;
         const float count = static_cast<float>(n);
-        const float neededMB = 5.0f * working + 11.0f * count * kFixedPictureMB + 11.0f * all;
+        const float neededMB = 5.0f * megapixels * static_cast<float>(std::min(n, kWorkingPictures)) +
+                               11.0f * count * kFixedPictureMB + 11.0f * count * megapixels;
         std::printf("Available (MB): %d - Needed (MB): %d\n", static_cast<int>(usableMB),
                     static_cast<int>(neededMB));
         if (neededMB > usableMB) {
