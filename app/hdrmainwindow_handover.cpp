@@ -5,6 +5,7 @@
 // Hand-over files come from outside: their image names must be plain file names and the
 // export target a plain image name in an existing folder, else they are left out.
 #include "app/hdrmainwindow.h"
+#include "platform/filenames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -323,8 +324,14 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     DropPaths([&urls] {
         QStringList paths;
-        for (const QUrl& url : urls)
-            paths << url.toLocalFile();
+        for (const QUrl& url : urls) {
+            // A local file's name as bytes: a name that is not UTF-8 arrives percent-encoded.
+            if (url.isLocalFile())
+                paths << nevko::platform::decodeFileName(
+                    QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+            else
+                paths << url.toLocalFile();
+        }
         return paths;
     }());
 }

@@ -13,6 +13,7 @@
 #include "kit/userfolder.h"
 #include "model/options.h"
 #include "platform/desktop.h"
+#include "platform/filenames.h"
 
 namespace nevko {
 
@@ -59,7 +60,8 @@ QStringList HandOverPaths(int argc, char** argv)
 {
     QStringList paths;
     for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
+        // The name's bytes as the system gave them (also a name that is not UTF-8).
+        const QString argument = nevko::platform::decodeFileName(QByteArray(argv[i]));
         if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
             continue;
         paths << QFileInfo(argument).absoluteFilePath();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -113,6 +114,92 @@ FreeImageIO StreamIO()
     return FreeImageIO{ReadProc, WriteProc, SeekProc, TellProc};
 }
 
+// A file being decoded: notes when the reader asks for bytes and gets none, which a
+// complete file never makes it do (readers that read ahead get a short read at the end,
+// never an empty one; the streaming readers of DecodeImage are the exception).
+struct SWatchedFile {
+    FILE* file = nullptr;
+    bool readPastEnd = false;
+};
+unsigned WatchedReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    SWatchedFile* watched = static_cast<SWatchedFile*>(handle);
+    const size_t read = std::fread(buffer, size, count, watched->file);
+    if (read == 0 && size > 0 && count > 0)
+        watched->readPastEnd = true;
+    return static_cast<unsigned>(read);
+}
+int WatchedSeekProc(fi_handle handle, long offset, int origin)
+{
+    return std::fseek(static_cast<SWatchedFile*>(handle)->file, offset, origin);
+}
+long WatchedTellProc(fi_handle handle) { return std::ftell(static_cast<SWatchedFile*>(handle)->file); }
+
+// Little- and big-endian fields of the file's first bytes; 0 beyond them.
+unsigned Byte(const QByteArray& head, int at)
+{
+    return at >= 0 && at < head.size() ? static_cast<unsigned char>(head[at]) : 0u;
+}
+unsigned Le16(const QByteArray& head, int at) { return Byte(head, at) | Byte(head, at + 1) << 8; }
+unsigned Be16(const QByteArray& head, int at) { return Byte(head, at) << 8 | Byte(head, at + 1); }
+std::uint32_t Le32(const QByteArray& head, int at)
+{
+    return Le16(head, at) | static_cast<std::uint32_t>(Le16(head, at + 2)) << 16;
+}
+
+// Bytes of the encoded data of a PCX file that its run lengths cover, walked from the
+// end of its header; true when they reach the `needed` bytes of its picture.
+bool PcxRunsComplete(FILE* file, std::uint64_t needed)
+{
+    if (std::fseek(file, 128, SEEK_SET) != 0)
+        return false;
+    std::uint64_t decoded = 0;
+    unsigned char buffer[65536];
+    bool valueDue = false;  // a run's count was read, its value byte not yet
+    for (;;) {
+        const size_t got = std::fread(buffer, 1, sizeof(buffer), file);
+        if (got == 0)
+            return false;
+        size_t i = 0;
+        if (valueDue) {
+            valueDue = false;
+            ++i;
+        }
+        for (; i < got; ++i) {
+            if (decoded >= needed)
+                return true;
+            if ((buffer[i] & 0xC0) == 0xC0) {
+                decoded += buffer[i] & 0x3F;
+                if (++i == got)
+                    valueDue = true;
+            } else {
+                decoded += 1;
+            }
+        }
+        if (decoded >= needed && !valueDue)
+            return true;
+    }
+}
+
+// The reason given for a decode that read past the end of its file.
+const char kEndsInsideData[] = "the file ends inside its picture data";
+
+// Messages of a decode that mean missing or truncated data (JPEG's are left out: libjpeg
+// warns the same way about valid progressive files whose later scans are left empty).
+bool IsTruncationMessage(int format, const std::string& text)
+{
+    if (format == FIF_JPEG)
+        return false;
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"corrupt", "truncat", "premature", "end of file", "eof ", "eof in", "read error",
+                             "unexpected end"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 // Formats that Qt's reader takes over when FreeImage refuses a valid file, with Qt's
 // format name: Debian's FreeImage refuses BMP files with the V4 and V5 headers.
 const char* QtFallbackFormat(int format)
@@ -121,16 +208,24 @@ const char* QtFallbackFormat(int format)
 }
 
 // Qt's reader as the fallback: 32-bit BGRA for pictures with alpha, else 24-bit BGR,
-// FreeImage's bottom-up rows; the header alone for FIF_LOAD_NOPIXELS.
-FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int limitMB)
+// FreeImage's bottom-up rows; the header alone for FIF_LOAD_NOPIXELS. Qt's complaint goes
+// to `warnings` (may be null).
+FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int limitMB,
+                       std::vector<std::string>* warnings)
 {
     QImageReader reader(device, qtFormat);
     reader.setAutoTransform(false);
     // The named format's reader only: no probing of other plug-ins on a file from outside.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(limitMB > 0 ? limitMB : 1);
-    if (!reader.canRead())
+    auto complain = [&] {
+        if (warnings)
+            warnings->push_back(reader.errorString().toStdString());
+    };
+    if (!reader.canRead()) {
+        complain();
         return nullptr;
+    }
     const bool alpha = reader.imageFormat() == QImage::Format_ARGB32 ||
                        reader.imageFormat() == QImage::Format_ARGB32_Premultiplied ||
                        reader.imageFormat() == QImage::Format_RGBA8888;
@@ -138,12 +233,14 @@ FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int l
         const QSize size = reader.size();
         if (size.width() < 1 || size.height() < 1)
             return nullptr;
-        return FreeImage_AllocateHeader(FALSE, size.width(), size.height(), alpha ? 32 : 24,
+        return FreeImage_AllocateHeader(TRUE, size.width(), size.height(), alpha ? 32 : 24,
                                         FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
     }
     QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (!reader.read(&image) || image.isNull()) {
+        complain();
         return nullptr;
+    }
     const bool hasAlpha = image.hasAlphaChannel();
     image = image.convertToFormat(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
@@ -172,15 +269,15 @@ FIBITMAP* DecodeWithQt(QIODevice* device, const char* qtFormat, int flags, int l
     return bitmap;
 }
 
-// Qt's reader of the file open at `file` (from its start), as the fallback.
-FIBITMAP* DecodeWithQt(int file, const char* qtFormat, int flags, int limitMB)
+// Qt's reader of the already open file (from its start), as the fallback.
+FIBITMAP* DecodeWithQt(FILE* file, const char* qtFormat, int flags, int limitMB,
+                       std::vector<std::string>* warnings)
 {
-    if (::lseek(file, 0, SEEK_SET) != 0)
-        return nullptr;
     QFile device;
-    if (!device.open(file, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    if (std::fseek(file, 0, SEEK_SET) != 0 ||
+        !device.open(file, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return nullptr;
-    return DecodeWithQt(&device, qtFormat, flags, limitMB);
+    return DecodeWithQt(&device, qtFormat, flags, limitMB, warnings);
 }
 
 }  // namespace
@@ -229,32 +326,219 @@ int DetectImageFormat(int file, const QByteArray& name)
     return found;
 }
 
-FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
-                      std::vector<std::string>* warnings)
+std::uint64_t MinimumFileBytes(int format, const QByteArray& head, unsigned width, unsigned height,
+                               unsigned bpp)
 {
+    const std::uint64_t w = width, h = height, pixels = w * h;
+    const std::uint64_t raw = (w * bpp + 7) / 8 * h;
+    switch (format) {
+    case FIF_BMP: {
+        // The file's own depth (Qt's reader describes its pictures as 24 or 32 bits).
+        const std::uint32_t headerSize = Le32(head, 14);
+        const unsigned fileBpp = headerSize == 12 ? Le16(head, 24) : Le16(head, 28);
+        const std::uint32_t compression = headerSize >= 40 ? Le32(head, 30) : 0;
+        if (compression != 0 && compression != 3 && compression != 6)
+            return 0;  // run lengths may skip rows and end the picture early
+        const std::uint64_t line = (w * fileBpp + 7) / 8;
+        const std::uint64_t pitch = (w * fileBpp + 31) / 32 * 4;
+        // The last row's padding may be missing.
+        return h == 0 ? 0 : std::uint64_t(Le32(head, 10)) + pitch * (h - 1) + line;
+    }
+    case FIF_TARGA: {
+        const unsigned type = Byte(head, 2);
+        const std::uint64_t pixelBytes = (Byte(head, 16) + 7u) / 8u;
+        const std::uint64_t start = 18 + Byte(head, 0) + std::uint64_t(Le16(head, 5)) * ((Byte(head, 7) + 7u) / 8u);
+        if (type >= 9 && type <= 11)  // a run packet: one count byte and one pixel for up to 128 pixels
+            return start + (pixels + 127) / 128 * (1 + pixelBytes);
+        return start + pixels * pixelBytes;
+    }
+    case FIF_PCX: {
+        const std::uint64_t data = std::uint64_t(Le16(head, 66)) * Byte(head, 65) * h;
+        // Runs: two bytes for up to 63 bytes.
+        return 128 + (Byte(head, 2) == 1 ? data * 2 / 63 : data);
+    }
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW: {
+        const unsigned kind = Byte(head, 1);
+        const std::uint64_t channels = (kind == '3' || kind == '6') ? 3 : 1;
+        if (kind == '4')
+            return (w + 7) / 8 * h;
+        // Binary samples take a byte at least, plain ones a digit at least.
+        return pixels * channels;
+    }
+    case FIF_PFM:
+        return pixels * 4 * (Byte(head, 1) == 'F' ? 3 : 1);
+    case FIF_PNG:
+        return (raw + h) / 1032;  // deflate's best ratio, on the filtered rows
+    case FIF_TIFF:
+        // LZW and deflate stay below 1:4096; a fax-coded bilevel row takes a bit at least.
+        return bpp <= 1 ? h / 8 : raw / 4096;
+    case FIF_PSD:
+    case FIF_PICT:
+    case FIF_LBM:
+        return raw / 128;  // PackBits: two bytes for up to 128 bytes
+    case FIF_HDR:
+        return h * 4 + pixels * 4 / 64;  // a scan-line header, then runs of up to 127 per component
+    case FIF_SGI: {
+        const std::uint64_t channels = std::max(1u, Be16(head, 10));
+        if (Byte(head, 2) == 0)
+            return 512 + pixels * channels * std::max(1u, Byte(head, 3));
+        return 512 + h * channels * 8;  // the run-length offset and length tables
+    }
+    default:
+        return 0;
+    }
+}
+
+bool ReadJpegFrame(int descriptor, unsigned* width, unsigned* height, unsigned* components)
+{
+    CFileStream stream(descriptor);
+    FILE* file = stream.Get();
+    if (!file)
+        return false;
+    bool found = false;
+    unsigned char marker[4];
+    if (std::fread(marker, 1, 2, file) == 2 && marker[0] == 0xFF && marker[1] == 0xD8) {
+        for (;;) {
+            int c = std::fgetc(file);
+            while (c == 0xFF)
+                c = std::fgetc(file);
+            if (c == EOF || c == 0xDA || c == 0xD9)
+                break;
+            unsigned char length[2];
+            if (std::fread(length, 1, 2, file) != 2)
+                break;
+            const long size = (length[0] << 8 | length[1]) - 2;
+            const bool frame = c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC;
+            if (frame) {
+                unsigned char sof[6];
+                if (size >= 6 && std::fread(sof, 1, 6, file) == 6) {
+                    *height = static_cast<unsigned>(sof[1] << 8 | sof[2]);
+                    *width = static_cast<unsigned>(sof[3] << 8 | sof[4]);
+                    *components = sof[5];
+                    found = true;
+                }
+                break;
+            }
+            if (size < 0 || std::fseek(file, size, SEEK_CUR) != 0)
+                break;
+        }
+    }
+    return found;
+}
+
+bool IsMemoryMessage(const std::string& text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("memory") != std::string::npos;
+}
+
+FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
+                      std::vector<std::string>* warnings, std::uint32_t* problem)
+{
+    if (problem)
+        *problem = kProblemNone;
     if (!IsOpenFilterFormat(format))
         return nullptr;
     const FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
     if (!FreeImage_FIFSupportsReading(fif))
         return nullptr;
-    CWarningScope collect(warnings);
-    FIBITMAP* bitmap = nullptr;
-    {
-        CFileStream stream(file);
-        if (FILE* handle = stream.Get()) {
-            FreeImageIO io = StreamIO();
-            bitmap = FreeImage_LoadFromHandle(fif, &io, handle, flags);
-        } else if (warnings) {
+    std::vector<std::string> collected;
+    CWarningScope collect(&collected);
+    CFileStream stream(file);
+    SWatchedFile watched;
+    watched.file = stream.Get();
+    if (!watched.file) {
+        if (warnings)
             warnings->push_back(std::string("cannot read the file: ") + std::strerror(errno));
+        return nullptr;
+    }
+    std::fseek(watched.file, 0, SEEK_END);
+    const std::uint64_t fileBytes = static_cast<std::uint64_t>(std::max(0L, std::ftell(watched.file)));
+    std::fseek(watched.file, 0, SEEK_SET);
+    QByteArray head(128, '\0');
+    head.resize(static_cast<int>(std::fread(head.data(), 1, static_cast<size_t>(head.size()), watched.file)));
+    FreeImageIO io{WatchedReadProc, WriteProc, WatchedSeekProc, WatchedTellProc};
+
+    // The picture has to fit the file: a header that claims more is refused here, and a
+    // whole decode reads its header first where that is cheap, so that a tiny file
+    // claiming a huge picture never reaches the decode.
+    std::string refusal;
+    auto plausible = [&](FIBITMAP* header) {
+        const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+        const std::uint64_t minimum = MinimumFileBytes(format, head, w, h, FreeImage_GetBPP(header));
+        if (fileBytes < minimum) {
+            refusal = std::to_string(fileBytes) + " bytes, a picture of " + std::to_string(w) + " x " +
+                      std::to_string(h) + " pixels needs at least " + std::to_string(minimum);
+            return false;
+        }
+        if (format == FIF_PCX && !PcxRunsComplete(watched.file, std::uint64_t(Le16(head, 66)) * Byte(head, 65) * h)) {
+            refusal = kEndsInsideData;
+            return false;
+        }
+        return true;
+    };
+    bool believable = true;
+    const bool wholeDecode = !(flags & FIF_LOAD_NOPIXELS);
+    if (wholeDecode && format != FIF_JPEG && FreeImage_FIFSupportsNoPixels(fif) &&
+        MinimumFileBytes(format, head, 1, 1, 8) > 0) {
+        std::fseek(watched.file, 0, SEEK_SET);
+        if (FIBITMAP* header = FreeImage_LoadFromHandle(fif, &io, &watched, flags | FIF_LOAD_NOPIXELS)) {
+            believable = plausible(header);
+            FreeImage_Unload(header);
+        }
+        watched.readPastEnd = false;
+        if (believable)
+            collected.clear();  // the decode below says it again
+    }
+    FIBITMAP* bitmap = nullptr;
+    if (believable) {
+        std::fseek(watched.file, 0, SEEK_SET);
+        bitmap = FreeImage_LoadFromHandle(fif, &io, &watched, flags);
+        if (!bitmap) {
+            if (const char* qtFormat = QtFallbackFormat(format)) {
+                watched.readPastEnd = false;
+                const size_t before = collected.size();
+                bitmap = DecodeWithQt(watched.file, qtFormat, flags, qtAllocationLimitMB, &collected);
+                // FreeImage's complaint was about a file Qt read after all; Qt's own stay.
+                if (bitmap)
+                    collected.erase(collected.begin(), collected.begin() + static_cast<std::ptrdiff_t>(before));
+            }
+        }
+        if (bitmap && !plausible(bitmap)) {
+            FreeImage_Unload(bitmap);
+            bitmap = nullptr;
         }
     }
-    if (!bitmap) {
-        if (const char* qtFormat = QtFallbackFormat(format)) {
-            bitmap = DecodeWithQt(file, qtFormat, flags, qtAllocationLimitMB);
-            // FreeImage's complaint was about a file Qt read after all.
-            if (bitmap && warnings)
-                warnings->clear();
-        }
+    // JPEG 2000, JPEG XR and camera RAW readers stream until a read comes back empty, also
+    // on complete files: for them only their own messages tell.
+    const bool streamsToEnd = format == FIF_JP2 || format == FIF_JXR || format == FIF_RAW;
+    if (bitmap && watched.readPastEnd && !streamsToEnd)
+        refusal = kEndsInsideData;
+    for (const std::string& text : collected)
+        if (bitmap && refusal.empty() && IsTruncationMessage(format, text))
+            refusal = text;
+    if (!refusal.empty() && bitmap) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+    }
+    if (warnings)
+        warnings->insert(warnings->end(), collected.begin(), collected.end());
+    if (!refusal.empty()) {
+        if (problem)
+            *problem = kProblemIncomplete;
+        if (warnings)
+            warnings->insert(warnings->begin(), refusal);
+    } else if (!bitmap) {
+        for (const std::string& text : collected)
+            if (problem && IsMemoryMessage(text))
+                *problem = kProblemMemory;
     }
     return bitmap;
 }
@@ -274,7 +558,7 @@ void PrepareDecoding()
     QByteArray bytes(reinterpret_cast<const char*>(kPixel), sizeof(kPixel));
     QBuffer device(&bytes);
     if (device.open(QIODevice::ReadOnly)) {
-        if (FIBITMAP* bitmap = DecodeWithQt(&device, QtFallbackFormat(FIF_BMP), 0, 1))
+        if (FIBITMAP* bitmap = DecodeWithQt(&device, QtFallbackFormat(FIF_BMP), 0, 1, nullptr))
             FreeImage_Unload(bitmap);
     }
 }

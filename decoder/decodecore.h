@@ -18,6 +18,9 @@
 
 namespace nevko::decode {
 
+// Largest width and height of a picture the program decodes.
+inline constexpr unsigned kMaxDecodeSide = 16383;
+
 // True for the FreeImage formats of the program's open filter: JPEG, JPEG 2000, TIFF,
 // JPEG XR, BMP, PNG, PSD, PCX, TARGA, OpenEXR, Radiance HDR, PFM, camera RAW, Photo CD,
 // PPM (plain and raw) and the "others" Koala, IFF/LBM, PICT and SGI.
@@ -33,14 +36,43 @@ void EnableOpenFilterPluginsOnly();
 // them; -1 when neither.
 int DetectImageFormat(int file, const QByteArray& name);
 
+// Why a decode gave no bitmap, where the file itself is the reason.
+enum EDecodeProblem : std::uint32_t {
+    kProblemNone = 0,
+    kProblemIncomplete = 1,  // the file is too short for its picture or ends inside its data
+    kProblemMemory = 2,      // the decode ran out of the memory it was allowed
+};
+
 // Decodes the file open at descriptor `file` (read from its start; the descriptor stays
-// open) in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS for the header
-// only). When FreeImage refuses a valid file of a format that Qt's image reader also reads
-// (BMP with the newer headers), Qt's reader decodes it, with at most `qtAllocationLimitMB`
-// megabytes for its picture. FreeImage's messages during the call are appended to
-// `warnings` (may be null). Returns the bitmap (caller unloads) or null. Opens no file.
+// open; no file is opened) in `format` with FreeImage's load flags `flags` (FIF_LOAD_NOPIXELS
+// for the header only). When FreeImage refuses a valid file of a format that Qt's image
+// reader also reads (BMP with the newer headers), Qt's reader decodes it, with at most
+// `qtAllocationLimitMB` megabytes for its picture. FreeImage's and Qt's messages during
+// the call are appended to `warnings` (may be null).
+//
+// A picture is believed only when the file can hold it: a header whose picture needs more
+// bytes than the file has (MinimumFileBytes) is refused, and a whole decode is checked so
+// before it starts; a decode that read past the end of the file (the reader asked for
+// bytes and got none), or reports truncated data, is refused. Those refusals, and a decode
+// that ran out of memory, set `problem` (may be null) and add the reason to `warnings`.
+// Returns the bitmap (caller unloads) or null.
 FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
-                      std::vector<std::string>* warnings);
+                      std::vector<std::string>* warnings, std::uint32_t* problem = nullptr);
+
+// Smallest file (bytes) that can hold a width x height picture of `bpp` bits per pixel in
+// `format`: the whole data for uncompressed storage, the data over the codec's best ratio
+// for compressed storage; 0 where no bound holds (JPEG, JPEG 2000, JPEG XR, OpenEXR, RAW,
+// Photo CD, Koala). `head` holds the file's first bytes (the storage kind is read there).
+std::uint64_t MinimumFileBytes(int format, const QByteArray& head, unsigned width, unsigned height,
+                               unsigned bpp);
+
+// Width, height and component count from the frame header of the JPEG file open at
+// descriptor `file` (read from its start; it stays open); false when the file has none
+// before its first scan.
+bool ReadJpegFrame(int file, unsigned* width, unsigned* height, unsigned* components);
+
+// True for a message of a decode that ran out of memory.
+bool IsMemoryMessage(const std::string& text);
 
 // Runs once what the decoders load or set up on first use (the first thread of the
 // process, Qt's list of image plug-ins and its BMP reader), so that a process that may

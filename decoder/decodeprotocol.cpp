@@ -131,6 +131,7 @@ std::string EncodeAnswer(const SAnswer& a)
     w.Put(kProtocolVersion);
     w.Put(a.status);
     w.Put(a.format);
+    w.Put(a.problem);
     const std::uint32_t warnings =
         static_cast<std::uint32_t>(std::min<std::size_t>(a.warnings.size(), kMaxWarnings));
     w.Put(warnings);
@@ -147,7 +148,7 @@ bool DecodeAnswer(const std::string& message, SAnswer* a)
     std::uint32_t magic = 0, version = 0, warnings = 0;
     if (!in.Get(&magic) || magic != kAnswerMagic || !in.Get(&version) ||
         version != kProtocolVersion || !in.Get(&a->status) || !in.Get(&a->format) ||
-        !in.Get(&warnings) || warnings > kMaxWarnings)
+        !in.Get(&a->problem) || !in.Get(&warnings) || warnings > kMaxWarnings)
         return false;
     a->warnings.resize(warnings);
     for (std::string& text : a->warnings)

@@ -85,6 +85,7 @@ enum EAnswer : std::uint32_t {
 struct SAnswer {
     std::uint32_t status = kAnswerUnreadable;
     std::int32_t format = -1;
+    std::uint32_t problem = 0;          // EDecodeProblem of a refused file (decodecore.h)
     std::vector<std::string> warnings;  // FreeImage's messages during the decode
     std::string bitmap;                 // EncodeBitmap's description; empty unless ok
     std::uint64_t pixelBytes = 0;       // bytes in the pixel memory; 0 header only

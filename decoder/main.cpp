@@ -198,8 +198,20 @@ bool Decode(int socket, const SRequest& request, int file, CPixelMemory& pixels)
     // picture: it gets the memory of a whole decode.
     const bool wholeForHeader = (request.flags & FIF_LOAD_NOPIXELS) && IsOpenFilterFormat(answer.format) &&
                                 !FreeImage_FIFSupportsNoPixels(static_cast<FREE_IMAGE_FORMAT>(answer.format));
-    const std::uint64_t memoryBytes =
+    std::uint64_t memoryBytes =
         wholeForHeader && request.wholeBytes > request.memoryBytes ? request.wholeBytes : request.memoryBytes;
+    // FreeImage reads a JPEG header by starting the decompression, which for a progressive
+    // file takes the coefficients of the whole picture (two bytes per sample): that header
+    // read gets what the frame header says it needs, never more than a whole picture may.
+    unsigned width = 0, height = 0, components = 0;
+    if ((request.flags & FIF_LOAD_NOPIXELS) && answer.format == FIF_JPEG &&
+        ReadJpegFrame(file, &width, &height, &components) && width <= kMaxDecodeSide &&
+        height <= kMaxDecodeSide && memoryBytes > 0) {
+        const std::uint64_t coefficients =
+            std::uint64_t(components) * (width + 15u) * (height + 15u) * 2u + (std::uint64_t(128) << 20);
+        if (coefficients > memoryBytes)
+            memoryBytes = std::min(coefficients, std::max(request.wholeBytes, memoryBytes));
+    }
     {
         CLimitScope limits(memoryBytes, request);
         RunTestHook(request.testHook, request.path);
@@ -208,8 +220,16 @@ bool Decode(int socket, const SRequest& request, int file, CPixelMemory& pixels)
         } else {
             const int qtLimitMB = static_cast<int>(std::min<std::uint64_t>(
                 memoryBytes > 0 ? memoryBytes >> 20 : 1024, 1u << 30));
-            FIBITMAP* bitmap = DecodeImage(file, answer.format, request.flags, qtLimitMB,
-                                           &answer.warnings);
+            // A JPEG header beyond the largest picture is answered from its frame header:
+            // the loader refuses it for its size without FreeImage taking its memory.
+            const bool oversizedJpeg = (request.flags & FIF_LOAD_NOPIXELS) && answer.format == FIF_JPEG &&
+                                       (width > kMaxDecodeSide || height > kMaxDecodeSide);
+            FIBITMAP* bitmap =
+                oversizedJpeg ? FreeImage_AllocateHeader(TRUE, static_cast<int>(width), static_cast<int>(height),
+                                                         components == 1 ? 8 : 24, FI_RGBA_RED_MASK,
+                                                         FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK)
+                              : DecodeImage(file, answer.format, request.flags, qtLimitMB, &answer.warnings,
+                                            &answer.problem);
             if (!bitmap) {
                 answer.status = kAnswerUnreadable;
             } else {
@@ -220,6 +240,7 @@ bool Decode(int socket, const SRequest& request, int file, CPixelMemory& pixels)
                     if (!pixels.Put(bitmap, answer.pixelBytes)) {
                         answer = SAnswer();
                         answer.status = kAnswerUnreadable;
+                        answer.problem = kProblemMemory;
                         answer.warnings.push_back("no memory for the picture");
                     }
                 }

@@ -17,6 +17,7 @@
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/translate.h"
+#include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,27 +114,23 @@ EReduction AskReduction()
     return answer;
 }
 
-// Size of the first file from its header only (no pixels), scaled by the load options'
-// scaling; 0 x 0 for an empty path or a file without a readable format.
-void ReadScaledFirstSize(const QString& path, const SLoadOptions& options, int* scaledWidth,
-                         int* scaledHeight)
+// Size of a file from its header only (read quietly: the load reports a refused file),
+// scaled by the load options' scaling; 0 x 0 for an empty path or a file without a
+// readable format or header.
+void ReadScaledSize(const QString& path, const SLoadOptions& options, int* scaledWidth, int* scaledHeight)
 {
     *scaledWidth = 0;
     *scaledHeight = 0;
     if (path.isEmpty())
         return;
     const double start = RZ_UI_GetActualTime();
-    int format = RZ_FreeImage_GetFileType(path, 0);
-    if (format == FIF_UNKNOWN)
-        format = RZ_FreeImage_GetFIFFromFilename(path);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
+    SImageHeader header;
+    // A picture beyond the largest side is refused by its load: it takes no memory.
+    if (ReadImageHeader(path, -1, &header, false) != EImageOpen::Ok || header.width > kMaxImageSide ||
+        header.height > kMaxImageSide)
         return;
-    FIBITMAP* header = RZ_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
-    if (!header)
-        return;
-    const int64_t w = FreeImage_GetWidth(header);
-    const int64_t h = FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
+    const int64_t w = header.width;
+    const int64_t h = header.height;
 
     // The scaling value is a share of the pixel count; the sides scale by its root.
     const int64_t s = static_cast<int64_t>(100.0 * std::sqrt(options.scalePercent * 0.01));
@@ -147,20 +144,35 @@ void ReadScaledFirstSize(const QString& path, const SLoadOptions& options, int* 
     }
 }
 
-// Memory estimate of n pictures of the first file's scaled size against the engine's
+// Memory estimate of n pictures of the series' largest scaled size against the engine's
 // usable memory, and the reduction chosen from it (asking the user outside batch mode).
-SReduction ChooseReduction(const QString& firstPath, int n, const SLoadOptions& options)
+// Every file's header counts (they are read once and kept for the load): a series whose
+// first picture is small does not hide the large ones behind it.
+SReduction ChooseReduction(const QVector<SExposure>& files, const SLoadOptions& options)
 {
     SReduction reduction;
     if (options.filterPluginMode)
         return reduction;
+    const int n = files.size();
 
     float totalMB = 0.0f, usableMB = 0.0f;
     RZ_UI_GetMemoryInformation(&totalMB, &usableMB);
+    // A process under an address-space limit cannot use more than the limit leaves.
+    std::uint64_t addressSpace = 0;
+    if (nevko::platform::addressSpaceLeftBytes(&addressSpace))
+        usableMB = std::min(usableMB, static_cast<float>(static_cast<double>(addressSpace) / 1048576.0));
     std::printf("Total: %d - Avail: %d\n", static_cast<int>(totalMB), static_cast<int>(usableMB));
 
+    // The largest picture of the series at its scaled size.
     int w = 0, h = 0;
-    ReadScaledFirstSize(firstPath, options, &w, &h);
+    for (const SExposure& file : files) {
+        int fileWidth = 0, fileHeight = 0;
+        ReadScaledSize(file.m_strFilePath, options, &fileWidth, &fileHeight);
+        if (static_cast<int64_t>(fileWidth) * fileHeight > static_cast<int64_t>(w) * h) {
+            w = fileWidth;
+            h = fileHeight;
+        }
+    }
 
     int skipCount = 0;
     float skipAmount = 0.0f;
@@ -279,8 +291,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         return;
     }
 
-    const SReduction reduction =
-        ChooseReduction(n > 0 ? files[0].m_strFilePath : QString(), n, m_LoadOptions);
+    const SReduction reduction = ChooseReduction(files, m_LoadOptions);
     const float factor = reduction.factor;
 
     const int countBefore = GetCount();
@@ -333,6 +344,9 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files)
         }
         if (index < loader.m_vecPreviewLuminance.size())
             previewLuminance = loader.m_vecPreviewLuminance[index];
+        // A file the loader refused has had its reason reported: one message per file.
+        if (!picture)
+            continue;
         bool tooNarrow = false;
         const int w = picture ? static_cast<int>(FreeImage_GetWidth(picture)) : 0;
         const int h = picture ? static_cast<int>(FreeImage_GetHeight(picture)) : 0;

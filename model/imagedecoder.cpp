@@ -5,6 +5,7 @@
 #include "decoder/decodeprotocol.h"
 #include "decoder/decodetransport.h"
 #include "engine/RZ_calc.h"
+#include "platform/filenames.h"
 #include "platform/platform.h"
 #include "runtime/translate.h"
 
@@ -44,6 +45,7 @@ QString g_DecoderPath;
 std::atomic<int> g_Mode{static_cast<int>(EDecodeMode::Helper)};
 std::atomic<std::uint32_t> g_TestHook{kTestHookNone};
 std::atomic<int> g_Started{0};
+std::atomic<int> g_HeaderReads{0};
 
 QString DecoderText(const char* text)
 {
@@ -141,9 +143,15 @@ public:
     }
 
     // Pixel memory up to this size stays warm between the files of a batch; beyond it, it
-    // is handed back after each file.
+    // is handed back after each file, and this process's view of it is dropped (a view of
+    // a large picture kept by every idle decoder would take the program's address space).
     static constexpr std::uint64_t kWarmBytes = std::uint64_t(96) << 20;
-    void ReleaseLargePixelMemory() { ReleasePixelMemoryAbove(kWarmBytes); }
+    void ReleaseLargePixelMemory()
+    {
+        if (m_uMapped > kWarmBytes)
+            Unmap();
+        ReleasePixelMemoryAbove(kWarmBytes);
+    }
 
     // Hands all pixel memory back and drops this process's view of it: an idle decoder
     // then holds no picture-sized memory, the next file faults in fresh pages.
@@ -363,7 +371,7 @@ std::uint64_t AvailableBytes()
 // (a pipe or a device would block or never end), with errno set.
 int OpenImageFile(const QString& path)
 {
-    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int file = open(nevko::platform::encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0)
         return -1;
     struct stat info {};
@@ -394,14 +402,14 @@ SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
     if (file < 0)
         return UnopenedFile(format, errno);
     SDecodeResult result;
-    result.format = format >= 0 ? format : DetectImageFormat(file, path.toUtf8());
+    result.format = format >= 0 ? format : DetectImageFormat(file, nevko::platform::encodeFileName(path));
     if (!IsOpenFilterFormat(result.format)) {
         close(file);
         result.status = EDecodeStatus::NotAnImage;
         return result;
     }
     std::vector<std::string> warnings;
-    result.bitmap = DecodeImage(file, result.format, flags, 4096, &warnings);
+    result.bitmap = DecodeImage(file, result.format, flags, 4096, &warnings, &result.problem);
     close(file);
     result.warnings = ToStrings(warnings);
     result.status = result.bitmap ? EDecodeStatus::Ok : EDecodeStatus::Unreadable;
@@ -416,8 +424,11 @@ SDecodeResult DecodeInProcess(const QString& path, int format, int flags)
 
 void SetDecodeLimits(const SDecodeLimits& limits)
 {
-    std::lock_guard<std::mutex> lock(g_SettingsMutex);
-    g_Limits = limits;
+    {
+        std::lock_guard<std::mutex> lock(g_SettingsMutex);
+        g_Limits = limits;
+    }
+    ForgetImageHeaders();
 }
 
 SDecodeLimits GetDecodeLimits()
@@ -426,13 +437,20 @@ SDecodeLimits GetDecodeLimits()
     return g_Limits;
 }
 
-void SetDecodeMode(EDecodeMode mode) { g_Mode.store(static_cast<int>(mode)); }
+void SetDecodeMode(EDecodeMode mode)
+{
+    g_Mode.store(static_cast<int>(mode));
+    ForgetImageHeaders();
+}
 EDecodeMode GetDecodeMode() { return static_cast<EDecodeMode>(g_Mode.load()); }
 
 void SetDecoderPath(const QString& path)
 {
-    std::lock_guard<std::mutex> lock(g_SettingsMutex);
-    g_DecoderPath = path;
+    {
+        std::lock_guard<std::mutex> lock(g_SettingsMutex);
+        g_DecoderPath = path;
+    }
+    ForgetImageHeaders();
 }
 
 QString FindDecoder()
@@ -499,12 +517,18 @@ bool DecoderConfined()
 void ShutDownDecoders() { Pool().ShutDown(); }
 void ReleaseIdleDecoderMemory() { Pool().ReleaseIdleMemory(); }
 int DecodersStarted() { return g_Started.load(); }
+int HeaderReadsAsked() { return g_HeaderReads.load(); }
 void SetDecodeTestHook(std::uint32_t hook) { g_TestHook.store(hook); }
 
 // ---- one decode -----------------------------------------------------------------------------
 
-SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::uint64_t memoryBytes)
+namespace {
+
+SDecodeResult DecodeUncached(const QString& path, int format, int flags, std::uint64_t memoryBytes)
 {
+    if (flags & FIF_LOAD_NOPIXELS)
+        ++g_HeaderReads;
+    const QByteArray path8 = nevko::platform::encodeFileName(path);
     if (GetDecodeMode() == EDecodeMode::InProcess)
         return DecodeInProcess(path, format, flags);
 
@@ -533,7 +557,7 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
     request.cpuSeconds = static_cast<std::uint32_t>(std::max(1, limits.cpuSeconds));
     // The test hook strikes in the middle of a file: at its picture, not its header.
     request.testHook = (flags & FIF_LOAD_NOPIXELS) ? kTestHookNone : g_TestHook.exchange(kTestHookNone);
-    request.path = path.toUtf8().toStdString();
+    request.path = path8.toStdString();
 
     // The sanitized decoder cannot have an address-space limit (it limits its data
     // mappings): its resident memory is watched here too (with room for the sanitizer's own).
@@ -569,11 +593,14 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
         result.reason = garbage ? DecoderText("ungültige Antwort des Decoders")
                                 : EndReason(process->WaitStatus(), timedOut, memoryExceeded,
                                             limits.timeoutMs);
+        if (memoryExceeded)
+            result.problem = kProblemMemory;
         return result;
     }
 
     result.format = answer.format;
     result.warnings = ToStrings(answer.warnings);
+    result.problem = answer.problem;
     bool healthy = true;
     switch (answer.status) {
     case kAnswerOk: {
@@ -592,6 +619,11 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
             result.status = EDecodeStatus::Failed;
             result.reason = DecoderText("ungültige Antwort des Decoders") +
                             QStringLiteral(": ") + QString::fromStdString(error);
+            // The description was sound but this process had no memory for the bitmap.
+            if (IsMemoryMessage(error)) {
+                result.problem = kProblemMemory;
+                result.reason = QString::fromStdString(error);
+            }
             healthy = false;
         }
         break;
@@ -613,5 +645,101 @@ SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::u
         healthy = false;
     if (healthy)
         Pool().Release(std::move(process));
+    return result;
+}
+
+// ---- header reads, once per file -------------------------------------------------------------
+
+// The header reads of the last files: one import asks for a file's header at several
+// places (the check of the chosen files, the memory estimate, the load, the metadata), the
+// decoder is asked once. An entry holds while the file keeps its size, time and inode.
+class CHeaderCache
+{
+public:
+    // The cached answer for the file (its bitmap a copy the caller owns); false when none.
+    bool Find(const QByteArray& key, const struct stat& info, int format, SDecodeResult* result)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const SEntry& e : m_Entries) {
+            if (e.key != key || !Same(e.info, info) || (format >= 0 && e.result.format != format))
+                continue;
+            *result = e.result;
+            result->bitmap = e.result.bitmap ? FreeImage_Clone(e.result.bitmap) : nullptr;
+            return !e.result.bitmap || result->bitmap;
+        }
+        return false;
+    }
+    void Store(const QByteArray& key, const struct stat& info, const SDecodeResult& result)
+    {
+        SEntry entry{key, info, result};
+        entry.result.bitmap = result.bitmap ? FreeImage_Clone(result.bitmap) : nullptr;
+        if (result.bitmap && !entry.result.bitmap)
+            return;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
+            if (it->key == key) {
+                Unload(*it);
+                m_Entries.erase(it);
+                break;
+            }
+        if (m_Entries.size() >= kEntries) {
+            Unload(m_Entries.front());
+            m_Entries.erase(m_Entries.begin());
+        }
+        m_Entries.push_back(entry);
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (SEntry& e : m_Entries)
+            Unload(e);
+        m_Entries.clear();
+    }
+    ~CHeaderCache() { Clear(); }
+
+private:
+    struct SEntry {
+        QByteArray key;
+        struct stat info;
+        SDecodeResult result;
+    };
+    static constexpr size_t kEntries = 256;
+    static bool Same(const struct stat& a, const struct stat& b)
+    {
+        return a.st_size == b.st_size && a.st_ino == b.st_ino && a.st_dev == b.st_dev &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    }
+    static void Unload(SEntry& e)
+    {
+        if (e.result.bitmap)
+            FreeImage_Unload(e.result.bitmap);
+        e.result.bitmap = nullptr;
+    }
+    std::mutex m_Mutex;
+    std::vector<SEntry> m_Entries;
+};
+
+CHeaderCache& HeaderCache()
+{
+    static CHeaderCache cache;
+    return cache;
+}
+
+}  // namespace
+
+void ForgetImageHeaders() { HeaderCache().Clear(); }
+
+SDecodeResult DecodeImageFile(const QString& path, int format, int flags, std::uint64_t memoryBytes)
+{
+    struct stat info {};
+    const QByteArray key = nevko::platform::encodeFileName(path);
+    // Header reads only (a failed decoder is not remembered: it may work next time).
+    const bool header = flags == FIF_LOAD_NOPIXELS && memoryBytes == 0 && ::stat(key.constData(), &info) == 0;
+    SDecodeResult result;
+    if (header && HeaderCache().Find(key, info, format, &result))
+        return result;
+    result = DecodeUncached(path, format, flags, memoryBytes);
+    if (header && result.status != EDecodeStatus::Failed)
+        HeaderCache().Store(key, info, result);
     return result;
 }

@@ -55,6 +55,8 @@ void ShutDownDecoders();
 void ReleaseIdleDecoderMemory();
 // Decoder processes started so far (for tests of the pool).
 int DecodersStarted();
+// Header reads (FIF_LOAD_NOPIXELS) asked of a decoder so far (for tests of the callers).
+int HeaderReadsAsked();
 
 // True when the pool's decoder runs confined (the kernel accepted its system-call filter,
 // see decoder/confinement.h); false in in-process mode or without a decoder.
@@ -77,9 +79,17 @@ struct SDecodeResult {
     int format = -1;             // FreeImage format (detected when asked with -1)
     QString reason;              // why it failed (untranslated detail or translated text)
     QStringList warnings;        // FreeImage's messages during the decode
+    std::uint32_t problem = 0;   // nevko::decode::EDecodeProblem of a refused file
 };
+
+// Header reads (flags FIF_LOAD_NOPIXELS, memoryBytes 0) are remembered for the last files
+// while a file keeps its size, time and inode: a file's header is asked of a decoder once
+// however many callers read it. Changing the limits, the mode or the decoder forgets them.
+void ForgetImageHeaders();
 
 // Decodes one file: format -1 detects it first (among the open-filter formats); flags are
 // FreeImage's load flags. memoryBytes is what the decode may take (0: the header limit).
+// `path` is the file name as Qt holds it; the file opened is its bytes
+// (nevko::platform::encodeFileName), so names that are not UTF-8 open too.
 SDecodeResult DecodeImageFile(const QString& path, int format, int flags,
                               std::uint64_t memoryBytes);

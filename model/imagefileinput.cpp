@@ -6,6 +6,7 @@
 #include "engine/RZ_calc.h"
 #include "model/exposure.h"
 #include "model/imagedecoder.h"
+#include "platform/filenames.h"
 #include "platform/platform.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
@@ -14,19 +15,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace {
 
-// FreeImage takes 8-bit paths; on Linux these are the UTF-8 bytes of the file name, so
-// every path is opened in place whatever characters it holds. A backslash is a valid
-// character of a Linux file name and stays as it is.
+// FreeImage takes 8-bit paths: the file name's bytes as the system holds them (also a
+// name that is not UTF-8), so every path is opened in place whatever characters it holds.
+// A backslash is a valid character of a Linux file name and stays as it is.
 QByteArray NativePath(const QString& path)
 {
-    return path.toUtf8();
+    return nevko::platform::encodeFileName(path);
 }
 
 constexpr uint32_t kCategoryLoad = 1;
@@ -41,8 +44,8 @@ void PostRefusal(const QString& text)
     HDRProgressThread::AddMessage(kCategoryLoad, text, 2);
 }
 
-// Posts why a decode failed (its first FreeImage message is the reason), or the warnings
-// of one that gave a bitmap; true when it gave one.
+// Posts why a decode failed (its first message is the reason), or the warnings of one
+// that gave a bitmap; true when it gave one.
 bool ReportDecode(const QString& path, const SDecodeResult& result)
 {
     if (result.status == EDecodeStatus::Ok && result.bitmap) {
@@ -54,7 +57,12 @@ bool ReportDecode(const QString& path, const SDecodeResult& result)
     if (result.status == EDecodeStatus::NotAnImage)
         return false;
     const QString reason = result.reason.isEmpty() ? Tr("IExposure", "unbekannter Fehler") : result.reason;
-    PostRefusal(Tr("IExposure", "Datei beschädigt oder nicht lesbar (%1): %2").arg(reason, FileName(path)));
+    if (result.problem == nevko::decode::kProblemIncomplete)
+        PostRefusal(Tr("IExposure", "Datei unvollständig oder beschädigt (%1): %2").arg(reason, FileName(path)));
+    else if (result.problem == nevko::decode::kProblemMemory)
+        PostRefusal(Tr("IExposure", "Nicht genug Arbeitsspeicher zum Lesen des Bildes (%1): %2").arg(reason, FileName(path)));
+    else
+        PostRefusal(Tr("IExposure", "Datei beschädigt oder nicht lesbar (%1): %2").arg(reason, FileName(path)));
     return false;
 }
 
@@ -66,10 +74,82 @@ std::uint64_t DecodeAllowance(const SImageHeader& header)
     return bitmap * std::max(1u, limits.pictureFactor) + limits.marginBytes;
 }
 
-// The picture of a file whose header passed, with the format's flags.
+// The decoded bitmap and the 16-bit picture made of it: what a picture takes in the program.
+std::uint64_t PictureBytes(const SImageHeader& header)
+{
+    const std::uint64_t pixels = static_cast<std::uint64_t>(header.width) * header.height;
+    return nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u)) + pixels * 6;
+}
+
+void PostNoMemory(const QString& path, std::uint64_t needed, std::uint64_t budget)
+{
+    PostRefusal(Tr("IExposure", "Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3")
+                    .arg(needed >> 20)
+                    .arg(budget >> 20)
+                    .arg(FileName(path)));
+}
+
+// The memory of the decodes running now in this process: every decode reserves its
+// estimate before it starts and hands it back when it ends, so the load threads of a wave
+// do not each count on the same free memory. A decode whose estimate does not fit waits
+// for the others; it is refused only when it does not fit with none running.
+class CDecodeReservations
+{
+public:
+    // True with `bytes` reserved; false (nothing reserved, the budget seen in *budget) when
+    // they do not fit even with no other decode running.
+    bool Reserve(std::uint64_t bytes, std::uint64_t* budget)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            // Fresh each time: pictures that have come in since count in it.
+            *budget = ImageMemoryBudget();
+            if (m_uReserved + bytes <= *budget) {
+                m_uReserved += bytes;
+                ++m_iHolders;
+                return true;
+            }
+            if (m_iHolders == 0)
+                return false;
+            m_Released.wait(lock);
+        }
+    }
+    void Release(std::uint64_t bytes)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_uReserved -= bytes;
+            --m_iHolders;
+        }
+        m_Released.notify_all();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Released;
+    std::uint64_t m_uReserved = 0;
+    int m_iHolders = 0;
+};
+
+CDecodeReservations& Reservations()
+{
+    static CDecodeReservations reservations;
+    return reservations;
+}
+
+// The picture of a file whose header passed, with the format's flags, under a reservation
+// of its estimate: the program's picture and the decoder's bitmap and copy of it.
 FIBITMAP* LoadChecked(const QString& path, const SImageHeader& header, int flags)
 {
+    const std::uint64_t estimate =
+        PictureBytes(header) + 2 * nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u));
+    std::uint64_t budget = 0;
+    if (!Reservations().Reserve(estimate, &budget)) {
+        PostNoMemory(path, estimate, budget);
+        return nullptr;
+    }
     SDecodeResult result = DecodeImageFile(path, header.format, flags, DecodeAllowance(header));
+    Reservations().Release(estimate);
     if (!ReportDecode(path, result)) {
         if (result.bitmap)
             FreeImage_Unload(result.bitmap);
@@ -192,15 +272,18 @@ std::uint64_t ImageMemoryBudget()
     std::uint64_t available = 0;
     if (nevko::platform::availableMemoryBytes(&available))
         budget = std::min(budget, available);
+    // A process under an address-space limit cannot map more than the limit leaves.
+    if (nevko::platform::addressSpaceLeftBytes(&available))
+        budget = std::min(budget, available);
     return budget;
 }
 
-EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header)
+EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header, bool report)
 {
     SDecodeResult result = DecodeImageFile(path, format, FIF_LOAD_NOPIXELS, 0);
     if (result.status == EDecodeStatus::NotAnImage)
         return EImageOpen::NotAnImage;
-    if (!ReportDecode(path, result)) {
+    if (!(report ? ReportDecode(path, result) : result.status == EDecodeStatus::Ok && result.bitmap)) {
         if (result.bitmap)
             FreeImage_Unload(result.bitmap);
         return EImageOpen::Refused;
@@ -225,16 +308,10 @@ bool CheckImageHeader(const QString& path, const SImageHeader& header)
                         .arg(FileName(path)));
         return false;
     }
-    // The decoded bitmap and the 16-bit picture made of it.
-    const std::uint64_t pixels = static_cast<std::uint64_t>(header.width) * header.height;
-    const std::uint64_t needed =
-        nevko::decode::BitmapBytes(header.width, header.height, std::max(header.bpp, 8u)) + pixels * 6;
+    const std::uint64_t needed = PictureBytes(header);
     const std::uint64_t budget = ImageMemoryBudget();
     if (needed > budget) {
-        PostRefusal(Tr("IExposure", "Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3")
-                        .arg(needed >> 20)
-                        .arg(budget >> 20)
-                        .arg(FileName(path)));
+        PostNoMemory(path, needed, budget);
         return false;
     }
     return true;

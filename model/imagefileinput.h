@@ -9,13 +9,22 @@
 // the file, to category 1 of the open progress scope (level 2); FreeImage's warnings
 // during a decode are posted there at level 1.
 //
-// Paths: FreeImage on Linux opens the UTF-8 bytes of a path directly, so paths with any
-// characters (backslashes, quotes, spaces, non-ASCII letters) are read in place.
+// Paths: the decoder opens a path's bytes (nevko::platform::encodeFileName: UTF-8, and
+// the original bytes of a name that is not UTF-8), so paths with any characters
+// (backslashes, quotes, spaces, non-ASCII letters, Latin-1 bytes) are read in place.
+//
+// Memory: every picture decode reserves its estimate (the program's picture and the
+// decoder's copies) before it starts and hands it back when it ends; a decode waits while
+// other decodes hold the memory it needs, and is refused with "Nicht genug
+// Arbeitsspeicher" when it does not fit alone. A file that cannot hold its picture, or
+// ends inside it, is refused as "Datei unvollständig oder beschädigt".
 //
 // Threading: no state of their own; safe to call from load, batch and job threads. The
 // progress reports go to the open progress scope and do nothing when none is open. The
 // EXIF turn reads the option snapshot IExposure::sm_Options, never a widget.
 #pragma once
+
+#include "decoder/decodecore.h"
 
 #include <FreeImage.h>
 
@@ -24,7 +33,7 @@
 #include <cstdint>
 
 // Largest width and height of a picture that is decoded.
-inline constexpr unsigned kMaxImageSide = 16383;
+inline constexpr unsigned kMaxImageSide = nevko::decode::kMaxDecodeSide;
 
 // What a header-only read tells of an image file.
 struct SImageHeader {
@@ -61,11 +70,13 @@ int RZ_FreeImage_GetFileType(const QString& path, int size);
 FIBITMAP* RZ_FreeImage_Load(int format, const QString& path, int flags);
 
 // Memory a picture may still take: the engine's usable memory, at most what the system
-// has available now (bytes).
+// has available now and what the process's address-space limit leaves (bytes).
 std::uint64_t ImageMemoryBudget();
 // Reads format (detected when `format` is -1) and header of a file through the decoder.
-// Refused (the reason posted) or NotAnImage (nothing posted) when it cannot.
-EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header);
+// Refused (the reason posted when `report`) or NotAnImage (nothing posted) when it cannot.
+// A file's header is asked of the decoder once while the file stays as it is (see
+// ForgetImageHeaders), so a quiet read ahead of the load costs no second decode.
+EImageOpen ReadImageHeader(const QString& path, int format, SImageHeader* header, bool report = true);
 // The checks before decoding: a side above kMaxImageSide, or a decoded bitmap plus its
 // 16-bit copy above ImageMemoryBudget, refuses the file (false, reason posted).
 bool CheckImageHeader(const QString& path, const SImageHeader& header);

@@ -1,6 +1,7 @@
 // Linux implementation of the operating-system services (see platform.h).
 #include "platform/platform.h"
 
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -101,6 +102,20 @@ bool availableMemoryBytes(std::uint64_t* bytes) {
     }
     if (ok && bytes) *bytes = value;
     return ok;
+}
+
+bool addressSpaceLeftBytes(std::uint64_t* bytes) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    unsigned long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const std::uint64_t mapped = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE));
+    const std::uint64_t cap = static_cast<std::uint64_t>(limit.rlim_cur);
+    if (bytes) *bytes = cap > mapped ? cap - mapped : 0;
+    return true;
 }
 
 bool diskSpaceBytes(const char* path, std::uint64_t* totalBytes, std::uint64_t* freeBytes) {

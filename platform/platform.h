@@ -18,6 +18,10 @@ bool physicalMemoryBytes(std::uint64_t* bytes);
 // *bytes alone when the system cannot tell. Safe from any thread.
 bool availableMemoryBytes(std::uint64_t* bytes);
 
+// Address space this process may still map under its address-space limit (RLIMIT_AS
+// minus what it maps now), in bytes. Returns false (output untouched) when no limit is set.
+bool addressSpaceLeftBytes(std::uint64_t* bytes);
+
 // Size and free space of the file system holding `path`, in bytes. Free space includes
 // the blocks reserved for the administrator. Returns false (outputs untouched) for a
 // null or missing path or a failed query. Either output may be null.

@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "platform/desktop.h"
+#include "platform/filenames.h"
 #include "test_registry.h"
 
 namespace {
@@ -209,10 +210,13 @@ private slots:
         QVERIFY(nevko::LocaleOfLanguageSwitch("-Lang_de").isEmpty());
         QVERIFY(nevko::LocaleOfLanguageSwitch(QString()).isEmpty());
 
-        QByteArray a0("nevko"), a1("-Lang_DE"), a2("shots/a b.tif"), a3("/abs/c.tif");
-        char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data()};
-        const QStringList paths = nevko::HandOverPaths(4, argv);
-        QCOMPARE(paths, (QStringList{QDir::current().absoluteFilePath("shots/a b.tif"), "/abs/c.tif"}));
+        QByteArray a0("nevko"), a1("-Lang_DE"), a2("shots/a b.tif"), a3("/abs/c.tif"), a4("/abs/caf\xe9.tif");
+        char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+        const QStringList paths = nevko::HandOverPaths(5, argv);
+        QCOMPARE(paths.mid(0, 2), (QStringList{QDir::current().absoluteFilePath("shots/a b.tif"), "/abs/c.tif"}));
+        // A Latin-1 name keeps its bytes.
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(nevko::platform::encodeFileName(paths[2]), a4);
     }
 
     // Both C stdio and C++ streams land in the log between Start and Stop.

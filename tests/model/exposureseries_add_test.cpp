@@ -76,7 +76,8 @@ void AppendBigEndian(QByteArray* bytes, uint32_t value)
 
 // A PNG whose header announces a w x h RGB picture while its pixel data cannot be
 // decoded: its size reads without pixels, loading it fails (fast stand-in for a large
-// first picture whose size alone matters).
+// first picture whose size alone matters). Its data is as long as the best compression of
+// such a picture could be, so the file is not refused as too short for its header.
 QString WriteHeaderOnlyPng(const QTemporaryDir& dir, const QString& name, uint32_t w, uint32_t h)
 {
     QByteArray file("\x89PNG\r\n\x1a\n", 8);
@@ -91,7 +92,7 @@ QString WriteHeaderOnlyPng(const QTemporaryDir& dir, const QString& name, uint32
     AppendBigEndian(&header, h);
     header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, no interlace
     chunk("IHDR", header);
-    chunk("IDAT", QByteArray(16, '\xff'));
+    chunk("IDAT", QByteArray(static_cast<int>((std::uint64_t(w) * 3 + 1) * h / 1000), '\xff'));
     chunk("IEND", QByteArray());
     QFile out(dir.filePath(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -293,8 +294,8 @@ TEST_F(AddSeries, QuestionFromAWorkerThreadIsAskedOnTheGuiThread)
 }
 
 // Ten 6000 x 4000 pictures at 100 % against 2048 MB usable: 3767 MB needed, 5 pictures
-// (4.563) too many. Only the size of the first file counts: it has a header and no
-// loadable pixels, and the other nine records are empty.
+// (4.563) too many. The largest picture of the series counts for every record: the first
+// file has a header and no loadable pixels, and the other nine records are empty.
 TEST_F(AddSeries, EstimateOfTenLargePicturesAsksNothingInBatchMode)
 {
     nevko::platform::setMemoryOverride(MemoryQuery::Physical, 4096 * kMiB);
@@ -382,9 +383,9 @@ TEST_F(AddSeries, FirstFileUnreadableTakesTheReferenceFromTheNextPicture)
         EXPECT_TRUE(progress.Has(2, "c.png: Bild wird vorbereitet", 0));
     }
     const std::string out = testing::internal::GetCapturedStdout();
-    // The unreadable first file gives no size: nothing to estimate.
+    // The unreadable first file gives no size: the estimate takes the other pictures'.
     EXPECT_NE(out.find("Skip Images: 0 - 0 of 4\n"), std::string::npos) << out;
-    EXPECT_EQ(out.find("Available (MB)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Available (MB)"), std::string::npos) << out;
     EXPECT_EQ(watch.Seen(), 0);
     EXPECT_EQ(FileNames(*m_pSeries), QStringList({"b.png", "c.png"}));
     EXPECT_EQ(m_pSeries->m_uiWidth, 600u);

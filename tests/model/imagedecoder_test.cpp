@@ -7,8 +7,12 @@
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
 #include "model/imagefileinput.h"
+#include "model/exposureseries.h"
 #include "model/imageloader.h"
 #include "modeltestsupport.h"
+#include "engine/RZ_calc.h"
+#include "platform/filenames.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +25,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +105,16 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const char* what)
         EXPECT_EQ(0, std::memcmp(ia->data, ib->data, ia->size));
     }
     EXPECT_EQ(Tags(a), Tags(b));
+}
+
+// An 8-bit "source.png" of `size` drawn by ImageMagick from `pattern` in `dir`; empty when
+// it cannot be written.
+QString WriteSource(const QString& convert, const QTemporaryDir& dir, const QString& size, const QString& pattern)
+{
+    const QString source = dir.filePath(QStringLiteral("source.png"));
+    const int code = QProcess::execute(
+        convert, {QStringLiteral("-size"), size, pattern, QStringLiteral("-depth"), QStringLiteral("8"), source});
+    return code == 0 ? source : QString();
 }
 
 class ImageDecoder : public ::testing::Test
@@ -328,7 +344,7 @@ TEST_F(ImageDecoder, LoadedBatchHandsDecoderPixelMemoryBack)
 
 #if !defined(__SANITIZE_ADDRESS__)
 // The address-space limit from the header: a decode allowed less than its picture fails
-// cleanly in the decoder (the sanitized decoder has no such limit).
+// cleanly in the decoder and says it lacked memory (the sanitized decoder has no such limit).
 TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
 {
     SDecodeLimits limits = m_Limits;
@@ -341,7 +357,7 @@ TEST_F(ImageDecoder, MemoryLimitFromTheHeaderBoundsTheDecode)
     EXPECT_EQ(LoadImageToFiBitmap(FocusShot(3)), nullptr);
     bool reported = false;
     for (const SMessage& m : progress.Messages())
-        reported |= m.level == 2 && m.text.startsWith(QStringLiteral("Datei beschädigt oder nicht lesbar")) &&
+        reported |= m.level == 2 && m.text.startsWith(QStringLiteral("Nicht genug Arbeitsspeicher zum Lesen des Bildes (")) &&
                     m.text.endsWith(QStringLiteral("pcb_003.JPG"));
     EXPECT_TRUE(reported);
     SetDecodeLimits(m_Limits);
@@ -442,10 +458,8 @@ TEST_F(ImageDecoder, EveryOpenFilterFormatOpensAValidFile)
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString source = dir.filePath(QStringLiteral("source.png"));
-    ASSERT_EQ(QProcess::execute(convert, {QStringLiteral("-size"), QStringLiteral("64x48"),
-                                          QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
-                                          QStringLiteral("8"), source}), 0);
+    const QString source = WriteSource(convert, dir, QStringLiteral("64x48"), QStringLiteral("gradient:red-blue"));
+    ASSERT_FALSE(source.isEmpty());
     struct SFormat {
         const char* file;
         int format;
@@ -472,4 +486,352 @@ TEST_F(ImageDecoder, EveryOpenFilterFormatOpensAValidFile)
         }
         FreeImage_Unload(b);
     }
+}
+
+// ---- plausible pictures only ------------------------------------------------------------------
+
+namespace {
+
+// Writes `bytes` to `path`; false when it cannot.
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The level-2 messages that name the file.
+QStringList ErrorsNaming(modeltest::ProgressCapture& progress, const QString& name)
+{
+    QStringList errors;
+    for (const SMessage& m : progress.Messages())
+        if (m.level == 2 && m.text.contains(name))
+            errors << m.text;
+    return errors;
+}
+
+}  // namespace
+
+// A file cut in half is refused with one message naming it, in every format whose reader
+// would otherwise fill the missing rows (through the decoder and in-process alike); the
+// whole file loads.
+TEST_F(ImageDecoder, FilesCutInHalfAreRefusedAsIncomplete)
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = WriteSource(convert, dir, QStringLiteral("200x150"), QStringLiteral("plasma:"));
+    ASSERT_FALSE(source.isEmpty());
+    struct SCase {
+        const char* file;
+        const char* options;  // ImageMagick's options for the file
+        bool plain;           // uncompressed storage (also read in-process)
+    };
+    const SCase cases[] = {
+        {"v3.bmp", "-define bmp:format=bmp3", true}, {"v5.bmp", "", false},  // FreeImage's, Qt's reader
+        {"raw.tga", "-compress None", true}, {"rle.tga", "-compress RLE", false}, {"t.pcx", "", false},
+        {"t.ppm", "", true}, {"t.pgm", "", true}, {"t.pbm", "", true}, {"plain.ppm", "-compress None", false},
+        {"t.pict", "", false}, {"t.psd", "", false}, {"t.png", "", false}, {"t.tif", "", false},
+        {"lzw.tif", "-compress LZW", false}, {"t.sgi", "", false}, {"t.jpg", "", false},
+        {"t.pfm", "", true}, {"t.hdr", "", false},
+    };
+    for (EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        for (const SCase& c : cases) {
+            const QString name = QString::fromLatin1(c.file);
+            // Several of FreeImage's readers run past their buffers on damaged files: only the
+            // decoder reads them all; in-process decoding (no isolation) shows on plain ones
+            // that the same checks apply.
+            if (mode == EDecodeMode::InProcess && !c.plain)
+                continue;
+            SCOPED_TRACE(name.toStdString() + (mode == EDecodeMode::Helper ? " (decoder)" : " (in-process)"));
+            const QString whole = dir.filePath(name);
+            QStringList arguments{source};
+            if (*c.options)
+                arguments << QString::fromLatin1(c.options).split(QLatin1Char(' '));
+            ASSERT_EQ(QProcess::execute(convert, arguments << whole), 0);
+            FIBITMAP* b = LoadImageToFiBitmap(whole);
+            ASSERT_NE(b, nullptr);
+            FreeImage_Unload(b);
+
+            const QString halfName = QStringLiteral("half_") + name;
+            const QByteArray bytes = ReadBytes(whole);
+            ASSERT_TRUE(WriteBytes(dir.filePath(halfName), bytes.left(bytes.size() / 2)));
+            modeltest::ProgressCapture progress;
+            EXPECT_EQ(LoadImageToFiBitmap(dir.filePath(halfName)), nullptr);
+            const QStringList errors = ErrorsNaming(progress, halfName);
+            ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+            // Where the reader noticed nothing itself, the check names the cause.
+            if (!errors[0].startsWith(QStringLiteral("Datei beschädigt oder nicht lesbar"))) {
+                EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Datei unvollständig oder beschädigt (")))
+                    << errors[0].toStdString();
+            }
+            std::printf("cut in half %-10s %s\n", c.file, errors[0].toUtf8().constData());
+        }
+    }
+}
+
+// Files that hold a header and no picture are refused at their header read, naming the
+// file and the bytes missing, before any decode takes the picture's memory.
+TEST_F(ImageDecoder, HeaderOnlyFilesAreRefusedBeforeTheirDecode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray psd = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/psd_16383x16383_140_bytes_loads_black_2_5gb.psd"));
+    if (psd.size() < 26)
+        GTEST_SKIP() << "reproducer missing";
+    // The same PSD header at 640 x 480 (height and width, big-endian, at bytes 14 and 18).
+    const char small[8] = {0, 0, 0x01, '\xe0', 0, 0, 0x02, '\x80'};
+    psd.replace(14, 8, QByteArray(small, 8));
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"huge.hdr", QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")},
+        {"huge.pfm", QByteArray("PF\n16383 16383\n-1.0\n")},
+        {"small.psd", psd},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.file);
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(WriteBytes(dir.filePath(name), c.bytes));
+        modeltest::ProgressCapture progress;
+        EXPECT_EQ(LoadImageToFiBitmap(dir.filePath(name)), nullptr);
+        const QStringList errors = ErrorsNaming(progress, name);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Datei unvollständig oder beschädigt (%1 bytes, a picture of ")
+                                             .arg(c.bytes.size())))
+            << errors[0].toStdString();
+    }
+}
+
+// The smallest file of a claimed picture: the whole data where it is stored plainly, the
+// codec's best ratio where it is compressed, no bound where none holds.
+TEST(ImagePlausibility, MinimumFileBytesFollowsTheStorage)
+{
+    using nevko::decode::MinimumFileBytes;
+    QByteArray bmp(64, '\0');
+    bmp[10] = 54;                      // pixel data offset
+    bmp[14] = 40;                      // BITMAPINFOHEADER
+    bmp[28] = 24;                      // bits per pixel
+    EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 54u + 32u * 3 + 30u);
+    bmp[30] = 1;                       // run lengths: no bound
+    EXPECT_EQ(MinimumFileBytes(FIF_BMP, bmp, 10, 4, 24), 0u);
+    QByteArray tga(18, '\0');
+    tga[2] = 2;                        // uncompressed true colour
+    tga[16] = 24;
+    EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 100, 10, 24), 18u + 3000u);
+    tga[2] = 10;                       // run lengths: 128 pixels in 4 bytes at best
+    EXPECT_EQ(MinimumFileBytes(FIF_TARGA, tga, 128, 10, 24), 18u + 40u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P6\n"), 100, 10, 24), 3000u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PPM, QByteArray("P4\n"), 100, 10, 1), 130u);
+    EXPECT_EQ(MinimumFileBytes(FIF_PFM, QByteArray("PF\n"), 10, 10, 96), 1200u);
+    // The shared reproducers: a 140-byte PSD and a 210-byte TIFF of 16383 x 16383.
+    EXPECT_GT(MinimumFileBytes(FIF_PSD, QByteArray(), 16383, 16383, 24), 140u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_TIFF, QByteArray(), 16383, 16383, 48), 210u * 1000);
+    EXPECT_GT(MinimumFileBytes(FIF_PNG, QByteArray(), 16383, 16383, 24), 72u * 1000);
+    // JPEG's empty scans and JPEG 2000's empty code blocks have no lower bound.
+    EXPECT_EQ(MinimumFileBytes(FIF_JPEG, QByteArray(), 16383, 16383, 24), 0u);
+    EXPECT_EQ(MinimumFileBytes(FIF_JP2, QByteArray(), 16383, 16383, 24), 0u);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A decode refused for memory says so, not that the file is damaged: the valid progressive
+// 10000 x 10000 JPEG with less memory than its header read takes.
+TEST_F(ImageDecoder, HeaderReadOutOfMemorySaysNotEnoughMemory)
+{
+    const QString jpeg = QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                        "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg");
+    if (!QFile::exists(jpeg))
+        GTEST_SKIP() << "reproducer missing";
+    ShutDownDecoders();
+    nevko::platform::setMemoryOverride(nevko::platform::MemoryQuery::Available, std::uint64_t(256) << 20);
+    modeltest::ProgressCapture progress;
+    FIBITMAP* b = LoadImageToFiBitmap(jpeg);
+    nevko::platform::clearMemoryOverride(nevko::platform::MemoryQuery::Available);
+    EXPECT_EQ(b, nullptr);
+    const QStringList errors = ErrorsNaming(progress, QFileInfo(jpeg).fileName());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Nicht genug Arbeitsspeicher zum Lesen des Bildes ("))) << errors[0].toStdString();
+    ForgetImageHeaders();
+}
+#endif
+
+// A file name that is not UTF-8 (Latin-1 bytes) opens, through the decoder and in-process.
+TEST_F(ImageDecoder, LatinOneFileNameOpens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes = QFile::encodeName(dir.path()) + QByteArray("/caf\xe9 \xe0 la cr\xe8me.jpg");
+    FILE* file = std::fopen(bytes.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    const QByteArray photo = ReadBytes(FocusShot(0));
+    ASSERT_EQ(std::fwrite(photo.constData(), 1, static_cast<size_t>(photo.size()), file), static_cast<size_t>(photo.size()));
+    std::fclose(file);
+    const QString name = nevko::platform::decodeFileName(bytes);
+    for (EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        modeltest::ProgressCapture progress;
+        FIBITMAP* b = LoadImageToFiBitmap(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(b), 2048u);
+        FreeImage_Unload(b);
+    }
+    std::remove(bytes.constData());
+}
+
+// One import (the check of the chosen files, then the series with its memory estimate,
+// load and metadata) asks the decoder for each file's header once; a refused file among
+// them is reported once.
+TEST_F(ImageDecoder, OneImportReadsEachHeaderOnceAndReportsAFailureOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    const QByteArray photo = ReadBytes(FocusShot(0));
+    ASSERT_TRUE(WriteBytes(broken, photo.left(photo.size() / 2)));
+    ForgetImageHeaders();
+    const int before = HeaderReadsAsked();
+    const QStringList chosen{broken, FocusShot(0), FocusShot(1), FocusShot(2)};
+    modeltest::ProgressCapture progress;
+    const QStringList readable = ReadableImageFiles(chosen, SLoadOptions());
+    // The cut JPEG's header reads well: its picture is refused at the load.
+    ASSERT_EQ(readable.size(), 4);
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records;
+    for (const QString& path : readable) {
+        SExposure record;
+        record.m_strFilePath = path;
+        records << record;
+    }
+    series.AddSeries(records);
+    EXPECT_EQ(series.GetCount(), 3);
+    EXPECT_EQ(HeaderReadsAsked() - before, 4);
+    const QStringList errors = ErrorsNaming(progress, QStringLiteral("broken.jpg"));
+    EXPECT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+}
+
+// The memory estimate counts every picture of the series: a small first picture does not
+// hide a large one behind it (in batch mode the pictures are then made smaller).
+TEST_F(ImageDecoder, ReductionCountsEveryPictureOfTheSeries)
+{
+    const QString large = QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                         "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg");
+    if (!QFile::exists(large))
+        GTEST_SKIP() << "reproducer missing";
+    // 2 GB of memory: 1 GB usable, enough for the first picture's estimate alone.
+    nevko::platform::setMemoryOverride(nevko::platform::MemoryQuery::Physical, std::uint64_t(2) << 30);
+    RZ_UI_SetIsBatchMode(1);
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records(2);
+    records[0].m_strFilePath = FocusShot(0);
+    records[1].m_strFilePath = large;
+    modeltest::ProgressCapture progress;
+    series.AddSeries(records);
+    RZ_UI_SetIsBatchMode(0);
+    nevko::platform::clearMemoryOverride(nevko::platform::MemoryQuery::Physical);
+    ASSERT_GE(series.GetCount(), 1);
+    EXPECT_LT(series.m_vecExposures[0]->m_uiWidth, 2048u);
+}
+
+// ---- memory across a loading wave -----------------------------------------------------------
+
+namespace {
+
+// The valid progressive JPEG of the shared reproducers with its frame header set to
+// 16383 x 16383: 2 KB that decode into 805 MB (1.6 GB of coefficients in the decoder).
+QByteArray HugeHeaderOnlyJpeg()
+{
+    QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
+                                                "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg"));
+    const int frame = bytes.indexOf(QByteArray("\xff\xc2", 2));
+    if (frame < 0 || frame + 9 > bytes.size())
+        return QByteArray();
+    for (int at : {frame + 5, frame + 7}) {
+        bytes[at] = '\x3f';
+        bytes[at + 1] = '\xff';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Run by the test below in a child process under a 6 GB address-space cap: a series of
+// four tiny files of 16383 x 16383 pictures ends with messages, not with memory exhaustion.
+TEST(LoadingWave, SeriesOfHugePicturesUnderTheCap)
+{
+    const QString folder = qEnvironmentVariable("NEVKO_LOADING_WAVE_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of LoadingWave.FourHugePicturesEndWithAMessage";
+    modeltest::EnsureApplication();
+    RZ_UI_SetIsBatchMode(1);  // no question: the reduction applies silently
+    CExposureSeries series(false);
+    series.m_LoadOptions.alignmentGroup = false;
+    series.m_LoadOptions.optimizeGroup = false;
+    QVector<SExposure> records(4);
+    for (int i = 0; i < 4; ++i)
+        records[i].m_strFilePath = QDir(folder).filePath(QStringLiteral("huge_%1.jpg").arg(i));
+    modeltest::ProgressCapture progress;
+    series.AddSeries(records);
+    RZ_UI_SetIsBatchMode(0);
+    // The pictures that do not fit are refused before their decode, for memory; none runs
+    // out of memory while it decodes.
+    int errors = 0;
+    for (const SMessage& m : progress.Messages())
+        if (m.level == 2) {
+            ++errors;
+            std::printf("message: %s\n", m.text.toUtf8().constData());
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Nicht genug Arbeitsspeicher für das Bild ("))) << m.text.toStdString();
+        }
+    EXPECT_GT(errors, 0);
+    EXPECT_LE(series.GetCount(), 4);
+    std::printf("pictures in the series: %d\n", series.GetCount());
+}
+
+TEST(LoadingWave, FourHugePicturesEndWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs terabytes of address space: no cap can apply";
+#else
+    const QByteArray jpeg = HugeHeaderOnlyJpeg();
+    if (jpeg.isEmpty())
+        GTEST_SKIP() << "reproducer missing";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("huge_%1.jpg").arg(i)), jpeg));
+    QProcess child;
+    child.setProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    child.setArguments({QStringLiteral("--gtest_filter=LoadingWave.SeriesOfHugePicturesUnderTheCap")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NEVKO_LOADING_WAVE_DIR"), dir.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const rlim_t cap = rlim_t(6) << 30;
+        rlimit limit{cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    child.start();
+    ASSERT_TRUE(child.waitForFinished(600000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("message: ")) || line.startsWith(QStringLiteral("pictures in")))
+            std::printf("child %s\n", line.toUtf8().constData());
+#endif
 }
