@@ -241,6 +241,9 @@ nevko_unity_group(engine_tests
   tests/engine/tonemap/tmlocalmean_test.cpp)
 
 nevko_unity_group(platform_tests
+  tests/platform/checkedsave_test.cpp
+  tests/platform/filenames_test.cpp)
+nevko_unity_group(platform_tests
   tests/platform/desktop_test.cpp
   tests/platform/externalapps_test.cpp
   tests/platform/platform_test.cpp)
@@ -315,12 +318,13 @@ nevko_unity_group(model_tests
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
-  tests/model/tonemap_addon_chain_test.cpp
-  tests/model/translations_test.cpp)
+  tests/model/textureoperators_test.cpp
+  tests/model/tonemap_addon_chain_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
+  tests/model/translations_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
   tests/model/usertexturefromimage_test.cpp)
@@ -499,30 +503,31 @@ nevko_unity_group(nevko_model
   model/hdroperators.cpp
   model/historystore.cpp
   model/imagedecoder.cpp
-  model/imagefileoutput.cpp
-  model/loadscaling.cpp)
+  model/loadscaling.cpp
+  model/postprocessing.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
+  model/imagefileoutput.cpp
   model/imageloader.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
-  model/postprocessing.cpp
-  model/project.cpp
-  model/texturecatalogue.cpp
-  model/tiffiptc.cpp)
+  model/postprocessing_assistants.cpp
+  model/postprocessing_chain.cpp
+  model/project.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
   model/options.cpp
-  model/postprocessing_assistants.cpp
-  model/postprocessing_chain.cpp
   model/postprocessing_presetfile.cpp
   model/serieshost.cpp
+  model/texturecatalogue.cpp
+  model/tiffiptc.cpp
   model/usertexturefromimage.cpp
   model/usertextures.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/ppoperatordefinitions.cpp
-  model/textureloader.cpp)
+  model/textureloader.cpp
+  model/tiffexif.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp)
 nevko_unity_group(nevko_model

@@ -66,7 +66,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="289"/>
-        <location filename="../model/exposureseries_add.cpp" line="383"/>
+        <location filename="../model/exposureseries_add.cpp" line="397"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
@@ -81,37 +81,37 @@
         <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="75"/>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="77"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Not enough physical memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <location filename="../model/exposureseries_add.cpp" line="79"/>
         <source>Bilder verkleinern?</source>
         <translation>Reduce the images?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="80"/>
+        <location filename="../model/exposureseries_add.cpp" line="81"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Reduce (recommended)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="81"/>
+        <location filename="../model/exposureseries_add.cpp" line="82"/>
         <source>Trotzdem laden?</source>
         <translation>Load anyway?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="324"/>
+        <location filename="../model/exposureseries_add.cpp" line="335"/>
         <source>Bild wird vorbereitet</source>
         <translation>Preparing image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="395"/>
+        <location filename="../model/exposureseries_add.cpp" line="409"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Not all images could be loaded.</translation>
     </message>
@@ -211,100 +211,111 @@
         <translation>Unknown fusion kernel: %1</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="326"/>
+        <location filename="../model/exposureseries_project.cpp" line="364"/>
+        <location filename="../model/exposureseries_project.cpp" line="436"/>
         <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
         <translation>Invalid number of images in the project file:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="348"/>
+        <location filename="../model/exposureseries_project.cpp" line="386"/>
         <source>Ungültige Bildgröße in der Projektdatei:</source>
         <translation>Invalid image size in the project file:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="375"/>
+        <location filename="../model/exposureseries_project.cpp" line="413"/>
         <source>Unbekanntes Speicherformat in der Projektdatei</source>
         <translation>Unknown storage format in the project file</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="517"/>
+        <location filename="../model/exposureseries_project.cpp" line="427"/>
+        <source>Die Angaben zu den Bilddaten in der Projektdatei sind beschädigt</source>
+        <translation>The picture data entries of the project file are damaged</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="633"/>
         <source>Speichere Projektdatei.</source>
         <translation>Saving the project file.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="570"/>
+        <location filename="../model/exposureseries_project.cpp" line="686"/>
         <source>Belichtungsreihenbild wird komprimiert</source>
         <translation>Compressing series image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="575"/>
-        <location filename="../model/exposureseries_project.cpp" line="709"/>
+        <location filename="../model/exposureseries_project.cpp" line="694"/>
+        <location filename="../model/exposureseries_project.cpp" line="879"/>
         <source>Bitte Geduld</source>
         <translation>Please wait</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="578"/>
-        <location filename="../model/exposureseries_project.cpp" line="599"/>
+        <location filename="../model/exposureseries_project.cpp" line="697"/>
+        <location filename="../model/exposureseries_project.cpp" line="717"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="579"/>
+        <location filename="../model/exposureseries_project.cpp" line="698"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>A file could not be written</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="600"/>
+        <location filename="../model/exposureseries_project.cpp" line="718"/>
         <source>Die Projektdatei konnte nicht geschrieben werden</source>
         <translation>The project file could not be written</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="606"/>
+        <location filename="../model/exposureseries_project.cpp" line="724"/>
         <source>Projekt gespeichert</source>
         <translation>Project saved</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <location filename="../model/exposureseries_project.cpp" line="787"/>
         <source>Lade Projektdatei.</source>
         <translation>Loading the project file.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="627"/>
-        <location filename="../model/exposureseries_project.cpp" line="630"/>
+        <location filename="../model/exposureseries_project.cpp" line="794"/>
+        <location filename="../model/exposureseries_project.cpp" line="797"/>
         <source>Projekt could not be loaded</source>
         <translation>Project could not be loaded</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="648"/>
+        <location filename="../model/exposureseries_project.cpp" line="809"/>
+        <source>Das Projekt enthält keine Bilder.</source>
+        <translation>The project contains no images.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="818"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <location filename="../model/exposureseries_project.cpp" line="875"/>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Decompressing series image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="741"/>
+        <location filename="../model/exposureseries_project.cpp" line="473"/>
         <source>Datei fehlt, ist zu kurz oder beschädigt</source>
         <translation>file is missing, too short or damaged</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="749"/>
+        <location filename="../model/exposureseries_project.cpp" line="476"/>
         <source>Datei enthält mehr Daten als erwartet</source>
         <translation>file holds more data than expected</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="762"/>
+        <location filename="../model/exposureseries_project.cpp" line="899"/>
         <source>Erzeuge Previewbilder</source>
         <translation>Creating preview images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="802"/>
+        <location filename="../model/exposureseries_project.cpp" line="939"/>
         <source>Erzeuge synthetische Bilder</source>
         <translation>Creating synthetic images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="805"/>
+        <location filename="../model/exposureseries_project.cpp" line="942"/>
         <source>Projekt geladen</source>
         <translation>Project loaded</translation>
     </message>
@@ -342,33 +353,33 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="367"/>
+        <location filename="../model/exposureseries_add.cpp" line="381"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Picture too narrow for the smallest size of 250 pixels (%1 x %2 pixels): %3</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="279"/>
+        <location filename="../model/exposureseries_project.cpp" line="291"/>
         <source>Ungültiger Wert in der Projektdatei:</source>
         <translation>Invalid value in the project file:</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="320"/>
+        <location filename="../model/exposureseries_project.cpp" line="358"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Project file missing, empty or unreadable:</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="228"/>
-        <location filename="../model/usertexturefromimage.cpp" line="240"/>
+        <location filename="../model/usertexturefromimage.cpp" line="230"/>
+        <location filename="../model/usertexturefromimage.cpp" line="242"/>
         <source>Die Datei kann nicht als Bild gelesen werden.</source>
         <translation>The file cannot be read as a picture.</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="232"/>
+        <location filename="../model/usertexturefromimage.cpp" line="234"/>
         <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
         <translation>The picture is too small for a texture (at least %1 × %1 pixels).</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="270"/>
+        <location filename="../model/usertexturefromimage.cpp" line="271"/>
         <source>Die Textur konnte nicht gespeichert werden.</source>
         <translation>The texture could not be saved.</translation>
     </message>
@@ -527,7 +538,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="306"/>
+        <location filename="../model/imagefileinput.cpp" line="383"/>
         <location filename="../model/imageloader.cpp" line="47"/>
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
@@ -1247,7 +1258,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="145"/>
+        <location filename="../model/imagefileinput.cpp" line="225"/>
         <source>Bild einladen</source>
         <translation>Load image</translation>
     </message>
@@ -1656,112 +1667,112 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Load curve file</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>is saved as 8-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>is saved as 8-bit .jpg.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="67"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>is saved as 16-bit .tiff.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="68"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>is saved as 16-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="69"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>is saved as 16-bit .jp2.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="70"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>is saved as 16-bit .ppm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="71"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="72"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="73"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="74"/>
+        <location filename="../model/imagefileoutput.cpp" line="75"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="113"/>
+        <location filename="../model/imagefileoutput.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="423"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="747"/>
+        <location filename="../model/imagefileoutput.cpp" line="760"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="763"/>
+        <location filename="../model/imagefileoutput.cpp" line="776"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="781"/>
+        <location filename="../model/imagefileoutput.cpp" line="794"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="817"/>
+        <location filename="../model/imagefileoutput.cpp" line="830"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="308"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="312"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="313"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="329"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="330"/>
         <location filename="generated_texts.cpp" line="10"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
@@ -1780,6 +1791,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="338"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
@@ -1815,13 +1827,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Calculating post-processing</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="136"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="142"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Loading is not possible while a batch is running.</translation>
     </message>
@@ -1830,52 +1842,54 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>No new pictures can be loaded while a calculation is running.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>The picture size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1895,7 +1909,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
@@ -2009,17 +2023,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="331"/>
+        <source>Projekt wird geprüft</source>
+        <translation>Checking the project</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <source>Das Projekt kann nicht geöffnet werden:</source>
+        <translation>The project cannot be opened:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="437"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <source>Das Projekt enthält keine Bilder.</source>
+        <translation>The project contains no images.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="301"/>
         <source>Undo-Speicherplatz</source>
         <translation>Undo storage space</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
@@ -2622,44 +2652,44 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Built-in presets of the fusion methods.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="256"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="261"/>
         <source>tooltip HDRSmoothing Groupbox</source>
         <translation>Quick choice of the weight-map smoothing of the chosen method.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="320"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="325"/>
         <source>HDROperatorDockWidget nevko</source>
         <translation>&lt;b&gt;Focus stacking algorithms&lt;/b&gt;&lt;br/&gt;Choose here how the pictures of the series are merged into one picture that is sharp throughout, and set its sliders. Every change is calculated at once.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="445"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="450"/>
         <source>Focus Glättung</source>
         <translation>Focus smoothing</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="448"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="453"/>
         <source>individuell</source>
         <translation>custom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
         <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>scharf</source>
         <translation>sharp</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
         <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>weich</source>
         <translation>soft</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
         <source>sehr weich</source>
         <translation>very soft</translation>
     </message>
@@ -3081,148 +3111,148 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="67"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="68"/>
         <source>Focus-Fusions Profile</source>
         <translation>Focus fusion profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="73"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="74"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Saved fusion profiles; choosing one applies it.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="78"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="79"/>
         <source>tooltip Fusion Profile Save Button</source>
         <translation>Saves the current settings as a profile.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="83"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="84"/>
         <source>tooltip Fusion Profile Delete Button</source>
         <translation>Deletes the chosen profile.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="90"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="91"/>
         <source>Profil importieren</source>
         <translation>Import profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="93"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
         <source>tooltip Fusion Profile Import Button</source>
         <translation>Imports profile files (.pfp).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="95"/>
         <source>Profil exportieren</source>
         <translation>Export profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="97"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="98"/>
         <source>tooltip Fusion Profile Export Button</source>
         <translation>Exports the chosen profile to a file.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="121"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="122"/>
         <source>Profil auswählen</source>
         <translation>Choose profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="159"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="161"/>
         <source>Profil speichern</source>
         <translation>Save profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="160"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="162"/>
         <source>Das Profil konnte nicht geschrieben werden:</source>
         <translation>The profile could not be written:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="205"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
         <source>Neues Profil</source>
         <translation>New profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Profilme benennen</source>
         <translation>Name the profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Vergeben Sie einen Profil-Namen:</source>
         <translation>Enter a profile name:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="222"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="224"/>
         <source>Keine Profile aktiv</source>
         <translation>No profile chosen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="223"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="225"/>
         <source>Es ist kein Profil zum Löschen aktiviert.</source>
         <translation>No profile is chosen for deleting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="228"/>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="233"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="230"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="235"/>
         <source>Löschen eines Profiles</source>
         <translation>Delete a profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="229"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="231"/>
         <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
         <translation>Do you want to delete the profile &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="234"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="236"/>
         <source>Das Profil konnte nicht gelöscht werden:</source>
         <translation>The profile could not be deleted:</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="252"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="254"/>
         <source>Profile importieren</source>
         <translation>Import profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="270"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="272"/>
         <source>Fehlercode</source>
         <translation>Error code</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="274"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="276"/>
         <source>Profil existiert bereits</source>
         <translation>profile already exists</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="277"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="279"/>
         <source>Kopieren fehlgeschlagen</source>
         <translation>copying failed</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="284"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="286"/>
         <source>Importierte Profile</source>
         <translation>Imported profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="287"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
         <source>Nicht importierte Profile</source>
         <translation>Profiles not imported</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="291"/>
         <source>FusionProfile Import Messagetitle</source>
         <translation>Import profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="296"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="298"/>
         <source>Keine Profil aktiv</source>
         <translation>No profile chosen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="297"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="299"/>
         <source>Es ist kein Profil zum Export aktiviert.</source>
         <translation>No profile is chosen for exporting.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="303"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="305"/>
         <source>FusionProfile exportieren</source>
         <translation>Export profile</translation>
     </message>
@@ -6143,762 +6173,762 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Close the shortcut list</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>A file could not be written</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="82"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="77"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="113"/>
         <source>Category [Menu]</source>
         <translation>Main menu</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="114"/>
         <source>Category [Other]</source>
         <translation>Image view</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="115"/>
         <source>Category [RawModule]</source>
         <translation>RAW adjustment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="116"/>
         <source>Category [HistoryViewer]</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="117"/>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Variant browser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
         <source>Category [PaintToolBar]</source>
         <translation>Weight painting</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
         <source>Category [SelectivePainter]</source>
         <translation>Selective editing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
         <source>Category [StencilPainter]</source>
         <translation>Stencil retouching</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
         <source>Category [GeometryPainter]</source>
         <translation>Geometry painter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
         <source>Category [CropWindow]</source>
         <translation>Crop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
         <source>[Menu]helpAct</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
         <source>[Menu]htmlhelpAct</source>
         <translation>Online help</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
         <source>[Menu]newprojectact</source>
         <translation>Start page</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
         <source>[Menu]openProjectAct</source>
         <translation>Open project</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="133"/>
         <source>[Menu]saveProjectAct</source>
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
         <source>[Menu]saveProjectAsAct</source>
         <translation>Save project as</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
         <source>[Menu]loadImageAct</source>
         <translation>Load image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
         <source>[Menu]loadExposureLatitudeAct</source>
         <translation>Load image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
         <source>[Menu]saveResultImageAct</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
         <source>[Menu]printResultImageAct</source>
         <translation>Print result image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
         <source>[Menu]clipboardResultImageAct</source>
         <translation>Copy result image to the clipboard</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
         <source>[Menu]sendResultImageToAct</source>
         <translation>Open result image in another program</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
         <source>[Menu]exportExposureSeriesAct</source>
         <translation>Export image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Create exposure series</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
         <source>[Menu]setUndoAct</source>
         <translation>Set undo point</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
         <source>[Menu]getUndoAct</source>
         <translation>Return to undo point</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
         <source>[Menu]timelineWindowAct</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
         <source>[Menu]exitAct</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
         <source>[Menu]rawModuleAct</source>
         <translation>RAW adjustment</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
         <source>[Menu]editExposureLatitudeAct</source>
         <translation>Edit image sequence</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
         <source>[Menu]editWeightMapsAct</source>
         <translation>Edit weight maps</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
         <source>[Menu]postProcessingAct</source>
         <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
         <source>[Menu]rawDevelopmentAct</source>
         <translation>RAW development</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
         <source>[Menu]restoreDefaultWindowStateAct</source>
         <translation>Reset windows</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
         <source>[Menu]propertiesAct</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
         <source>[Menu]batchProcessingAct</source>
         <translation>Batch processing</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
         <source>[Menu]homepageAct</source>
         <translation>Home page</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
         <source>[Menu]aboutAct</source>
         <translation>About Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
         <source>[Menu]showInfoAct</source>
         <translation>Information window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
         <source>[Menu]showExifAct</source>
         <translation>Exif data</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogram</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
         <source>[Menu]showFullscreenAct</source>
         <translation>Show/hide interface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
         <source>[Menu]frameColorAct</source>
         <translation>Toggle frame colour</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
         <source>[Other]zoomIn</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
         <source>[Other]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
         <source>[Other]zoomFitToScreen</source>
         <translation>Fit to window</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
         <source>[Other]zoomActualSize</source>
         <translation>Actual size 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
         <source>[Other]magnifierLock</source>
         <translation>Lock/release magnifier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
         <source>[RawModule]zoomIn</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
         <source>[RawModule]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
         <source>[HistoryViewer]previousPage</source>
         <translation>Previous page</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
         <source>[HistoryViewer]nextPage</source>
         <translation>Next page</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
         <source>[HistoryViewer]toStart</source>
         <translation>To the start</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
         <source>[HistoryViewer]toEnd</source>
         <translation>To the end</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
         <source>[HistoryViewer]toPrev</source>
         <translation>Previous entry</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
         <source>[HistoryViewer]toNext</source>
         <translation>Next entry</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
         <translation>Move left</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
         <source>[HDRAlgorithmBrowser]moveRight</source>
         <translation>Move right</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
         <source>[HDRAlgorithmBrowser]moveUp</source>
         <translation>Move up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
         <source>[HDRAlgorithmBrowser]moveDown</source>
         <translation>Move down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
         <source>[HDRAlgorithmBrowser]toStart</source>
         <translation>To the start</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
         <source>[HDRAlgorithmBrowser]toCenter</source>
         <translation>To the centre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
         <source>[HDRAlgorithmBrowser]select</source>
         <translation>Choose variant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
         <source>[HDRAlgorithmBrowser]delete</source>
         <translation>Delete variant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
         <source>[HDRAlgorithmBrowser]compress</source>
         <translation>Compact view</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
         <source>[PaintToolBar]paintColorRedAct</source>
         <translation>Colour red</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
         <source>[PaintToolBar]paintColorGreenAct</source>
         <translation>Colour green</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
         <source>[PaintToolBar]paintColorBlueAct</source>
         <translation>Colour blue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
         <source>[PaintToolBar]paintBrushAct</source>
         <translation>Brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
         <source>[PaintToolBar]paintStampAct</source>
         <translation>Stamp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
         <source>[PaintToolBar]paintSoftenAct</source>
         <translation>Soften</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
         <source>[PaintToolBar]paintFlatAct</source>
         <translation>Flatten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
         <source>[PaintToolBar]paintEraseAct</source>
         <translation>Eraser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
         <source>[PaintToolBar]paintSizeMinusAct</source>
         <translation>Smaller brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
         <source>[PaintToolBar]paintSizePlusAct</source>
         <translation>Larger brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
         <source>[PaintToolBar]paintSizeSmallAct</source>
         <translation>Brush size small</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
         <source>[PaintToolBar]paintSizeSmallMediumAct</source>
         <translation>Brush size small to medium</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
         <source>[PaintToolBar]paintSizeMediumAct</source>
         <translation>Brush size medium</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
         <source>[PaintToolBar]paintSizeMediumLargeAct</source>
         <translation>Brush size medium to large</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
         <source>[PaintToolBar]paintSizeLargeAct</source>
         <translation>Brush size large</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
         <source>[PaintToolBar]paintFullDeGhostAct</source>
         <translation>Remove ghosting everywhere</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
         <source>[PaintToolBar]paintFullEraseAct</source>
         <translation>Erase all</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
         <source>[SelectivePainter]zoomIn</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
         <source>[SelectivePainter]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
         <source>[SelectivePainter]zoom1To1</source>
         <translation>Actual size 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
         <source>[SelectivePainter]paintModeAdd</source>
         <translation>Add to mask</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
         <source>[SelectivePainter]paintModeAddClip</source>
         <translation>Add to mask at edges</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
         <source>[SelectivePainter]paintModeSubtract</source>
         <translation>Remove from mask</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
         <source>[SelectivePainter]paintModeSubtractClip</source>
         <translation>Remove from mask at edges</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
         <source>[SelectivePainter]paintModeSmooth</source>
         <translation>Smooth mask</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
         <source>[SelectivePainter]paintModePick</source>
         <translation>Pick colour</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
         <source>[SelectivePainter]paintModeFill</source>
         <translation>Fill area</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
         <source>[SelectivePainter]brushModeFill</source>
         <translation>Brush: fill</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
         <source>[SelectivePainter]brushModeRaycast</source>
         <translation>Brush: rays</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
         <source>[SelectivePainter]brushSizeMinusB</source>
         <translation>Smaller brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
         <source>[SelectivePainter]brushSizePlusB</source>
         <translation>Larger brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
         <source>[SelectivePainter]brushOpacityMinus</source>
         <translation>Less opacity</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
         <source>[SelectivePainter]brushOpacityPlus</source>
         <translation>More opacity</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
         <translation>Weaker edge detection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
         <translation>Stronger edge detection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
         <source>[SelectivePainter]brushSoftnessMinus</source>
         <translation>Harder brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
         <source>[SelectivePainter]brushSoftnessPlus</source>
         <translation>Softer brush</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
         <source>[SelectivePainter]undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
         <source>[SelectivePainter]toggleMaskOpacity</source>
         <translation>Toggle mask opacity</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
         <source>[StencilPainter]zoomIn</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
         <source>[StencilPainter]zoomOut</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
         <source>[StencilPainter]moveLeft</source>
         <translation>Move left</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
         <source>[StencilPainter]moveRight</source>
         <translation>Move right</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
         <source>[StencilPainter]moveUp</source>
         <translation>Move up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
         <source>[StencilPainter]moveDown</source>
         <translation>Move down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
         <source>[StencilPainter]selectPrevious</source>
         <translation>Previous stencil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
         <source>[StencilPainter]selectNext</source>
         <translation>Next stencil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
         <source>[StencilPainter]enableStencils</source>
         <translation>Stencils on/off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
         <source>[StencilPainter]newStencil</source>
         <translation>New stencil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
         <source>[StencilPainter]deleteSelected</source>
         <translation>Delete selection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
         <source>[StencilPainter]sizePlus</source>
         <translation>Larger</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
         <source>[StencilPainter]sizeMinus</source>
         <translation>Smaller</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
         <source>[GeometryPainter]moveLeft</source>
         <translation>Move left</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
         <source>[GeometryPainter]moveRight</source>
         <translation>Move right</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
         <source>[GeometryPainter]moveUp</source>
         <translation>Move up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
         <source>[GeometryPainter]moveDown</source>
         <translation>Move down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
         <source>[GeometryPainter]selectPrevious</source>
         <translation>Previous shape</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
         <source>[GeometryPainter]selectNext</source>
         <translation>Next shape</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
         <source>[GeometryPainter]deleteSelected</source>
         <translation>Delete selection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
         <source>[GeometryPainter]displayNone</source>
         <translation>Show no shapes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
         <source>[GeometryPainter]displaySelected</source>
         <translation>Show selected shape</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
         <source>[GeometryPainter]displayAll</source>
         <translation>Show all shapes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
         <source>[CropWindow]moveLeft</source>
         <translation>Move left</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
         <source>[CropWindow]moveRight</source>
         <translation>Move right</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
         <source>[CropWindow]moveUp</source>
         <translation>Move up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
         <source>[CropWindow]moveDown</source>
         <translation>Move down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="267"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
         <source>KEY_PgU</source>
         <translation>Page Up</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
         <source>KEY_PgD</source>
         <translation>Page Down</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
         <source>KEY_Up</source>
         <translation>Up Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
         <source>KEY_Down</source>
         <translation>Down Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
         <source>KEY_Left</source>
         <translation>Left Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
         <source>KEY_Right</source>
         <translation>Right Arrow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
         <source>KEY_Shift</source>
         <translation>Shift</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
         <source>KEY_Del</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_Space</source>
         <translation>Space</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
         <source>KEY_Home</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
         <source>KEY_End</source>
         <translation>End</translation>
     </message>
@@ -7133,40 +7163,50 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="101"/>
+        <location filename="../model/exposure.cpp" line="96"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="277"/>
+        <location filename="../model/exposureseries_add.cpp" line="289"/>
         <location filename="../model/exposureseries_fusion.cpp" line="116"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="51"/>
+        <location filename="../model/imagefileinput.cpp" line="54"/>
         <source>Warnung beim Lesen (%1): %2</source>
         <translation>Warning while reading (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="56"/>
+        <location filename="../model/imagefileinput.cpp" line="59"/>
         <source>unbekannter Fehler</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="57"/>
+        <location filename="../model/imagefileinput.cpp" line="61"/>
+        <source>Datei unvollständig oder beschädigt (%1): %2</source>
+        <translation>File incomplete or damaged (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="63"/>
+        <source>Nicht genug Arbeitsspeicher zum Lesen des Bildes (%1): %2</source>
+        <translation>Not enough memory to read the picture (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="65"/>
         <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
         <translation>File damaged or unreadable (%1): %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="221"/>
+        <location filename="../model/imagefileinput.cpp" line="304"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Picture too large (%1 x %2 pixels, at most %3 pixels per side): %4</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="234"/>
+        <location filename="../model/imagefileinput.cpp" line="86"/>
         <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
         <translation>Not enough memory for the picture (%1 MB needed, %2 MB available): %3</translation>
     </message>
@@ -9629,8 +9669,8 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
-        <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
+        <location filename="../model/imagefileoutput.cpp" line="568"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -9638,14 +9678,14 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
-        <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
+        <location filename="../model/imagefileoutput.cpp" line="570"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../model/imagefileoutput.cpp" line="570"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -9655,7 +9695,7 @@ Brightness matching evens out large differences in brightness (for example light
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="361"/>
-        <location filename="../model/exposureseries_add.cpp" line="271"/>
+        <location filename="../model/exposureseries_add.cpp" line="283"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
@@ -9666,7 +9706,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Loading images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="304"/>
+        <location filename="../model/exposureseries_add.cpp" line="315"/>
         <source>Bildvorbereitung</source>
         <translation>Image preparation</translation>
     </message>
@@ -9708,7 +9748,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>RAW development</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="166"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="167"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -9723,18 +9763,19 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="418"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="492"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="323"/>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
@@ -9761,7 +9802,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Cropping image data</translation>
     </message>
     <message>
-        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <location filename="../model/texturecatalogue.cpp" line="253"/>
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading the system textures...</translation>
     </message>
@@ -9781,7 +9822,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Loading the texture database</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="222"/>
+        <location filename="../model/usertexturefromimage.cpp" line="224"/>
         <source>Textur erzeugen</source>
         <translation>Creating the texture</translation>
     </message>

@@ -66,7 +66,7 @@
     <name>CExposureSeries</name>
     <message>
         <location filename="../model/exposureseries.cpp" line="289"/>
-        <location filename="../model/exposureseries_add.cpp" line="383"/>
+        <location filename="../model/exposureseries_add.cpp" line="397"/>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
         <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
@@ -81,37 +81,37 @@
         <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="75"/>
+        <location filename="../model/exposureseries_add.cpp" line="76"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="76"/>
+        <location filename="../model/exposureseries_add.cpp" line="77"/>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
         <translation>Mémoire physique insuffisante</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="78"/>
+        <location filename="../model/exposureseries_add.cpp" line="79"/>
         <source>Bilder verkleinern?</source>
         <translation>Réduire les images ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="80"/>
+        <location filename="../model/exposureseries_add.cpp" line="81"/>
         <source>Reduzieren (empfohlen)</source>
         <translation>Réduire (recommandé)</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="81"/>
+        <location filename="../model/exposureseries_add.cpp" line="82"/>
         <source>Trotzdem laden?</source>
         <translation>Charger quand même ?</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="324"/>
+        <location filename="../model/exposureseries_add.cpp" line="335"/>
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="395"/>
+        <location filename="../model/exposureseries_add.cpp" line="409"/>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
@@ -211,100 +211,111 @@
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="326"/>
+        <location filename="../model/exposureseries_project.cpp" line="364"/>
+        <location filename="../model/exposureseries_project.cpp" line="436"/>
         <source>Ungültige Anzahl Bilder in der Projektdatei:</source>
         <translation>Nombre d&apos;images invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="348"/>
+        <location filename="../model/exposureseries_project.cpp" line="386"/>
         <source>Ungültige Bildgröße in der Projektdatei:</source>
         <translation>Taille d&apos;image invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="375"/>
+        <location filename="../model/exposureseries_project.cpp" line="413"/>
         <source>Unbekanntes Speicherformat in der Projektdatei</source>
         <translation>Format d&apos;enregistrement inconnu dans le fichier de projet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="517"/>
+        <location filename="../model/exposureseries_project.cpp" line="427"/>
+        <source>Die Angaben zu den Bilddaten in der Projektdatei sind beschädigt</source>
+        <translation>Les indications sur les données d&apos;image du fichier de projet sont endommagées</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="633"/>
         <source>Speichere Projektdatei.</source>
         <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="570"/>
+        <location filename="../model/exposureseries_project.cpp" line="686"/>
         <source>Belichtungsreihenbild wird komprimiert</source>
         <translation>Compression de l&apos;image de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="575"/>
-        <location filename="../model/exposureseries_project.cpp" line="709"/>
+        <location filename="../model/exposureseries_project.cpp" line="694"/>
+        <location filename="../model/exposureseries_project.cpp" line="879"/>
         <source>Bitte Geduld</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="578"/>
-        <location filename="../model/exposureseries_project.cpp" line="599"/>
+        <location filename="../model/exposureseries_project.cpp" line="697"/>
+        <location filename="../model/exposureseries_project.cpp" line="717"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="579"/>
+        <location filename="../model/exposureseries_project.cpp" line="698"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="600"/>
+        <location filename="../model/exposureseries_project.cpp" line="718"/>
         <source>Die Projektdatei konnte nicht geschrieben werden</source>
         <translation>Le fichier de projet n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="606"/>
+        <location filename="../model/exposureseries_project.cpp" line="724"/>
         <source>Projekt gespeichert</source>
         <translation>Projet enregistré</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="620"/>
+        <location filename="../model/exposureseries_project.cpp" line="787"/>
         <source>Lade Projektdatei.</source>
         <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="627"/>
-        <location filename="../model/exposureseries_project.cpp" line="630"/>
+        <location filename="../model/exposureseries_project.cpp" line="794"/>
+        <location filename="../model/exposureseries_project.cpp" line="797"/>
         <source>Projekt could not be loaded</source>
         <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="648"/>
+        <location filename="../model/exposureseries_project.cpp" line="809"/>
+        <source>Das Projekt enthält keine Bilder.</source>
+        <translation>Le projet ne contient aucune image.</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_project.cpp" line="818"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="705"/>
+        <location filename="../model/exposureseries_project.cpp" line="875"/>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Décompression de l&apos;image de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="741"/>
+        <location filename="../model/exposureseries_project.cpp" line="473"/>
         <source>Datei fehlt, ist zu kurz oder beschädigt</source>
         <translation>fichier manquant, trop court ou endommagé</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="749"/>
+        <location filename="../model/exposureseries_project.cpp" line="476"/>
         <source>Datei enthält mehr Daten als erwartet</source>
         <translation>le fichier contient plus de données que prévu</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="762"/>
+        <location filename="../model/exposureseries_project.cpp" line="899"/>
         <source>Erzeuge Previewbilder</source>
         <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="802"/>
+        <location filename="../model/exposureseries_project.cpp" line="939"/>
         <source>Erzeuge synthetische Bilder</source>
         <translation>Création des images synthétiques</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="805"/>
+        <location filename="../model/exposureseries_project.cpp" line="942"/>
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
     </message>
@@ -342,33 +353,33 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="367"/>
+        <location filename="../model/exposureseries_add.cpp" line="381"/>
         <source>Bild zu schmal für die Mindestgröße von 250 Pixeln (%1 x %2 Pixel): %3</source>
         <translation>Image trop étroite pour la taille minimale de 250 pixels (%1 x %2 pixels) : %3</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="279"/>
+        <location filename="../model/exposureseries_project.cpp" line="291"/>
         <source>Ungültiger Wert in der Projektdatei:</source>
         <translation>Valeur invalide dans le fichier de projet :</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_project.cpp" line="320"/>
+        <location filename="../model/exposureseries_project.cpp" line="358"/>
         <source>Projektdatei fehlt, ist leer oder nicht lesbar:</source>
         <translation>Fichier de projet manquant, vide ou illisible :</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="228"/>
-        <location filename="../model/usertexturefromimage.cpp" line="240"/>
+        <location filename="../model/usertexturefromimage.cpp" line="230"/>
+        <location filename="../model/usertexturefromimage.cpp" line="242"/>
         <source>Die Datei kann nicht als Bild gelesen werden.</source>
         <translation>Le fichier ne peut pas être lu comme une image.</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="232"/>
+        <location filename="../model/usertexturefromimage.cpp" line="234"/>
         <source>Das Bild ist zu klein für eine Textur (mindestens %1 × %1 Pixel).</source>
         <translation>L&apos;image est trop petite pour une texture (au moins %1 × %1 pixels).</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="270"/>
+        <location filename="../model/usertexturefromimage.cpp" line="271"/>
         <source>Die Textur konnte nicht gespeichert werden.</source>
         <translation>La texture n&apos;a pas pu être enregistrée.</translation>
     </message>
@@ -527,7 +538,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CLoadThread</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="306"/>
+        <location filename="../model/imagefileinput.cpp" line="383"/>
         <location filename="../model/imageloader.cpp" line="47"/>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
@@ -1247,7 +1258,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="145"/>
+        <location filename="../model/imagefileinput.cpp" line="225"/>
         <source>Bild einladen</source>
         <translation>Charger une image</translation>
     </message>
@@ -1656,112 +1667,112 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Charger un fichier de courbe</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="64"/>
+        <location filename="../model/imagefileoutput.cpp" line="65"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="67"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="68"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="69"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>est enregistré en .jp2 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="70"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>est enregistré en .ppm 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="71"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="72"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="73"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="74"/>
+        <location filename="../model/imagefileoutput.cpp" line="75"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="113"/>
+        <location filename="../model/imagefileoutput.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="111"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="395"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="423"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_project.cpp" line="174"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="747"/>
+        <location filename="../model/imagefileoutput.cpp" line="760"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Format de fichier non pris en charge :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="763"/>
+        <location filename="../model/imagefileoutput.cpp" line="776"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour le recadrage ; l&apos;image est enregistrée sans recadrage.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="781"/>
+        <location filename="../model/imagefileoutput.cpp" line="794"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="817"/>
+        <location filename="../model/imagefileoutput.cpp" line="830"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="308"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="312"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="313"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="329"/>
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="330"/>
         <location filename="generated_texts.cpp" line="10"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
@@ -1780,6 +1791,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="338"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
@@ -1815,13 +1827,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Calcul du post-traitement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="136"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="142"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Chargement refusé</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
@@ -1830,52 +1842,54 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="373"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>La taille de l&apos;image ne peut pas être modifiée en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>De nouvelles images ne peuvent pas être chargées en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Les images du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="379"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>En mode module de filtre, les images ne peuvent être renvoyées qu&apos;au module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -1895,7 +1909,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_addons.cpp" line="110"/>
+        <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
@@ -2009,17 +2023,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="331"/>
+        <source>Projekt wird geprüft</source>
+        <translation>Vérification du projet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <source>Das Projekt kann nicht geöffnet werden:</source>
+        <translation>Impossible d&apos;ouvrir le projet :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="437"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <source>Das Projekt enthält keine Bilder.</source>
+        <translation>Le projet ne contient aucune image.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="301"/>
         <source>Undo-Speicherplatz</source>
         <translation>Espace pour les points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
@@ -2622,44 +2652,44 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préréglages intégrés des méthodes de fusion.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="256"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="261"/>
         <source>tooltip HDRSmoothing Groupbox</source>
         <translation>Choix rapide du lissage des cartes de pondération de la méthode choisie.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="320"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="325"/>
         <source>HDROperatorDockWidget nevko</source>
         <translation>&lt;b&gt;Algorithmes de focus stacking&lt;/b&gt;&lt;br/&gt;Choisissez ici la méthode qui fusionne les images de la série en une image nette partout, et réglez ses curseurs. Chaque modification est recalculée aussitôt.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="445"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="450"/>
         <source>Focus Glättung</source>
         <translation>Lissage du focus</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="448"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="453"/>
         <source>individuell</source>
         <translation>personnalisé</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
         <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="462"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="467"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
         <location filename="../gui/hdroperatordockwidget_deghost.cpp" line="52"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget.cpp" line="463"/>
+        <location filename="../gui/hdroperatordockwidget.cpp" line="468"/>
         <source>sehr weich</source>
         <translation>très doux</translation>
     </message>
@@ -3081,148 +3111,148 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="67"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="68"/>
         <source>Focus-Fusions Profile</source>
         <translation>Profils de fusion</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="73"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="74"/>
         <source>tooltip Fusion Profile Combobox</source>
         <translation>Profils de fusion enregistrés ; le choix applique le profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="78"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="79"/>
         <source>tooltip Fusion Profile Save Button</source>
         <translation>Enregistre les réglages actuels comme profil.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="83"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="84"/>
         <source>tooltip Fusion Profile Delete Button</source>
         <translation>Supprime le profil choisi.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="90"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="91"/>
         <source>Profil importieren</source>
         <translation>Importer un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="93"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
         <source>tooltip Fusion Profile Import Button</source>
         <translation>Importe des fichiers de profil (.pfp).</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="94"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="95"/>
         <source>Profil exportieren</source>
         <translation>Exporter le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="97"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="98"/>
         <source>tooltip Fusion Profile Export Button</source>
         <translation>Exporte le profil choisi dans un fichier.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="121"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="122"/>
         <source>Profil auswählen</source>
         <translation>Choisir un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="159"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="161"/>
         <source>Profil speichern</source>
         <translation>Enregistrer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="160"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="162"/>
         <source>Das Profil konnte nicht geschrieben werden:</source>
         <translation>Le profil n&apos;a pas pu être écrit :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="205"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
         <source>Neues Profil</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Profilme benennen</source>
         <translation>Nommer le profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="207"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="209"/>
         <source>Vergeben Sie einen Profil-Namen:</source>
         <translation>Saisissez un nom de profil :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="222"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="224"/>
         <source>Keine Profile aktiv</source>
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="223"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="225"/>
         <source>Es ist kein Profil zum Löschen aktiviert.</source>
         <translation>Aucun profil n&apos;est choisi pour la suppression.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="228"/>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="233"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="230"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="235"/>
         <source>Löschen eines Profiles</source>
         <translation>Supprimer un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="229"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="231"/>
         <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
         <translation>Voulez-vous supprimer le profil « %1 » ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="234"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="236"/>
         <source>Das Profil konnte nicht gelöscht werden:</source>
         <translation>Le profil n&apos;a pas pu être supprimé :</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="252"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="254"/>
         <source>Profile importieren</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="270"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="272"/>
         <source>Fehlercode</source>
         <translation>Code d&apos;erreur</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="274"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="276"/>
         <source>Profil existiert bereits</source>
         <translation>le profil existe déjà</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="277"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="279"/>
         <source>Kopieren fehlgeschlagen</source>
         <translation>échec de la copie</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="284"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="286"/>
         <source>Importierte Profile</source>
         <translation>Profils importés</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="287"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
         <source>Nicht importierte Profile</source>
         <translation>Profils non importés</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="289"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="291"/>
         <source>FusionProfile Import Messagetitle</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="296"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="298"/>
         <source>Keine Profil aktiv</source>
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="297"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="299"/>
         <source>Es ist kein Profil zum Export aktiviert.</source>
         <translation>Aucun profil n&apos;est choisi pour l&apos;exportation.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="303"/>
+        <location filename="../gui/hdroperatordockwidget_profiles.cpp" line="305"/>
         <source>FusionProfile exportieren</source>
         <translation>Exporter le profil</translation>
     </message>
@@ -6143,762 +6173,762 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Fermer la liste des raccourcis</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="81"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="76"/>
         <source>Eine Datei konnte nicht geschrieben werden</source>
         <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="82"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="77"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="113"/>
         <source>Category [Menu]</source>
         <translation>Menu principal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="114"/>
         <source>Category [Other]</source>
         <translation>Vue de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="115"/>
         <source>Category [RawModule]</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="116"/>
         <source>Category [HistoryViewer]</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="117"/>
         <source>Category [HDRAlgorithmBrowser]</source>
         <translation>Navigateur de variantes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="123"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="118"/>
         <source>Category [PaintToolBar]</source>
         <translation>Peinture des pondérations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="124"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="119"/>
         <source>Category [SelectivePainter]</source>
         <translation>Retouche sélective</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="125"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="120"/>
         <source>Category [StencilPainter]</source>
         <translation>Retouche au tampon</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="126"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="121"/>
         <source>Category [GeometryPainter]</source>
         <translation>Peintre de géométrie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="127"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="122"/>
         <source>Category [CropWindow]</source>
         <translation>Recadrage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="129"/>
         <source>[Menu]helpAct</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="130"/>
         <source>[Menu]htmlhelpAct</source>
         <translation>Aide en ligne</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="131"/>
         <source>[Menu]newprojectact</source>
         <translation>Page d&apos;accueil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="132"/>
         <source>[Menu]openProjectAct</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="133"/>
         <source>[Menu]saveProjectAct</source>
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="134"/>
         <source>[Menu]saveProjectAsAct</source>
         <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="135"/>
         <source>[Menu]loadImageAct</source>
         <translation>Charger une image</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="136"/>
         <source>[Menu]loadExposureLatitudeAct</source>
         <translation>Charger une séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="137"/>
         <source>[Menu]saveResultImageAct</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="138"/>
         <source>[Menu]printResultImageAct</source>
         <translation>Imprimer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="139"/>
         <source>[Menu]clipboardResultImageAct</source>
         <translation>Copier l&apos;image finale dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="140"/>
         <source>[Menu]sendResultImageToAct</source>
         <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="141"/>
         <source>[Menu]exportExposureSeriesAct</source>
         <translation>Exporter la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="142"/>
         <source>[Menu]createExposureSeriesAct</source>
         <translation>Créer une série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="143"/>
         <source>[Menu]setUndoAct</source>
         <translation>Définir un point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="144"/>
         <source>[Menu]getUndoAct</source>
         <translation>Revenir au point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="145"/>
         <source>[Menu]timelineWindowAct</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="146"/>
         <source>[Menu]exitAct</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="147"/>
         <source>[Menu]rawModuleAct</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="148"/>
         <source>[Menu]editExposureLatitudeAct</source>
         <translation>Modifier la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="149"/>
         <source>[Menu]editWeightMapsAct</source>
         <translation>Modifier les cartes de pondération</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="150"/>
         <source>[Menu]postProcessingAct</source>
         <translation>Tone mapping/post-traitement</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="151"/>
         <source>[Menu]rawDevelopmentAct</source>
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="152"/>
         <source>[Menu]restoreDefaultWindowStateAct</source>
         <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="153"/>
         <source>[Menu]propertiesAct</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="154"/>
         <source>[Menu]batchProcessingAct</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="155"/>
         <source>[Menu]homepageAct</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="156"/>
         <source>[Menu]aboutAct</source>
         <translation>À propos de Nevko</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="157"/>
         <source>[Menu]showInfoAct</source>
         <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="158"/>
         <source>[Menu]showExifAct</source>
         <translation>Données Exif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="159"/>
         <source>[Menu]showHistogramMenuAct</source>
         <translation>Histogramme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="160"/>
         <source>[Menu]showFullscreenAct</source>
         <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="161"/>
         <source>[Menu]frameColorAct</source>
         <translation>Changer la couleur du cadre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="162"/>
         <source>[Other]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="163"/>
         <source>[Other]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="164"/>
         <source>[Other]zoomFitToScreen</source>
         <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="165"/>
         <source>[Other]zoomActualSize</source>
         <translation>Taille réelle 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="166"/>
         <source>[Other]magnifierLock</source>
         <translation>Verrouiller/libérer la loupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="167"/>
         <source>[RawModule]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="168"/>
         <source>[RawModule]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="169"/>
         <source>[HistoryViewer]previousPage</source>
         <translation>Page précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="170"/>
         <source>[HistoryViewer]nextPage</source>
         <translation>Page suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="171"/>
         <source>[HistoryViewer]toStart</source>
         <translation>Au début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="172"/>
         <source>[HistoryViewer]toEnd</source>
         <translation>À la fin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="173"/>
         <source>[HistoryViewer]toPrev</source>
         <translation>Entrée précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="174"/>
         <source>[HistoryViewer]toNext</source>
         <translation>Entrée suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="175"/>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="176"/>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="177"/>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="178"/>
         <source>[HDRAlgorithmBrowser]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="179"/>
         <source>[HDRAlgorithmBrowser]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="180"/>
         <source>[HDRAlgorithmBrowser]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="181"/>
         <source>[HDRAlgorithmBrowser]toStart</source>
         <translation>Au début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="182"/>
         <source>[HDRAlgorithmBrowser]toCenter</source>
         <translation>Au centre</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="183"/>
         <source>[HDRAlgorithmBrowser]select</source>
         <translation>Choisir la variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="184"/>
         <source>[HDRAlgorithmBrowser]delete</source>
         <translation>Supprimer la variante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="185"/>
         <source>[HDRAlgorithmBrowser]compress</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="186"/>
         <source>[HDRAlgorithmBrowser]reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="187"/>
         <source>[PaintToolBar]paintColorRedAct</source>
         <translation>Couleur rouge</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="188"/>
         <source>[PaintToolBar]paintColorGreenAct</source>
         <translation>Couleur verte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="189"/>
         <source>[PaintToolBar]paintColorBlueAct</source>
         <translation>Couleur bleue</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="190"/>
         <source>[PaintToolBar]paintBrushAct</source>
         <translation>Pinceau</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="191"/>
         <source>[PaintToolBar]paintStampAct</source>
         <translation>Tampon</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="192"/>
         <source>[PaintToolBar]paintSoftenAct</source>
         <translation>Adoucir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="193"/>
         <source>[PaintToolBar]paintFlatAct</source>
         <translation>Aplanir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="194"/>
         <source>[PaintToolBar]paintEraseAct</source>
         <translation>Gomme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="195"/>
         <source>[PaintToolBar]paintSizeMinusAct</source>
         <translation>Pinceau plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="196"/>
         <source>[PaintToolBar]paintSizePlusAct</source>
         <translation>Pinceau plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="197"/>
         <source>[PaintToolBar]paintSizeSmallAct</source>
         <translation>Pinceau petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="198"/>
         <source>[PaintToolBar]paintSizeSmallMediumAct</source>
         <translation>Pinceau petit à moyen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="199"/>
         <source>[PaintToolBar]paintSizeMediumAct</source>
         <translation>Pinceau moyen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="200"/>
         <source>[PaintToolBar]paintSizeMediumLargeAct</source>
         <translation>Pinceau moyen à grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="201"/>
         <source>[PaintToolBar]paintSizeLargeAct</source>
         <translation>Pinceau grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="202"/>
         <source>[PaintToolBar]paintFullDeGhostAct</source>
         <translation>Supprimer les images fantômes partout</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="203"/>
         <source>[PaintToolBar]paintFullEraseAct</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="204"/>
         <source>[SelectivePainter]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="205"/>
         <source>[SelectivePainter]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="206"/>
         <source>[SelectivePainter]zoom1To1</source>
         <translation>Taille réelle 1:1</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="207"/>
         <source>[SelectivePainter]paintModeAdd</source>
         <translation>Ajouter au masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="208"/>
         <source>[SelectivePainter]paintModeAddClip</source>
         <translation>Ajouter au masque aux bords</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="209"/>
         <source>[SelectivePainter]paintModeSubtract</source>
         <translation>Retirer du masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="210"/>
         <source>[SelectivePainter]paintModeSubtractClip</source>
         <translation>Retirer du masque aux bords</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="211"/>
         <source>[SelectivePainter]paintModeSmooth</source>
         <translation>Lisser le masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="212"/>
         <source>[SelectivePainter]paintModePick</source>
         <translation>Prélever la couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="213"/>
         <source>[SelectivePainter]paintModeFill</source>
         <translation>Remplir la zone</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="214"/>
         <source>[SelectivePainter]brushModeFill</source>
         <translation>Pinceau : remplir</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="215"/>
         <source>[SelectivePainter]brushModeRaycast</source>
         <translation>Pinceau : rayons</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="216"/>
         <source>[SelectivePainter]brushSizeMinusB</source>
         <translation>Pinceau plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="217"/>
         <source>[SelectivePainter]brushSizePlusB</source>
         <translation>Pinceau plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="218"/>
         <source>[SelectivePainter]brushOpacityMinus</source>
         <translation>Moins d&apos;opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="219"/>
         <source>[SelectivePainter]brushOpacityPlus</source>
         <translation>Plus d&apos;opacité</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="220"/>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
         <translation>Détection des bords plus faible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="221"/>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
         <translation>Détection des bords plus forte</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="222"/>
         <source>[SelectivePainter]brushSoftnessMinus</source>
         <translation>Pinceau plus dur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="223"/>
         <source>[SelectivePainter]brushSoftnessPlus</source>
         <translation>Pinceau plus doux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="224"/>
         <source>[SelectivePainter]undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="225"/>
         <source>[SelectivePainter]toggleMaskOpacity</source>
         <translation>Basculer l&apos;opacité du masque</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="226"/>
         <source>[StencilPainter]zoomIn</source>
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="227"/>
         <source>[StencilPainter]zoomOut</source>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="228"/>
         <source>[StencilPainter]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="229"/>
         <source>[StencilPainter]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="230"/>
         <source>[StencilPainter]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="231"/>
         <source>[StencilPainter]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="232"/>
         <source>[StencilPainter]selectPrevious</source>
         <translation>Gabarit précédent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="233"/>
         <source>[StencilPainter]selectNext</source>
         <translation>Gabarit suivant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="234"/>
         <source>[StencilPainter]enableStencils</source>
         <translation>Gabarits activés/désactivés</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="235"/>
         <source>[StencilPainter]newStencil</source>
         <translation>Nouveau gabarit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="236"/>
         <source>[StencilPainter]deleteSelected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="237"/>
         <source>[StencilPainter]sizePlus</source>
         <translation>Plus grand</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="238"/>
         <source>[StencilPainter]sizeMinus</source>
         <translation>Plus petit</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="239"/>
         <source>[GeometryPainter]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="240"/>
         <source>[GeometryPainter]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="241"/>
         <source>[GeometryPainter]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="242"/>
         <source>[GeometryPainter]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="243"/>
         <source>[GeometryPainter]selectPrevious</source>
         <translation>Forme précédente</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="244"/>
         <source>[GeometryPainter]selectNext</source>
         <translation>Forme suivante</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="245"/>
         <source>[GeometryPainter]deleteSelected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="246"/>
         <source>[GeometryPainter]displayNone</source>
         <translation>N&apos;afficher aucune forme</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="247"/>
         <source>[GeometryPainter]displaySelected</source>
         <translation>Afficher la forme choisie</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="253"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="248"/>
         <source>[GeometryPainter]displayAll</source>
         <translation>Afficher toutes les formes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="254"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="249"/>
         <source>[CropWindow]moveLeft</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="255"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="250"/>
         <source>[CropWindow]moveRight</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="256"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="251"/>
         <source>[CropWindow]moveUp</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="257"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="252"/>
         <source>[CropWindow]moveDown</source>
         <translation>Vers le bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="267"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="262"/>
         <source>Shortcut Title</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="318"/>
         <source>KEY_PgU</source>
         <translation>Page préc.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="319"/>
         <source>KEY_PgD</source>
         <translation>Page suiv.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="320"/>
         <source>KEY_Up</source>
         <translation>Flèche haut</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="321"/>
         <source>KEY_Down</source>
         <translation>Flèche bas</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="322"/>
         <source>KEY_Left</source>
         <translation>Flèche gauche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="323"/>
         <source>KEY_Right</source>
         <translation>Flèche droite</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="324"/>
         <source>KEY_Shift</source>
         <translation>Maj</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="325"/>
         <source>KEY_Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="326"/>
         <source>KEY_Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="332"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="327"/>
         <source>KEY_Del</source>
         <translation>Suppr</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="333"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="328"/>
         <source>KEY_Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="334"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="329"/>
         <source>KEY_Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="335"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="330"/>
         <source>KEY_Home</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="336"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="331"/>
         <source>KEY_End</source>
         <translation>Fin</translation>
     </message>
@@ -7133,40 +7163,50 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>IExposure</name>
     <message>
-        <location filename="../model/exposure.cpp" line="101"/>
+        <location filename="../model/exposure.cpp" line="96"/>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
-        <location filename="../model/exposureseries_add.cpp" line="277"/>
+        <location filename="../model/exposureseries_add.cpp" line="289"/>
         <location filename="../model/exposureseries_fusion.cpp" line="116"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="51"/>
+        <location filename="../model/imagefileinput.cpp" line="54"/>
         <source>Warnung beim Lesen (%1): %2</source>
         <translation>Avertissement à la lecture (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="56"/>
+        <location filename="../model/imagefileinput.cpp" line="59"/>
         <source>unbekannter Fehler</source>
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="57"/>
+        <location filename="../model/imagefileinput.cpp" line="61"/>
+        <source>Datei unvollständig oder beschädigt (%1): %2</source>
+        <translation>Fichier incomplet ou endommagé (%1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="63"/>
+        <source>Nicht genug Arbeitsspeicher zum Lesen des Bildes (%1): %2</source>
+        <translation>Mémoire insuffisante pour lire l&apos;image (%1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../model/imagefileinput.cpp" line="65"/>
         <source>Datei beschädigt oder nicht lesbar (%1): %2</source>
         <translation>Fichier endommagé ou illisible (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="221"/>
+        <location filename="../model/imagefileinput.cpp" line="304"/>
         <source>Bild zu groß (%1 x %2 Pixel, höchstens %3 Pixel je Seite): %4</source>
         <translation>Image trop grande (%1 x %2 pixels, au plus %3 pixels par côté) : %4</translation>
     </message>
     <message>
-        <location filename="../model/imagefileinput.cpp" line="234"/>
+        <location filename="../model/imagefileinput.cpp" line="86"/>
         <source>Nicht genug Arbeitsspeicher für das Bild (%1 MB nötig, %2 MB verfügbar): %3</source>
         <translation>Mémoire insuffisante pour l&apos;image (%1 Mo nécessaires, %2 Mo disponibles) : %3</translation>
     </message>
@@ -9629,8 +9669,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="269"/>
-        <location filename="../model/imagefileoutput.cpp" line="555"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
+        <location filename="../model/imagefileoutput.cpp" line="568"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -9638,14 +9678,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
-        <location filename="../gui/hdrshortcutwindow.cpp" line="270"/>
-        <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
+        <location filename="../model/imagefileoutput.cpp" line="570"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="557"/>
+        <location filename="../model/imagefileoutput.cpp" line="570"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -9655,7 +9695,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <name>ProgressWindowTitle</name>
     <message>
         <location filename="../model/exposure_loading.cpp" line="361"/>
-        <location filename="../model/exposureseries_add.cpp" line="271"/>
+        <location filename="../model/exposureseries_add.cpp" line="283"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -9666,7 +9706,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chargement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_add.cpp" line="304"/>
+        <location filename="../model/exposureseries_add.cpp" line="315"/>
         <source>Bildvorbereitung</source>
         <translation>Préparation des images</translation>
     </message>
@@ -9708,7 +9748,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Développement RAW</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="166"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="167"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -9723,18 +9763,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="418"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="458"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="492"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="309"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="323"/>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
@@ -9761,7 +9802,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Recadrage des données d&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/texturecatalogue.cpp" line="49"/>
+        <location filename="../model/texturecatalogue.cpp" line="253"/>
         <source>Systemtexturen werden geladen...</source>
         <translation>Chargement des textures système...</translation>
     </message>
@@ -9781,7 +9822,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chargement de la base de textures</translation>
     </message>
     <message>
-        <location filename="../model/usertexturefromimage.cpp" line="222"/>
+        <location filename="../model/usertexturefromimage.cpp" line="224"/>
         <source>Textur erzeugen</source>
         <translation>Création de la texture</translation>
     </message>
