@@ -47,7 +47,7 @@ def marked_messages(root, extra):
             path = os.path.normpath(os.path.join(tmp, name))
             if path == generated:
                 return "%s (planted or generated)" % ", ".join(extra) if extra else texts.GENERATED_TEXTS
-            return "%s:%s" % (os.path.relpath(path, root), line)
+            return "%s:%s" % (texts.shown_path(path, root), line)
 
         messages = {key: where(value[2]) for key, value in found.items()}
     # The generated file's entries: name the macro use or the definition file itself.

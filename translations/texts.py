@@ -131,6 +131,13 @@ _DEFINE_RE = re.compile(
     re.M)
 
 
+def shown_path(path, root):
+    """A file's name as the messages give it: relative to the tree when inside it, else whole."""
+    path = os.path.abspath(path)
+    rel = os.path.relpath(path, root)
+    return path if rel == os.pardir or rel.startswith(os.pardir + os.sep) else rel
+
+
 def macro_texts(root, extra=()):
     """[(context, source, file, line)] of the uses of the project's macros that wrap a
     translation marker with a fixed context, e.g. #define NEVKO_TEXT(t) QT_TRANSLATE_NOOP("C", t),
@@ -148,7 +155,7 @@ def macro_texts(root, extra=()):
                 if value is None:
                     continue  # a use with a non-literal argument marks nothing
                 line = text.count("\n", 0, use.start()) + 1
-                found.append((context, value, os.path.relpath(path, root), line))
+                found.append((context, value, shown_path(path, root), line))
     return found
 
 
