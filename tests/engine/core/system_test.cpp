@@ -354,6 +354,11 @@ TEST_F(SystemInitTest, ReleaseFreesEveryEngineBuffer) {
         RZ_UI_AllocTextureData(slot, 8, 4, 6, 2);
         ASSERT_NE(RZ_UI_GetTexturePointer(slot), nullptr);
     }
+    // Blocks an earlier test of this process left in these globals are freed first (the
+    // release frees the ones set here, not what was there before).
+    std::free(RZ_Brush_buffer);
+    std::free(RZ_SP_CreateMaskBuffer);
+    RZ_FXMaskBufferFree();
     RZ_Brush_buffer = static_cast<unsigned int*>(std::malloc(129 * 129 * 4));
     RZ_SP_CreateMaskBuffer = static_cast<uint16_t*>(std::malloc(16 * 3 * 2));
     RZ_SP_CreateMaskBufferSizeX = 4;
