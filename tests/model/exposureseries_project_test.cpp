@@ -601,8 +601,9 @@ TEST_F(SeriesProject, EmptyProjectOnlyAsTheProgramSavedIt)
         EXPECT_EQ(target.LastProjectError(), !c.loads) << target.LastProjectErrorText().toStdString();
         EXPECT_EQ(target.GetCount(), c.loads ? 0 : 1);
         EXPECT_EQ(log.Has(10, "Das Projekt enthält keine Bilder.", 1), c.loads);
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_EQ(target.LastProjectErrorText(), QStringLiteral("Ungültige Anzahl Bilder in der Projektdatei: 0"));
+        }
     }
 }
 

@@ -751,7 +751,7 @@ namespace {
 
 // The valid progressive JPEG of the shared reproducers with its frame header set to
 // 16383 x 16383: 2 KB that decode into 805 MB (1.6 GB of coefficients in the decoder).
-QByteArray HugeHeaderOnlyJpeg()
+[[maybe_unused]] QByteArray HugeHeaderOnlyJpeg()
 {
     QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
                                                 "jpeg_progressive_10000x10000_header_read_refused_insufficient_memory.jpg"));
