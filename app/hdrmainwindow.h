@@ -38,6 +38,7 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -739,11 +740,15 @@ public:
     // removal.
     void RemoveUnusedImagesFromExposureSeries();
     // Mean of a 16-bit weight map (0 .. 65535) of w x h values; 0 for none.
-    static float GetAverageWeightFromExposure(const unsigned short* weights, int width, int height);
-    // Mean of the weight times the local contrast of the image, 0 .. 65535.
-    static float GetAverageWeightSharpenessFromExposure(const unsigned short* image,
-                                                        const unsigned short* weights, int width,
-                                                        int height);
+    static double GetAverageWeightFromExposure(const unsigned short* weights, int width, int height);
+    // Mean over the sampled pixels of the weight times the pixel's relative sharpness
+    // (eighth root, 0 .. 1) in the RGB16 image; 0 for none or without scratch memory.
+    static double GetAverageWeightSharpenessFromExposure(const unsigned short* image,
+                                                         const unsigned short* weights, int width,
+                                                         int height);
+    // Grid step of the sharpness statistic for a picture of `pixels` pixels: 1 up to
+    // 999,999, then 2, 3, 4 and 5 from 20,000,000 on.
+    static int SharpnessSamplingStep(uint64_t pixels);
     // The threshold of the significance test for n usable exposures.
     static float SignificanceThreshold(int usable);
 

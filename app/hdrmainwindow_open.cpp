@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
+#include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrinfodockwidget.h"
@@ -295,36 +297,78 @@ float HDRMainWindow::SignificanceThreshold(int usable)
     return 655.35f / std::max(1.0f, std::sqrt(static_cast<float>(usable)));
 }
 
-float HDRMainWindow::GetAverageWeightFromExposure(const unsigned short* weights, int width, int height)
+double HDRMainWindow::GetAverageWeightFromExposure(const unsigned short* weights, int width, int height)
 {
     if (!weights || width <= 0 || height <= 0)
-        return 0.0f;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    double sum = 0.0;
-    for (size_t i = 0; i < count; ++i)
+        return 0.0;
+    const uint64_t count = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    uint64_t sum = 0;
+    for (uint64_t i = 0; i < count; ++i)
         sum += weights[i];
-    return static_cast<float>(sum / static_cast<double>(count));
+    return static_cast<double>(sum) / static_cast<double>(count);
 }
 
-float HDRMainWindow::GetAverageWeightSharpenessFromExposure(const unsigned short* image,
-                                                            const unsigned short* weights, int width, int height)
+int HDRMainWindow::SharpnessSamplingStep(uint64_t pixels)
 {
-    // The weight of each pixel times its local contrast (the largest difference of its
-    // green value to the right and lower neighbour, 0 .. 1), averaged.
-    if (!image || !weights || width <= 1 || height <= 1)
-        return 0.0f;
-    double sum = 0.0;
-    for (int y = 0; y < height - 1; ++y) {
-        for (int x = 0; x < width - 1; ++x) {
-            const size_t i = static_cast<size_t>(y) * width + x;
-            const int g = image[i * 3 + 1];
-            const int right = image[(i + 1) * 3 + 1];
-            const int below = image[(i + width) * 3 + 1];
-            const int contrast = std::max(std::abs(g - right), std::abs(g - below));
-            sum += static_cast<double>(weights[i]) * contrast / 65535.0;
+    // Large pictures are sampled on a coarser grid so the test stays quick.
+    if (pixels <= 999999)
+        return 1;
+    if (pixels <= 4999999)
+        return 2;
+    if (pixels <= 9999999)
+        return 3;
+    if (pixels <= 19999999)
+        return 4;
+    return 5;
+}
+
+double HDRMainWindow::GetAverageWeightSharpenessFromExposure(const unsigned short* image,
+                                                             const unsigned short* weights, int width, int height)
+{
+    // Each sampled pixel's sharpness is the summed absolute difference of R + G + B to its
+    // eight neighbours (coordinates clamped at the borders); it is scaled by the largest
+    // sharpness found, compressed by an eighth root and weighs the pixel's weight.
+    if (!image || !weights || width <= 0 || height <= 0)
+        return 0.0;
+    const uint64_t n = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    const int step = SharpnessSamplingStep(n);
+    auto* sharpness = static_cast<float*>(RZ_UpdateBuffer(n * sizeof(float)));
+    if (!sharpness)
+        return 0.0;
+    auto level = [&](int x, int y) {
+        const unsigned short* p = image + (static_cast<size_t>(y) * width + x) * 3;
+        return static_cast<int>(p[0]) + p[1] + p[2];
+    };
+    float largest = 0.0f;
+    for (int y = 0; y < height; y += step) {
+        for (int x = 0; x < width; x += step) {
+            const int c = level(x, y);
+            int sum = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int ny = std::clamp(y + dy, 0, height - 1);
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx == 0 && dy == 0)
+                        continue;
+                    sum += std::abs(level(std::clamp(x + dx, 0, width - 1), ny) - c);
+                }
+            }
+            const float value = static_cast<float>(sum);
+            sharpness[static_cast<size_t>(y) * width + x] = value;
+            largest = std::max(largest, value);
         }
     }
-    return static_cast<float>(sum / (static_cast<double>(width - 1) * (height - 1)));
+    const float k = largest > 0.0f ? 1.0f / largest : 999.99994f;
+    double total = 0.0;
+    uint64_t sampled = 0;
+    for (int y = 0; y < height; y += step) {
+        for (int x = 0; x < width; x += step) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            const float root = std::sqrt(std::sqrt(std::sqrt(sharpness[i] * k)));
+            total += static_cast<double>(weights[i]) * root;
+            ++sampled;
+        }
+    }
+    return total / static_cast<double>(std::max<uint64_t>(sampled, 1));
 }
 
 void HDRMainWindow::RemoveUnusedImagesFromExposureSeries()
@@ -364,7 +408,7 @@ void HDRMainWindow::RemoveUnusedImagesFromExposureSeries()
             ++nr;
             if (!e->m_bActive || e->m_bSynthetic)
                 continue;
-            const float v = value(e);
+            const double v = value(e);
             std::printf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f", nr, contentBased ? 65535.0f : v,
                         contentBased ? v : 65535.0f, v, threshold);
             if (v < threshold) {

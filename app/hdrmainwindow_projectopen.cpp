@@ -17,6 +17,7 @@
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
+#include "engine/frame/RZ_colormap.h"
 #include "gui/comparedockwidget.h"
 #include "gui/cropwindow.h"
 #include "gui/geometrypainter.h"
@@ -225,6 +226,7 @@ bool HDRMainWindow::newProject()
     editExposureLatitude();
     hideAllSubWindows();
     RZ_ClearBuffer();
+    RZ_free_TMcalcColmap();
     log.Step("hideAllSubWindows()");
 
     if (COptions* options = COptions::getInstancePtr())

@@ -19,6 +19,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
+#include "engine/frame/RZ_colormap.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrexposurelabel.h"
@@ -125,6 +126,21 @@ private slots:
     // answer: the save question's choice (0 "Ja", 1 "Nein", -1 "Abbrechen"); save: where
     // "Ja" saves ("" never saved: save-as, answered by saveAs; "bad": a folder that cannot
     // be written).
+    // A new project gives back the tone-mapping colour map's work buffers.
+    void colourMapBuffersAreFreed()
+    {
+        CProjectFixture f(&m_Window);
+        f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(false);  // nothing to save: no question
+        QCOMPARE(RZ_alloc_TMcalcColmap(64, 48), 0);
+        QCOMPARE(st_sizex, 64);
+        QVERIFY(f.w()->newProject());
+        QCOMPARE(st_sizex, 0);
+        QCOMPARE(st_sizey, 0);
+        QVERIFY(!st_lumpic && !st_colmap2);
+        QVERIFY(!f.w()->m_pExposureSeries);
+    }
+
     void saveQuestion_data()
     {
         QTest::addColumn<bool>("changed");

@@ -15,6 +15,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "app/hdrmainwindow.h"
 #include "apptestsupport.h"
 #include "engine/core/RZ_settings.h"
@@ -294,6 +299,81 @@ private slots:
     }
 
     // ---- Significance test ------------------------------------------------------------------
+
+    // The weight statistic adds the map as whole numbers and divides in double precision.
+    void averageWeightIsTheExactMean()
+    {
+        const unsigned short map[] = {65535, 65535, 1};
+        QCOMPARE(HDRMainWindow::GetAverageWeightFromExposure(map, 3, 1), 131071.0 / 3.0);
+        const unsigned short zero[] = {0, 0, 0, 0};
+        QCOMPARE(HDRMainWindow::GetAverageWeightFromExposure(zero, 2, 2), 0.0);
+    }
+
+    // A 3 x 3 picture, black but for two opposite corners of other colours and the same
+    // R + G + B = 3000. With the eight neighbours clamped at the borders a corner's
+    // sharpness is 5 x 3000 (its outside neighbours are itself), the two edge pixels beside
+    // it see it twice (6000), the centre sees both corners (6000), the other two corners
+    // see nothing; the largest is 15000.
+    void sharpnessStatisticOnASmallPicture()
+    {
+        std::vector<unsigned short> rgb(9 * 3, 0);
+        rgb[0] = 1000;
+        rgb[1] = 500;
+        rgb[2] = 1500;
+        rgb[8 * 3] = 3000;
+        const unsigned short weights[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+        const double edge = std::pow(6000.0 / 15000.0, 0.125);
+        const double expected = (1000.0 + 9000.0 + (2000.0 + 4000.0 + 5000.0 + 6000.0 + 8000.0) * edge) / 9.0;
+        QVERIFY(qAbs(HDRMainWindow::GetAverageWeightSharpenessFromExposure(rgb.data(), weights, 3, 3) - expected) <
+                1e-6 * expected);
+
+        // A flat picture has no sharpness anywhere: every term is 0.
+        std::vector<unsigned short> flat(9 * 3, 20000);
+        QCOMPARE(HDRMainWindow::GetAverageWeightSharpenessFromExposure(flat.data(), weights, 3, 3), 0.0);
+    }
+
+    // Larger pictures use only pixels on a grid of step b. One bright pixel at (1, 1) in a
+    // black picture with full weights: with b = 1 it is the sharpest (8 x 3000) and its
+    // eight neighbours see it once (3000); with b = 2 it is skipped and the sampled pixels
+    // (0,0), (2,0), (0,2), (2,2) see it once, which is then the largest; with b = 3 only
+    // (0,0) does.
+    void sharpnessStatisticSamplesLargePictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("sum");      // of weight x (sharpness / largest)^(1/8)
+        QTest::addColumn<double>("sampled");  // pixels on the grid
+        QTest::newRow("999,999 pixels, every pixel")
+            << 999 << 1001 << 65535.0 * (1.0 + 8.0 * std::pow(1.0 / 8.0, 0.125)) << 999.0 * 1001.0;
+        QTest::newRow("1,000,000 pixels, every second") << 1000 << 1000 << 4.0 * 65535.0 << 500.0 * 500.0;
+        QTest::newRow("5,000,000 pixels, every third") << 2000 << 2500 << 65535.0 << 667.0 * 834.0;
+    }
+
+    void sharpnessSamplingStepBoundaries()
+    {
+        const std::pair<uint64_t, int> cases[] = {{1, 1},         {999999, 1},   {1000000, 2},  {4999999, 2},
+                                                  {5000000, 3},   {9999999, 3},  {10000000, 4}, {19999999, 4},
+                                                  {20000000, 5}, {400000000, 5}};
+        for (const auto& [pixels, step] : cases)
+            QCOMPARE(HDRMainWindow::SharpnessSamplingStep(pixels), step);
+    }
+
+    void sharpnessStatisticSamplesLargePictures()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, sum);
+        QFETCH(double, sampled);
+        const size_t n = size_t(width) * height;
+        std::vector<unsigned short> rgb(n * 3, 0);
+        if (height > 1)
+            std::fill_n(rgb.begin() + (size_t(width) + 1) * 3, 3, 1000);
+        std::vector<unsigned short> weights(n, 65535);
+        const double got = HDRMainWindow::GetAverageWeightSharpenessFromExposure(rgb.data(), weights.data(), width,
+                                                                                  height);
+        QVERIFY2(qAbs(got - sum / sampled) <= 1e-6 * sum / sampled,
+                 qPrintable(QString("%1 instead of %2").arg(got, 0, 'g', 10).arg(sum / sampled, 0, 'g', 10)));
+    }
 
     void significanceTestWithoutUsableExposuresFindsNothing()
     {
