@@ -161,6 +161,21 @@ SCropResult CResultSaveServices::ShowResultCropWindow()
     return result;
 }
 
+unsigned short* CResultSaveServices::PostProcessingBuffer()
+{
+    // Only in the post-processing stage, and only at the working size the save writes (a
+    // chain output of the other size would be read past its end).
+    const CExposureSeries* series = g_pExposureSeries;
+    int width = 0, height = 0;
+    const unsigned short* output = m_pWindow->GetActualPPBuffer(&width, &height);
+    if (!output || !series)
+        return nullptr;
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    const QSize working(static_cast<int>(preview ? series->m_uiPreviewWidth : series->m_uiWidth),
+                        static_cast<int>(preview ? series->m_uiPreviewHeight : series->m_uiHeight));
+    return QSize(width, height) == working ? const_cast<unsigned short*>(output) : nullptr;
+}
+
 void CResultSaveServices::TogglePreviewMode()
 {
     m_pWindow->TogglePreviewModeButton();

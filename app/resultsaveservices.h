@@ -22,14 +22,15 @@ public:
 };
 
 // The window's own answers. The crop window has no view or controls yet: it answers
-// "accepted, no crop, no caption". No post-processing chain exists yet: no picture.
+// "accepted, no crop, no caption". The chain's output is the picture the post-processing
+// stage shows.
 class CResultSaveServices : public IResultSaveServices
 {
 public:
     explicit CResultSaveServices(HDRMainWindow* window) : m_pWindow(window) {}
     SCropResult ShowResultCropWindow() override;
     void TogglePreviewMode() override;
-    unsigned short* PostProcessingBuffer() override { return nullptr; }
+    unsigned short* PostProcessingBuffer() override;
 
 private:
     HDRMainWindow* m_pWindow;
