@@ -1,8 +1,8 @@
-// What saving the result asks of parts of the main window that arrive with later work:
-// the result crop window, the central view's preview-mode switch (whose handler
-// recomputes fusion and post-processing at the new size before it returns) and the
-// post-processing chain's output picture. The main window installs
-// CResultSaveServices; tests install their own answers. GUI thread.
+// What saving the result asks of other parts of the main window: the result crop window,
+// the central view's preview-mode switch (whose handler recomputes fusion and
+// post-processing at the new size before it returns) and the post-processing chain's
+// output picture. The main window installs CResultSaveServices; tests install their own
+// answers. GUI thread.
 #pragma once
 
 #include "model/croprecord.h"

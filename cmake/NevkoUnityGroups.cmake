@@ -408,13 +408,14 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
+  tests/app/hdrmainwindow_photographerpath_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
-  tests/app/hdrmainwindow_style_test.cpp
-  tests/app/hdrmainwindow_undo_test.cpp)
+  tests/app/hdrmainwindow_style_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
 
 nevko_unity_group(nevko_bench

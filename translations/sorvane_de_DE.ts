@@ -1279,7 +1279,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="262"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1388,7 +1388,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +1397,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1723,15 +1723,15 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
@@ -1785,34 +1785,34 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>Ergebnisbild speichern</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="291"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="315"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
     </message>
@@ -1845,11 +1845,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -1894,152 +1894,152 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
         <source>Bildsequenz laden</source>
         <translation>Bildsequenz laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Methode auswählen?</source>
         <translation>Methode auswählen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Gewichtsbasiert</source>
         <translation>Gewichtsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Inhaltsbasiert</source>
         <translation>Inhaltsbasiert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Entfernen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Neu Laden</source>
         <translation>Neu Laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
         <source>Nicht neu laden</source>
         <translation>Nicht neu laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="437"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -9753,7 +9753,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
     </message>
@@ -9763,13 +9763,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="330"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="492"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

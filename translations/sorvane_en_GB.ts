@@ -1279,7 +1279,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="262"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -1388,7 +1388,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +1397,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1723,15 +1723,15 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
@@ -1785,34 +1785,34 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="291"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="315"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
     </message>
@@ -1845,11 +1845,11 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1894,152 +1894,152 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
         <source>Bildsequenz laden</source>
         <translation>Load picture series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>At most %1 pictures can be loaded.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Methode auswählen?</source>
         <translation>Choose a method?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Which method do you want to use for the significance test?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Gewichtsbasiert</source>
         <translation>Weight based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Inhaltsbasiert</source>
         <translation>Content based</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Significance test</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>No unused pictures found</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>No unused pictures could be found.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Remove unused picture?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Remove unused pictures?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused picture found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Do you want to remove the unused pictures found from memory?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing insignificant pictures...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Load the reduced picture series?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Do you want to load the reduced picture series again?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Neu Laden</source>
         <translation>Reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
         <source>Nicht neu laden</source>
         <translation>Do not reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="437"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -9753,7 +9753,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -9763,13 +9763,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="330"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="492"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

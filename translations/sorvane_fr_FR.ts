@@ -1279,7 +1279,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="262"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -1388,7 +1388,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +1397,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1723,15 +1723,15 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="324"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
@@ -1785,34 +1785,34 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="289"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="111"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="304"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="310"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>Ergebnisbild speichern</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="290"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle avant l&apos;envoi ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="291"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="315"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
@@ -1845,11 +1845,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1894,152 +1894,152 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="79"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="81"/>
         <source>Bildsequenz laden</source>
         <translation>Charger une série d&apos;images</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="94"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="96"/>
         <source>Hinweis</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="95"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <source>Es können maximal %1 Bilder geladen werden.</source>
         <translation>Au plus %1 images peuvent être chargées.</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="261"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
         <source>Methode auswählen?</source>
         <translation>Choisir une méthode ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
         <translation>Quelle méthode voulez-vous utiliser pour le test de signification ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Gewichtsbasiert</source>
         <translation>Basée sur les poids</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <source>Inhaltsbasiert</source>
         <translation>Basée sur le contenu</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="113"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="405"/>
         <source>Signifikanz-Prüfung</source>
         <translation>Test de signification</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="425"/>
         <source>Keine ungenutzten Bilder gefunden</source>
         <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
         <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutztes Bild entfernen?</source>
         <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="430"/>
         <source>Ungenutzte Bilder entfernen?</source>
         <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="388"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="432"/>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="433"/>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
         <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="392"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="443"/>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Suppression des images non significatives...</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="416"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="460"/>
         <source>Reduzierte Bildasequenz laden?</source>
         <translation>Charger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
         <translation>Voulez-vous recharger la série d&apos;images réduite ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="417"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="461"/>
         <source>Neu Laden</source>
         <translation>Recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_open.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_open.cpp" line="462"/>
         <source>Nicht neu laden</source>
         <translation>Ne pas recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="109"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="437"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -9753,7 +9753,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
@@ -9763,13 +9763,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="330"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="418"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="492"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
