@@ -43,7 +43,7 @@ report() {
       name = line; sub(/ .*$/, "", name)
       secs = $(NF - 1)
       printf "%10.2f s  %-15s %s\n", secs, stage, name
-    }' "$log" | sort -rn | head -n 10 | sed 's/^/  /'
+    }' "$log" | sort -rn | awk 'NR <= 10 { print "  " $0 }'
 }
 
 if [ "${1:-}" = --report ]; then
