@@ -1,5 +1,7 @@
 #include "model/tiffexif.h"
 
+#include "model/tiffbytes.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -36,27 +38,10 @@ struct SEntry {
     QByteArray raw;
 };
 
-unsigned Get16(const QByteArray& d, qsizetype at)
-{
-    return uchar(d[at]) | (uchar(d[at + 1]) << 8);
-}
-
-quint32 Get32(const QByteArray& d, qsizetype at)
-{
-    return Get16(d, at) | (quint32(Get16(d, at + 2)) << 16);
-}
-
-void Append16(QByteArray& d, unsigned v)
-{
-    d.append(char(v & 0xff));
-    d.append(char((v >> 8) & 0xff));
-}
-
-void Append32(QByteArray& d, quint32 v)
-{
-    Append16(d, v & 0xffff);
-    Append16(d, v >> 16);
-}
+using tiffbytes::Append16;
+using tiffbytes::Append32;
+using tiffbytes::Get16;
+using tiffbytes::Get32;
 
 QByteArray Long(quint32 v)
 {

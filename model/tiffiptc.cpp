@@ -1,5 +1,7 @@
 #include "model/tiffiptc.h"
 
+#include "model/tiffbytes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -51,21 +53,9 @@ QByteArray BuildIptcBlock(FIBITMAP* bitmap)
     return block;
 }
 
-unsigned Get16(const QByteArray& d, qsizetype at)
-{
-    return uchar(d[at]) | (uchar(d[at + 1]) << 8);
-}
-
-quint32 Get32(const QByteArray& d, qsizetype at)
-{
-    return Get16(d, at) | (quint32(Get16(d, at + 2)) << 16);
-}
-
-void Put32(QByteArray& d, qsizetype at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        d[at + i] = char((v >> (8 * i)) & 0xff);
-}
+using tiffbytes::Get16;
+using tiffbytes::Get32;
+using tiffbytes::Put32;
 
 } // namespace
 
