@@ -26,7 +26,9 @@
 #include "engine/RZ_calc_hdr.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/addons.h"
 #include "model/hdroperators.h"
+#include "model/programversion.h"
 #include "model/serieshost.h"
 #include "modeltestsupport.h"
 #include "operatordefaults.h"
@@ -660,6 +662,92 @@ TEST_F(SeriesFusion, FlatPicturesGiveTheDocumentedConstantWeights)
         EXPECT_TRUE(std::all_of(series->m_pBuffer, series->m_pBuffer + pixels * 3,
                                 [v0](uint16_t v) { return v == v0; }))
             << kernel;
+    }
+}
+
+// A synthetic bracket of `w` x `h`: a scene whose radiance rises from left to right over
+// eight stops, with a red, a green and a blue patch and a fine checker texture, exposed at
+// the given EV offsets with a 1/2.2 gamma and clipped at white.
+std::vector<Picture> SyntheticBracket(int w, int h, const std::vector<double>& evs)
+{
+    std::vector<Picture> shots;
+    for (double ev : evs) {
+        Picture p;
+        p.w = w;
+        p.h = h;
+        p.px.resize((size_t)w * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double radiance = std::pow(2.0, 8.0 * x / (w - 1) - 7.0) *
+                                        (((x / 2 + y / 2) % 2) ? 1.15 : 0.87);
+                double tint[3] = {1.0, 1.0, 1.0};
+                const int patch = y * 4 / h;  // rows 1..3 hold a coloured band
+                if (patch >= 1 && x % 24 < 12)
+                    tint[patch - 1] = 1.8;
+                for (int c = 0; c < 3; ++c) {
+                    const double v = std::min(1.0, radiance * tint[c] * std::pow(2.0, ev));
+                    p.px[((size_t)y * w + x) * 3 + c] =
+                        (uint16_t)std::lround(65535.0 * std::pow(v, 1.0 / 2.2));
+                }
+            }
+        shots.push_back(p);
+    }
+    return shots;
+}
+
+TEST_F(SeriesFusion, ExposureFusionAddonOffersTheFifteenKernelsAndEachFusesABracket)
+{
+    // The package description and its operator file, read as the program reads them.
+    const QString folder =
+        QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/addons/exposurefusion/");
+    sAddon addon;
+    AddonLoadToStructure(folder + QStringLiteral("ExposureFusion.araddon"), &addon);
+    EXPECT_TRUE(AddonIsCompatible(addon));
+    EXPECT_EQ(addon.hash, nevko::kAddonIdentity);
+    CHDROperatorDefinitions definitions;
+    ASSERT_EQ(definitions.Load(folder + addon.xml + QLatin1Char('/') + addon.ppxml),
+              CHDROperatorDefinitions::eOK)
+        << definitions.ErrorMessage().toStdString();
+    const char* const kernels[] = {
+        "RZ_calcPixelHDRaverage",        "RZ_calcPixelHDRlinear",
+        "RZ_calcPixelHDRlumrgb",         "RZ_calcPixelHDRloglinear",
+        "RZ_calcPixelHDRquadriclinear",  "RZ_calcPixelHDRsatlig",
+        "RZ_calcPixelHDRlumentropy",     "RZ_calcPixelHDRdetail",
+        "RZ_calcPixelHDRrgbdetail",      "RZ_calcPixelFastHDRentropy",
+        "RZ_calcPixelFastHDRmaxentropy", "RZ_calcPixelFastHDRabsdist",
+        "RZ_calcPixelFastHDRrgbabsdist", "RZ_calcPixelFastHDRrgrbgb",
+        "RZ_calcPixelFastHDRdistance"};
+    ASSERT_EQ(definitions.Count(), 15);
+    for (const char* kernel : kernels)
+        EXPECT_GE(definitions.FindKernel(QString::fromLatin1(kernel)), 0) << kernel;
+
+    const std::vector<Picture> shots = SyntheticBracket(96, 64, {-2.0, 0.0, 2.0});
+    const size_t pixels = 96u * 64u;
+    for (const SHDROperator& op : definitions.Operators()) {
+        const QByteArray kernel = op.sKernel.toLatin1();
+        SCOPED_TRACE(kernel.constData());
+        EXPECT_TRUE(RZ_UI_isKernelKnown(kernel.constData()));
+        // Defaults: window 10 %, linear bilateral power, day/night in the middle, smoothing
+        // as the built-in operators' "scharf".
+        FusionParameterBlock block;
+        CHDROperatorDefinitions::DefaultParameterBlock(op, block);
+        EXPECT_FLOAT_EQ(block.p[4][0], 0.1f);
+        EXPECT_FLOAT_EQ(block.p[2][0], 0.0f);
+        auto series = MakeSeries(shots, kernel.constData(), &block);
+        ASSERT_TRUE(series->HDR(true, true));
+        ASSERT_TRUE(series->GetFusionError().isEmpty()) << series->GetFusionError().toStdString();
+        double sum = 0.0, sum2 = 0.0;
+        for (size_t i = 0; i < pixels; ++i) {
+            const double v = (series->m_pBuffer[3 * i] + series->m_pBuffer[3 * i + 1] +
+                              series->m_pBuffer[3 * i + 2]) / (3.0 * 65535.0);
+            sum += v;
+            sum2 += v * v;
+        }
+        const double mean = sum / pixels, spread = std::sqrt(sum2 / pixels - mean * mean);
+        EXPECT_GT(mean, 0.1);
+        EXPECT_LT(mean, 0.9);
+        EXPECT_GT(spread, 0.05);  // a picture, not a flat tone
+        EXPECT_LT(ClippedPixels(series->m_pBuffer, 96, 64), pixels / 2);
     }
 }
 
