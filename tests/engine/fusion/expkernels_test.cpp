@@ -370,6 +370,170 @@ TEST_F(ExpKernels, QuadriclinearMeasuresOutsideZeroToOneSaturate)
     }
 }
 
+// The six per-pixel kernels at the values the series driver hands them for a dark exposure
+// of a bracket (global EV exponent 0.27, series weight 0.6 so gain 1.728, day/night 0.7,
+// bilateral power 1.394) with unequal luminance coefficients: every pixel against its table
+// formula, indexed by the 16383-scaled luminance, the largest channel or the colour
+// difference as each kernel says.
+TEST_F(ExpKernels, PerPixelKernelsMatchTheirTablesAtSeriesSettings)
+{
+    const int w = 40, h = 24;
+    Picture pic = Textured(w, h, 11);
+    const float ev = 0.27f, dn = 0.7f, beta = (1.0f - 0.3f) * 1.99f + 0.001f;
+    const float gain = std::pow(2.0f * 0.6f, 3.0f);
+    RZ_Params params = MakeParams(0.0f, 0.3f, 0.6f, dn, ev);
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    const int r14 = (int)(16383.0f * 0.299f), g14 = (int)(16383.0f * 0.587f), b14 = (int)(16383.0f * 0.114f);
+    const int r16 = (int)(16384.0f * 0.299f), g16 = (int)(16384.0f * 0.587f), b16 = (int)(16384.0f * 0.114f);
+    auto D = [dn](float v) { return 1.0f - std::fabs(dn - v); };
+    auto absdist = [&](float v) {
+        const float c = 1.0f + dn / 2.0f;
+        return D(v) * gain * std::fabs(c - v) * ev / c;
+    };
+    struct Case {
+        const char* name;
+        std::function<float(const uint16_t*)> measure;
+    };
+    auto Y = [&](const uint16_t* p) { return (int)(((int64_t)r14 * p[0] + (int64_t)g14 * p[1] + (int64_t)b14 * p[2]) >> 14); };
+    auto top = [](const uint16_t* p) { return (int)std::max({p[0], p[1], p[2]}); };
+    const Case cases[] = {
+        {"RZ_calcPixelFastHDRentropy",
+         [&](const uint16_t* p) {
+             const float e = powf(Y(p) * kInv, ev);
+             return D(e) * ev * gain * std::fabs(1.0f - e);
+         }},
+        {"RZ_calcPixelFastHDRmaxentropy",
+         [&](const uint16_t* p) {
+             const float e = powf((0.999f * top(p) + 0.001f) * kInv, ev);
+             const float m = -e * std::log2(e);
+             return std::clamp((1.0f - std::fabs(dn - m)) * m * gain, 0.0f, 1.0f);
+         }},
+        {"RZ_calcPixelFastHDRabsdist", [&](const uint16_t* p) { return absdist(Y(p) * kInv); }},
+        {"RZ_calcPixelFastHDRrgbabsdist", [&](const uint16_t* p) { return absdist(top(p) * kInv); }},
+        {"RZ_calcPixelFastHDRdistance",
+         [&](const uint16_t* p) {
+             const float e = powf(Y(p) * kInv, ev);
+             const float m = powf(std::log2(1.0f - 2.0f * std::fabs(0.5f - e) + 1.0f), beta);
+             return std::clamp((1.0f - std::fabs(dn - m)) * m * gain, 0.0f, 1.0f);
+         }},
+        {"RZ_calcPixelFastHDRrgrbgb",
+         [&](const uint16_t* p) {
+             const int64_t c = ((int64_t)g16 * std::abs(p[0] - p[2]) + (int64_t)b16 * std::abs(p[0] - p[1]) +
+                                (int64_t)r16 * std::abs(p[1] - p[2])) >> 14;
+             const int y16 = (int)(((int64_t)r16 * p[0] + (int64_t)g16 * p[1] + (int64_t)b16 * p[2]) >> 14);
+             return powf(std::min<int64_t>(c, 65535) * kInv, beta) * D(powf(y16 * kInv, ev)) * gain;
+         }},
+    };
+    for (const Case& c : cases) {
+        Map map((size_t)w * h, 0);
+        ASSERT_EQ(RunByName(c.name, w, h, pic, map, params), 0) << c.name;
+        int off = 0;
+        for (int i = 0; i < w * h; ++i)
+            if (std::abs((int)map[i] - (int)Weight(c.measure(&pic[(size_t)i * 3]))) > 2)
+                ++off;
+        EXPECT_EQ(off, 0) << c.name;
+    }
+}
+
+// Three similarity-weighted windowed kernels at series settings (radius 4, bilateral power
+// 1.394, gain 1.728, day/night 0.7, EV exponent 0.27, unequal luminance coefficients) against
+// plain double-precision sums over the window at the probe pixels.
+TEST_F(ExpKernels, SimilarityWindowsMatchScalarReferencesAtSeriesSettings)
+{
+    const int w = 48, h = 30, r = 4;
+    Picture pic = Textured(w, h, 13);
+    const double ev = 0.27, dn = 0.7, beta = (1.0 - 0.3) * 1.99 + 0.001;
+    const double gain = std::pow(2.0 * 0.6, 3.0);
+    RZ_Params params = MakeParams(0.08f, 0.3f, 0.6f, (float)dn, (float)ev);
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    Ref ref{w, h, pic};
+    auto px = [&](int x, int y) { return &pic[((size_t)y * w + x) * 3]; };
+    auto Y16 = [&](int x, int y) {
+        const uint16_t* p = px(x, y);
+        return (int)(((int64_t)(int)(16384.0f * 0.299f) * p[0] + (int64_t)(int)(16384.0f * 0.587f) * p[1] +
+                      (int64_t)(int)(16384.0f * 0.114f) * p[2]) >> 14);
+    };
+    auto Yf = [&](int x, int y) {
+        const uint16_t* p = px(x, y);
+        return p[0] / 65535.0 * 0.299 + p[1] / 65535.0 * 0.587 + p[2] / 65535.0 * 0.114;
+    };
+    auto G = [r](int kx, int ky) { return std::exp(-std::min(1.0, (double)(kx * kx + ky * ky) / (r * r))); };
+    auto S = [](double d) { return 1.0 / (std::fabs(d) / 65535.0 + 0.001); };
+    auto D = [dn](double v) { return 1.0 - std::fabs(dn - v); };
+    auto P = [ev](int v) { return (int)(65535.0f * powf(v * kInv, (float)ev)); };
+
+    // satlig: saturation and value differences, no EV exponent; square root of min(1, x).
+    auto sat = [&](int x, int y) {
+        const uint16_t* p = px(x, y);
+        const int mx = std::max({p[0], p[1], p[2]}), mn = std::min({p[0], p[1], p[2]});
+        return mx > 0 ? (int)(65535.0f * (float)mn / (float)mx) : 0;
+    };
+    auto top = [&](int x, int y) { const uint16_t* p = px(x, y); return (int)std::max({p[0], p[1], p[2]}); };
+    // lumentropy: entropy of the powered luminance plus the tenth root of the difference.
+    auto H = [](int v) { const double f = v / 65535.0; return -f * std::log2(0.999 * f + 0.001); };
+    struct Case {
+        const char* name;
+        std::function<double(int, int)> weight;
+    };
+    const Case cases[] = {
+        {"RZ_calcPixelHDRsatlig",
+         [&](int x, int y) {
+             double num = 0, den = 0;
+             ref.Window(x, y, r, params, [&](int kx, int ky) {
+                 const int nx = x + kx, ny = y + ky;
+                 const double wt = G(kx, ky) * S(Y16(x, y) - Y16(nx, ny));
+                 num += wt * (std::pow(std::abs(sat(nx, ny) - sat(x, y)) / 65535.0, beta) +
+                              std::pow(std::abs(top(nx, ny) - top(x, y)) / 65535.0, beta));
+                 den += wt;
+             });
+             return std::sqrt(std::min(1.0, D(Y16(x, y) / 65535.0) * gain * 10.0 * num / den));
+         }},
+        {"RZ_calcPixelHDRlumentropy",
+         [&](int x, int y) {
+             const int pc = P(Y16(x, y));
+             double num = 0, den = 0;
+             ref.Window(x, y, r, params, [&](int kx, int ky) {
+                 const int pn = P(Y16(x + kx, y + ky));
+                 const double wt = G(kx, ky) * S(pc - pn);
+                 const double q = H(pn) + std::pow(std::abs(pc - pn) / 65535.0, 0.1);
+                 const int i = q < 0 ? 0 : (q > 2 ? 65535 : (int)(q * 32767.5));
+                 num += wt * std::pow(2.0 * i / 65535.0, beta);
+                 den += wt;
+             });
+             return (1.0 - std::abs((int)(65535.0f * (float)dn) - pc) / 65535.0) * gain * num / den;
+         }},
+        {"RZ_calcPixelHDRlumrgb",
+         [&](int x, int y) {
+             const double yc = Yf(x, y);
+             double num = 0, den = 0;
+             ref.Window(x, y, r, params, [&](int kx, int ky) {
+                 const int nx = x + kx, ny = y + ky;
+                 const uint16_t* p = px(nx, ny);
+                 const int yn = Y16(nx, ny);
+                 const int dev = (std::abs(p[1] - yn) + std::abs(p[0] - yn) + std::abs(p[2] - yn)) >> 2;
+                 const double wt = G(kx, ky) * S((int)(65535.0 * yc) - yn);
+                 const int j = std::min(65535, (int)(dev / (yc + 0.001)));
+                 num += wt * std::pow(4.0 * j / 65535.0, beta);
+                 den += wt;
+             });
+             return D(yc) * gain * num / den;
+         }},
+    };
+    for (const Case& c : cases) {
+        Map map((size_t)w * h, 0);
+        ASSERT_EQ(RunByName(c.name, w, h, pic, map, params), 0) << c.name;
+        for (auto& pr : kProbes) {
+            const int x = pr[0], y = pr[1];
+            EXPECT_NEAR(map[(size_t)y * w + x], Weight((float)c.weight(x, y)), 3)
+                << c.name << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(ExpKernels, DetailWindowSumsMatchDirectSums)
 {
     const int w = 48, h = 30;
