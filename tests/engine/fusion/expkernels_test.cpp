@@ -567,6 +567,73 @@ TEST_F(ExpKernels, DetailWindowSumsMatchDirectSums)
     }
 }
 
+// The two detail kernels at series settings (EV exponent 0.27, gain 1.728, day/night 0.7,
+// unequal luminance coefficients): detail powers the luminance by the square root of the
+// exponent, rgbdetail each channel by the exponent to the power 1.5.
+TEST_F(ExpKernels, DetailKernelsMatchDirectSumsAtSeriesSettings)
+{
+    const int w = 48, h = 30, r = 5;
+    Picture pic = Textured(w, h, 17);
+    const float ev = 0.27f, dn = 0.7f;
+    const double gain = std::pow(2.0 * 0.6, 3.0);
+    RZ_Params params = MakeParams(0.1f, 0.3f, 0.6f, dn, ev);
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    Ref ref{w, h, pic};
+    auto px = [&](int x, int y) { return &pic[((size_t)y * w + x) * 3]; };
+    auto Y14 = [&](int x, int y) {
+        const uint16_t* p = px(x, y);
+        return (int)(((int64_t)(int)(16383.0f * 0.299f) * p[0] + (int64_t)(int)(16383.0f * 0.587f) * p[1] +
+                      (int64_t)(int)(16383.0f * 0.114f) * p[2]) >> 14);
+    };
+    auto T = [ev](int k) { return (double)(powf(k * kInv, std::sqrt(ev)) * 65535.0f); };
+    auto I = [ev](int k) { return (int)(65535.0f * powf(k * kInv, powf(ev, 1.5f))); };
+    auto neighbours = [&](int x, int y, int nb[4][2]) {
+        const int n[4][2] = {{x, std::max(y - 1, 0)}, {std::max(x - 1, 0), y}, {x, std::min(y + 1, h - 1)},
+                             {std::min(x + 1, w - 1), y}};
+        std::memcpy(nb, n, sizeof(n));
+    };
+    auto detailEnergy = [&](int x, int y) {
+        int nb[4][2];
+        neighbours(x, y, nb);
+        double e = 0;
+        for (auto& n : nb) {
+            const double d = T(Y14(n[0], n[1])) - T(Y14(x, y));
+            e += d * d;
+        }
+        return e;
+    };
+    auto rgbEnergy = [&](int x, int y) {
+        int nb[4][2];
+        neighbours(x, y, nb);
+        double e = 0;
+        for (auto& n : nb) {
+            int m = 0;
+            for (int c = 0; c < 3; ++c)
+                m = std::max(m, std::abs(I(px(n[0], n[1])[c]) - I(px(x, y)[c])));
+            e += m;
+        }
+        return e;
+    };
+    for (int rgb = 0; rgb < 2; ++rgb) {
+        const char* name = rgb ? "RZ_calcPixelHDRrgbdetail" : "RZ_calcPixelHDRdetail";
+        Map map((size_t)w * h, 0);
+        ASSERT_EQ(RunByName(name, w, h, pic, map, params), 0) << name;
+        for (auto& pr : kProbes) {
+            const int x = pr[0], y = pr[1];
+            double sum = 0;
+            ref.Window(x, y, r, params, [&](int kx, int ky) {
+                sum += rgb ? rgbEnergy(x + kx, y + ky) : detailEnergy(x + kx, y + ky);
+            });
+            const uint16_t* p = px(x, y);
+            const int mean = ((p[0] + p[1] + p[2]) * 5461) >> 14;
+            const double m = std::sqrt(sum) / 65535.0 * (1.0 - std::fabs(dn - mean / 65535.0)) * 0.2 * gain;
+            EXPECT_NEAR(map[(size_t)y * w + x], Weight((float)m), 3) << name << " at " << x << "," << y;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Threads, failures
 // ---------------------------------------------------------------------------------------
