@@ -751,6 +751,35 @@ TEST_F(SeriesFusion, ExposureFusionAddonOffersTheFifteenKernelsAndEachFusesABrac
     }
 }
 
+TEST_F(SeriesFusion, ExposureKernelsGetTheSeriesWeightAndTheEvExponentOfTheirExposure)
+{
+    // Rows 2 and 5 of each exposure's kernel record: 0.75 x global weight + 0.25, and
+    // max(0.1, Lm / ((1 + L) x 0.5)) with Lm the master's and L the exposure's average
+    // luminance. With a dark master every exposure's exponent is below 1, so the kernels
+    // rate every exposure as brighter than it is (the room bracket's dark results).
+    const std::vector<Picture> shots = SyntheticBracket(96, 64, {-2.0, 0.0, 2.0});
+    const FusionParameterBlock block = Block(0.1f, 0.5f, 0.5f, 0.1f);
+    auto series = MakeSeries(shots, "RZ_calcPixelFastHDRdistance", &block);
+    const float luminance[3] = {0.05f, 0.14f, 0.6f};
+    const float global[3] = {1.0f, 0.5f, 1.2f};
+    for (int i = 0; i < 3; ++i) {
+        series->m_vecExposures[i]->m_fAverageLuminance = luminance[i];
+        series->m_vecExposures[i]->m_fGlobalWeight = global[i];
+        series->m_vecExposures[i]->m_bMaster = i == 1;
+    }
+    modeltest::KernelRecorder recorder;
+    ASSERT_TRUE(series->HDR(true, true));
+    const auto launches = recorder.Of("RZ_calcPixelFastHDRdistance");
+    ASSERT_EQ(launches.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(launches[i].params.p[2][0], 0.75f * global[i] + 0.25f) << i;
+        EXPECT_FLOAT_EQ(launches[i].params.p[5][0],
+                        std::max(0.1f, 0.14f / ((1.0f + luminance[i]) * 0.5f)))
+            << i;
+        EXPECT_FLOAT_EQ(launches[i].params.p[3][0], 0.5f) << i;  // day/night from the block
+    }
+}
+
 // ---- fusion sums, heat map, failures -------------------------------------------------
 
 TEST_F(SeriesFusion, FusionSumsMergeTheirRoundsAndRestoreQualityAndExponent)
