@@ -1,6 +1,6 @@
 // The room bracket through every exposure-fusion operator of the test add-on and the default
 // operator, against enfuse and OpenCV's Mertens fusion on the same files in the same run.
-//   nevko_exposure_kernels [rounds] [output folder]
+//   nevko_exposure_kernels [rounds] [output folder] [plain]
 //   nevko_exposure_kernels trace <kernel name, row label, or "default"> [output folder]
 // Each operator merges the seven 640 x 427 shots of exposure-room/ as the program merges a
 // series (CExposureSeries::AddSeries: loading, preparation, exposure optimisation as the
@@ -8,7 +8,8 @@
 // operator's kernel and its default sliders read from the add-on fixture
 // (tests/data/addons/exposurefusion). enfuse runs with its default options; OpenCV's
 // createMergeMertens runs with its defaults when the program was built with OpenCV's photo
-// module (a message says when it was not). The rows run interleaved, `rounds` times (3 by
+// module (a message says when it was not). "plain" turns the load options' exposure
+// optimisation off for the program's rows (an experiment: the default has it on). The rows run interleaved, `rounds` times (3 by
 // default); times are medians of the rounds.
 // Columns: mean grey (mean of R, G and B on 0..255), R/G and B/G (ratios of the channel
 // means), clipped share (pixels with a channel at or above 98 % or every channel at or below
@@ -162,9 +163,12 @@ std::vector<std::string> RoomFiles()
     return mergerun::SetFiles(mergerun::Set::ExposureRoom, DataDir());
 }
 
+bool g_optimise = true;  // the load options' exposure optimisation ("plain": off)
+
 void RunOperator(Row& row)
 {
     std::unique_ptr<CExposureSeries> series(new CExposureSeries(false));
+    series->m_LoadOptions.optimizeGroup = g_optimise;
     std::memset(&series->m_FusionParameters, 0, sizeof(FusionParameterBlock));
     series->m_strFusionKernel = row.kernel;
     if (row.kind == Row::eOperator)
@@ -310,6 +314,15 @@ void Trace(const QString& kernel, const FusionParameterBlock& block, bool optimi
                     m += series->m_vecExposures[i]->m_pWeightMap[px];
                 std::printf(" %.3f", m / ((double)w * h * 65536.0));
             }
+            std::printf("\n  weight share, upper right (flat dark wall):");
+            const int x0 = w * 66 / 100, x1 = w * 98 / 100, y0 = h * 2 / 100, y1 = h * 26 / 100;
+            for (int i = 0; i < series->GetCount(); ++i) {
+                double m = 0.0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        m += series->m_vecExposures[i]->m_pWeightMap[(size_t)y * w + x];
+                std::printf(" %.3f", m / ((double)(x1 - x0) * (y1 - y0) * 65536.0));
+            }
             std::printf("\n  weight share, bottom 4 rows:");
             for (int i = 0; i < series->GetCount(); ++i) {
                 double m = 0.0;
@@ -368,6 +381,7 @@ int main(int argc, char** argv)
     const bool tracing = argc > 1 && std::strcmp(argv[1], "trace") == 0;
     const int rounds = argc > 1 && !tracing ? std::max(1, std::atoi(argv[1])) : 3;
     const QString outFolder = argc > 2 && !tracing ? QString::fromLocal8Bit(argv[2]) : QString();
+    g_optimise = !(argc > 3 && !tracing && std::strcmp(argv[3], "plain") == 0);
     benchsupport::InitEngineOnce();
     benchsupport::JobThreadScope threads(true);
 
@@ -423,7 +437,8 @@ int main(int argc, char** argv)
         if (row.kind == Row::eEnfuse && row.ok)
             reference = &row;
     }
-    std::printf("exposure-room, %d rounds, %d threads\n", rounds, QThread::idealThreadCount());
+    std::printf("exposure-room, %d rounds, %d threads, exposure optimisation %s\n", rounds,
+                QThread::idealThreadCount(), g_optimise ? "on" : "off");
     std::printf("%-22s %9s %6s %6s %8s %9s %6s  %s\n", "row", "mean grey", "R/G", "B/G",
                 "clipped", "ms", "load", "verdict against enfuse");
     for (const Row& row : rows) {
