@@ -42,6 +42,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/loopstages.h"
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
@@ -716,6 +717,8 @@ public:
         double msDabs = 0.0;
     };
     SPaintStrokeReport m_LastPaintStroke;
+    // Stage times of the last re-run after a fusion-dock or post-processing-dock change.
+    SLoopStages m_LastLoop;
     // Applies the choice of a tool among brush, soften, flat and erase (checked or unchecked
     // now): the others unchecked, the stamp enabled with brush, soften and flat, the view's
     // paint mode.

@@ -263,13 +263,18 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
         }
     } else {
         if (redraw && m_pImagePreview) {
-            m_pImagePreview->SetPixmap(SeriesPicture());
+            {
+                CLoopStageClock clock(&m_LastLoop.display);
+                m_pImagePreview->SetPixmap(SeriesPicture());
+            }
+            CLoopStageClock clock(&m_LastLoop.histogram);
             updateHistogramDisplay(m_pExposureSeries, false, label.width(), label.height(), true);
         }
         m_pDisplayedExposure = nullptr;
         if (m_pExposureSeriesDock)
             m_pExposureSeriesDock->resetLabelHighlights();
     }
+    CLoopStageClock docks(&m_LastLoop.docks);
     // The dock's second argument asks for the pictures only: false refills every row.
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, fullRows);

@@ -54,6 +54,7 @@ void HDRMainWindow::OnFusionStarted()
 
 void HDRMainWindow::OnFusionFinished()
 {
+    CLoopStageClock clock(&m_LastLoop.compare);
     UpdateCompareWindow();
 }
 
@@ -80,19 +81,31 @@ void HDRMainWindow::FuseAfterOperatorChange(bool forced)
 {
     // The series takes the fusion dock's operator and settings, then fuses when forced or
     // when its state changed; the fusion dock is shown in every case.
+    m_LastLoop.Reset(LoopClockNs());
     if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        prepareExposureSeries();
-        if (forced || m_pExposureSeries->HasStateChanged(false)) {
+        bool changed = forced;
+        {
+            CLoopStageClock clock(&m_LastLoop.snapshot);
+            m_pExposureSeries->RememberState();
+            prepareExposureSeries();
+            changed = changed || m_pExposureSeries->HasStateChanged(false);
+        }
+        if (changed) {
             bool fused = false;
             {
+                // The compare refresh at the fusion's end counts as its own stage.
+                const double compareBefore = m_LastLoop.compare;
+                CLoopStageClock clock(&m_LastLoop.run);
                 HDRProgressThread scope(1, getProgressThreadDelay());
                 fused = m_pExposureSeries->HDR(forced, true);
+                m_LastLoop.run -= m_LastLoop.compare - compareBefore;
+                m_LastLoop.runs += fused ? 1 : 0;
             }
             if (!ReportFusionError() && fused)
                 updateExposureDisplay(!m_bDisplayedColour, true, true);
         }
     }
+    CLoopStageClock docks(&m_LastLoop.docks);
     updateDockWidgets(eHDROperator);
 }
 
@@ -427,30 +440,40 @@ void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
 
 bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused)
 {
-    int width = 0, height = 0;
-    const unsigned short* fused = nullptr;
-    if (previewSizeFused && m_pExposureSeries && m_pExposureSeries->m_pPreviewBuffer) {
-        fused = m_pExposureSeries->m_pPreviewBuffer;
-        width = int(m_pExposureSeries->m_uiPreviewWidth);
-        height = int(m_pExposureSeries->m_uiPreviewHeight);
-    } else {
-        fused = GetActualHDRBuffer(&width, &height);
+    QSize size;
+    {
+        CLoopStageClock clock(&m_LastLoop.snapshot);
+        int width = 0, height = 0;
+        const unsigned short* fused = nullptr;
+        if (previewSizeFused && m_pExposureSeries && m_pExposureSeries->m_pPreviewBuffer) {
+            fused = m_pExposureSeries->m_pPreviewBuffer;
+            width = int(m_pExposureSeries->m_uiPreviewWidth);
+            height = int(m_pExposureSeries->m_uiPreviewHeight);
+        } else {
+            fused = GetActualHDRBuffer(&width, &height);
+        }
+        if (!preset || !fused || width <= 0 || height <= 0)
+            return false;
+        size = QSize(width, height);
+        PreparePresetRun(preset);
+        if (!CPostProcessing::InitBuffer(fused, size, size, preview))
+            return false;
     }
-    if (!preset || !fused || width <= 0 || height <= 0)
-        return false;
-    const QSize size(width, height);
-    PreparePresetRun(preset);
-    if (!CPostProcessing::InitBuffer(fused, size, size, preview))
-        return false;
+    CLoopStageClock clock(&m_LastLoop.run);
     preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
+    ++m_LastLoop.runs;
     return true;
 }
 
 void HDRMainWindow::ShowPostProcessingResult(bool preview)
 {
-    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
-    if (!pixmap.isNull() && m_pImagePreview)
-        m_pImagePreview->SetPixmap(pixmap);
+    {
+        CLoopStageClock clock(&m_LastLoop.display);
+        const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+        if (!pixmap.isNull() && m_pImagePreview)
+            m_pImagePreview->SetPixmap(pixmap);
+    }
+    CLoopStageClock clock(&m_LastLoop.histogram);
     const QSize label = HistogramLabelSize();
     updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
 }
@@ -471,12 +494,17 @@ bool HDRMainWindow::RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox
 void HDRMainWindow::updateCurrentPostProcessing()
 {
     HDRPresetTimerStopHelper guard;
+    m_LastLoop.Reset(LoopClockNs());
     CPostProcessing* preset = m_pCurrentPostProcessing;
     if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(nullptr, nullptr) || !m_pImagePreview)
         return;
-    updateDockWidgets(ePostProcessing);
+    {
+        CLoopStageClock clock(&m_LastLoop.docks);
+        updateDockWidgets(ePostProcessing);
+    }
 
     if (RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
+        CLoopStageClock clock(&m_LastLoop.tiles);
         HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
         if (tile && (preset->IsChanged() || preset->IsRecompute())) {
             RenderTilePreview(preset, tile);
@@ -500,9 +528,12 @@ void HDRMainWindow::updateCurrentPostProcessing()
             ShowPostProcessingResult(false);
     }
 
-    UpdateCompareWindow();
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    {
+        CLoopStageClock clock(&m_LastLoop.compare);
+        UpdateCompareWindow();
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    }
     // The geometry painter's refresh comes with its own work.
     preset->SetPanelChanged(false);
 }
