@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "model/exposureseries.h"
 #include "model/operatortypes.h"
 #include "model/postprocessing.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ struct SStageSums {
         for (const auto& row : rows)
             state.counters[row.first] = row.second / n;
         state.counters["threads"] = benchsupport::RunThreads(allThreads);
-        state.counters["cores"] = QThread::idealThreadCount();
+        state.counters["cores"] = nevko::platform::usableProcessorCount();
         state.counters["load"] = benchsupport::LoadAverage();
         if (missing > 0)
             state.SkipWithError("a change showed no new picture");
