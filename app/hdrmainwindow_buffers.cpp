@@ -217,6 +217,14 @@ QPixmap HDRMainWindow::SeriesPicture() const
     return m_pExposureSeries->CreatePixmap(-1, -1);
 }
 
+void HDRMainWindow::ShowInCentralView(const QPixmap& pixmap)
+{
+    if (!m_pImagePreview)
+        return;
+    m_pImagePreview->SetPixmap(pixmap);
+    m_pImagePreview->repaint();
+}
+
 QSize HDRMainWindow::HistogramLabelSize() const
 {
     if (!m_pHistogramDock || !m_pHistogramDock->m_pHistogramLabel)
@@ -265,7 +273,7 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
         if (redraw && m_pImagePreview) {
             {
                 CLoopStageClock clock(&m_LastLoop.display);
-                m_pImagePreview->SetPixmap(SeriesPicture());
+                ShowInCentralView(SeriesPicture());
             }
             CLoopStageClock clock(&m_LastLoop.histogram);
             updateHistogramDisplay(m_pExposureSeries, false, label.width(), label.height(), true);

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QThread>
+
+#include <utility>
 
 #include "engine/core/RZ_settings.h"
 #include "gui/hdrexposuredockwidget.h"
@@ -54,6 +57,10 @@ void HDRMainWindow::OnFusionStarted()
 
 void HDRMainWindow::OnFusionFinished()
 {
+    if (m_bFusionCompareLater) {
+        m_bFusionCompareDue = true;
+        return;
+    }
     CLoopStageClock clock(&m_LastLoop.compare);
     UpdateCompareWindow();
 }
@@ -92,17 +99,21 @@ void HDRMainWindow::FuseAfterOperatorChange(bool forced)
         }
         if (changed) {
             bool fused = false;
+            m_bFusionCompareDue = false;
             {
-                // The compare refresh at the fusion's end counts as its own stage.
-                const double compareBefore = m_LastLoop.compare;
+                // The compare dock follows the picture (below).
+                const QScopedValueRollback<bool> later(m_bFusionCompareLater, true);
                 CLoopStageClock clock(&m_LastLoop.run);
                 HDRProgressThread scope(1, getProgressThreadDelay());
                 fused = m_pExposureSeries->HDR(forced, true);
-                m_LastLoop.run -= m_LastLoop.compare - compareBefore;
                 m_LastLoop.runs += fused ? 1 : 0;
             }
             if (!ReportFusionError() && fused)
                 updateExposureDisplay(!m_bDisplayedColour, true, true);
+            if (std::exchange(m_bFusionCompareDue, false)) {
+                CLoopStageClock clock(&m_LastLoop.compare);
+                UpdateCompareWindow();
+            }
         }
     }
     CLoopStageClock docks(&m_LastLoop.docks);
@@ -465,14 +476,17 @@ bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, 
     return true;
 }
 
+void HDRMainWindow::ShowPostProcessingPicture(bool preview)
+{
+    CLoopStageClock clock(&m_LastLoop.display);
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    if (!pixmap.isNull() && m_pImagePreview)
+        ShowInCentralView(pixmap);
+}
+
 void HDRMainWindow::ShowPostProcessingResult(bool preview)
 {
-    {
-        CLoopStageClock clock(&m_LastLoop.display);
-        const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
-        if (!pixmap.isNull() && m_pImagePreview)
-            m_pImagePreview->SetPixmap(pixmap);
-    }
+    ShowPostProcessingPicture(preview);
     CLoopStageClock clock(&m_LastLoop.histogram);
     const QSize label = HistogramLabelSize();
     updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
@@ -503,21 +517,16 @@ void HDRMainWindow::updateCurrentPostProcessing()
         updateDockWidgets(ePostProcessing);
     }
 
-    if (RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
-        CLoopStageClock clock(&m_LastLoop.tiles);
-        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-        if (tile && (preset->IsChanged() || preset->IsRecompute())) {
-            RenderTilePreview(preset, tile);
-            if (preset->IsChanged() && !preset->IsPanelChanged()) {
-                tile->ResetButton()->setEnabled(true);
-                if (tile->SaveButton())
-                    tile->SaveButton()->setEnabled(true);
-            }
-        }
-    }
-
-    if (preset->IsChanged() || preset->IsRecompute()) {
-        bool ran = false;
+    // The main view's picture first, painted at once; what does not change it (the
+    // histogram, the selected tile's preview, compare dock and magnifier) after it. The
+    // tile renders into the preview work buffer, the main view's run into the full-size
+    // one: the order changes neither picture. The full-size run clears the changed flag,
+    // so the tile's decision is taken before it.
+    const bool changed = preset->IsChanged();
+    const bool rerun = changed || preset->IsRecompute();
+    const bool tileButtons = changed && !preset->IsPanelChanged();
+    bool ran = false;
+    if (rerun) {
         {
             const SPostProcessingPasses passes = OptimizerPasses();
             HDRProgressThread scope(1 + passes.count, getProgressThreadDelay());
@@ -525,7 +534,25 @@ void HDRMainWindow::updateCurrentPostProcessing()
             ran = RunPresetForMainView(preset, false, false);
         }
         if (ran)
-            ShowPostProcessingResult(false);
+            ShowPostProcessingPicture(false);
+    }
+    if (ran) {
+        CLoopStageClock clock(&m_LastLoop.histogram);
+        const QSize label = HistogramLabelSize();
+        updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
+    }
+
+    if (rerun && RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
+        CLoopStageClock clock(&m_LastLoop.tiles);
+        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (tile) {
+            RenderTilePreview(preset, tile);
+            if (tileButtons) {
+                tile->ResetButton()->setEnabled(true);
+                if (tile->SaveButton())
+                    tile->SaveButton()->setEnabled(true);
+            }
+        }
     }
 
     {
