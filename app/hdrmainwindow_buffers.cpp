@@ -222,7 +222,9 @@ void HDRMainWindow::ShowInCentralView(const QPixmap& pixmap)
     if (!m_pImagePreview)
         return;
     m_pImagePreview->SetPixmap(pixmap);
-    m_pImagePreview->repaint();
+    // The picture's label only: scroll bars, navigator and tool bars follow with the
+    // event loop.
+    m_pImagePreview->m_pPreviewLabel->repaint();
 }
 
 QSize HDRMainWindow::HistogramLabelSize() const
