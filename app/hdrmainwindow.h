@@ -42,6 +42,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/loopstages.h"
 #include "app/mainwindowdialogs.h"
 #include "app/resultsaveservices.h"
 #include "engine/core/RZ_rawadjust.h"
@@ -716,6 +717,12 @@ public:
         double msDabs = 0.0;
     };
     SPaintStrokeReport m_LastPaintStroke;
+    // Stage times of the last re-run after a fusion-dock or post-processing-dock change.
+    SLoopStages m_LastLoop;
+    // While set, a finished fusion leaves the compare dock to its caller (which refreshes it
+    // after the picture is shown) and only notes it in m_bFusionCompareDue.
+    bool m_bFusionCompareLater = false;
+    bool m_bFusionCompareDue = false;
     // Applies the choice of a tool among brush, soften, flat and erase (checked or unchecked
     // now): the others unchecked, the stamp enabled with brush, soften and flat, the view's
     // paint mode.
@@ -779,6 +786,11 @@ public:
     bool RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused);
     // The work picture in the central view, and its histogram into the dock.
     void ShowPostProcessingResult(bool preview);
+    // The work picture in the central view only (ShowInCentralView).
+    void ShowPostProcessingPicture(bool preview);
+    // Hands a new result picture to the central view and paints the view at once, so that
+    // the picture is on screen before the work that follows it in the same slot.
+    void ShowInCentralView(const QPixmap& pixmap);
     // Renders the tile's preview of preset; false without a tile or fused preview.
     bool RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox* tile);
     // The chain runner's host (installed while the window lives).

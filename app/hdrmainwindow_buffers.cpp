@@ -217,6 +217,16 @@ QPixmap HDRMainWindow::SeriesPicture() const
     return m_pExposureSeries->CreatePixmap(-1, -1);
 }
 
+void HDRMainWindow::ShowInCentralView(const QPixmap& pixmap)
+{
+    if (!m_pImagePreview)
+        return;
+    m_pImagePreview->SetPixmap(pixmap);
+    // The picture's label only: scroll bars, navigator and tool bars follow with the
+    // event loop.
+    m_pImagePreview->m_pPreviewLabel->repaint();
+}
+
 QSize HDRMainWindow::HistogramLabelSize() const
 {
     if (!m_pHistogramDock || !m_pHistogramDock->m_pHistogramLabel)
@@ -263,13 +273,18 @@ void HDRMainWindow::updateExposureDisplay(bool showSelected, bool redraw, bool f
         }
     } else {
         if (redraw && m_pImagePreview) {
-            m_pImagePreview->SetPixmap(SeriesPicture());
+            {
+                CLoopStageClock clock(&m_LastLoop.display);
+                ShowInCentralView(SeriesPicture());
+            }
+            CLoopStageClock clock(&m_LastLoop.histogram);
             updateHistogramDisplay(m_pExposureSeries, false, label.width(), label.height(), true);
         }
         m_pDisplayedExposure = nullptr;
         if (m_pExposureSeriesDock)
             m_pExposureSeriesDock->resetLabelHighlights();
     }
+    CLoopStageClock docks(&m_LastLoop.docks);
     // The dock's second argument asks for the pictures only: false refills every row.
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, fullRows);

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QThread>
+
+#include <utility>
 
 #include "engine/core/RZ_settings.h"
 #include "gui/hdrexposuredockwidget.h"
@@ -54,6 +57,11 @@ void HDRMainWindow::OnFusionStarted()
 
 void HDRMainWindow::OnFusionFinished()
 {
+    if (m_bFusionCompareLater) {
+        m_bFusionCompareDue = true;
+        return;
+    }
+    CLoopStageClock clock(&m_LastLoop.compare);
     UpdateCompareWindow();
 }
 
@@ -80,19 +88,35 @@ void HDRMainWindow::FuseAfterOperatorChange(bool forced)
 {
     // The series takes the fusion dock's operator and settings, then fuses when forced or
     // when its state changed; the fusion dock is shown in every case.
+    m_LastLoop.Reset(LoopClockNs());
     if (m_pExposureSeries) {
-        m_pExposureSeries->RememberState();
-        prepareExposureSeries();
-        if (forced || m_pExposureSeries->HasStateChanged(false)) {
+        bool changed = forced;
+        {
+            CLoopStageClock clock(&m_LastLoop.snapshot);
+            m_pExposureSeries->RememberState();
+            prepareExposureSeries();
+            changed = changed || m_pExposureSeries->HasStateChanged(false);
+        }
+        if (changed) {
             bool fused = false;
+            m_bFusionCompareDue = false;
             {
+                // The compare dock follows the picture (below).
+                const QScopedValueRollback<bool> later(m_bFusionCompareLater, true);
+                CLoopStageClock clock(&m_LastLoop.run);
                 HDRProgressThread scope(1, getProgressThreadDelay());
                 fused = m_pExposureSeries->HDR(forced, true);
+                m_LastLoop.runs += fused ? 1 : 0;
             }
             if (!ReportFusionError() && fused)
                 updateExposureDisplay(!m_bDisplayedColour, true, true);
+            if (std::exchange(m_bFusionCompareDue, false)) {
+                CLoopStageClock clock(&m_LastLoop.compare);
+                UpdateCompareWindow();
+            }
         }
     }
+    CLoopStageClock docks(&m_LastLoop.docks);
     updateDockWidgets(eHDROperator);
 }
 
@@ -427,30 +451,43 @@ void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
 
 bool HDRMainWindow::RunPresetForMainView(CPostProcessing* preset, bool preview, bool previewSizeFused)
 {
-    int width = 0, height = 0;
-    const unsigned short* fused = nullptr;
-    if (previewSizeFused && m_pExposureSeries && m_pExposureSeries->m_pPreviewBuffer) {
-        fused = m_pExposureSeries->m_pPreviewBuffer;
-        width = int(m_pExposureSeries->m_uiPreviewWidth);
-        height = int(m_pExposureSeries->m_uiPreviewHeight);
-    } else {
-        fused = GetActualHDRBuffer(&width, &height);
+    QSize size;
+    {
+        CLoopStageClock clock(&m_LastLoop.snapshot);
+        int width = 0, height = 0;
+        const unsigned short* fused = nullptr;
+        if (previewSizeFused && m_pExposureSeries && m_pExposureSeries->m_pPreviewBuffer) {
+            fused = m_pExposureSeries->m_pPreviewBuffer;
+            width = int(m_pExposureSeries->m_uiPreviewWidth);
+            height = int(m_pExposureSeries->m_uiPreviewHeight);
+        } else {
+            fused = GetActualHDRBuffer(&width, &height);
+        }
+        if (!preset || !fused || width <= 0 || height <= 0)
+            return false;
+        size = QSize(width, height);
+        PreparePresetRun(preset);
+        if (!CPostProcessing::InitBuffer(fused, size, size, preview))
+            return false;
     }
-    if (!preset || !fused || width <= 0 || height <= 0)
-        return false;
-    const QSize size(width, height);
-    PreparePresetRun(preset);
-    if (!CPostProcessing::InitBuffer(fused, size, size, preview))
-        return false;
+    CLoopStageClock clock(&m_LastLoop.run);
     preset->Process(m_pExposureSeries->m_uiWidth, m_pExposureSeries->m_uiHeight, preview);
+    ++m_LastLoop.runs;
     return true;
+}
+
+void HDRMainWindow::ShowPostProcessingPicture(bool preview)
+{
+    CLoopStageClock clock(&m_LastLoop.display);
+    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
+    if (!pixmap.isNull() && m_pImagePreview)
+        ShowInCentralView(pixmap);
 }
 
 void HDRMainWindow::ShowPostProcessingResult(bool preview)
 {
-    const QPixmap pixmap = CPostProcessing::CreatePixmap(true, preview);
-    if (!pixmap.isNull() && m_pImagePreview)
-        m_pImagePreview->SetPixmap(pixmap);
+    ShowPostProcessingPicture(preview);
+    CLoopStageClock clock(&m_LastLoop.histogram);
     const QSize label = HistogramLabelSize();
     updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
 }
@@ -471,25 +508,25 @@ bool HDRMainWindow::RenderTilePreview(CPostProcessing* preset, HDRPresetGroupBox
 void HDRMainWindow::updateCurrentPostProcessing()
 {
     HDRPresetTimerStopHelper guard;
+    m_LastLoop.Reset(LoopClockNs());
     CPostProcessing* preset = m_pCurrentPostProcessing;
     if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(nullptr, nullptr) || !m_pImagePreview)
         return;
-    updateDockWidgets(ePostProcessing);
-
-    if (RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
-        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
-        if (tile && (preset->IsChanged() || preset->IsRecompute())) {
-            RenderTilePreview(preset, tile);
-            if (preset->IsChanged() && !preset->IsPanelChanged()) {
-                tile->ResetButton()->setEnabled(true);
-                if (tile->SaveButton())
-                    tile->SaveButton()->setEnabled(true);
-            }
-        }
+    {
+        CLoopStageClock clock(&m_LastLoop.docks);
+        updateDockWidgets(ePostProcessing);
     }
 
-    if (preset->IsChanged() || preset->IsRecompute()) {
-        bool ran = false;
+    // The main view's picture first, painted at once; what does not change it (the
+    // histogram, the selected tile's preview, compare dock and magnifier) after it. The
+    // tile renders into the preview work buffer, the main view's run into the full-size
+    // one: the order changes neither picture. The full-size run clears the changed flag,
+    // so the tile's decision is taken before it.
+    const bool changed = preset->IsChanged();
+    const bool rerun = changed || preset->IsRecompute();
+    const bool tileButtons = changed && !preset->IsPanelChanged();
+    bool ran = false;
+    if (rerun) {
         {
             const SPostProcessingPasses passes = OptimizerPasses();
             HDRProgressThread scope(1 + passes.count, getProgressThreadDelay());
@@ -497,12 +534,33 @@ void HDRMainWindow::updateCurrentPostProcessing()
             ran = RunPresetForMainView(preset, false, false);
         }
         if (ran)
-            ShowPostProcessingResult(false);
+            ShowPostProcessingPicture(false);
+    }
+    if (ran) {
+        CLoopStageClock clock(&m_LastLoop.histogram);
+        const QSize label = HistogramLabelSize();
+        updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
     }
 
-    UpdateCompareWindow();
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    if (rerun && RZ_UI_GetAnimMode() == 0 && m_pPresetsDockWidget) {
+        CLoopStageClock clock(&m_LastLoop.tiles);
+        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (tile) {
+            RenderTilePreview(preset, tile);
+            if (tileButtons) {
+                tile->ResetButton()->setEnabled(true);
+                if (tile->SaveButton())
+                    tile->SaveButton()->setEnabled(true);
+            }
+        }
+    }
+
+    {
+        CLoopStageClock clock(&m_LastLoop.compare);
+        UpdateCompareWindow();
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
+    }
     // The geometry painter's refresh comes with its own work.
     preset->SetPanelChanged(false);
 }

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <FreeImage.h>
@@ -35,6 +36,7 @@
 #include "model/options.h"
 #include "platform/desktop.h"
 #include "platform/externalapps.h"
+#include "platform/platform.h"
 #include "runtime/openclmanager.h"
 
 namespace {
@@ -156,7 +158,10 @@ int main(int argc, char** argv)
 
     // 13. Engine.
     const QByteArray textureFolder = (nevko::ProgramFolder() + QStringLiteral("/textures/")).toLocal8Bit();
-    RZ_UI_Init(textureFolder.constData(), QThread::idealThreadCount());
+    // The engine's bands and the task pool follow the processors this process may use.
+    const int processors = nevko::platform::usableProcessorCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(processors);
+    RZ_UI_Init(textureFolder.constData(), processors);
     std::cout << "Setting IdealThreadCount: " << RZ_UI_GetIdealThreadCount() << std::endl;
     // Every engine pass must run under the launch guard: a pass that does not is logged
     // (and stops debug builds).

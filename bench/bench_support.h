@@ -11,6 +11,7 @@
 
 #include <FreeImage.h>
 
+#include "platform/platform.h"
 #include "runtime/hdrprogresswindow.h"
 
 #include <QApplication>
@@ -97,11 +98,11 @@ inline void BitmapToRGB16(FIBITMAP* rgb, std::vector<uint16_t>* picture, int* wi
                                 picture->data());
 }
 
-// Thread count of a run that compares one thread with all: QThread::idealThreadCount()
-// when allThreads, else 1.
+// Thread count of a run that compares one thread with all: the processors this process
+// may use when allThreads, else 1.
 inline int RunThreads(bool allThreads)
 {
-    return allThreads ? QThread::idealThreadCount() : 1;
+    return allThreads ? nevko::platform::usableProcessorCount() : 1;
 }
 
 // Holds the global task pool to one thread while it lives when oneThread is set (so that
@@ -170,7 +171,7 @@ inline void InitEngineOnce()
 {
     static bool initialised = false;
     if (!initialised) {
-        RZ_UI_Init(nullptr, QThread::idealThreadCount());
+        RZ_UI_Init(nullptr, nevko::platform::usableProcessorCount());
         initialised = true;
     }
 }
@@ -279,7 +280,7 @@ inline const QString& FullTextureSet()
         return folder;
     }
     static QTemporaryDir dir;
-    static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), QThread::idealThreadCount());
+    static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), nevko::platform::usableProcessorCount());
     static const QString folder = made ? dir.path() + QStringLiteral("/") : QString();
     return folder;
 }

@@ -358,6 +358,7 @@ void HDRImagePreview::SetPixmap(const QPixmap& pixmap)
         m_pScrollArea->verticalScrollBar()->setValue(scrollY);
     }
     m_bIsHistogram = false;
+    emit pixmapSet();
 }
 
 QPixmap HDRImagePreview::ShownPixmap() const

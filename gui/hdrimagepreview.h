@@ -169,6 +169,8 @@ public:
     QString m_strRadiusText;
 
 signals:
+    // A picture was handed over with SetPixmap (emitted at the end of it).
+    void pixmapSet();
     void showLimitsClicked();
     void showHeatmapClicked();
     void geometryClicked();

@@ -541,7 +541,7 @@ void HDROperatorDockWidget::parameterSliderValueChanged()
 {
     PresetCheck();
     updateSmoothingComboBox();
-    EmitOperatorUpdated();
+    m_SliderFusion.Request();
 }
 
 void HDROperatorDockWidget::smoothingSelected(int index)

@@ -38,6 +38,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "gui/kit/coalescedcall.h"
 #include "gui/kit/hdrdockwidget.h"
 #include "model/exposureseries.h"
 #include "model/programversion.h"
@@ -391,6 +392,9 @@ private:
     // Snapshot to the series, then the signal.
     void EmitOperatorUpdated();
     void EmitOperatorUpdatedForced();
+    // The parameter sliders' fusion request: the slider events a busy fusion left queued
+    // ask once, and the fusion runs with the last of their values.
+    CCoalescedCall m_SliderFusion{this, [this] { EmitOperatorUpdated(); }};
     // Copies the de-ghosting controls into the load-options window and renews the series'
     // load options from it.
     void MirrorOut();

@@ -12,6 +12,7 @@
 //   hdrpostprocessingdockwidget_editmode.cpp   mode buttons and the chain group
 #pragma once
 
+#include "gui/kit/coalescedcall.h"
 #include "gui/kit/hdrdockwidget.h"
 #include "model/operatortypes.h"
 #include "model/ppoperatordefinitions.h"
@@ -411,6 +412,10 @@ private:
 
     IPostProcessingDockHost* m_pHost = nullptr;
     IPostProcessingDockHost m_DefaultHost;
+    // The sliders' re-run request: the slider events a busy chain run left queued ask
+    // once; each has written its value into the chain entry already, so the run takes the
+    // last of them.
+    CCoalescedCall m_SliderRerun{this, [this] { UpdatePostProcessing(false, false); }};
 
     // 1. info text
     QString m_sInfoText;

@@ -494,7 +494,9 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
         m_pCurrentPostProcessing->SetChanged(true);
     if (kind == eCOMBO)
         updateAllLayerIcons();
-    if (active)
+    if (active && kind == eSLIDER)
+        m_SliderRerun.Request();
+    else if (active)
         UpdatePostProcessing(false, false);
 }
 

@@ -289,7 +289,7 @@ public:
     void Release(std::unique_ptr<CDecoderProcess> process)
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const size_t keep = static_cast<size_t>(std::max(2u, std::thread::hardware_concurrency()));
+        const size_t keep = static_cast<size_t>(std::max(2, nevko::platform::usableProcessorCount()));
         if (m_Idle.size() < keep)
             m_Idle.push_back(std::move(process));
     }

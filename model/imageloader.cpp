@@ -10,6 +10,7 @@
 #include "model/imagedecoder.h"
 #include "model/imagefileinput.h"
 #include "runtime/hdrprogresswindow.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void CLoadThread::run()
 // ---------------------------------------------------------------------------------------
 
 CImageLoader::CImageLoader(const SLoadOptions& options)
-    : m_iParallelThreads(QThread::idealThreadCount()), m_LoadOptions(options)
+    : m_iParallelThreads(nevko::platform::usableProcessorCount()), m_LoadOptions(options)
 {
 }
 

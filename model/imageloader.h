@@ -83,7 +83,7 @@ public:
     // Deletes every queued thread still present, then empties the queue.
     void DestroyThreads();
 
-    // Threads one wave starts: QThread::idealThreadCount() at construction; 0 or less
+    // Threads one wave starts: the usable processors at construction; 0 or less
     // means no limit.
     int m_iParallelThreads;
     QVector<CLoadThread*> m_vecThreads;       // the queue, owned

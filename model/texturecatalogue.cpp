@@ -1,7 +1,6 @@
 #include "model/texturecatalogue.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "model/texturecatalogue_rows.h"
 #include "runtime/hdrprogresswindow.h"
 #include "runtime/translate.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ public:
             if (RZ_UI_GetTextureNeeded(entry.slot()))
                 m_Jobs.push_back({entry, STextureBlock(), false});
         if (threads <= 0)
-            threads = QThread::idealThreadCount();
+            threads = nevko::platform::usableProcessorCount();
         threads = std::max(1, std::min(threads, int(m_Jobs.size())));
         m_iThreads = m_Jobs.empty() ? 0 : threads;
         for (int t = 0; t < m_iThreads; ++t)

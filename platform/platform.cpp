@@ -1,12 +1,14 @@
 // Linux implementation of the operating-system services (see platform.h).
 #include "platform/platform.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -168,6 +170,24 @@ void setDiskSpaceQueryFailure() {
 
 void clearDiskSpaceOverride() {
     g_diskOverride.mode.store(0, std::memory_order_release);
+}
+
+int usableProcessorCount() {
+    // Sets of growing size until one holds the kernel's whole mask (EINVAL: too small).
+    for (int processors = 1024; processors <= 1 << 20; processors *= 2) {
+        cpu_set_t* set = CPU_ALLOC(processors);
+        if (!set) break;
+        const size_t bytes = CPU_ALLOC_SIZE(processors);
+        CPU_ZERO_S(bytes, set);
+        const int result = sched_getaffinity(0, bytes, set);
+        const int count = result == 0 ? CPU_COUNT_S(bytes, set) : 0;
+        const bool tooSmall = result != 0 && errno == EINVAL;
+        CPU_FREE(set);
+        if (count > 0) return count;
+        if (!tooSmall) break;
+    }
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? static_cast<int>(online) : 1;
 }
 
 }  // namespace nevko::platform

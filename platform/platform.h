@@ -1,5 +1,5 @@
-// Operating-system services the engine needs: memory sizes, disk space and the wall
-// clock. Plain C++ on Linux (sysconf, /proc/meminfo, statvfs, clock_gettime); no Qt.
+// Operating-system services the engine needs: memory sizes, disk space, the processors
+// this process may run on and the wall clock. Plain C++ on Linux (sysconf, /proc/meminfo, statvfs, clock_gettime); no Qt.
 //
 // Tests can replace the two memory sizes and the disk sizes with fixed values (or make a
 // query fail) through the override hooks below; the hooks are process-wide and thread-safe.
@@ -26,6 +26,12 @@ bool addressSpaceLeftBytes(std::uint64_t* bytes);
 // the blocks reserved for the administrator. Returns false (outputs untouched) for a
 // null or missing path or a failed query. Either output may be null.
 bool diskSpaceBytes(const char* path, std::uint64_t* totalBytes, std::uint64_t* freeBytes);
+
+// Processors this process may run on: the calling thread's affinity set
+// (sched_getaffinity), which a container, cgroup cpuset or taskset narrows; the online
+// processors when the set cannot be read. At least 1. Every pool and thread count of the
+// program is sized from it. Safe from any thread.
+int usableProcessorCount();
 
 // Wall clock (realtime) as whole seconds and microseconds within the second.
 // Either output may be null. Safe from any thread.

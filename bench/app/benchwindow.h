@@ -1,6 +1,7 @@
 // The main window the application benchmarks run: built in a fresh user folder and an
 // empty program settings folder, with the engine initialised, no progress window and no
-// save question; optionally holding the ten focus-pcb-depthmap photographs at full size.
+// save question; optionally holding the ten focus-pcb-depthmap photographs, at full size or
+// (previewMode) worked on at the preview size.
 #pragma once
 
 #include <QDir>
@@ -25,8 +26,8 @@ struct SBenchWindow {
     std::unique_ptr<HDRMainWindow> window;
     QStringList files;
 
-    // pcbSeries: the preview mode off, then the ten photographs opened as one series.
-    explicit SBenchWindow(bool pcbSeries)
+    // pcbSeries: the preview mode set, then the ten photographs opened as one series.
+    explicit SBenchWindow(bool pcbSeries, bool previewMode = false)
     {
         HDRCollapsible::SetUserFolder(user.path() + QLatin1Char('/'));
         qputenv("NEVKO_SETTINGS_DIR", settings.path().toLocal8Bit());
@@ -40,7 +41,7 @@ struct SBenchWindow {
         for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral("*.JPG"), QStringLiteral("*.jpg")},
                                                            QDir::Files, QDir::Name))
             files << entry.absoluteFilePath();
-        window->previewModeToggled(false);
+        window->previewModeToggled(previewMode);
         if (!files.isEmpty())
             window->loadExposureLatitude(files, true);
     }

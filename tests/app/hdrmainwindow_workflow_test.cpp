@@ -790,15 +790,16 @@ private slots:
         dock->SetCurrentPostProcessing(chain.preset);
         QCOMPARE(dock->ChainList()->count(), 1);
 
-        // A dock edit without a change runs nothing; a changed entry runs the tile and the
-        // main view again.
+        // A dock edit without a change runs nothing; a changed entry runs the main view and
+        // then (once the picture is shown) the tile again.
         launcher.sizes.clear();
         w()->updateCurrentPostProcessing();
         QVERIFY(launcher.sizes.isEmpty());
         chain.preset->SetChanged(true);
         w()->updateCurrentPostProcessing();
         QCOMPARE(launcher.sizes.size(), 2);
-        QCOMPARE(launcher.sizes.last(), previewSize);
+        QCOMPARE(launcher.sizes.first(), previewSize);
+        QVERIFY(launcher.sizes.last() != previewSize);
         QVERIFY(tile->ResetButton()->isEnabled());
 
         // The full-size mode fuses at full size and runs the chain on that picture.

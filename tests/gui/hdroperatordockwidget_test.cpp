@@ -389,16 +389,23 @@ private slots:
         QCOMPARE(f.S(9, 4)->GetValueF(), 1.0f);
     }
 
+    // A parameter slider's fusion request comes from the event loop: slider events handled
+    // in one pass of it (input queued behind a busy fusion) ask once.
     void sliderOffThePresetMovesToCustom()
     {
         Fixture f;
         f.S(1, 0)->SetValueF(0.6f);
         emit f.S(1, 0)->valueUpdated();
         QCOMPARE(f.dock->m_pPresetComboBox->currentIndex(), 0);
-        QCOMPARE(f.window.updated, 1);
+        QCOMPARE(f.window.updated, 0);
+        QTRY_COMPARE(f.window.updated, 1);
         f.S(1, 0)->SetValueF(0.5f);
         emit f.S(1, 0)->valueUpdated();
+        f.S(1, 0)->SetValueF(0.4f);
+        emit f.S(1, 0)->valueUpdated();
         QCOMPARE(f.dock->m_pPresetComboBox->currentIndex(), 0);
+        QTRY_COMPARE(f.window.updated, 2);
+        QCoreApplication::processEvents();
         QCOMPARE(f.window.updated, 2);
     }
 

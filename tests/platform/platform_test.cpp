@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdint>
+#include <vector>
 
 using namespace nevko::platform;
 
@@ -78,4 +81,28 @@ TEST(PlatformClock, MicrosecondsInRangeAndTimeAdvances) {
     EXPECT_LT(u0, 1000000);
     EXPECT_GT(s0, 1600000000);  // after 2020
     EXPECT_GE(s1 * 1000000 + u1, s0 * 1000000 + u0);
+}
+
+// The count follows the thread's affinity set as a taskset or cpuset narrows it, for sets
+// of one, two and all the allowed processors, and comes back with the set.
+TEST(PlatformProcessors, CountFollowsTheAffinityMask) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    ASSERT_FALSE(cpus.empty());
+    EXPECT_EQ(usableProcessorCount(), int(cpus.size()));
+
+    for (size_t n : {size_t{1}, size_t{2}}) {
+        if (n > cpus.size()) continue;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (size_t i = 0; i < n; ++i) CPU_SET(cpus[cpus.size() - 1 - i], &narrowed);
+        ASSERT_EQ(sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
+        EXPECT_EQ(usableProcessorCount(), int(n)) << "a set of " << n;
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(usableProcessorCount(), int(cpus.size()));
 }
