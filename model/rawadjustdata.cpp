@@ -115,9 +115,6 @@ bool SRawModuleData::ReadFromSettings(const QSettings& settings, const QString& 
 float SRawModuleData::ReadFromSettings(const QSettings& settings, const QString& key, float fallback)
 {
     // Profiles hold plain decimal text; Qt's own float variant is read as well. A text
-    // that is no number falls back.
-    const QVariant v = settings.value(key, QVariant(fallback));
-    bool ok = false;
-    const float f = v.toFloat(&ok);
-    return ok ? f : fallback;
+    // that is no number reads as 0.
+    return settings.value(key, QVariant(fallback)).toFloat();
 }

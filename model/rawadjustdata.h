@@ -89,7 +89,33 @@ struct SRawModuleData : RZ_RAWADJUST_DATA
     // type; each failure writes one line to standard output.
     bool IsValid(const QString& expectedHash, int expectedType) const;
 
+    // Profile file writing and reading (rawadjustprofile.cpp): the header keys, then every
+    // value that is active in the window's register; inactive values get no key and read
+    // the defaults record's value.
+    void Store(QSettings& settings) const;
+    void Restore(const QSettings& settings, const SRawModuleData& defaults);
+    // One value of the "Param" group (E: EValueFloat or EValueBool).
+    template <typename E>
+    void WriteToSettings(E value, QSettings& settings) const;
+    template <typename E>
+    void ReadFromSettings(E value, const QSettings& settings, const SRawModuleData& defaults);
+
     // One settings value with a fallback, converted.
     static bool ReadFromSettings(const QSettings& settings, const QString& key, bool fallback);
     static float ReadFromSettings(const QSettings& settings, const QString& key, float fallback);
 };
+
+template <>
+void SRawModuleData::WriteToSettings<SRawModuleData::EValueFloat>(EValueFloat value,
+                                                                  QSettings& settings) const;
+template <>
+void SRawModuleData::WriteToSettings<SRawModuleData::EValueBool>(EValueBool value,
+                                                                 QSettings& settings) const;
+template <>
+void SRawModuleData::ReadFromSettings<SRawModuleData::EValueFloat>(EValueFloat value,
+                                                                   const QSettings& settings,
+                                                                   const SRawModuleData& defaults);
+template <>
+void SRawModuleData::ReadFromSettings<SRawModuleData::EValueBool>(EValueBool value,
+                                                                  const QSettings& settings,
+                                                                  const SRawModuleData& defaults);
