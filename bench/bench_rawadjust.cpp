@@ -160,27 +160,36 @@ PreviewPicture& Preview()
     return p;
 }
 
-void BM_RawAdjust_Preview(benchmark::State& state)
+// The chain with `record` on a width x height picture of a series of seriesWidth x
+// seriesHeight, timed under `label`/threads.
+void ChainRow(benchmark::State& state, const char* label, bool ok, uint16_t* picture,
+              uint16_t* out, int width, int height, int seriesWidth, int seriesHeight,
+              const RZ_RAWADJUST_DATA& record)
 {
     benchsupport::InitEngineOnce();
-    PreviewPicture& p = Preview();
-    if (!p.ok) {
+    if (!ok) {
         state.SkipWithError("test photograph not readable");
         return;
     }
     const int threadsArg = (int)state.range(0);
     benchrows::RunThreads threads(state, 0);
     CExposureSeries series(false);
-    series.m_uiWidth = 2048;
-    series.m_uiHeight = 1536;
+    series.m_uiWidth = seriesWidth;
+    series.m_uiHeight = seriesHeight;
     CExposureSeries::SRawAdjustRun run;
     run.bRestoreLuminance = true;
-    const RZ_RAWADJUST_DATA record = AllSteps();
-    const double ms = benchrows::Measure(state, "preview/" + std::to_string(threadsArg), [&] {
-        series.CalcRAWAdjustOnBuffer(record, 1600, 1200, p.picture.data(), p.out.data(), -1, 0, 1, 1, run);
+    const double ms = benchrows::Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
+        series.CalcRAWAdjustOnBuffer(record, width, height, picture, out, -1, 0, 1, 1, run);
     });
-    benchrows::SpeedUp(state, "preview", threadsArg, ms);
+    benchrows::SpeedUp(state, label, threadsArg, ms);
     Counters(state);
+}
+
+void BM_RawAdjust_Preview(benchmark::State& state)
+{
+    benchsupport::InitEngineOnce();
+    PreviewPicture& p = Preview();
+    ChainRow(state, "preview", p.ok, p.picture.data(), p.out.data(), 1600, 1200, 2048, 1536, AllSteps());
 }
 
 // ---- Reference rows -------------------------------------------------------------------
@@ -231,27 +240,12 @@ RZ_RAWADJUST_DATA LensRecord()
     return r;
 }
 
-// One pass of the chain (a record with that adjustment alone) on the picture.
+// One pass of the chain (a record with that adjustment alone) on the shot.
 void PassRow(benchmark::State& state, const char* label, const RZ_RAWADJUST_DATA& record)
 {
     benchsupport::InitEngineOnce();
     PassPicture& p = Pcb();
-    if (!p.ok) {
-        state.SkipWithError("test photograph not readable");
-        return;
-    }
-    const int threadsArg = (int)state.range(0);
-    benchrows::RunThreads threads(state, 0);
-    CExposureSeries series(false);
-    series.m_uiWidth = p.w;
-    series.m_uiHeight = p.h;
-    CExposureSeries::SRawAdjustRun run;
-    run.bRestoreLuminance = true;
-    const double ms = benchrows::Measure(state, std::string(label) + "/" + std::to_string(threadsArg), [&] {
-        series.CalcRAWAdjustOnBuffer(record, p.w, p.h, p.picture.data(), p.out.data(), -1, 0, 1, 1, run);
-    });
-    benchrows::SpeedUp(state, label, threadsArg, ms);
-    Counters(state);
+    ChainRow(state, label, p.ok, p.picture.data(), p.out.data(), p.w, p.h, p.w, p.h, record);
 }
 
 RZ_RAWADJUST_DATA LensPass()
