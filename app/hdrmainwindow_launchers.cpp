@@ -279,13 +279,20 @@ void HDRMainWindow::UpdateRAWAdjust(RZ_RAWADJUST_DATA record)
 {
     if (!m_pExposureSeries)
         return;
+    int result;
     {
         HDRProgressThread scope(1, 0);
         HDRProgressThread::OpenCategory(22, false);
         HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "RAW-Entwicklung"));
         HDRProgressThread::AddMessage(22, 0.f);
-        m_pExposureSeries->CalcRAWAdjust(record);
+        result = m_pExposureSeries->CalcRAWAdjust(record);
         HDRProgressThread::AddMessage(22, 1.f);
+    }
+    if (result == CExposureSeries::kRawAdjustNoMemory) {
+        Dialogs().ShowError(this, tr("Warnung"),
+                            tr("Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die "
+                               "Bilddaten bleiben unverändert."));
+        return;
     }
     geometryClicked();
 }

@@ -1,6 +1,9 @@
 #include "gui/rawmodule.h"
 
 #include "gui/placeholdercalls.h"
+#include "gui/rawmodulelabel.h"
+
+#include <QApplication>
 
 CRawModule* g_pRawModule = nullptr;
 
@@ -13,6 +16,8 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 
 CRawModule::~CRawModule()
 {
+    CRawModuleLabel::WaitForCalcThread();
+    EnableControls();
     if (g_pRawModule == this)
         g_pRawModule = nullptr;
 }
@@ -25,4 +30,22 @@ void CRawModule::CreateShortcuts(CShortcutHelper* /*helper*/)
 int CRawModule::exec()
 {
     return RecordPlaceholderExec(QStringLiteral("CRawModule"));
+}
+
+bool CRawModule::DisableControls(QObject* target)
+{
+    if (m_bDisabled)
+        return false;
+    m_pInputTarget = target;
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    m_bDisabled = true;
+    return true;
+}
+
+void CRawModule::EnableControls()
+{
+    m_pInputTarget = nullptr;
+    if (m_bDisabled)
+        QApplication::restoreOverrideCursor();
+    m_bDisabled = false;
 }

@@ -21,6 +21,18 @@ public:
     // Binds the window's keys of the "RawModule" group of the shortcuts file. For now only
     // records the call; the keys arrive with the window's controls.
     void CreateShortcuts(CShortcutHelper* helper);
+
+    // Locks the window's input for a picker (target) or a calculation (null): false, with
+    // nothing changed, when it is locked already; the forbidden cursor shows meanwhile.
+    // The application-wide input filter arrives with the window's controls.
+    bool DisableControls(QObject* target);
+    // Lifts the lock (also when there was none).
+    void EnableControls();
+    bool IsControlsDisabled() const { return m_bDisabled; }
+
+private:
+    bool m_bDisabled = false;
+    QObject* m_pInputTarget = nullptr;
 };
 
 // The RAW adjustment window; null until it is created.

@@ -162,6 +162,8 @@ QSize MathAdjustAspect(const QSize& size, const QSize& reference);
 
 // The placeholder text of a label that shows nothing yet.
 constexpr const char pcEMPTY[] = "___EMPTY___";
+// The name of something out of range (an enumerator without a name).
+constexpr const char pcUNKNOWN[] = "___UNKNOWN___";
 
 // Copies a zero-terminated string: MathMin(length + 1, size - 1) bytes, then a zero into
 // destination[size - 1]. Null pointers, size 0 or an empty source leave the destination

@@ -516,10 +516,3 @@ void CExposureSeries::ExchangeExposures(int i, int j)
     std::swap(m_vecExposures[i], m_vecExposures[j]);
 }
 
-// ---- Placeholders until their sources are in the tree ---------------------------------
-
-void CExposureSeries::CalcRAWAdjust(RZ_RAWADJUST_DATA record)
-{
-    // Develops the exposures with the RAW kernel chain (RAW adjustment work).
-    (void)record;
-}

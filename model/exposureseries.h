@@ -329,9 +329,92 @@ public:
     void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
     // Load scaling of an opened bitmap (returns the bitmap to keep; null for null).
     FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float factor, int width, int height);
-    // Develops every exposure of the series with a RAW adjustment record (GUI thread). For
-    // now it changes nothing: the kernel chain arrives with the RAW adjustment work.
-    void CalcRAWAdjust(RZ_RAWADJUST_DATA record);
+
+    // ---- RAW adjustment (exposureseries_raw.cpp) --------------------------------------
+    // What a RAW chain run reads besides its record, as plain values: the luminance
+    // option (taken on the GUI thread, like SFusionSettings) and optional buffers of the
+    // caller. A preview run puts the engine's luminance coefficients back afterwards.
+    struct SRawAdjustRun
+    {
+        bool bAutoLuminance = false;    // coefficients from the picture
+        float fLuminanceR = 0.3333f;    // otherwise these weights
+        float fLuminanceG = 0.3334f;
+        float fLuminanceB = 0.3333f;
+        bool bRestoreLuminance = false; // put the coefficients found at the start back
+        // Work picture and brilliance copy, each width x height x 3 values, or null: the
+        // run then allocates what it needs itself.
+        unsigned short* pWork = nullptr;
+        unsigned short* pBlend = nullptr;
+        // The luminance option of IExposure::sm_Options (GUI thread).
+        static SRawAdjustRun FromOptions();
+    };
+    // Results of CalcRAWAdjustOnBuffer and CalcRAWAdjust.
+    enum ERawAdjustResult {
+        kRawAdjustDone = 0,
+        kRawAdjustCancelled = 1,   // the cancel request was seen; the destination is untouched
+        kRawAdjustNoMemory = -1,   // a work buffer could not be had; nothing changed
+        kRawAdjustNoPicture = -2,  // null source or destination
+        kRawAdjustRefused = -3     // called while this thread runs a chain already
+    };
+    // Develops one width x height RGB16 picture with the record through the fixed chain of
+    // up to 39 kernel passes (each only when its values differ from neutral) and writes the
+    // result to the destination (which may be the source) only after a complete run.
+    // Progress: category, and each pass's start offset + (done / W) / startDivisor and span
+    // spanFactor x weight / W. Takes the post-processing run lock (one chain at a time);
+    // kernel timing output and panorama mode are restored on every way out, the luminance
+    // coefficients only with run.bRestoreLuminance. Any thread, on the series' sizes.
+    int CalcRAWAdjustOnBuffer(RZ_RAWADJUST_DATA record, unsigned width, unsigned height,
+                              const unsigned short* source, unsigned short* destination,
+                              int category, float offset, float spanFactor, float startDivisor,
+                              const SRawAdjustRun& run);
+    // True when a geometry value of the record differs from neutral (lens and rotation by
+    // 0.0001, the others by 0.001; vignette and auto-fit do not count).
+    static bool IsRAWAdjustDistortionActive(const RZ_RAWADJUST_DATA& record);
+    // The thumbnail calculation size: the size shrunk in 0.1 % steps to about the smallest
+    // one still above 160 x 120; sizes at or below 160 wide or 120 high stay. Null outputs
+    // are skipped.
+    static void CalcRAWAdjustMinimumSize(unsigned width, unsigned height, unsigned* outWidth,
+                                         unsigned* outHeight);
+    // Develops every real exposure in place (GUI thread, inside the caller's progress scope,
+    // category 22), rebuilds its preview and, with an active geometry, moves its manual
+    // weight maps with it; then the painter's masks and composite pictures and the
+    // synthetic exposures' maps follow and the synthetic exposures are made again. Every
+    // buffer is allocated before the first exposure: kRawAdjustNoMemory changes nothing.
+    // On a cancel it stops before the next exposure (kRawAdjustCancelled): the exposures
+    // developed so far keep their new pictures and maps, the others stay as they were.
+    int CalcRAWAdjust(RZ_RAWADJUST_DATA record);
+    // Number of exposures the last CalcRAWAdjust developed.
+    int GetRAWAdjustDeveloped() const { return m_iRawAdjustDeveloped; }
+    // With an active geometry, transforms the painter's masks and composite pictures
+    // (buffer: mask size x 3 values, or null to allocate) and every exposure's manual
+    // weight maps (buffer: full size x 3 values, or null). False when the buffer could not
+    // be had (nothing changed).
+    bool CalcRAWAdjustSelectivePainterMasks(RZ_RAWADJUST_DATA record, unsigned short* buffer = nullptr);
+    bool CalcRAWAdjustManualWeightmaps(RZ_RAWADJUST_DATA record, unsigned short* buffer = nullptr);
+    // Geometry of one 16-bit mask (mode 1, spread over the buffer's three channels and
+    // taken back) or of one RGB16 picture (mode 3, passed as mask and buffer).
+    void CalcRAWAdjustDistortionOnMask(const RZ_RAWADJUST_DATA& record, int width, int height,
+                                       unsigned short* mask, unsigned short* buffer, int mode);
+    // Geometry of one signed weight map; an empty map (only 0 and -32768) stays as it is.
+    // Pixels the geometry brings in from outside the picture become 0 (neutral).
+    void CalcRAWAdjustDistortionOnManualWeightmap(const RZ_RAWADJUST_DATA& record, int width,
+                                                  int height, short* map, unsigned short* buffer);
+
+    // The selective painter's mask buffers as the RAW geometry moves them: pointers into the
+    // painter's own buffers (changed in place) and the mask size. The main window installs
+    // the source (it reads the painter window's engine record); without one there are no
+    // masks.
+    struct SRawAdjustPainterMasks
+    {
+        int iMaskWidth = 0;
+        int iMaskHeight = 0;
+        unsigned short* pStandardMask[14] = {};
+        unsigned short* pCompositeMask[4] = {};
+        unsigned short* pCompositeImage[4] = {};  // RGB16 pictures of mask size
+        unsigned short* pTextureMask[16] = {};    // never moved
+    };
+    using PainterMaskSource = SRawAdjustPainterMasks (*)();
+    static void SetPainterMaskSource(PainterMaskSource source);
 
     // ---- Fusion settings and fusion helpers (exposureseries_fusion.cpp) ----------------
     // What a fusion reads of the fusion dock and the load-options window, as plain
@@ -418,6 +501,7 @@ public:
     int m_iDepthMapHeight;
     int m_iDepthMapCapacity;              // pixels the depth-map buffer was allocated for
     unsigned short* m_pDepthMap;          // 3 values per pixel, owned (std::malloc)
+    int m_iRawAdjustDeveloped = 0;        // exposures developed by the last CalcRAWAdjust
     SState m_State;                       // change snapshot
     // Load-options snapshot (taken on the GUI thread) that Add gives every new exposure
     // for its load-time preparation chain.

@@ -506,6 +506,29 @@ private slots:
         QCOMPARE(w()->m_iChangeCounter, changes + 1);  // the re-render fused the series again
     }
 
+    void rawAdjustmentWithoutMemoryWarnsAndChangesNothing()
+    {
+        SetSeries(true);
+        FakeDialogs* dialogs = InstallFakeDialogs(w());
+        // A painter whose masks no buffer can hold: the series refuses before any change.
+        CExposureSeries::SetPainterMaskSource([] {
+            CExposureSeries::SRawAdjustPainterMasks masks;
+            masks.iMaskWidth = masks.iMaskHeight = 1 << 19;
+            return masks;
+        });
+        CExposure* e = w()->m_pExposureSeries->m_vecExposures[0];
+        const std::vector<unsigned short> before(e->m_pBuffer, e->m_pBuffer + 30);
+        RZ_RAWADJUST_DATA record = {};
+        record.SetValue(RZ_RAWVALUE_DISTORTION_LENS, 0.7f);
+        const int changes = w()->m_iChangeCounter;
+        w()->UpdateRAWAdjust(record);
+        CExposureSeries::SetPainterMaskSource(nullptr);
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY(dialogs->errors[0].startsWith(QStringLiteral("Nicht genug Arbeitsspeicher")));
+        QCOMPARE(std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + 30), before);
+        QCOMPARE(w()->m_iChangeCounter, changes);  // no fusion after the refusal
+    }
+
     // ---- Frame stacking through the window's slot ---------------------------------------------
 
     void frameStackingSnapshotCarriesTheTwoDialogs()

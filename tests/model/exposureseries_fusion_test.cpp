@@ -48,24 +48,8 @@ struct Picture {
 Picture LoadScaled(const QString& path, int width)
 {
     Picture p;
-    const QByteArray file = path.toLocal8Bit();
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, file.constData(), JPEG_ACCURATE);
-    if (!bitmap)
-        return p;
-    const int w0 = (int)FreeImage_GetWidth(bitmap), h0 = (int)FreeImage_GetHeight(bitmap);
-    const int h = (int)std::lround((double)h0 * width / w0);
-    FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, h, FILTER_BILINEAR);
-    FreeImage_Unload(bitmap);
-    FIBITMAP* rgb = scaled ? FreeImage_ConvertTo24Bits(scaled) : nullptr;
-    if (scaled)
-        FreeImage_Unload(scaled);
-    if (!rgb)
-        return p;
-    p.w = width;
-    p.h = h;
-    p.px.assign((size_t)width * h * 3, 0);
-    RZ_own_FreeImage_frombitmap(width, h, rgb, (int)FreeImage_GetPitch(rgb), p.px.data());
-    FreeImage_Unload(rgb);
+    if (modeltest::LoadScaledJpeg(path, width, &p.h, &p.px))
+        p.w = width;
     return p;
 }
 

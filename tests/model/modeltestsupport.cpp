@@ -8,6 +8,11 @@
 #include <QTimer>
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_convert.h"
+
+#include <FreeImage.h>
+
+#include <cmath>
 #include "runtime/openclmanager.h"
 
 namespace modeltest {
@@ -196,3 +201,29 @@ void KernelRecorder::Clear()
 }
 
 } // namespace modeltest
+
+namespace modeltest {
+
+bool LoadScaledJpeg(const QString& path, int width, int* height, std::vector<uint16_t>* pixels)
+{
+    const QByteArray file = path.toLocal8Bit();
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, file.constData(), JPEG_ACCURATE);
+    if (!bitmap)
+        return false;
+    const int w0 = (int)FreeImage_GetWidth(bitmap), h0 = (int)FreeImage_GetHeight(bitmap);
+    const int h = (int)std::lround((double)h0 * width / w0);
+    FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, h, FILTER_BILINEAR);
+    FreeImage_Unload(bitmap);
+    FIBITMAP* rgb = scaled ? FreeImage_ConvertTo24Bits(scaled) : nullptr;
+    if (scaled)
+        FreeImage_Unload(scaled);
+    if (!rgb)
+        return false;
+    *height = h;
+    pixels->assign((size_t)width * h * 3, 0);
+    RZ_own_FreeImage_frombitmap(width, h, rgb, (int)FreeImage_GetPitch(rgb), pixels->data());
+    FreeImage_Unload(rgb);
+    return true;
+}
+
+}  // namespace modeltest

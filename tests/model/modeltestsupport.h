@@ -28,6 +28,10 @@ bool OperatorDefaultRecord(const QDomElement& op, RZ_Params* p);
 // Folder of the focus-stack test pictures.
 inline const QString kFocusDir = QStringLiteral(NEVKO_TESTDATA_DIR "/focus-pcb-depthmap/");
 
+// A JPEG of the test data scaled to `width` columns (aspect kept) as RGB16 into *pixels,
+// its height into *height. False when the file cannot be read.
+bool LoadScaledJpeg(const QString& path, int width, int* height, std::vector<uint16_t>* pixels);
+
 // Creates the QApplication of the test program (offscreen unless the environment says
 // otherwise) if there is none yet; it lives until the process ends. A QApplication, so
 // that every suite of this program that needs widgets can share it. Returns true when
