@@ -365,6 +365,34 @@ private slots:
         QCOMPARE(f.runs.last().iOptimizerType, 6);  // the previous choice computed again
         QCOMPARE(RZ_UI_GetIsCalculatingCancelRequest(), 0);
     }
+
+    void mirrorsFollowTheFusionDock()
+    {
+        SFixture f;
+        Dock& dock = *f.dock;
+        // Shown: the algorithm combo takes the fusion dock's row without running its handler.
+        f.fusion->SetOperatorByIndex(3);
+        dock.setFloating(true);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        QCOMPARE(dock.AlgorithmCombo()->currentIndex(), 3);
+        QVERIFY(f.host.fuses.isEmpty());
+        // The fusion mode shows and hides the metric row.
+        dock.MirrorFusionMode(false);
+        QVERIFY(dock.MetricCombo()->isHidden());
+        f.fusion->m_pFusionMetricComboBox->SetCurrentIndex(1, true);
+        dock.MirrorFusionMode(true);
+        QVERIFY(!dock.MetricCombo()->isHidden());
+        QCOMPARE(dock.MetricCombo()->currentIndex(), 1);
+        // A choice in the mirror selects the row in the fusion dock and fuses once.
+        dock.AlgorithmCombo()->setCurrentIndex(5);
+        QCOMPARE(f.fusion->GetCurrentHDRAlgorithmIndex(), 5);
+        QCOMPARE(f.host.fuses.size(), 1);
+        QCOMPARE(f.series.m_strFusionKernel, f.fusion->GetKernelName());
+        // The placeholder loads nothing and fuses nothing.
+        dock.ProfileCombo()->setCurrentIndex(0);
+        QCOMPARE(f.host.fuses.size(), 1);
+    }
 };
 
 NEVKO_REGISTER_QTEST(PPDockLaunchersTest)

@@ -2,6 +2,8 @@
 // layouts, handing a panel change to the preset, the style refresh, copying the result
 // into the source pictures, the stored open state of the groups, the texture button of
 // an operator page, and the optimiser panel with its learned trends.
+#include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
@@ -596,6 +598,75 @@ private slots:
         QCOMPARE(dock.OptimizerUserTrend(eOPT_COLOR), -0.1f);
         QVERIFY(!dock.OptimizerSlider(eOPT_CONTRAST)->isHidden());
         QVERIFY(dock.OptimizerAllOnButton()->isChecked());
+    }
+
+    void catalogueListAddMenu()
+    {
+        HDRTonemappingListWidget widget;
+        HDRTonemappingListWidget* list = &widget;
+        for (const char* name : {"Fattal", "Drago", "Reinhard"})
+            new QListWidgetItem(QLatin1String(name), list);
+        list->resize(256, 400);
+        static QList<QAction*> s_Actions;
+        static int s_Runs = 0;
+        HDRTonemappingListWidget::SetMenuRunner([](const QList<QAction*>& actions) {
+            s_Actions = actions;
+            ++s_Runs;
+        });
+        QSignalSpy added(list, &HDRTonemappingListWidget::contextItemAdd);
+        const auto rightClick = [list](QPoint pos) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        };
+        // Empty space below the entries: no menu, no context item, nothing emitted.
+        rightClick(QPoint(100, 380));
+        QCOMPARE(s_Runs, 0);
+        QVERIFY(!list->ContextItem());
+        // On the second entry with the first selected: the add entry reports the second.
+        list->setCurrentRow(0);
+        rightClick(list->visualItemRect(list->item(1)).center());
+        QCOMPARE(s_Runs, 1);
+        QCOMPARE(s_Actions, QList<QAction*>({list->AddAction()}));
+        QCOMPARE(list->AddAction()->text(), QStringLiteral("hinzufügen"));
+        QCOMPARE(added.size(), 0);  // closing the menu emits nothing
+        list->AddAction()->trigger();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.at(0).at(0).value<QListWidgetItem*>(), list->item(1));
+        // Another sender than the add entry does nothing.
+        QMetaObject::invokeMethod(list, "contextClick");
+        QCOMPARE(added.size(), 1);
+        HDRTonemappingListWidget::SetMenuRunner(nullptr);
+    }
+
+    // The finishing layout with the optimiser's tonal value and dynamics on: saved as
+    // pp_dock_finishing.png in NEVKO_SCREENSHOT_DIR, else in "screenshots".
+    void screenshotFinishing()
+    {
+        guitest::ScreenshotTranslator translator;
+        SDockFixture f;
+        Dock& dock = *f.dock;
+        dock.OptimizerSwitch(eOPT_GAMMA)->click();
+        dock.OptimizerSwitch(eOPT_COLOR)->click();
+        dock.SetOptimizeGammaSliderValueF(0.4f);
+        dock.SetOptimizerUserTrend(eOPT_COLOR, -0.2f);
+        dock.SetOptimizeColorSliderValueF(0.6f);
+        dock.setFloating(true);
+        dock.resize(Dock::kDockWidth, 1100);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        dock.finishModeButtonClicked();
+        QVERIFY(dock.Panel(Dock::ePANEL_OPTIMIZER)->isVisible());
+        QVERIFY(!dock.ChainGroup()->isVisible());
+        QVERIFY(!dock.PostProcessGroup()->isVisible());
+        QVERIFY(dock.OptimizerSlider(eOPT_GAMMA)->isVisible());
+        QVERIFY(dock.OptimizerOpacitySlider()->isVisible());
+        QVERIFY(!dock.OptimizerSlider(eOPT_SHARPEN)->isVisible());
+        QString out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (out.isEmpty())
+            out = QDir::currentPath() + QStringLiteral("/screenshots");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(dock.grab().save(out + QStringLiteral("/pp_dock_finishing") + translator.Suffix() +
+                                 QStringLiteral(".png")));
     }
 };
 
