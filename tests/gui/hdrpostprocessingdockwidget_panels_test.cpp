@@ -4,6 +4,7 @@
 // an operator page, and the optimiser panel with its learned trends.
 #include <QAction>
 #include <QDir>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "engine/core/RZ_settings.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrcollapsible.h"
@@ -282,7 +284,7 @@ private slots:
         CExposure* flat = MakeExposure(W, H, PW, PH, 3000);
         CExposure* normal = MakeExposure(W, H, PW, PH, 4000);
         CExposure* synthetic = MakeExposure(W, H, PW, PH, 5000);
-        CExposure* odd = MakeExposure(W + 2, H, PW, PH, 6000);
+        CExposure* odd = MakeExposure(W - 2, H, PW, PH, 6000);  // smaller: an unchecked copy overruns it
         QVERIFY(master && dark && flat && normal && synthetic && odd);
         master->m_bMaster = true;
         dark->m_bDarkFrame = true;
@@ -317,7 +319,7 @@ private slots:
         }
         QVERIFY(allEqual(dark->m_pBuffer, full, 2000));
         QVERIFY(allEqual(flat->m_pBuffer, full, 3000));
-        QVERIFY(allEqual(odd->m_pBuffer, size_t(W + 2) * H * 3, 6000));
+        QVERIFY(allEqual(odd->m_pBuffer, size_t(W - 2) * H * 3, 6000));
         QVERIFY(allEqual(odd->m_pPreviewBuffer, prev, 6000));
         // The synthetic exposure is made again from the master and ends inactive.
         QVERIFY(!synthetic->m_bActive);
@@ -354,6 +356,27 @@ private slots:
         dock.CopyToOriginalButton()->click();
         QVERIFY(f.host.calls.contains(QStringLiteral("fuse 0")));
         QVERIFY(f.host.calls.contains(QStringLiteral("rerun")));
+    }
+
+    void radiusDisplayAndPanoramaSwitches()
+    {
+        SDockFixture f;
+        Dock& dock = *f.dock;
+        const int radius = RZ_UI_GetRadiusDisplayMode(), panorama = RZ_UI_GetPanoramaMode();
+        // Enabled by the chain editor while the selected entry has a radius slider.
+        dock.RadiusDisplayButton()->setEnabled(true);
+        dock.RadiusDisplayButton()->click();
+        QVERIFY(dock.RadiusDisplayButton()->isChecked());
+        QCOMPARE(RZ_UI_GetRadiusDisplayMode(), 1);
+        QCOMPARE(f.reruns, 1);
+        QVERIFY(f.preset.IsPanelChanged());
+        dock.PanoramaCheckBox()->click();
+        QCOMPARE(RZ_UI_GetPanoramaMode(), 1);
+        QCOMPARE(f.reruns, 2);
+        dock.PanoramaCheckBox()->click();
+        QCOMPARE(RZ_UI_GetPanoramaMode(), 0);
+        RZ_UI_SetRadiusDisplayMode(radius);
+        RZ_UI_SetPanoramaMode(panorama);
     }
 
     void collapsiblesFromSettings()
