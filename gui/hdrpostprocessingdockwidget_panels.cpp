@@ -7,7 +7,6 @@
 // so that the column's order and both layouts already hold.
 #include "gui/hdrpostprocessingdockwidget.h"
 
-#include "gui/hdroperatordockwidget.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/postprocessing.h"
@@ -19,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThread>
 
 namespace {
 

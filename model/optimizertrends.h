@@ -7,7 +7,8 @@
 // times 100, truncated toward zero) and "n/timestamp" (whole seconds since 1970, UTC).
 // The learned trend of a kind is the mean of its 30 newest records, weighted by
 // exp(-(newest time - record time) / span), span being the time between the newest and
-// the oldest record read (at least 1 s); records without a timestamp do not count.
+// the oldest record read (at least 1 s); records without a timestamp do not count, and a
+// record stamped after the newest one (a clock set back) weighs as the newest.
 //
 // The file is opened for each access. QSettings writes it through a temporary file that
 // replaces the old one only when it is complete, so a failed write (reported, logged)
