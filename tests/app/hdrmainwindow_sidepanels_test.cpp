@@ -15,6 +15,8 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
+#include "engine/core/RZ_settings.h"
+#include "model/exposureseries.h"
 #include "model/postprocessing.h"
 #include "runtime/stylesheetcodes.h"
 #include "shellwindowsupport.h"
@@ -146,6 +148,22 @@ private slots:
         fusion->m_pFusionMetricComboBox->setCurrentIndex(entry);
         QCOMPARE(dock->MetricCombo()->currentIndex(), entry);
         fusion->m_pFusionMetricComboBox->setCurrentIndex(metric);
+    }
+
+    void newProjectResetsTheCatalogueFilters()
+    {
+        shelltest::CaseWindow window(&m_Window);
+        HDRMainWindow* w = window.get();
+        HDRPostProcessingDockWidget* dock = w->m_pPostProcessingDockWidget;
+        dock->FilterButton(3)->click();
+        QVERIFY(!dock->FilterButton(3)->isChecked());
+        w->m_pExposureSeries = new CExposureSeries(false);
+        const int ask = RZ_UI_GetAskForSaveProjectMode();
+        RZ_UI_SetAskForSaveProjectMode(0);
+        QVERIFY(w->newProject());
+        RZ_UI_SetAskForSaveProjectMode(ask);
+        QVERIFY(dock->FilterButton(3)->isChecked());
+        QCOMPARE(dock->ProfileCombo()->currentIndex(), 0);
     }
 };
 
