@@ -148,8 +148,9 @@ namespace
 {
 
 // What the fusion dock needs of this window beyond the program's own host: closing the
-// window (the export area's cancel button) and the dialog memory of the profile dialogs.
-// The depth-map writer and the plug-in send-back do not exist yet and stay skipped.
+// window (the export area's cancel button), the dialog memory of the profile dialogs and
+// the post-processing dock's mirrors of its fusion mode, metric and profiles. The
+// depth-map writer and the plug-in send-back do not exist yet and stay skipped.
 class CMainWindowFusionDockHost : public CHDROperatorDockDefaultHost
 {
 public:
@@ -161,6 +162,26 @@ public:
     QString PathFromFolderSettings(const QString& key) const override
     {
         return m_pWindow->pathfromFolderSettings(key);
+    }
+    void MirrorFusionMode(bool integral) override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget)
+            dock->MirrorFusionMode(integral);
+    }
+    void MirrorFusionMetric(int entry) override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget)
+            dock->MirrorFusionMetric(entry);
+    }
+    void MirrorProfileIndex(int index) override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget)
+            dock->MirrorProfileIndex(index);
+    }
+    void RefillPostProcessingProfiles() override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget)
+            dock->FillFusionProfileComboBox();
     }
 
 private:

@@ -340,6 +340,14 @@ public:
                 w->m_pHDRStatistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), milliseconds);
         });
     }
+    void OptimizerValue(int kind, float value) override
+    {
+        // The runner may be on a worker thread: the slider is set on the GUI thread.
+        OnGuiThread([w = m_pWindow, kind, value] {
+            if (w->m_pPostProcessingDockWidget)
+                w->m_pPostProcessingDockWidget->SetOptimizeSliderValueF(kind, value);
+        });
+    }
     void CriticalMessage(const QString& title, const QString& text) override
     {
         IPostProcessingHost::CriticalMessage(title, text);
@@ -392,6 +400,49 @@ public:
     }
     void MarkChanged() override { m_pWindow->FlagProjectChanged(); }
     void CountStatistic(const QString& counter) override { m_pWindow->CountUse(counter); }
+    bool PreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
+    void TogglePreviewMode() override { m_pWindow->TogglePreviewModeButton(); }
+    void SetUndo() override { m_pWindow->SetUndo(); }
+    const unsigned short* ResultBuffer(int* width, int* height) const override
+    {
+        return m_pWindow->GetActualResultBuffer(width, height);
+    }
+    CExposureSeries* ExposureSeries() const override { return m_pWindow->m_pExposureSeries; }
+    void PrepareExposureSeries() override { m_pWindow->prepareExposureSeries(); }
+    void UpdateHDRForced(bool redraw) override { m_pWindow->UpdateHDRForced(redraw); }
+    void RememberImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RememberImagePosition();
+    }
+    void RecoverImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RecoverImagePosition();
+    }
+    HDROperatorDockWidget* FusionDock() const override { return m_pWindow->m_pHDROperatorDock; }
+    void StopAllPreviews() override
+    {
+        if (m_pWindow->m_pPresetsDockWidget)
+            m_pWindow->m_pPresetsDockWidget->StopAllPreviews();
+    }
+    void CreateAllPreviews(bool selectedOnly) override
+    {
+        if (m_pWindow->m_pPresetsDockWidget)
+            m_pWindow->m_pPresetsDockWidget->CreateAllPreviews(selectedOnly);
+    }
+    bool PresetsDockVisible() const override
+    {
+        return m_pWindow->m_pPresetsDockWidget && m_pWindow->m_pPresetsDockWidget->isVisible();
+    }
+    void ShowInformation(QWidget* parent, const QString& title, const QString& text) override
+    {
+        m_pWindow->Dialogs().ShowInformation(parent, title, text);
+    }
+    bool PostProcessingView() const override
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
     void SetDisplayText(const QString& text) override
     {
         if (m_pWindow->m_pImagePreview) {
@@ -438,12 +489,14 @@ void HDRMainWindow::OpenPostProcessingProgress(const SPostProcessingPasses& pass
 void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
 {
     // The run reads no widget: the options' luminance weights and the current fused
-    // picture go into its snapshot here, on the GUI thread. The side panels' values come
-    // with the post-processing dock's panels; until then they stay off.
+    // picture go into its snapshot here, on the GUI thread, with the optimiser panel's part;
+    // the other side panels' values come with their panels and stay off until then.
     SPostProcessingPanels panels = preset->GetPanelSettings();
     panels.fLuminanceR = IExposure::sm_Options.fLuminanceR;
     panels.fLuminanceG = IExposure::sm_Options.fLuminanceG;
     panels.fLuminanceB = IExposure::sm_Options.fLuminanceB;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->FillOptimizerPanelSettings(panels);
     panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
     preset->SetPanelSettings(panels);
     preset->SetAccordingExposureSeries(m_pExposureSeries);

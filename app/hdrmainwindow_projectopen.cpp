@@ -29,6 +29,7 @@
 #include "gui/hdrhistoryview.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpresetcombinewindow.h"
 #include "gui/hdrpresetsdockwidget.h"
@@ -213,6 +214,12 @@ bool HDRMainWindow::newProject()
     if (resetFusion && m_pHDROperatorDock) {
         m_pHDROperatorDock->ResetHDRWeighedBW();
         m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
+    }
+    // The post-processing dock: every catalogue category shown, no profile chosen; its
+    // point-of-interest, painter, magnifier and grain panels arrive with their own work.
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->ResetAllFilterButtons();
+        m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
     }
     log.Step("ResetAlgorithms()");
 

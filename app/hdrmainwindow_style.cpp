@@ -317,9 +317,11 @@ void HDRMainWindow::styleSheetActClicked()
         m_pHDROperatorDock->SetDynamicStylesheets();
         m_pHDROperatorDock->SetOperatorStackedWidgetStylesheet();
     }
-    // The presets and post-processing docks are still frames without style sheets or preset
-    // tiles of their own, and the fusion stage has no display to redraw yet: they take the
-    // new style once they have them.
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+    // The presets dock is still a frame without style sheets or preset tiles of its own,
+    // and the fusion stage has no display to redraw yet: they take the new style once they
+    // have them.
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();
     if (m_pInfoDockWidget)

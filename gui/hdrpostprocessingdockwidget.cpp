@@ -280,16 +280,6 @@ void HDRPostProcessingDockWidget::SetInitialUserPath(const QString& path)
     m_sUserPath = path;
 }
 
-void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
-{
-    // No collapsible side panels yet; they arrive with the dock's side panels.
-}
-
-void HDRPostProcessingDockWidget::CollapsiblesToSettings()
-{
-    // No collapsible side panels yet; they arrive with the dock's side panels.
-}
-
 void HDRPostProcessingDockWidget::UpdateRadarTooltip(const QString& keys)
 {
     // Kept until the radar magnifier, which shows it, arrives with the side panels.

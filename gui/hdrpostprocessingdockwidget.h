@@ -10,12 +10,15 @@
 //   hdrpostprocessingdockwidget_pages.cpp      operator control pages
 //   hdrpostprocessingdockwidget_blend.cpp      layer blend modes
 //   hdrpostprocessingdockwidget_editmode.cpp   mode buttons and the chain group
+//   hdrpostprocessingdockwidget_source.cpp     copy to source, texture, radius, panorama
+//   hdrpostprocessingdockwidget_optimizer.cpp  optimiser panel and its learned trends
 #pragma once
 
 #include "gui/kit/coalescedcall.h"
 #include "gui/kit/hdrdockwidget.h"
 #include "model/operatortypes.h"
 #include "model/ppoperatordefinitions.h"
+#include "model/postprocessing.h"
 #include "model/project.h"
 
 #include <QColor>
@@ -25,9 +28,12 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
+class CExposureSeries;
 class CPostProcessing;
+class HDROperatorDockWidget;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
@@ -39,6 +45,7 @@ class QCheckBox;
 class QDomDocument;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSettings;
 class QStackedWidget;
@@ -50,6 +57,23 @@ class CComboBox;
 class CDoubleSpinBox;
 class CLineEdit;
 }  // namespace GUI
+
+// The variant browser as the dock's launchers use it: the variants are handed in as 8-bit
+// RGB pictures (width x height x 3 bytes) that stay the caller's and live until Exec has
+// returned.
+class IVariantBrowser
+{
+public:
+    virtual ~IVariantBrowser() = default;
+    // Variant v's picture; null leaves its tile empty.
+    virtual void SetImageBufferPointer(const unsigned char* picture, int variant, int width, int height) = 0;
+    // The variant of the choice in effect.
+    virtual void SetCurrentVariant(int variant) = 0;
+    virtual void SetImageAmount(int amount) = 0;
+    virtual void SetOperatorNames(const QStringList& names) = 0;
+    // Runs modally: the picked variant, -1 closed without a pick, -2 closed by the program.
+    virtual int Exec() = 0;
+};
 
 // What the dock asks of the program around it. Every operation has a harmless default:
 // until add-on packages exist no add-on slot is valid.
@@ -89,6 +113,36 @@ public:
     // Runs the gradient-preset picker modally: the chosen preset 0..55, negative without a
     // choice. Until the picker exists: logged, -1.
     virtual int ChooseGradientPreset();
+
+    // ---- Around the side panels (the main window's workflow) --------------------------
+    // Sets an undo point.
+    virtual void SetUndo() {}
+    // The current result picture (16-bit RGB) with its size, or null.
+    virtual const unsigned short* ResultBuffer(int* width, int* height) const;
+    // The exposure series, or null.
+    virtual CExposureSeries* ExposureSeries() const { return nullptr; }
+    // Copies the fusion dock's settings into the series.
+    virtual void PrepareExposureSeries() {}
+    // Fuses again (redraw: also the exposure view).
+    virtual void UpdateHDRForced(bool /*redraw*/) {}
+    // The central view's zoom and scroll position.
+    virtual void RememberImagePosition() {}
+    virtual void RecoverImagePosition() {}
+    // The fusion dock, or null.
+    virtual HDROperatorDockWidget* FusionDock() const { return nullptr; }
+    // The presets dock's tile previews.
+    virtual void StopAllPreviews() {}
+    virtual void CreateAllPreviews(bool /*selectedOnly*/) {}
+    virtual bool PresetsDockVisible() const { return false; }
+    // Whether the main window shows the post-processing stage.
+    virtual bool PostProcessingView() const { return false; }
+    // Runs the texture picker for a slider: the chosen value, negative when cancelled.
+    // Until the picker exists: -1.
+    virtual int ChooseTexture(const HDRSlider* /*slider*/) { return -1; }
+    // The variant browser, or null while there is none.
+    virtual IVariantBrowser* VariantBrowser() { return nullptr; }
+    // An information box with the single button "Ok". The default prints it.
+    virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
 };
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
@@ -129,6 +183,33 @@ public:
     static constexpr int kOptimizerKinds = 5;
     static constexpr int kStructureTypes = 11;
 
+    // The side panels of the column that the mode layouts show and hide (besides the
+    // catalogue groups and the chain group).
+    enum EPanel {
+        ePANEL_RADAR = 0,      // "Lupe"
+        ePANEL_POI,            // "Point of Interest"
+        ePANEL_FUSIONPROFILE,  // "Focus-Fusions Profile"
+        ePANEL_ALGORITHM,      // "Nevko Algorithmen"
+        ePANEL_EXPERTINFO,     // "Informations-Assistent"
+        ePANEL_SCA,            // "intelligenter Farbraum (SCA)"
+        ePANEL_GREY,           // "Grauwandlung"
+        ePANEL_FILMTYPE,       // "Filmtyp"
+        ePANEL_LIGHT,          // "Lichtwirkung"
+        ePANEL_STRUCTURE,      // "Struktur-Assistent"
+        ePANEL_OPTIMIZER,      // "Optimierungs-Assistent"
+        ePANEL_COLORTONES,     // "Farbtonungen"
+        ePANEL_GRAIN,          // "Filmkorn"
+        ePANEL_SELECTIVE,      // "lokale Anpassungen"
+        ePANEL_STENCIL,        // "Kratzer/Sensorverunreinigungen"
+        ePANEL_WEBANIM,        // "Web-Animationen"
+        ePANEL_VRML,           // "VRML Export"
+        ePANEL_COUNT
+    };
+    // Width of every panel of the column.
+    static constexpr int kPanelWidth = 285;
+    // The four export buttons of the title bar.
+    enum EExportButton { eEXPORT_LR = 0, eEXPORT_PS, eEXPORT_PSE, eEXPORT_CANCEL, eEXPORT_COUNT };
+
     // The item tints of the operator types 0..7 and of the panorama filter (8).
     static const QColor s_PPOperatorColors[9];
 
@@ -163,10 +244,43 @@ public:
     // Moves the radar magnifier to a relative picture position (negative: none).
     void UpdateRadarLabel(float x, float y);
 
-    // Resets the tone-mapping optimizer to its defaults. The dock has no optimizer yet: the
-    // call is only counted.
-    void OptimizeReset() { ++m_iOptimizeResets; }
-    int OptimizeResets() const { return m_iOptimizeResets; }
+    // ---- Optimiser (hdrpostprocessingdockwidget_optimizer.cpp) ----------------------------
+    // Forgets every trend: deletes "optimizer.ini", sets the user and learned trends to 0,
+    // returns the sliders to their automatic values and the opacity to 100 %; recomputes
+    // in the post-processing view.
+    void OptimizeReset();
+    // A new automatic value of a kind (EOptimizerKind): the slider shows it plus the
+    // user trend, its groove marks both. Nothing before the panel exists.
+    void SetOptimizeSliderValueF(int kind, float value);
+    void SetOptimizeDenoiseSliderValueF(float value);
+    void SetOptimizeGammaSliderValueF(float value);
+    void SetOptimizeContrastSliderValueF(float value);
+    void SetOptimizeColorSliderValueF(float value);
+    void SetOptimizeSharpenSliderValueF(float value);
+    // Groove stops for the automatic value a and the slider value v (both 0..1).
+    static QString CalcOptimizeSliderStylesheet(float a, float v);
+    bool IsOptimizerPass1Active() const;
+    bool IsOptimizerPass2Active() const;
+    void SetupOptimizeSlidersByButtons();
+    void EnableOptimizerResetButton();
+    void SetAllOptimizerButtonsActive();
+    void SetAllOptimizerButtonsInActive();
+    void RememberOptimizerForBatchProcessing();
+    void RecoverOptimizerForBatchProcessing();
+    // The learned trend of one kind (its group name) from "optimizer.ini".
+    float GetSingleTrendFromSettings(const QString& kind) const;
+    // The optimiser's part of a run snapshot: switches, user trends, opacity and type.
+    // GUI thread.
+    void FillOptimizerPanelSettings(SPostProcessingPanels& panels) const;
+    QPushButton* OptimizerSwitch(int kind) const { return m_pOptimizeButtons[kind]; }
+    HDRSlider* OptimizerSlider(int kind) const { return m_pOptimizeSliders[kind]; }
+    HDRSlider* OptimizerOpacitySlider() const { return m_pOptimizeOpacitySlider; }
+    GUI::CComboBox* OptimizerTypeCombo() const { return m_pOptimizeTypComboBox; }
+    QPushButton* OptimizerResetButton() const { return m_pOptimizeResetButton; }
+    QPushButton* OptimizerAllOnButton() const { return m_pOptimizeAllActiveButton; }
+    QPushButton* OptimizerAllOffButton() const { return m_pOptimizeAllInActiveButton; }
+    QPushButton* OptimizerBrowserButton() const { return m_pOptimizeTypBrowserButton; }
+    void SetOptimizerUserTrend(int kind, float u) { m_fOptimizeUserTrend[kind] = u; }
 
     // Appends the 48 layer blend modes in 11 groups (59 rows, separators between the groups)
     // after whatever the combo holds; each mode entry carries its blend id 0..47 as
@@ -287,6 +401,51 @@ public:
     static const float s_GradientPresets[56][8];
     float OptimizerValue(int kind) const { return m_fOptimizeValue[kind]; }
     float OptimizerUserTrend(int kind) const { return m_fOptimizeUserTrend[kind]; }
+    float OptimizerLearnedTrend(int kind) const { return m_fOptimizeTrend[kind]; }
+    // ---- Fusion mirrors and variant launchers (hdrpostprocessingdockwidget_fusion.cpp) ----
+    // Refills the profile combo from the fusion dock's: placeholder, separator, profiles.
+    void FillFusionProfileComboBox();
+    // Shows the profile panel when the combo holds a profile.
+    void FusionProfileSetVisibility();
+    void FusionProfileComboBoxSetToIndexZero();
+    // The fusion dock's changes: its fusion mode (integral: the metric row shows), its
+    // metric entry and its profile entry (both set with this dock's signals blocked).
+    void MirrorFusionMode(bool integral);
+    void MirrorFusionMetric(int entry);
+    void MirrorProfileIndex(int index);
+    GUI::CComboBox* AlgorithmCombo() const { return m_pHDRAlgorithmComboBox; }
+    GUI::CComboBox* MetricCombo() const { return m_pFusionMetricComboBox; }
+    GUI::CComboBox* ProfileCombo() const { return m_pFusionProfileComboBox; }
+    QPushButton* AlgorithmBrowserButton() const { return m_pHDRAlgorithmBrowserButton; }
+    QPushButton* MetricBrowserButton() const { return m_pFusionMetricBrowserButton; }
+    QPushButton* ProfileBrowserButton() const { return m_pFusionProfileBrowserButton; }
+    // One choice a launcher walks through (see RunVariantLauncher).
+    struct SVariantChoice {
+        int count = 0;    // entries
+        int current = 0;  // the entry in effect
+        bool fusion = false;  // logs its amount and restarts the preset previews at the end
+        bool logCreateTime = false;
+        std::function<void()> prepare;         // after the switch to preview size
+        std::function<bool(int)> hasVariant;  // null: every entry
+        std::function<QString(int)> name;
+        std::function<void(int)> applyVariant;  // before the entry's picture is taken
+        std::function<void(int)> applyChosen;   // the picked entry, or the one in effect
+        std::function<void()> recompute;        // when the preview size was not switched back
+    };
+    // Computes the picture for every entry of the choice at preview size, shows them in
+    // the variant browser and applies the entry picked (or the one in effect again). The
+    // browser's answer; -2 (closed by the program) restores nothing. A cancel request of
+    // the engine after a variant stops the walk and ends as without a pick. The 8-bit
+    // variant pictures are freed on every way out. Nothing without a browser (-3).
+    int RunVariantLauncher(const SVariantChoice& choice);
+    // The container of a side panel.
+    QWidget* Panel(EPanel panel) const { return m_pPanels[panel]; }
+    HDRCollapsible* RadarGroup() const { return m_pRadarGroup; }
+    QPushButton* ExportButton(EExportButton button) const { return m_pExportButtons[button]; }
+    // Checks the finishing button, unchecks the expert button and lays the dock out.
+    void finishModeButtonClicked();
+    // Keeps the optimiser's two summary buttons in step with its five switches.
+    void SetAllActiveInactiveButtonState();
     float StructureValue(int type, int i) const { return m_fStructureValues[type][i]; }
 
     // ---- Chain editor (hdrpostprocessingdockwidget_editor.cpp) -----------------------------
@@ -301,8 +460,8 @@ public:
     bool IsPOIRemovedOnSave() const { return m_bPOIRemovedOnSave; }
     // What the panel's on switch and remove-on-save button will set.
     void SetPOISwitches(bool active, bool removedOnSave);
-    // Appends the optimiser's current deviations to its learned trends; for now only
-    // recorded.
+    // Appends the user trend of every optimiser kind that is on to "optimizer.ini" and
+    // reads the learned trends again (the user trends stay).
     void OptimizerDataToSettings();
     // Switches the point of interest off for the saved picture; with rerun the chain runs
     // again (updateCurrentPostProcessing).
@@ -355,6 +514,30 @@ public slots:
     void sliderButtonPressed();
     void textureButtonPressed();
     void layermodeTypBrowserButtonClicked();
+    // Fusion mirror panels.
+    void HDRAlgorithmComboBoxIndexChanged(int index);
+    void hdrFusionMetricComboBoxIndexChanged(int index);
+    void fusionProfileComboBoxIndexChanged(int index);
+    void HDRAlgorithmBrowserButtonClicked();
+    void HDRFusionMetricBrowserButtonClicked();
+    void fusionProfileBrowserButtonClicked();
+    // Optimiser panel.
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    void optimizeOpacitySliderChanged();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeTypBrowserButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
     // Side-panel slots of the chain group.
     void panoramaModeClicked();
     void radiusDisplayClicked();
@@ -362,6 +545,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What a page is built from, and the page once built.
@@ -407,6 +591,37 @@ private:
     };
     QPushButton* AddImportanceButton(const SImportanceButton& button, QSize size, QHBoxLayout* row,
                                      HDRCollapsible* group, void (HDRPostProcessingDockWidget::*slot)());
+    // Runs work at full size (toFullSize) or preview size and keeps the view's position:
+    // the constructor remembers the preview mode and the position, stops the preset
+    // previews and switches the size when needed; End switches back (the switch recomputes) and answers true when nothing
+    // had to be switched back, so that the caller recomputes; the destructor switches back
+    // if End did not and restores the position.
+    class CPreviewSizeScope
+    {
+    public:
+        CPreviewSizeScope(IPostProcessingDockHost* host, bool toFullSize);
+        ~CPreviewSizeScope();
+        bool End();
+        // Leaves the size and the position as they are now (the program took over).
+        void Dismiss() { m_bEnded = m_bDismissed = true; }
+
+    private:
+        IPostProcessingDockHost* m_pHost;
+        bool m_bRemembered;
+        bool m_bEnded = false;
+        bool m_bDismissed = false;
+    };
+    // Copies the result picture into every normal exposure of its size (full size and
+    // preview), recomputes the synthetics and switches them off; the number copied.
+    int CopyResultToSeries();
+    // A side panel of a later stage: an empty fixed-width group with its title, appended
+    // to the column, so that order and layouts hold.
+    QGroupBox* AddPanelGroup(EPanel panel, const QString& title, const QString& tooltipKey);
+    // The folder of "optimizer.ini": the user folder given, else the host's; empty: none.
+    QString OptimizerFolder() const;
+    // The optimiser's switch handler and slider handler for one kind.
+    void OptimizeButtonClicked(int kind);
+    void OptimizeSliderChanged(int kind);
     // Connects the sender's signal to the main window's highlight request.
     void ConnectHighlight(QObject* sender, const char* signal, QWidget* mainWindow);
 
@@ -476,7 +691,43 @@ private:
     QPushButton* m_pCopyToOriginalButton = nullptr;
     QWidget* m_pSeparator = nullptr;
 
-    int m_iOptimizeResets = 0;
+    // Sets both flags of the current preset (when there is one) and has the main window
+    // run it.
+    void RecomputePreset();
+    // The series remembers its state and takes the fusion dock's settings (with a series).
+    void PrepareSeriesFromFusionDock();
+    // Preset previews stopped, fusion again, the preset rerun, previews restarted.
+    void FuseAgainAndRecompute();
+    // A fusion choice's launcher: fusion again and the preset after the pick, the preset
+    // previews restarted unless the program closed the browser.
+    int RunFusionLauncher(SVariantChoice& choice);
+    // Fusion mirror panels.
+    QPushButton* m_pHDRModeButtons[2] = {};
+    QLabel* m_pFusionMetricLabel = nullptr;
+    QPushButton* m_pFusionMetricBrowserButton = nullptr;
+    GUI::CComboBox* m_pFusionMetricComboBox = nullptr;
+    QPushButton* m_pHDRAlgorithmBrowserButton = nullptr;
+    GUI::CComboBox* m_pHDRAlgorithmComboBox = nullptr;
+    QPushButton* m_pFusionProfileBrowserButton = nullptr;
+    GUI::CComboBox* m_pFusionProfileComboBox = nullptr;
+    // Side panels and the title bar's export buttons.
+    QWidget* m_pPanels[ePANEL_COUNT] = {};
+    HDRCollapsible* m_pRadarGroup = nullptr;
+    QPushButton* m_pExportButtons[eEXPORT_COUNT] = {};
+
+    // Optimiser panel.
+    QPushButton* m_pOptimizeButtons[kOptimizerKinds] = {};
+    HDRSlider* m_pOptimizeSliders[kOptimizerKinds] = {};
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    // What the batch window keeps while it owns the panel.
+    bool m_bBatchOptimize[kOptimizerKinds] = {};
+    float m_fBatchUserTrend[kOptimizerKinds] = {};
+    float m_fBatchTrend[kOptimizerKinds] = {};
     QString m_sUserPath;
     QString m_sRadarTooltipKeys;
     // The point of interest on or off around a save, recorded under the caller's name.

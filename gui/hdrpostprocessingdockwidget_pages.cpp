@@ -478,12 +478,3 @@ void HDRPostProcessingDockWidget::UpdateRadiusRange()
 
 // Slots whose work arrives with the side panels (texture picker, blend-mode browser): for
 // now they only name themselves on standard output.
-void HDRPostProcessingDockWidget::textureButtonPressed()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::textureButtonPressed() -> not available"));
-}
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
-{
-    GUI::KitLog(QStringLiteral(
-        "HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() -> not available"));
-}

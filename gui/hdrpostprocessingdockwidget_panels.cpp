@@ -1,77 +1,237 @@
-// The dock's side panels and the services its other parts share. The panels themselves
-// (export, radar, point of interest, fusion profile and algorithm mirrors, information,
-// colour space, grey conversion, film types, tone-mapping light modes, structure,
-// optimiser, colour toning, grain, selective and stencil painters, web animation, VRML)
-// arrive with the side-panel work: until then their builders add nothing and their slots
-// only name themselves on standard output.
+// The dock's column of side panels and the services the panels share: the builders in
+// column order, the two mode layouts, handing a panel change to the current preset, the
+// open state of the collapsible groups, the operator hover help and the style refresh.
+// Panels of later stages (magnifier, point of interest, fusion mirrors, information,
+// colour space, grey conversion, film types, light modes, structure, colour toning,
+// grain, painters, web animation, VRML) are empty fixed-width groups with their titles,
+// so that the column's order and both layouts already hold.
 #include "gui/hdrpostprocessingdockwidget.h"
 
-#include "engine/core/RZ_settings.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
 #include "model/postprocessing.h"
 #include "model/ppoperatordefinitions.h"
+#include "runtime/stylesheetcodes.h"
+#include "runtime/themeicon.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 
-void HDRPostProcessingDockWidget::OptimizerAllTrendsFromSettings()
+namespace {
+
+const char* const kRadarKey = "PostProcessingDock/Radar";
+const char* const kPostProcessKey = "PostProcessingDock/PostProcess";
+
+}  // namespace
+
+QGroupBox* HDRPostProcessingDockWidget::AddPanelGroup(EPanel panel, const QString& title,
+                                                      const QString& tooltipKey)
 {
-    // No optimiser settings yet: every learned trend is neutral.
-    std::fill(std::begin(m_fOptimizeTrend), std::end(m_fOptimizeTrend), 0.0f);
+    auto* group = new QGroupBox(title, this);
+    group->setMinimumWidth(kPanelWidth);
+    group->setMaximumWidth(kPanelWidth);
+    if (!tooltipKey.isEmpty())
+        group->setToolTip(GUI::KitTooltip(tooltipKey));
+    ContentLayout()->addWidget(group);
+    m_pPanels[panel] = group;
+    return group;
 }
 
-void HDRPostProcessingDockWidget::InitializeExportArea() {}
-void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
+void HDRPostProcessingDockWidget::InitializeExportArea()
+{
+    // Shown only when a host application handed the picture over (host export panel).
+    const struct {
+        const char* text;
+        const char* icon;
+        const char* tooltip;
+        int height;
+    } buttons[eEXPORT_COUNT] = {
+        {QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo", QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46},
+        {QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo", QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46},
+        {QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46},
+        {QT_TR_NOOP("Abbrechen"), "PluginCancel", QT_TR_NOOP("tooltip Export Abbrechen"), 36},
+    };
+    for (int i = 0; i < eEXPORT_COUNT; ++i) {
+        auto* button = new QPushButton(NevkoThemeIcon(QLatin1String(buttons[i].icon)),
+                                       QStringLiteral("  ") + tr(buttons[i].text), this);
+        button->setFlat(true);
+        button->setFixedHeight(buttons[i].height);
+        button->setToolTip(GUI::KitTooltip(tr(buttons[i].tooltip)));
+        if (i == eEXPORT_CANCEL)
+            SetButtonStyleRed(button);
+        else
+            SetButtonStyleGreen(button);
+        SpareLayout()->addWidget(button);
+        button->hide();
+        m_pExportButtons[i] = button;
+    }
+}
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    ContentLayout()->addSpacing(-14);
+    m_pRadarGroup = new HDRCollapsible(this);
+    m_pRadarGroup->SetHeader(tr("Lupe"));
+    m_pRadarGroup->setMinimumWidth(kPanelWidth);
+    m_pRadarGroup->setMaximumWidth(kPanelWidth);
+    ContentLayout()->addWidget(m_pRadarGroup);
+    m_pPanels[ePANEL_RADAR] = m_pRadarGroup;
+}
+
 QWidget* HDRPostProcessingDockWidget::InsertSeparator()
 {
     return nullptr;
 }
-void HDRPostProcessingDockWidget::InitializePointOfInterestArea() {}
-void HDRPostProcessingDockWidget::InitializeFusionProfileArea() {}
-void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea() {}
-void HDRPostProcessingDockWidget::InitializeExpertInfoArea() {}
-void HDRPostProcessingDockWidget::InitializeSCAArea() {}
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
-void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
-void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
-void HDRPostProcessingDockWidget::InitializeVRMLExportArea() {}
+
+void HDRPostProcessingDockWidget::InitializePointOfInterestArea()
+{
+    AddPanelGroup(ePANEL_POI, tr("Point of Interest"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
+{
+    AddPanelGroup(ePANEL_EXPERTINFO, tr("Informations-Assistent"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeSCAArea()
+{
+    AddPanelGroup(ePANEL_SCA, tr("intelligenter Farbraum (SCA)"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    AddPanelGroup(ePANEL_GREY, tr("Grauwandlung"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeFilmtypes()
+{
+    AddPanelGroup(ePANEL_FILMTYPE, tr("Filmtyp"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    AddPanelGroup(ePANEL_LIGHT, tr("Lichtwirkung"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    AddPanelGroup(ePANEL_STRUCTURE, tr("Struktur-Assistent"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeColorTones()
+{
+    AddPanelGroup(ePANEL_COLORTONES, tr("Farbtonungen"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeGrainEngine()
+{
+    AddPanelGroup(ePANEL_GRAIN, tr("Filmkorn"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeSelectivePainter()
+{
+    AddPanelGroup(ePANEL_SELECTIVE, tr("lokale Anpassungen"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeStencilPainter()
+{
+    AddPanelGroup(ePANEL_STENCIL, tr("Kratzer/Sensorverunreinigungen"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    AddPanelGroup(ePANEL_WEBANIM, tr("Web-Animationen"), QString());
+}
+
+void HDRPostProcessingDockWidget::InitializeVRMLExportArea()
+{
+    AddPanelGroup(ePANEL_VRML, tr("VRML Export"), QString());
+}
+
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets() {}
+
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    // The cancel button keeps the red sheet it got when built.
+    for (int i = eEXPORT_LR; i <= eEXPORT_PSE; ++i)
+        SetButtonStyleGreen(m_pExportButtons[i]);
+}
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {
-    // The expert layout shows the catalogue, the chain group and (with a chain) the page
-    // of the selected entry; the finishing layout shows the side panels only. The
-    // tone-mapping group stays hidden in both.
-    const bool expert = m_pModeExpertButton && m_pModeExpertButton->isChecked();
-    if (m_pTonemappingGroupBox)
-        m_pTonemappingGroupBox->hide();
-    if (m_pPostProcessGroupBox)
-        m_pPostProcessGroupBox->setVisible(expert);
-    if (m_pChainGroupBox)
-        m_pChainGroupBox->setVisible(expert);
-    if (m_pStackedWidget)
-        SetPageStackVisible(expert && m_pChainListWidget && m_pChainListWidget->count() > 0);
+    // Visibility per layout: 'S' shown, 'H' hidden, 'U' left as it is.
+    struct SLayoutRow {
+        QWidget* panel;
+        char expert;
+        char finishing;
+    };
+    const SLayoutRow rows[] = {
+        {m_pPanels[ePANEL_RADAR], 'U', 'U'},
+        {m_pPanels[ePANEL_POI], 'S', 'S'},
+        {m_pPanels[ePANEL_FUSIONPROFILE], 'U', 'U'},
+        {m_pPanels[ePANEL_ALGORITHM], 'S', 'S'},
+        {m_pPanels[ePANEL_EXPERTINFO], 'S', 'H'},
+        {m_pPanels[ePANEL_SCA], 'H', 'S'},
+        {m_pTonemappingGroupBox, 'H', 'H'},
+        {m_pPostProcessGroupBox, 'S', 'H'},
+        {m_pPanels[ePANEL_GREY], 'H', 'H'},
+        {m_pPanels[ePANEL_FILMTYPE], 'H', 'H'},
+        {m_pPanels[ePANEL_LIGHT], 'H', 'H'},
+        {m_pPanels[ePANEL_STRUCTURE], 'H', 'H'},
+        {m_pPanels[ePANEL_OPTIMIZER], 'H', 'S'},
+        {m_pPanels[ePANEL_COLORTONES], 'H', 'S'},
+        {m_pPanels[ePANEL_GRAIN], 'H', 'S'},
+        {m_pPanels[ePANEL_SELECTIVE], 'H', 'S'},
+        {m_pPanels[ePANEL_STENCIL], 'H', 'S'},
+        {m_pPanels[ePANEL_WEBANIM], 'H', 'S'},
+        {m_pPanels[ePANEL_VRML], 'H', 'S'},
+        {m_pChainGroupBox, 'S', 'H'},
+    };
+    const auto apply = [&rows](bool expert) {
+        for (const SLayoutRow& row : rows) {
+            const char rule = expert ? row.expert : row.finishing;
+            if (row.panel && rule != 'U')
+                row.panel->setVisible(rule == 'S');
+        }
+    };
+    // With both buttons checked the finishing layout wins; with neither nothing changes.
+    if (m_pModeExpertButton && m_pModeExpertButton->isChecked()) {
+        apply(true);
+        if (m_pStackedWidget)
+            SetPageStackVisible(m_pChainListWidget && m_pChainListWidget->count() > 0);
+    }
+    if (m_pModeFinishButton && m_pModeFinishButton->isChecked()) {
+        apply(false);
+        if (m_pStackedWidget)
+            SetPageStackVisible(false);
+    }
     Resize();
 }
 
 void HDRPostProcessingDockWidget::modeButtonClicked()
 {
     auto* clicked = qobject_cast<QPushButton*>(sender());
-    if (!clicked)
+    if (clicked == m_pModeExpertButton) {
+        // Also when the click unchecked it: the pair always keeps one button checked.
+        m_pModeExpertButton->setChecked(true);
+        m_pModeFinishButton->setChecked(false);
+        RecalcExpertInfoArea();
+    } else if (clicked == m_pModeFinishButton) {
+        m_pModeExpertButton->setChecked(false);
+        m_pModeFinishButton->setChecked(true);
+    } else {
         return;
-    m_pModeFinishButton->setChecked(clicked == m_pModeFinishButton);
-    m_pModeExpertButton->setChecked(clicked == m_pModeExpertButton);
+    }
+    SetupDockWidgetByMode();
+}
+
+void HDRPostProcessingDockWidget::finishModeButtonClicked()
+{
+    m_pModeExpertButton->setChecked(false);
+    m_pModeFinishButton->setChecked(true);
     SetupDockWidgetByMode();
 }
 
@@ -88,6 +248,10 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool panelC
         m_pCurrentPostProcessing->SetChanged(true);
     if (panelChanged)
         m_pCurrentPostProcessing->SetPanelChanged(true);
+    // The run reads no widget: the panels' part of its snapshot is taken here.
+    SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
+    FillOptimizerPanelSettings(panels);
+    m_pCurrentPostProcessing->SetPanelSettings(panels);
     // The main window connects this directly: the chain has run when the call returns.
     emit updateCurrentPostProcessing();
 }
@@ -116,18 +280,25 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
 }
 
-void HDRPostProcessingDockWidget::radiusDisplayClicked()
+void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 {
-    RZ_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
-    UpdatePostProcessing(true, true);
+    const struct {
+        HDRCollapsible* group;
+        const char* key;
+    } groups[] = {{m_pPostProcessGroupBox, kPostProcessKey}, {m_pRadarGroup, kRadarKey}};
+    for (const auto& g : groups) {
+        const QString key = QLatin1String(g.key);
+        // A missing key leaves the group as built.
+        if (g.group && HDRCollapsible::CollapsibleValueContainsSettings(key))
+            g.group->Collapse(HDRCollapsible::CollapsibleValueFromSettings(key));
+    }
 }
 
-void HDRPostProcessingDockWidget::panoramaModeClicked()
+void HDRPostProcessingDockWidget::CollapsiblesToSettings()
 {
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::panoramaModeClicked() -> not available"));
-}
-
-void HDRPostProcessingDockWidget::copyToOriginalClicked()
-{
-    GUI::KitLog(QStringLiteral("HDRPostProcessingDockWidget::copyToOriginalClicked() -> not available"));
+    if (m_pPostProcessGroupBox)
+        HDRCollapsible::CollapsibleValueToSettings(QLatin1String(kPostProcessKey),
+                                                   m_pPostProcessGroupBox->IsOpened());
+    if (m_pRadarGroup)
+        HDRCollapsible::CollapsibleValueToSettings(QLatin1String(kRadarKey), m_pRadarGroup->IsOpened());
 }

@@ -1,7 +1,6 @@
 // The post-processing dock around saving the result: the point of interest is switched off
-// for the saved picture and on again afterwards, and the optimiser keeps its data. The
-// point-of-interest and optimiser panels arrive with the dock's side panels; until then the
-// switches are flags and the calls are recorded.
+// for the saved picture and on again afterwards. The point-of-interest panel arrives with
+// its own stage; until then the switches are flags and the calls are recorded.
 #include "gui/hdrpostprocessingdockwidget.h"
 
 #include "gui/placeholdercalls.h"
@@ -10,11 +9,6 @@ void HDRPostProcessingDockWidget::SetPOISwitches(bool active, bool removedOnSave
 {
     m_bPOIActive = active;
     m_bPOIRemovedOnSave = removedOnSave;
-}
-
-void HDRPostProcessingDockWidget::OptimizerDataToSettings()
-{
-    RecordPlaceholderCall(QStringLiteral("HDRPostProcessingDockWidget::OptimizerDataToSettings"));
 }
 
 void HDRPostProcessingDockWidget::PreparePOIforSaveImage(bool rerun)

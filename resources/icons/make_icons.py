@@ -959,6 +959,62 @@ def pp_copy_original_icon(u, v):
     ])
 
 
+# ---- Optimiser panel ----------------------------------------------------------------------
+
+def opt_reset_icon(u, v):
+    # A circular arrow.
+    return paint(u, v, [
+        (sd_arc(u, v, 0.5, 0.5, 0.32, 0.07, 40, 330), PP_BLUE, OUTLINE),
+        (sd_polygon(u, v, [(0.70, 0.12), (0.92, 0.34), (0.64, 0.40)]), PP_BLUE, OUTLINE),
+    ])
+
+
+def opt_denoise_icon(u, v):
+    # Scattered grains on the left, smooth on the right.
+    grains = min(sd_circle(u, v, x, y, 0.05) for x, y in
+                 ((0.16, 0.22), (0.30, 0.46), (0.14, 0.70), (0.34, 0.82), (0.28, 0.16)))
+    return paint(u, v, [(sd_round_box(u, v, 0.08, 0.08, 0.92, 0.92, 0.08), PP_GREY, OUTLINE),
+                        (sd_box(u, v, 0.52, 0.12, 0.88, 0.88), PP_BLUE),
+                        (grains, OUTLINE)])
+
+
+def opt_tonal_icon(u, v):
+    # A tone curve over a dark-to-light ramp.
+    ramp = (int(40 + 180 * u), int(40 + 180 * u), int(40 + 180 * u), 255)
+    curve = sd_polyline(u, v, [(0.1, 0.9), (0.35, 0.55), (0.6, 0.32), (0.9, 0.1)], 0.05)
+    return tile(u, v, ramp, [(curve, PP_RED)])
+
+
+def opt_clarity_icon(u, v):
+    # A diamond with a sharp edge.
+    return paint(u, v, [(sd_polygon(u, v, [(0.5, 0.08), (0.92, 0.5), (0.5, 0.92), (0.08, 0.5)]),
+                         PP_BLUE, OUTLINE),
+                        (sd_segment(u, v, 0.5, 0.08, 0.5, 0.92, 0.03), OUTLINE)])
+
+
+def opt_colour_icon(u, v):
+    # Three overlapping colour discs.
+    return paint(u, v, [(sd_circle(u, v, 0.36, 0.38, 0.24), PP_RED, OUTLINE),
+                        (sd_circle(u, v, 0.64, 0.38, 0.24), PP_GREEN, OUTLINE),
+                        (sd_circle(u, v, 0.5, 0.64, 0.24), PP_BLUE, OUTLINE)])
+
+
+def opt_sharpen_icon(u, v):
+    # A triangle pointing up with a crisp tip.
+    return paint(u, v, [(sd_polygon(u, v, [(0.5, 0.08), (0.90, 0.88), (0.10, 0.88)]), PP_GREY, OUTLINE),
+                        (sd_polygon(u, v, [(0.5, 0.08), (0.64, 0.36), (0.36, 0.36)]), PP_RED)])
+
+
+OPTIMIZER_ICONS = {
+    "ResetOptimizer": opt_reset_icon,
+    "OptimizerEntrauschen": opt_denoise_icon,
+    "OptimizerTonwert": opt_tonal_icon,
+    "OptimizerKlarheity": opt_clarity_icon,
+    "OptimizerColor": opt_colour_icon,
+    "OptimizerScharf": opt_sharpen_icon,
+}
+
+
 PP_DOCK_ICONS = {
     "Layer_xx_impossible": pp_layer_impossible_icon,
     "RadiusDisplay": pp_radius_icon,
@@ -1031,6 +1087,7 @@ ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)
 ICONS.update(PP_DOCK_ICONS)
+ICONS.update(OPTIMIZER_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -318,17 +318,20 @@ private slots:
         const QMetaObject::Connection rerun =
             connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
                     [] { RecordPlaceholderCall(QStringLiteral("rerun")); });
+        // The optimiser appends its records at the start of every save.
+        const QString trends = w()->m_sUserFolder + QStringLiteral("optimizer.ini");
+        const int records = QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Sharpen/amount")).toInt();
+        dock->OptimizerSwitch(eOPT_SHARPEN)->setChecked(true);
         TakePlaceholderCalls();
         SaveAs(Out(QStringLiteral("poi.tiff")));
+        dock->OptimizerSwitch(eOPT_SHARPEN)->setChecked(false);
+        QCOMPARE(QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Sharpen/amount")).toInt(), records + 1);
         disconnect(rerun);
         QStringList seen;
         for (const QString& call : TakePlaceholderCalls())
             if (call.startsWith(QLatin1String("HDRPostProcessingDockWidget::")) || call == QLatin1String("rerun") ||
                 call == QLatin1String("toggle"))
                 seen << call;
-        // The optimiser keeps its data at the start of every save.
-        QVERIFY(!seen.isEmpty());
-        QCOMPARE(seen.takeFirst(), QStringLiteral("HDRPostProcessingDockWidget::OptimizerDataToSettings"));
         QCOMPARE(seen, calls);
         QVERIFY(QFileInfo::exists(Out(QStringLiteral("poi.tiff"))));
         // The point of interest is as it was.

@@ -302,12 +302,13 @@ private slots:
         QCOMPARE(w()->m_pRAWDevelopmentWindow->GetAlignQualityByCheckdState(), 3);
         w()->m_pOptionsWindow->m_pBlurModeComboBox->setCurrentIndex(0);
         w()->m_pOptionsWindow->m_pGammaSpinBox->setValue(1.5);
+        w()->m_pPostProcessingDockWidget->SetOptimizerUserTrend(eOPT_GAMMA, 0.3f);
         w()->resetGfxCalcSettingsAct->trigger();
         QCOMPARE(dialogs->questions, 0);
         QVERIFY(w()->m_pRAWDevelopmentWindow->GetAlignQualityByCheckdState() != 3);
         QCOMPARE(w()->m_pOptionsWindow->m_pBlurModeComboBox->currentIndex(), 1);  // calculation page
         QCOMPARE(w()->m_pOptionsWindow->m_pGammaSpinBox->value(), 1.5);           // program page kept
-        QCOMPARE(w()->m_pPostProcessingDockWidget->OptimizeResets(), 1);
+        QCOMPARE(w()->m_pPostProcessingDockWidget->OptimizerUserTrend(eOPT_GAMMA), 0.0f);
     }
 
     void fileWithoutKeysReadsZero()
