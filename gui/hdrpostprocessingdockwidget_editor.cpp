@@ -397,8 +397,9 @@ void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem* item)
     const bool on = item->checkState() == Qt::Checked;
     if (m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->Chain().size())
         m_pCurrentPostProcessing->Chain()[row].bActive = on;
+    // Rows not seen before count as inactive (QVarLengthArray leaves new bools unset).
     if (m_vActiveStates.size() <= row)
-        m_vActiveStates.resize(row + 1);
+        m_vActiveStates.resize(row + 1, false);
     if (m_vActiveStates[row] != on)
         UpdatePostProcessing(true, false);
     m_vActiveStates[row] = on;
