@@ -597,7 +597,7 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
                         const unsigned char* map, int width, int height, int* serialTable,
                         std::vector<int>& tables, float& best, Accept accept)
 {
-    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const int bands = RZ_AlignBands();
     const int n = (int)list.size();
     if (bands == 1 || tables.size() < (size_t)bands * (size_t)width) {
         for (const ZoomCandidate& c : list) {
@@ -653,7 +653,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
     // Column tables of the bands of a threaded scan (none without a serial table: the
     // scores then map every position directly, and so do the bands).
     std::vector<int> tables;
-    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const int bands = RZ_AlignBands();
     if (bands > 1 && table && width <= 29999 && height <= 29999) {
         try {
             tables.resize((size_t)bands * (size_t)width);
@@ -1017,7 +1017,7 @@ int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned s
     if (transform->kind != RZ_ALIGN_TRANSFORM_NONE &&
         (transform->width != width || transform->height != height))
         return RZ_ALIGN_ERR_NOMEMORY;
-    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const int bands = RZ_AlignBands();
     const RZ_AlignTransform& t = *transform;
     switch (transform->kind) {
         case RZ_ALIGN_TRANSFORM_SHIFT:

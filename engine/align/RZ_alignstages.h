@@ -39,7 +39,8 @@
 // on, scroll, rotate and zoom print one line each from the calling thread.
 //
 // Threads: the stages and RZ_UI_resampleAlignment split their level maps, the zoom
-// candidates and the shift, rotation and zoom resampling into RZ_idealThreadCount bands
+// candidates and the shift, rotation and zoom resampling into RZ_AlignBands() bands
+// (RZ_mtb.h: RZ_idealThreadCount, or the calling thread's cap)
 // on the calling thread's task list (one band: all on the calling thread), so they may be
 // called from driver and job threads but never from a task. The results do not depend on
 // the number of bands.

@@ -144,7 +144,22 @@ int64_t CountEqual(const unsigned char* a, const unsigned char* b, size_t n)
     return count;
 }
 
+thread_local int t_bandCap = 0;
+
 }  // namespace
+
+// ---- band count ------------------------------------------------------------------------------
+
+void RZ_AlignSetThreadBandCap(int bands)
+{
+    t_bandCap = bands > 0 ? bands : 0;
+}
+
+int RZ_AlignBands()
+{
+    const int ideal = std::max(1, RZ_idealThreadCount);
+    return t_bandCap > 0 ? std::min(ideal, t_bandCap) : ideal;
+}
 
 // ---- conversions ----------------------------------------------------------------------------
 
@@ -158,7 +173,7 @@ void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int wid
                         float* fraction17, float* fraction50, float* fraction83)
 {
     ConvertLevels(kScheme6, image, map, width, height, fraction17, fraction50, fraction83,
-                  std::max(1, RZ_idealThreadCount));
+                  RZ_AlignBands());
 }
 
 void RZ_convertToMTB2(const unsigned short* image, unsigned char* map, int width, int height,
@@ -245,7 +260,7 @@ void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* t
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp)
 {
     if (size == 2 && width > 4 && height > 4)
-        Smooth4x4(width, height, map, temp, std::max(1, RZ_idealThreadCount));
+        Smooth4x4(width, height, map, temp, RZ_AlignBands());
     else
         RZ_smoothMTBNxN(size, width, height, map, temp);
 }
@@ -357,7 +372,7 @@ float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char
 {
     if (!mapA || !mapB || width < 1 || height < 1)
         return 0.0f;
-    const int bands = std::max(1, RZ_idealThreadCount);
+    const int bands = RZ_AlignBands();
     int64_t* counts = static_cast<int64_t*>(std::malloc((size_t)bands * sizeof(int64_t)));
     if (!counts)
         return 0.0f;

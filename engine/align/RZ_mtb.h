@@ -25,6 +25,15 @@
 
 #include "core/RZ_types.h"
 
+// ---- band count of the threaded passes -------------------------------------------------
+// The RZ_MT_ functions here and the alignment stages (RZ_alignstages.h) split their passes
+// into RZ_AlignBands() row bands: RZ_idealThreadCount, at most the calling thread's cap
+// when one is set (at least 1). A caller that runs several images at once on job threads
+// caps each thread so that their bands together do not oversubscribe the pool. The
+// results never depend on the number of bands. The cap is per thread; 0 removes it.
+void RZ_AlignSetThreadBandCap(int bands);
+int RZ_AlignBands();
+
 // ---- conversions ----------------------------------------------------------------------
 // Each writes the level map of `image` into `map` (width x height bytes) and reports the
 // 17 %, 50 % and the upper boundary (83 %, 95 % for the two-level map) as fractions
@@ -36,7 +45,7 @@
 // The six-level conversion: the one every alignment, congruence and de-ghosting caller uses.
 void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                      float* fraction17, float* fraction50, float* fraction83);
-// RZ_convertToMTB with the pixels mapped in RZ_idealThreadCount row bands on the task
+// RZ_convertToMTB with the pixels mapped in RZ_AlignBands() row bands on the task
 // pool (the same map): for driver and job threads, never from a task.
 void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                         float* fraction17, float* fraction50, float* fraction83);
@@ -63,7 +72,7 @@ void RZ_smoothMTB(int size, int width, int height, unsigned char* map, unsigned 
 // Separable box average of the four samples p-1 .. p+2 per direction (edges repeated),
 // each pass's sum shifted right by 2.
 void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp);
-// RZ_smoothMTB with the size-2 passes in RZ_idealThreadCount row bands on the task pool
+// RZ_smoothMTB with the size-2 passes in RZ_AlignBands() row bands on the task pool
 // (the same map): for driver and job threads, never from a task.
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp);
 // Separable box average of the 2n samples p-n+1 .. p+n per direction (edges repeated),
@@ -85,7 +94,7 @@ float RZ_calcMTBcongruence(const unsigned char* mapA, const unsigned char* mapB,
 // Share of equal bytes over every pixel. 0 for a null map or an empty size.
 float RZ_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB, int width,
                                int height);
-// RZ_calcMTBcongruenceFull in RZ_idealThreadCount row bands on the task pool (driver
+// RZ_calcMTBcongruenceFull in RZ_AlignBands() row bands on the task pool (driver
 // threads only, see above). Allocates one 64-bit counter per band; 0 when a map is null
 // or the counters cannot be allocated.
 float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB,
