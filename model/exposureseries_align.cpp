@@ -213,7 +213,8 @@ bool IsMeshStage(EStage stage)
 // Runs one stage on one image with the work buffer `work` (null: the stage allocates its
 // own). An image with a working copy is searched on the copy and the transformation found
 // is applied to the untouched original; any other image is searched and moved in place.
-void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsigned char* work)
+void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsigned char* work,
+                     RZ_AlignMapMemo& memo)
 {
     const int w = run.width, h = run.height;
     SStageResult& out = img.stage[stage];
@@ -230,31 +231,32 @@ void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsig
         out.result = RZ_UI_buildAlignmentZoomEx(work, run.master, target, w, h,
                                                 run.interpolation, &out.before, &out.after,
                                                 &out.l, &out.t, &out.r, &out.b, run.masterMap,
-                                                applied.get());
+                                                applied.get(), &memo);
         break;
     case kStageShift:
         out.result = RZ_UI_buildAlignmentScrollEx(work, run.master, target, w, h, &out.before,
                                                   run.accuracy, run.searchRadius, &out.after,
                                                   &out.l, &out.t, &out.r, &out.b,
-                                                  run.masterMap, applied.get());
+                                                  run.masterMap, applied.get(), &memo);
         break;
     case kStageRotate:
         out.result = RZ_UI_buildAlignmentRotateEx(work, run.master, target, w, h,
                                                   run.interpolation, &out.before, &out.after,
                                                   &out.l, &out.t, &out.r, &out.b,
-                                                  run.masterMap, applied.get());
+                                                  run.masterMap, applied.get(), &memo);
         break;
     case kStageDetail:
         out.result = RZ_UI_buildAlignmentDetailEx(work, run.master, target, w, h,
                                                   run.interpolation, run.accuracy,
                                                   run.searchRadius, 0.9f, 64, &out.before,
-                                                  &out.after, run.masterMap, applied.get());
+                                                  &out.after, run.masterMap, applied.get(),
+                                                  &memo);
         break;
     case kStageMicro:
         out.result = RZ_UI_buildAlignmentDetailEx(work, run.master, target, w, h,
                                                   run.interpolation, 0.f, 0.f, 0.9f, 10,
                                                   &out.before, &out.after, run.masterMap,
-                                                  applied.get());
+                                                  applied.get(), &memo);
         break;
     }
     if (img.copy && out.result == 0) {
@@ -302,12 +304,14 @@ void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images
             if (i >= (int)todo.size())
                 break;
             SAlignImage& img = *todo[i];
+            // The level map a stage leaves in the buffer serves the image's next stage.
+            RZ_AlignMapMemo memo;
             for (EStage stage : stages) {
                 if (img.excluded)
                     break;
                 const int inFlight = std::max(1, std::min(workers, unfinished.load()));
                 RZ_AlignSetThreadBandCap(std::max(1, (threads + inFlight - 1) / inFlight));
-                RunStageOnImage(stage, img, run, buffer);
+                RunStageOnImage(stage, img, run, buffer, memo);
             }
             unfinished.fetch_sub(1);
         }

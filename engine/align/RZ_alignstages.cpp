@@ -289,6 +289,7 @@ struct StageCall {
     RZ_AlignTransform* applied;
     SearchFunc search;
     const void* settings;
+    RZ_AlignMapMemo* memo;
 };
 
 void WriteRectangle(const StageCall& c, const RZ_AlignTransform& t)
@@ -337,6 +338,12 @@ int RunStage(const StageCall& c)
     const double start = RZ_UI_GetActualTime();
     if (c.applied)
         c.applied->kind = RZ_ALIGN_TRANSFORM_NONE;
+    // Valid again only once the buffer holds this image's map.
+    RZ_AlignMapMemo kept;
+    if (c.memo) {
+        kept = *c.memo;
+        c.memo->valid = false;
+    }
     if (!c.referenceImage || !c.image)
         return RZ_ALIGN_ERR_NULL;
 
@@ -354,7 +361,26 @@ int RunStage(const StageCall& c)
 
     if (result == 0) {
         float f17 = 0.0f, f50 = 0.0f, f83 = 0.0f;
-        LevelMap(c.image, c.width, c.height, b.map, b.temp, &f17, &f50, &f83);
+        RZ_AlignMapMemo* memo = c.memo && c.workBuffer ? c.memo : nullptr;
+        if (memo && kept.valid && kept.image == c.image && kept.map == b.map &&
+            kept.width == c.width && kept.height == c.height) {
+            f17 = kept.fraction17;
+            f50 = kept.fraction50;
+            f83 = kept.fraction83;
+        } else {
+            LevelMap(c.image, c.width, c.height, b.map, b.temp, &f17, &f50, &f83);
+        }
+        // The buffer holds the image's map until a resampling replaces it.
+        if (memo) {
+            memo->valid = true;
+            memo->image = c.image;
+            memo->map = b.map;
+            memo->width = c.width;
+            memo->height = c.height;
+            memo->fraction17 = f17;
+            memo->fraction50 = f50;
+            memo->fraction83 = f83;
+        }
         // Almost black, almost white, or two thirds of the picture in one luminance bin.
         const bool flat = std::fabs(f17 - f50) <= 0.0001f && std::fabs(f83 - f50) <= 0.0001f;
         if (f83 < 0.001f || f17 > 0.999f || flat) {
@@ -375,12 +401,22 @@ int RunStage(const StageCall& c)
             result = RZ_ALIGN_ERR_NOIMPROVEMENT;
         } else {
             RZ_UI_resampleAlignment(t, c.image, b.resampled, c.width, c.height, c.interpolation);
-            LevelMap(b.resampled, c.width, c.height, b.map, b.temp, nullptr, nullptr, nullptr);
+            float g17 = 0.0f, g50 = 0.0f, g83 = 0.0f;
+            LevelMap(b.resampled, c.width, c.height, b.map, b.temp, &g17, &g50, &g83);
             after = RZ_calcMTBcongruence(c.referenceMap, b.map, c.width, c.height);
             if (c.congruenceAfter)
                 *c.congruenceAfter = after;
+            if (c.memo)
+                c.memo->valid = false;
             if (after > before + RZ_align_minimum_improvement && after >= RZ_def_pic_min_equality) {
                 std::memcpy(c.image, b.resampled, (size_t)c.width * (size_t)c.height * 6);
+                // The map is now the image's own.
+                if (c.memo && c.workBuffer) {
+                    c.memo->valid = true;
+                    c.memo->fraction17 = g17;
+                    c.memo->fraction50 = g50;
+                    c.memo->fraction83 = g83;
+                }
                 WriteRectangle(c, *t);
                 if (c.applied)
                     std::memcpy(c.applied, t, sizeof(RZ_AlignTransform));
@@ -1079,7 +1115,8 @@ int RZ_UI_buildAlignmentScrollEx(unsigned char* workBuffer, const unsigned short
                                  unsigned short* image, int width, int height,
                                  float* congruenceBefore, float /*accuracy*/, float searchRadius,
                                  float* congruenceAfter, int* x0, int* y0, int* x1, int* y1,
-                                 const unsigned char* referenceMap, RZ_AlignTransform* applied)
+                                 const unsigned char* referenceMap, RZ_AlignTransform* applied,
+                                 RZ_AlignMapMemo* memo)
 {
     if (x0) *x0 = 0;
     if (y0) *y0 = 0;
@@ -1088,7 +1125,7 @@ int RZ_UI_buildAlignmentScrollEx(unsigned char* workBuffer, const unsigned short
     const ScrollSettings settings{searchRadius};
     const StageCall c{StageKind::Scroll, workBuffer, referenceImage, image, width, height, 0,
                       congruenceBefore, congruenceAfter, x0, y0, x1, y1, referenceMap, applied,
-                      ScrollSearch, &settings};
+                      ScrollSearch, &settings, memo};
     return RunStage(c);
 }
 
@@ -1107,11 +1144,11 @@ int RZ_UI_buildAlignmentRotateEx(unsigned char* workBuffer, const unsigned short
                                  unsigned short* image, int width, int height, int interpolation,
                                  float* congruenceBefore, float* congruenceAfter, int* x0,
                                  int* y0, int* x1, int* y1, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied)
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     const StageCall c{StageKind::Rotate, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, x0, y0, x1, y1,
-                      referenceMap, applied, RotateSearch, nullptr};
+                      referenceMap, applied, RotateSearch, nullptr, memo};
     return RunStage(c);
 }
 
@@ -1130,7 +1167,7 @@ int RZ_UI_buildAlignmentZoomEx(unsigned char* workBuffer, const unsigned short* 
                                unsigned short* image, int width, int height, int interpolation,
                                float* congruenceBefore, float* congruenceAfter, int* x0, int* y0,
                                int* x1, int* y1, const unsigned char* referenceMap,
-                               RZ_AlignTransform* applied)
+                               RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     int* table = nullptr;
     if (width > 0 && height > 0 && referenceImage && image) {
@@ -1144,7 +1181,7 @@ int RZ_UI_buildAlignmentZoomEx(unsigned char* workBuffer, const unsigned short* 
     const ZoomSettings settings{table};
     const StageCall c{StageKind::Zoom, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, x0, y0, x1, y1,
-                      referenceMap, applied, ZoomSearch, &settings};
+                      referenceMap, applied, ZoomSearch, &settings, memo};
     const int r = RunStage(c);
     std::free(table);
     return r;
@@ -1166,7 +1203,7 @@ int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short
                                  float accuracy, float searchRadius, float matchFraction,
                                  int meshSpacing, float* congruenceBefore,
                                  float* congruenceAfter, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied)
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     float* mesh = nullptr;
     if (referenceImage && image) {
@@ -1181,7 +1218,7 @@ int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short
     const DetailSettings settings{accuracy, searchRadius, matchFraction, meshSpacing, mesh};
     const StageCall c{StageKind::Detail, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, nullptr, nullptr,
-                      nullptr, nullptr, referenceMap, applied, DetailSearch, &settings};
+                      nullptr, nullptr, referenceMap, applied, DetailSearch, &settings, memo};
     const int r = RunStage(c);
     std::free(mesh);
     return r;
