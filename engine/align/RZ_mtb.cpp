@@ -221,18 +221,21 @@ void Smooth4x4(int width, int height, unsigned char* map, unsigned char* temp, i
     const int last = width - 1;
     // Horizontal: x-1 .. x+2 of the row into temp.
     RZ_ForRowBands(height, bands, [&](int first, int end) {
+        const auto edge = [&](const unsigned char* s, int x) {
+            return (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] + s[Clamp(x + 1, 0, last)] +
+                                    s[Clamp(x + 2, 0, last)]) >>
+                                   2);
+        };
         for (int y = first; y < end; ++y) {
             const unsigned char* s = map + (size_t)y * w;
             unsigned char* d = temp + (size_t)y * w;
-            for (int x = 0; x < width; ++x) {
-                if (x >= 1 && x + 2 <= last) {
-                    d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
-                } else {
-                    d[x] = (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] +
-                                            s[Clamp(x + 1, 0, last)] + s[Clamp(x + 2, 0, last)]) >>
-                                           2);
-                }
-            }
+            // The inner columns without a branch, so that the compiler can widen the loop;
+            // the first column and the last two repeat the edge.
+            d[0] = edge(s, 0);
+            for (int x = 1; x + 2 <= last; ++x)
+                d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
+            for (int x = std::max(1, last - 1); x <= last; ++x)
+                d[x] = edge(s, x);
         }
     });
     // Vertical: rows y-1 .. y+2 of temp back into the map.
