@@ -276,10 +276,10 @@ void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsig
 // the master on its own (its stages depend only on its own picture, the master and the
 // master's level map), so the images run at once on job threads, one work buffer each:
 // a thread takes the next image not yet taken and runs all its stages in order, without
-// waiting for the other images between stages. While more images are under way than the
-// engine has threads, each stage's row bands are capped so that the images together keep
-// the pool busy without oversubscribing it. The results are those of one image after the
-// other, stage after stage.
+// waiting for the other images between stages. Each image's banded passes take the
+// engine's threads divided by the images under way, so that the images together keep the
+// pool busy without oversubscribing it, and the last ones spread over the whole pool.
+// The results are those of one image after the other, stage after stage.
 void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images,
              const SAlignRun& run)
 {
@@ -295,10 +295,11 @@ void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images
     const int bufferCount = (int)run.buffers.size();
     const int workers = std::min((int)todo.size(),
                                  bufferCount > 0 ? bufferCount : std::max(1, run.memoryCap));
-    const int threads = std::max(1, RZ_UI_GetIdealThreadCount());
-    std::atomic<int> next{0}, unfinished{(int)todo.size()};
+    // Images under way: each stage's passes take their share of the engine's threads.
+    std::atomic<int> next{0}, busy{workers};
     const auto work = [&](int worker) {
         unsigned char* buffer = bufferCount > 0 ? run.buffers[worker] : nullptr;
+        RZ_AlignSetThreadBandShare(&busy);
         for (;;) {
             const int i = next.fetch_add(1);
             if (i >= (int)todo.size())
@@ -309,13 +310,11 @@ void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images
             for (EStage stage : stages) {
                 if (img.excluded)
                     break;
-                const int inFlight = std::max(1, std::min(workers, unfinished.load()));
-                RZ_AlignSetThreadBandCap(std::max(1, (threads + inFlight - 1) / inFlight));
                 RunStageOnImage(stage, img, run, buffer, memo);
             }
-            unfinished.fetch_sub(1);
         }
-        RZ_AlignSetThreadBandCap(0);
+        busy.fetch_sub(1);
+        RZ_AlignSetThreadBandShare(nullptr);
     };
     if (workers == 1) {
         work(0);

@@ -633,25 +633,25 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
                         const unsigned char* map, int width, int height, int* serialTable,
                         std::vector<int>& tables, float& best, Accept accept)
 {
-    const int bands = RZ_AlignBands();
     const int n = (int)list.size();
-    if (bands == 1 || tables.size() < (size_t)bands * (size_t)width) {
-        for (const ZoomCandidate& c : list) {
-            const float s =
-                RZ_buildAlignmentZoomSingle(serialTable, ref, map, width, height, c.f, c.cx, c.cy, best);
+    const int tableBands = (int)(tables.size() / (size_t)std::max(1, width));
+    std::vector<float> scores((size_t)n);
+    for (int first = 0; first < n;) {
+        // Blocks of a few candidates per band keep the early stop nearly as sharp as one
+        // after the other; the band count follows the images still under way.
+        const int bands = std::min(RZ_AlignBands(), tableBands);
+        if (bands <= 1) {
+            const ZoomCandidate& c = list[(size_t)first];
+            const float s = RZ_buildAlignmentZoomSingle(serialTable, ref, map, width, height,
+                                                        c.f, c.cx, c.cy, best);
             if (s > best) {
                 best = s;
                 accept(c);
             }
+            ++first;
+            continue;
         }
-        return;
-    }
-    // Blocks of a few candidates per band keep the early stop nearly as sharp as one after
-    // the other.
-    const int block = 4 * bands;
-    std::vector<float> scores((size_t)n);
-    for (int first = 0; first < n; first += block) {
-        const int count = std::min(block, n - first);
+        const int count = std::min(4 * bands, n - first);
         ZoomBlockJob job{ref, map, width, height, list.data() + first, scores.data() + first,
                          tables.data(), best};
         TaskFuncParams tp{};
@@ -662,6 +662,7 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
                 best = scores[(size_t)i];
                 accept(list[(size_t)i]);
             }
+        first += count;
     }
 }
 
@@ -689,7 +690,8 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
     // Column tables of the bands of a threaded scan (none without a serial table: the
     // scores then map every position directly, and so do the bands).
     std::vector<int> tables;
-    const int bands = RZ_AlignBands();
+    // As many as the scan may take bands at most: the count can grow while it runs.
+    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
     if (bands > 1 && table && width <= 29999 && height <= 29999) {
         try {
             tables.resize((size_t)bands * (size_t)width);

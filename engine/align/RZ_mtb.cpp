@@ -144,21 +144,24 @@ int64_t CountEqual(const unsigned char* a, const unsigned char* b, size_t n)
     return count;
 }
 
-thread_local int t_bandCap = 0;
+thread_local const std::atomic<int>* t_bandShare = nullptr;
 
 }  // namespace
 
 // ---- band count ------------------------------------------------------------------------------
 
-void RZ_AlignSetThreadBandCap(int bands)
+void RZ_AlignSetThreadBandShare(const std::atomic<int>* busy)
 {
-    t_bandCap = bands > 0 ? bands : 0;
+    t_bandShare = busy;
 }
 
 int RZ_AlignBands()
 {
     const int ideal = std::max(1, RZ_idealThreadCount);
-    return t_bandCap > 0 ? std::min(ideal, t_bandCap) : ideal;
+    if (!t_bandShare)
+        return ideal;
+    const int busy = std::max(1, t_bandShare->load(std::memory_order_relaxed));
+    return std::min(ideal, (ideal + busy - 1) / busy);
 }
 
 // ---- conversions ----------------------------------------------------------------------------

@@ -20,18 +20,21 @@
 // driver or job thread, never from a task.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/RZ_types.h"
 
 // ---- band count of the threaded passes -------------------------------------------------
-// The RZ_MT_ functions here and the alignment stages (RZ_alignstages.h) split their passes
-// into RZ_AlignBands() row bands: RZ_idealThreadCount, at most the calling thread's cap
-// when one is set (at least 1). A caller that runs several images at once on job threads
-// caps each thread so that their bands together do not oversubscribe the pool. The
-// results never depend on the number of bands. The cap is per thread; 0 removes it.
-void RZ_AlignSetThreadBandCap(int bands);
+// The RZ_MT_ functions here and the alignment stages (RZ_alignstages.h) split each pass
+// into RZ_AlignBands() row bands: RZ_idealThreadCount, or, while the calling thread has a
+// share set, RZ_idealThreadCount divided by the number `*busy` (rounded up, at least 1).
+// A caller that runs several images at once on job threads gives each of them the count
+// of images under way, so that their bands together fill the task pool without
+// oversubscribing it, and each pass takes more bands as the other images finish. The
+// results never depend on the number of bands. The share is per thread; null removes it.
+void RZ_AlignSetThreadBandShare(const std::atomic<int>* busy);
 int RZ_AlignBands();
 
 // ---- conversions ----------------------------------------------------------------------
