@@ -589,6 +589,154 @@ bool RotateSearch(const unsigned char* ref, const unsigned char* map, int width,
 
 // ---- zoom search -----------------------------------------------------------------------------
 
+// ---- zoom candidate scores -------------------------------------------------------------------
+
+// The reference map's values at the positions a zoom candidate compares: rows 0, sy, 2 sy,
+// ... and columns 0, sx, 2 sx, ... (sampled row r, sampled column k).
+struct ZoomRefDirect {
+    const unsigned char* map;
+    size_t width;
+    int sx, sy;
+    unsigned char operator()(int r, int k) const
+    {
+        return map[(size_t)r * (size_t)sy * width + (size_t)k * (size_t)sx];
+    }
+};
+
+// The same values copied once into a compact grid, so that the many candidates of a search
+// read them from a few contiguous bytes instead of one cache line each.
+struct ZoomRefGrid {
+    int sx = 0, sy = 0, columns = 0;
+    std::vector<unsigned char> values;
+    void Build(const unsigned char* map, int width, int height, int rate)
+    {
+        sx = std::max(1, width / rate);
+        sy = std::max(1, height / rate);
+        columns = (width + sx - 1) / sx;
+        const int rows = (height + sy - 1) / sy;
+        values.resize((size_t)columns * (size_t)rows);
+        for (int r = 0; r < rows; ++r) {
+            const unsigned char* row = map + (size_t)r * (size_t)sy * (size_t)width;
+            unsigned char* out = values.data() + (size_t)r * (size_t)columns;
+            for (int k = 0; k < columns; ++k)
+                out[k] = row[(size_t)k * (size_t)sx];
+        }
+    }
+    unsigned char operator()(int r, int k) const
+    {
+        return values[(size_t)r * (size_t)columns + (size_t)k];
+    }
+};
+
+// Score of the scaling by `factor` about (centreX, centreY), reading the reference map's
+// sampled values through `ref` (see RZ_buildAlignmentZoomSingle, whose body this is).
+template <class Ref>
+float ZoomScore(const Ref& ref, int* columnTable, const unsigned char* referenceMap,
+                const unsigned char* imageMap, int width, int height, float factor,
+                float centreX, float centreY, float best)
+{
+    const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
+                         std::fabs((float)height * 0.5f - centreY) < 0.001f;
+    const int rate = std::max(1, centred ? RZ_align_zoom_abtastrateC : RZ_align_zoom_abtastrate);
+    const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
+    // Each position is compared with the pixel nearest to its source: the resampling's
+    // bilinear samplers put pixel k at coordinate k, so the truncated source + 0.5 is the
+    // pixel the resampled image shows there. Truncating the source itself would compare
+    // the pixel up to one to the left and above, and the search would settle on
+    // candidates that sit half a pixel off once the image is resampled.
+    const ZoomBounds b = ZoomSourceBounds(width, height, factor, centreX, centreY);
+    const float firstX = b.x0 + 0.5f, firstY = b.y0 + 0.5f;
+    const float stepX = factor * (float)sx, stepY = factor * (float)sy;
+    const size_t w = (size_t)width;
+
+    if (width > 29999 || height > 29999 || !columnTable) {
+        // Every sampled position mapped directly; outside sources are not compared.
+        int64_t matches = 0, compared = 0;
+        float srcY = firstY;
+        for (int y = 0; y < height; y += sy, srcY += stepY) {
+            const int iy = (int)srcY;
+            if (srcY < 0.0f || iy >= height)
+                continue;
+            const unsigned char* refRow = referenceMap + (size_t)y * w;
+            const unsigned char* imgRow = imageMap + (size_t)iy * w;
+            float srcX = firstX;
+            for (int x = 0; x < width; x += sx, srcX += stepX) {
+                const int ix = (int)srcX;
+                if (srcX < 0.0f || ix >= width)
+                    continue;
+                matches += imgRow[ix] == refRow[x];
+                ++compared;
+            }
+        }
+        return compared > 0 ? (float)((double)matches / (double)compared) : 0.0f;
+    }
+
+    // Column table: the truncated source column of every sampled column; the valid run
+    // goes from the first non-negative source to the last one below the width.
+    int first = -1, last = -1;
+    {
+        float srcX = firstX;
+        for (int x = 0, k = 0; x < width; x += sx, ++k, srcX += stepX) {
+            const int ix = (int)srcX;
+            columnTable[k] = ix;
+            if (first < 0 && srcX >= 0.0f)
+                first = k;
+            if (srcX >= 0.0f && ix < width)
+                last = k;
+        }
+    }
+    if (first < 0 || last < first)
+        return 0.0f;
+    const int64_t C = last - first + 1;
+    int64_t validRows = 0;
+    {
+        float srcY = firstY;
+        for (int y = 0; y < height; y += sy, srcY += stepY)
+            if (srcY >= 0.0f && (int)srcY < height)
+                ++validRows;
+    }
+    const int64_t T = C * validRows;
+    if (T <= 0)
+        return 0.0f;
+    const int64_t allowed = best > 0.0f ? (int64_t)((1.0 - (double)best) * (double)T) : T;
+    int64_t matches = 0, misses = 0;
+    float srcY = firstY;
+    for (int y = 0, r = 0; y < height; y += sy, ++r, srcY += stepY) {
+        const int iy = (int)srcY;
+        if (srcY < 0.0f || iy >= height)
+            continue;
+        const unsigned char* imgRow = imageMap + (size_t)iy * w;
+        int64_t rowMatches = 0;
+        for (int k = first; k <= last; ++k)
+            rowMatches += imgRow[columnTable[k]] == ref(r, k);
+        matches += rowMatches;
+        misses += C - rowMatches;
+        if (misses > allowed)
+            break;
+    }
+    return (float)((double)matches / (double)T);
+}
+
+// The reference map of one zoom search, compacted for both sampling rates.
+struct ZoomRefGrids {
+    ZoomRefGrid centred, offCentre;
+    void Build(const unsigned char* map, int width, int height)
+    {
+        centred.Build(map, width, height, std::max(1, RZ_align_zoom_abtastrateC));
+        offCentre.Build(map, width, height, std::max(1, RZ_align_zoom_abtastrate));
+    }
+    // RZ_buildAlignmentZoomSingle from the grids.
+    float Score(int* columnTable, const unsigned char* referenceMap, const unsigned char* imageMap,
+                int width, int height, float factor, float centreX, float centreY,
+                float best) const
+    {
+        const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
+                             std::fabs((float)height * 0.5f - centreY) < 0.001f;
+        return ZoomScore(centred ? this->centred : offCentre, columnTable, referenceMap,
+                         imageMap, width, height, factor, centreX, centreY, best);
+    }
+};
+
 struct ZoomSettings {
     int* columnTable;
 };
@@ -608,6 +756,7 @@ struct ZoomBlockJob {
     float* scores;
     int* tables;  // one column table of `width` ints per band
     float best;   // best score when the block started
+    const ZoomRefGrids* grids;
 };
 
 void ZoomBlockTask(TaskFuncParams tp)
@@ -616,8 +765,8 @@ void ZoomBlockTask(TaskFuncParams tp)
     int* table = job->tables + (size_t)tp.taskidx * (size_t)job->width;
     for (int i = tp.yfrom; i < tp.yto; ++i) {
         const ZoomCandidate& c = job->candidates[i];
-        job->scores[i] = RZ_buildAlignmentZoomSingle(table, job->ref, job->map, job->width,
-                                                     job->height, c.f, c.cx, c.cy, job->best);
+        job->scores[i] = job->grids->Score(table, job->ref, job->map, job->width, job->height,
+                                           c.f, c.cx, c.cy, job->best);
     }
 }
 
@@ -631,7 +780,8 @@ void ZoomBlockTask(TaskFuncParams tp)
 template <class Accept>
 void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned char* ref,
                         const unsigned char* map, int width, int height, int* serialTable,
-                        std::vector<int>& tables, float& best, Accept accept)
+                        std::vector<int>& tables, const ZoomRefGrids& grids, float& best,
+                        Accept accept)
 {
     const int n = (int)list.size();
     const int tableBands = (int)(tables.size() / (size_t)std::max(1, width));
@@ -642,8 +792,8 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
         const int bands = std::min(RZ_AlignBands(), tableBands);
         if (bands <= 1) {
             const ZoomCandidate& c = list[(size_t)first];
-            const float s = RZ_buildAlignmentZoomSingle(serialTable, ref, map, width, height,
-                                                        c.f, c.cx, c.cy, best);
+            const float s =
+                grids.Score(serialTable, ref, map, width, height, c.f, c.cx, c.cy, best);
             if (s > best) {
                 best = s;
                 accept(c);
@@ -653,7 +803,7 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
         }
         const int count = std::min(4 * bands, n - first);
         ZoomBlockJob job{ref, map, width, height, list.data() + first, scores.data() + first,
-                         tables.data(), best};
+                         tables.data(), best, &grids};
         TaskFuncParams tp{};
         tp.pdata1 = &job;
         RZ_RunBands(ZoomBlockTask, &tp, count, bands, RZ_BANDS_RUN_REFUSED_HERE);
@@ -671,8 +821,11 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
 {
     int* table = static_cast<const ZoomSettings*>(settings)->columnTable;
     const float ccx = (float)width * 0.5f, ccy = (float)height * 0.5f;
+    // The reference map's sampled values, compacted once for all candidates.
+    ZoomRefGrids grids;
+    grids.Build(ref, width, height);
     auto single = [&](float f, float cx, float cy, float e) {
-        return RZ_buildAlignmentZoomSingle(table, ref, map, width, height, f, cx, cy, e);
+        return grids.Score(table, ref, map, width, height, f, cx, cy, e);
     };
     const float z0 = single(1.0f, ccx, ccy, 0.0f);
     float best = z0, bestF = 1.0f, bestCx = ccx, bestCy = ccy;
@@ -716,7 +869,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
             }
         }
     }
-    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, grids, best,
                        [&](const ZoomCandidate& c) {
                            bestF = c.f;
                            bestCx = c.cx;
@@ -729,7 +882,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
         const int v = Alternating(vv);
         list.push_back({fc - (float)v * percent / (float)(S * S), bestCx, bestCy});
     }
-    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, grids, best,
                        [&](const ZoomCandidate& c) { bestF = c.f; });
     if (std::fabs(bestF - 1.0f) <= 0.0001f)
         return false;
@@ -963,84 +1116,10 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
     const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
                          std::fabs((float)height * 0.5f - centreY) < 0.001f;
     const int rate = std::max(1, centred ? RZ_align_zoom_abtastrateC : RZ_align_zoom_abtastrate);
-    const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
-    // Each position is compared with the pixel nearest to its source: the resampling's
-    // bilinear samplers put pixel k at coordinate k, so the truncated source + 0.5 is the
-    // pixel the resampled image shows there. Truncating the source itself would compare
-    // the pixel up to one to the left and above, and the search would settle on
-    // candidates that sit half a pixel off once the image is resampled.
-    const ZoomBounds b = ZoomSourceBounds(width, height, factor, centreX, centreY);
-    const float firstX = b.x0 + 0.5f, firstY = b.y0 + 0.5f;
-    const float stepX = factor * (float)sx, stepY = factor * (float)sy;
-    const size_t w = (size_t)width;
-
-    if (width > 29999 || height > 29999 || !columnTable) {
-        // Every sampled position mapped directly; outside sources are not compared.
-        int64_t matches = 0, compared = 0;
-        float srcY = firstY;
-        for (int y = 0; y < height; y += sy, srcY += stepY) {
-            const int iy = (int)srcY;
-            if (srcY < 0.0f || iy >= height)
-                continue;
-            const unsigned char* refRow = referenceMap + (size_t)y * w;
-            const unsigned char* imgRow = imageMap + (size_t)iy * w;
-            float srcX = firstX;
-            for (int x = 0; x < width; x += sx, srcX += stepX) {
-                const int ix = (int)srcX;
-                if (srcX < 0.0f || ix >= width)
-                    continue;
-                matches += imgRow[ix] == refRow[x];
-                ++compared;
-            }
-        }
-        return compared > 0 ? (float)((double)matches / (double)compared) : 0.0f;
-    }
-
-    // Column table: the truncated source column of every sampled column; the valid run
-    // goes from the first non-negative source to the last one below the width.
-    int first = -1, last = -1;
-    {
-        float srcX = firstX;
-        for (int x = 0, k = 0; x < width; x += sx, ++k, srcX += stepX) {
-            const int ix = (int)srcX;
-            columnTable[k] = ix;
-            if (first < 0 && srcX >= 0.0f)
-                first = k;
-            if (srcX >= 0.0f && ix < width)
-                last = k;
-        }
-    }
-    if (first < 0 || last < first)
-        return 0.0f;
-    const int64_t C = last - first + 1;
-    int64_t validRows = 0;
-    {
-        float srcY = firstY;
-        for (int y = 0; y < height; y += sy, srcY += stepY)
-            if (srcY >= 0.0f && (int)srcY < height)
-                ++validRows;
-    }
-    const int64_t T = C * validRows;
-    if (T <= 0)
-        return 0.0f;
-    const int64_t allowed = best > 0.0f ? (int64_t)((1.0 - (double)best) * (double)T) : T;
-    int64_t matches = 0, misses = 0;
-    float srcY = firstY;
-    for (int y = 0; y < height; y += sy, srcY += stepY) {
-        const int iy = (int)srcY;
-        if (srcY < 0.0f || iy >= height)
-            continue;
-        const unsigned char* refRow = referenceMap + (size_t)y * w;
-        const unsigned char* imgRow = imageMap + (size_t)iy * w;
-        int64_t rowMatches = 0;
-        for (int k = first; k <= last; ++k)
-            rowMatches += imgRow[columnTable[k]] == refRow[(size_t)k * sx];
-        matches += rowMatches;
-        misses += C - rowMatches;
-        if (misses > allowed)
-            break;
-    }
-    return (float)((double)matches / (double)T);
+    const ZoomRefDirect ref{referenceMap, (size_t)width, std::max(1, width / rate),
+                            std::max(1, height / rate)};
+    return ZoomScore(ref, columnTable, referenceMap, imageMap, width, height, factor, centreX,
+                     centreY, best);
 }
 
 // ---- resampling by a transformation --------------------------------------------------------------

@@ -49,7 +49,8 @@
 // RZ_AlignStageWorkingMemory(width, height) bytes = the work buffer (8 x width x height,
 // counted also when the caller provides it) plus what a stage allocates besides: every
 // stage one RZ_AlignTransform record (about 80 KB), the zoom stage a column table of
-// 4 x width bytes, the detail stages four mesh arrays (about 160 KB); the detail search
+// 4 x width bytes per band and the reference map's sampled values (about 100 KB), the
+// detail stages four mesh arrays (about 160 KB); the detail search
 // keeps a patch of at most 129 x 129 bytes and the conversions their 80 KB histogram
 // and table on the stack.
 //
