@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -137,6 +138,10 @@ void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsig
     const float stepX = (b.xw - b.x0) / (float)width;
     const float lastX = b.x0 + stepX * (float)(width - 1);
     const bool rowInside = b.x0 >= 0.0f && lastX < (float)width;
+    // Every row takes the same source columns: worked out once for the band.
+    std::unique_ptr<RZ_AlignRowSampler> sampler;
+    if (interpolation != 0)
+        sampler.reset(new RZ_AlignRowSampler(width, b.x0, stepX, !rowInside));
     for (int y = first; y < end; ++y) {
         const float sy = b.y0 + (b.yh - b.y0) * (float)y / (float)height;
         if (!(sy >= 0.0f && sy < (float)height))
@@ -156,10 +161,8 @@ void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsig
                 dst[x * 3 + 1] = p[1];
                 dst[x * 3 + 2] = p[2];
             }
-        } else if (rowInside) {
-            RZ_line2D16intAlignToUShort(width, height, image, dst, b.x0, stepX, sy);
         } else {
-            RZ_lineclip2D16intAlignToUShort(width, height, image, dst, b.x0, stepX, sy);
+            sampler->Row(height, image, dst, sy);
         }
     }
 }
