@@ -32,7 +32,40 @@ struct LuminanceIndex {
         const int64_t l = (p[0] * cr + p[1] * cg + p[2] * cb) >> 16;
         return (int)std::min<int64_t>(std::max<int64_t>(l, 0), kBins - 1);
     }
+    // Whether the weighted sum of any pixel fits 32 unsigned bits (every coefficient 0 to
+    // 1): it is then never negative and 65535 x 3 x 16384 < 2^32.
+    bool FitsUnsigned32() const
+    {
+        return cr >= 0 && cr <= 16384 && cg >= 0 && cg <= 16384 && cb >= 0 && cb <= 16384;
+    }
 };
+
+// Maps rows [first, end) of `image` into `map`: the level of a pixel is the number of the
+// N separating boundaries (bins, increasing) at or below its luminance bin, which is what
+// the conversion's table holds, here counted with comparisons in 32-bit arithmetic so
+// that the compiler can widen the loop. Only for coefficients that fit (FitsUnsigned32).
+template <int N>
+void MapByThresholds(const LuminanceIndex& lum, const int* thresholds, const unsigned short* image,
+                     unsigned char* map, int width, int first, int end)
+{
+    const uint32_t cr = (uint32_t)lum.cr, cg = (uint32_t)lum.cg, cb = (uint32_t)lum.cb;
+    uint32_t t[N];
+    for (int k = 0; k < N; ++k)
+        t[k] = (uint32_t)thresholds[k];
+    const size_t w = (size_t)width;
+    for (int y = first; y < end; ++y) {
+        const unsigned short* row = image + (size_t)y * w * 3;
+        unsigned char* out = map + (size_t)y * w;
+        for (size_t x = 0; x < w; ++x) {
+            const uint32_t sum = (row[x * 3] * cr + row[x * 3 + 1] * cg + row[x * 3 + 2] * cb) >> 16;
+            const uint32_t l = sum < (uint32_t)(kBins - 1) ? sum : (uint32_t)(kBins - 1);
+            uint32_t level = 0;
+            for (int k = 0; k < N; ++k)
+                level += l >= t[k] ? 1u : 0u;
+            out[x] = (unsigned char)level;
+        }
+    }
+}
 
 // One conversion: its boundary percentages, which of them separate levels, and which
 // three it reports.
@@ -104,7 +137,30 @@ void ConvertLevels(const LevelScheme& scheme, const unsigned short* image, unsig
             ++table[i];
     }
 
+    // Separating boundaries in increasing order (the table counts those at or below a bin).
+    int thresholds[kMaxBoundaries];
+    int separating = 0;
+    for (int k = 0; k < scheme.count; ++k)
+        if (scheme.separates[k])
+            thresholds[separating++] = position[k];
+    const bool narrow = lum.FitsUnsigned32();
     RZ_ForRowBands(height, bands, [&](int first, int end) {
+        switch (narrow ? separating : 0) {
+        case 1:
+            MapByThresholds<1>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 3:
+            MapByThresholds<3>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 5:
+            MapByThresholds<5>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 11:
+            MapByThresholds<11>(lum, thresholds, image, map, width, first, end);
+            return;
+        default:
+            break;
+        }
         for (int y = first; y < end; ++y) {
             const unsigned short* row = image + (size_t)y * w * 3;
             unsigned char* out = map + (size_t)y * w;
