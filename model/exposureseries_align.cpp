@@ -164,20 +164,22 @@ enum EStage { kStageZoom, kStageShift, kStageRotate, kStageDetail, kStageMicro }
 
 struct SStageInfo {
     const char* message;
+    const char* timing;
 };
 
 const SStageInfo kStages[] = {
-    {"Berechne Zoom-Bildausrichtung"},
-    {"Berechne Verschiebungs-Bildausrichtung"},
-    {"Berechne Rotate-Bildausrichtung"},
-    {"Berechne Detail-Bildausrichtung"},
-    {"Berechne Mikrodetail-Bildausrichtung"},
+    {"Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt\n"},
+    {"Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt\n"},
+    {"Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt\n"},
+    {"Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt\n"},
+    {"Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt\n"},
 };
 
 // What one stage found for one image.
 struct SStageResult {
     bool ran = false;  // the stage ran on the image in this pass
     int result = 0;
+    double ms = 0.0;   // time the stage took on the image
     float before = 0.f, after = 1.f;
     int l = 0, t = 0, r = 0, b = 0;
 };
@@ -220,6 +222,7 @@ void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsig
     SStageResult& out = img.stage[stage];
     unsigned short* target = img.copy ? img.copy : img.exposure->m_pBuffer;
     std::unique_ptr<RZ_AlignTransform> applied(img.copy ? new RZ_AlignTransform() : nullptr);
+    const double start = RZ_UI_GetActualTime();
     out.ran = true;
     out.l = out.t = 0;
     out.r = w;
@@ -265,6 +268,7 @@ void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsig
         RZ_UI_applyAlignment(applied.get(), img.exposure->m_pBuffer, w, h, run.interpolation,
                              workImage);
     }
+    out.ms = RZ_UI_CalcTimeDifference(start);
     // An image without information, or one a mesh stage finds already aligned, takes no
     // further part.
     if (out.result == RZ_ALIGN_ERR_NOINFORMATION ||
@@ -566,10 +570,12 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
                 *done = 1;
 
             float gain = 0.f;
+            double stageMs = 0.0;
             for (SAlignImage& img : images) {
                 const SStageResult& res = img.stage[s];
                 if (!res.ran)
                     continue;
+                stageMs += res.ms;
                 const QString name = img.exposure->m_strFileName + QStringLiteral(" ");
                 switch (res.result) {
                 case 0:
@@ -606,6 +612,8 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
                 std::printf("%d to Master - from %f to %f - Error:%d\n", img.position,
                             res.before, res.after, res.result);
             }
+            // The images ran at once: the stage's total is the sum of their times in it.
+            std::printf(kStages[s].timing, stageMs);
             improvement[s] = n > 0 ? gain / (float)n : 0.f;
             progress += stepShare;
             HDRProgressThread::AddMessage(kCategoryAlign, progress);
