@@ -19,14 +19,17 @@
 // to the untouched original, so every source pixel stays bit-identical unless a stage
 // moved it.
 //
-// Memory: the stage jobs of one batch each use one picture-sized work buffer; the number
-// of buffers (and so of jobs running at once) is capped by the available memory, and the
-// jobs run in batches of that number.
+// Memory: each image under way uses one picture-sized work buffer; the number of buffers
+// (and so of images aligned at once) is capped by the available memory and the engine's
+// thread count.
 #include "model/exposureseries.h"
 
 #include <QCoreApplication>
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -160,17 +163,25 @@ CExposure* FindMaster(const QVector<CExposure*>& list)
 enum EStage { kStageZoom, kStageShift, kStageRotate, kStageDetail, kStageMicro };
 
 struct SStageInfo {
-    EAlignmentType kind;
     const char* message;
     const char* timing;
 };
 
 const SStageInfo kStages[] = {
-    {eJobZoom, "Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt\n"},
-    {eJobShift, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt\n"},
-    {eJobRotation, "Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt\n"},
-    {eJobDetail, "Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt\n"},
-    {eJobMicroDetail, "Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt\n"},
+    {"Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt\n"},
+    {"Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt\n"},
+    {"Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt\n"},
+    {"Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt\n"},
+    {"Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt\n"},
+};
+
+// What one stage found for one image.
+struct SStageResult {
+    bool ran = false;  // the stage ran on the image in this pass
+    int result = 0;
+    double ms = 0.0;   // time the stage took on the image
+    float before = 0.f, after = 1.f;
+    int l = 0, t = 0, r = 0, b = 0;
 };
 
 // One image of an Align call.
@@ -180,13 +191,10 @@ struct SAlignImage {
     bool excluded = false;
     float tempValue = -1.f;          // re-exposure of the working copy, -1 none
     unsigned short* copy = nullptr;  // re-exposed working copy (std::free), or null
-    // Result of the running stage.
-    int result = 0;
-    float before = 0.f, after = 1.f;
-    int l = 0, t = 0, r = 0, b = 0;
+    SStageResult stage[5];           // results of the running pass, per stage
 };
 
-// Settings of one Align call that every stage job receives.
+// Settings of one Align call that every stage receives.
 struct SAlignRun {
     int width = 0, height = 0;
     float searchRadius = 0.f;
@@ -199,113 +207,130 @@ struct SAlignRun {
     int memoryCap = 1;                    // jobs that fit into memory at once
 };
 
-// Runs one stage on a working copy on the calling thread and applies the transformation
-// it found to the original picture.
-void RunStageOnCopy(EStage stage, SAlignImage& img, const SAlignRun& run)
+bool IsMeshStage(EStage stage)
+{
+    return stage == kStageDetail || stage == kStageMicro;
+}
+
+// Runs one stage on one image with the work buffer `work` (null: the stage allocates its
+// own). An image with a working copy is searched on the copy and the transformation found
+// is applied to the untouched original; any other image is searched and moved in place.
+void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsigned char* work,
+                     RZ_AlignMapMemo& memo)
 {
     const int w = run.width, h = run.height;
-    unsigned char* work = run.buffers.empty() ? nullptr : run.buffers[0];
-    std::unique_ptr<RZ_AlignTransform> applied(new RZ_AlignTransform());
-    img.l = img.t = 0;
-    img.r = w;
-    img.b = h;
-    img.before = 0.f;
-    img.after = 1.f;
+    SStageResult& out = img.stage[stage];
+    unsigned short* target = img.copy ? img.copy : img.exposure->m_pBuffer;
+    std::unique_ptr<RZ_AlignTransform> applied(img.copy ? new RZ_AlignTransform() : nullptr);
+    const double start = RZ_UI_GetActualTime();
+    out.ran = true;
+    out.l = out.t = 0;
+    out.r = w;
+    out.b = h;
+    out.before = 0.f;
+    out.after = 1.f;
     switch (stage) {
     case kStageZoom:
-        img.result = RZ_UI_buildAlignmentZoomEx(work, run.master, img.copy, w, h,
-                                                run.interpolation, &img.before, &img.after,
-                                                &img.l, &img.t, &img.r, &img.b, run.masterMap,
-                                                applied.get());
+        out.result = RZ_UI_buildAlignmentZoomEx(work, run.master, target, w, h,
+                                                run.interpolation, &out.before, &out.after,
+                                                &out.l, &out.t, &out.r, &out.b, run.masterMap,
+                                                applied.get(), &memo);
         break;
     case kStageShift:
-        img.result = RZ_UI_buildAlignmentScrollEx(work, run.master, img.copy, w, h, &img.before,
-                                                  run.accuracy, run.searchRadius, &img.after,
-                                                  &img.l, &img.t, &img.r, &img.b,
-                                                  run.masterMap, applied.get());
+        out.result = RZ_UI_buildAlignmentScrollEx(work, run.master, target, w, h, &out.before,
+                                                  run.accuracy, run.searchRadius, &out.after,
+                                                  &out.l, &out.t, &out.r, &out.b,
+                                                  run.masterMap, applied.get(), &memo);
         break;
     case kStageRotate:
-        img.result = RZ_UI_buildAlignmentRotateEx(work, run.master, img.copy, w, h,
-                                                  run.interpolation, &img.before, &img.after,
-                                                  &img.l, &img.t, &img.r, &img.b,
-                                                  run.masterMap, applied.get());
+        out.result = RZ_UI_buildAlignmentRotateEx(work, run.master, target, w, h,
+                                                  run.interpolation, &out.before, &out.after,
+                                                  &out.l, &out.t, &out.r, &out.b,
+                                                  run.masterMap, applied.get(), &memo);
         break;
     case kStageDetail:
-        img.result = RZ_UI_buildAlignmentDetailEx(work, run.master, img.copy, w, h,
+        out.result = RZ_UI_buildAlignmentDetailEx(work, run.master, target, w, h,
                                                   run.interpolation, run.accuracy,
-                                                  run.searchRadius, 0.9f, 64, &img.before,
-                                                  &img.after, run.masterMap, applied.get());
+                                                  run.searchRadius, 0.9f, 64, &out.before,
+                                                  &out.after, run.masterMap, applied.get(),
+                                                  &memo);
         break;
     case kStageMicro:
-        img.result = RZ_UI_buildAlignmentDetailEx(work, run.master, img.copy, w, h,
+        out.result = RZ_UI_buildAlignmentDetailEx(work, run.master, target, w, h,
                                                   run.interpolation, 0.f, 0.f, 0.9f, 10,
-                                                  &img.before, &img.after, run.masterMap,
-                                                  applied.get());
+                                                  &out.before, &out.after, run.masterMap,
+                                                  applied.get(), &memo);
         break;
     }
-    if (img.result == 0) {
+    if (img.copy && out.result == 0) {
         unsigned short* workImage =
             work ? reinterpret_cast<unsigned short*>(work + PixelCount(w, h) * 2) : nullptr;
         RZ_UI_applyAlignment(applied.get(), img.exposure->m_pBuffer, w, h, run.interpolation,
                              workImage);
     }
+    out.ms = RZ_UI_CalcTimeDifference(start);
+    // An image without information, or one a mesh stage finds already aligned, takes no
+    // further part.
+    if (out.result == RZ_ALIGN_ERR_NOINFORMATION ||
+        (IsMeshStage(stage) && out.result == RZ_ALIGN_ERR_ALREADYALIGNED))
+        img.excluded = true;
 }
 
-// Runs one stage for every image that takes part: images without a working copy as jobs
-// on the job threads in memory-capped batches, the others on the calling thread.
-void RunStage(EStage stage, std::vector<SAlignImage>& images, const SAlignRun& run)
+// Runs the stages of one pass for every image that takes part. Each image is aligned to
+// the master on its own (its stages depend only on its own picture, the master and the
+// master's level map), so the images run at once on job threads, one work buffer each:
+// a thread takes the next image not yet taken and runs all its stages in order, without
+// waiting for the other images between stages. Each image's banded passes take the
+// engine's threads divided by the images under way, so that the images together keep the
+// pool busy without oversubscribing it, and the last ones spread over the whole pool.
+// The results are those of one image after the other, stage after stage.
+void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images,
+             const SAlignRun& run)
 {
-    const SStageInfo& info = kStages[stage];
-    const int bufferCount = (int)run.buffers.size();
-    const int batch = bufferCount > 0 ? bufferCount : std::max(1, run.memoryCap);
-
-    CAlignmentScheduler scheduler(run.memoryCap);
-    std::vector<std::pair<SAlignImage*, CAlignmentThread*>> jobs;
-    int k = 0, queued = 0;
+    std::vector<SAlignImage*> todo;
     for (SAlignImage& img : images) {
-        if (img.excluded || img.copy)
-            continue;
-        CAlignmentThread* job = scheduler.Enqueue(info.kind);
-        job->m_pExposure = img.exposure;
-        job->m_pBuffer2 = const_cast<unsigned short*>(run.master);
-        job->m_pBuffer1 = img.exposure->m_pBuffer;
-        job->m_iWidth = run.width;
-        job->m_iHeight = run.height;
-        job->m_pExtra = const_cast<unsigned char*>(run.masterMap);
-        job->m_iIndex = img.position;
-        job->m_iLevel = run.pass;
-        job->m_iParam = run.interpolation;
-        job->m_pData = bufferCount > 0 ? run.buffers[k % bufferCount] : nullptr;
-        if (stage != kStageMicro) {
-            job->m_fValue1 = run.accuracy;
-            job->m_fValue2 = run.searchRadius;
-        }
-        if (stage == kStageZoom || stage == kStageRotate || stage == kStageDetail)
-            job->m_fValue4 = 0.9f;
-        if (stage == kStageDetail)
-            job->m_iValue3 = 64;
-        jobs.emplace_back(&img, job);
-        ++k;
-        // A batch never holds more jobs than there are work buffers, so two jobs that run
-        // at once never share one.
-        if (++queued == batch) {
-            scheduler.Process();
-            queued = 0;
-        }
+        for (SStageResult& r : img.stage)
+            r = SStageResult();
+        if (!img.excluded)
+            todo.push_back(&img);
     }
-    scheduler.Process();
-    for (auto& [img, job] : jobs) {
-        img->result = job->m_iResult;
-        img->before = job->m_fOut1;
-        img->after = job->m_fOut2;
-        img->l = job->m_iLeft;
-        img->t = job->m_iTop;
-        img->r = job->m_iRight;
-        img->b = job->m_iBottom;
+    if (stages.empty() || todo.empty())
+        return;
+    const int bufferCount = (int)run.buffers.size();
+    const int workers = std::min((int)todo.size(),
+                                 bufferCount > 0 ? bufferCount : std::max(1, run.memoryCap));
+    // Images under way: each stage's passes take their share of the engine's threads.
+    std::atomic<int> next{0}, busy{workers};
+    const auto work = [&](int worker) {
+        unsigned char* buffer = bufferCount > 0 ? run.buffers[worker] : nullptr;
+        RZ_AlignSetThreadBandShare(&busy);
+        for (;;) {
+            const int i = next.fetch_add(1);
+            if (i >= (int)todo.size())
+                break;
+            SAlignImage& img = *todo[i];
+            // The level map a stage leaves in the buffer serves the image's next stage.
+            RZ_AlignMapMemo memo;
+            for (EStage stage : stages) {
+                if (img.excluded)
+                    break;
+                RunStageOnImage(stage, img, run, buffer, memo);
+            }
+        }
+        busy.fetch_sub(1);
+        RZ_AlignSetThreadBandShare(nullptr);
+    };
+    if (workers == 1) {
+        work(0);
+        return;
     }
-    for (SAlignImage& img : images)
-        if (!img.excluded && img.copy)
-            RunStageOnCopy(stage, img, run);
+    std::vector<std::unique_ptr<QThread>> pool;
+    for (int k = 0; k < workers; ++k) {
+        pool.emplace_back(QThread::create(work, k));
+        pool.back()->start(QThread::InheritPriority);
+    }
+    for (auto& thread : pool)
+        thread->wait();
 }
 
 }  // namespace
@@ -513,30 +538,49 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
         }
         RZ_MT_smoothMTB(2, w, h, masterMap, mapScratch);
 
-        int vl = 0, vt = 0, vr = w, vb = h;
+        // The stages of this pass; a mesh stage runs again only while it still moved an
+        // image in its last run.
+        std::vector<EStage> stages;
         for (int s = kStageZoom; s <= kStageMicro; ++s) {
             const EStage stage = (EStage)s;
             int* done = stage == kStageDetail ? &detailDone
                                               : (stage == kStageMicro ? &microDone : nullptr);
-            if (!stageOn[s] || (done && (*done == 1 || pass < detailFirstPass))) {
+            if (!stageOn[s] || (done && (*done == 1 || pass < detailFirstPass)))
                 improvement[s] = 0.f;
-                continue;
-            }
-            message(Tr("CExposureSeries", kStages[s].message), 0);
-            const double start = RZ_UI_GetActualTime();
-            RunStage(stage, images, run);
+            else
+                stages.push_back(stage);
+        }
+        if (!stages.empty())
+            message(Tr("CExposureSeries", kStages[stages[0]].message), 0);
+        const double passStart = RZ_UI_GetActualTime();
+        RunPass(stages, images, run);
+        std::printf("%11.4f ms Alignment Pass %d Stages\n", RZ_UI_CalcTimeDifference(passStart),
+                    pass);
+
+        // Reports, stage by stage in the order they ran.
+        int vl = 0, vt = 0, vr = w, vb = h;
+        for (size_t k = 0; k < stages.size(); ++k) {
+            const EStage stage = stages[k];
+            const int s = (int)stage;
+            int* done = stage == kStageDetail ? &detailDone
+                                              : (stage == kStageMicro ? &microDone : nullptr);
+            if (k > 0)
+                message(Tr("CExposureSeries", kStages[s].message), 0);
             if (done)
                 *done = 1;
 
             float gain = 0.f;
+            double stageMs = 0.0;
             for (SAlignImage& img : images) {
-                if (img.excluded)
+                const SStageResult& res = img.stage[s];
+                if (!res.ran)
                     continue;
+                stageMs += res.ms;
                 const QString name = img.exposure->m_strFileName + QStringLiteral(" ");
-                switch (img.result) {
+                switch (res.result) {
                 case 0:
                     message(name + Tr("CExposureSeries", "wurde erfolgreich ausgerichtet"), 0);
-                    gain += img.after - img.before;
+                    gain += res.after - res.before;
                     if (done)
                         *done = 0;
                     break;
@@ -560,18 +604,16 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
                     break;
                 }
                 if (stage == kStageZoom || stage == kStageShift || stage == kStageRotate) {
-                    vl = std::max(vl, img.l);
-                    vt = std::max(vt, img.t);
-                    vr = std::min(vr, img.r);
-                    vb = std::min(vb, img.b);
+                    vl = std::max(vl, res.l);
+                    vt = std::max(vt, res.t);
+                    vr = std::min(vr, res.r);
+                    vb = std::min(vb, res.b);
                 }
                 std::printf("%d to Master - from %f to %f - Error:%d\n", img.position,
-                            img.before, img.after, img.result);
-                if (img.result == RZ_ALIGN_ERR_NOINFORMATION ||
-                    (done && img.result == RZ_ALIGN_ERR_ALREADYALIGNED))
-                    img.excluded = true;
+                            res.before, res.after, res.result);
             }
-            std::printf(kStages[s].timing, RZ_UI_CalcTimeDifference(start));
+            // The images ran at once: the stage's total is the sum of their times in it.
+            std::printf(kStages[s].timing, stageMs);
             improvement[s] = n > 0 ? gain / (float)n : 0.f;
             progress += stepShare;
             HDRProgressThread::AddMessage(kCategoryAlign, progress);

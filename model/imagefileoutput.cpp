@@ -365,6 +365,12 @@ struct SPixelBitmap {
         if (bitmap)
             FreeImage_Unload(bitmap);
         bitmap = nullptr;
+        ReleasePixels();
+    }
+    // Frees the pixels and keeps the bitmap's header (size and metadata) for readers that
+    // need no pixels.
+    void ReleasePixels()
+    {
         RZ_FreeLarge(block);
         block = nullptr;
     }
@@ -468,7 +474,8 @@ long DLL_CALLCONV StreamTell(fi_handle handle)
 // writes none of the camera data (EXIF); the repairs rewrite the encoded file, so this one
 // is encoded in memory and then written out. The main-directory EXIF tags are held back
 // from the encoder, which cannot write them (it only prints libtiff's complaints).
-bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream)
+bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream,
+                           const std::function<void()>& pixelsDone)
 {
     FIMEMORY* memory = FreeImage_OpenMemory();
     if (!memory)
@@ -478,23 +485,34 @@ bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream)
     const CHeldTiffMainTags mainTags(bitmap);
     bool ok = FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, flags) &&
               FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
+    // The encoded file holds the pixels now; the repairs read only the size and metadata.
+    if (pixelsDone)
+        pixelsDone();
+    // Each repair works on a copy: the encoder's block is let go as soon as a copy holds
+    // the file, so that at most two copies of it are alive at once.
+    const auto release = [&memory]() {
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        memory = nullptr;
+    };
     if (ok) {
-        QByteArray patched = RestoreTiffIptc(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size)),
-            bitmap);
-        const QByteArray withExif = AddTiffExif(
-            patched.isEmpty()
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size))
-                : patched,
-            bitmap, mainTags.Tags());
-        if (!withExif.isEmpty())
+        const QByteArray encoded =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size));
+        QByteArray patched = RestoreTiffIptc(encoded, bitmap);
+        if (!patched.isEmpty())
+            release();
+        const QByteArray withExif =
+            AddTiffExif(patched.isEmpty() ? encoded : patched, bitmap, mainTags.Tags());
+        if (!withExif.isEmpty()) {
+            release();
             patched = withExif;
+        }
         if (!patched.isEmpty())
             ok = StreamWrite(patched.data(), 1, static_cast<unsigned>(patched.size()), &stream) != 0;
         else
             ok = StreamWrite(bytes, 1, size, &stream) != 0;
     }
-    FreeImage_CloseMemory(memory);
+    release();
     return ok;
 }
 
@@ -511,7 +529,7 @@ void SetImageWriteFailureHook(ImageWriteFailureHook hook)
 }
 
 int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
-                      int flags)
+                      int flags, const std::function<void()>& pixelsDone)
 {
     if (!bitmap || path.isEmpty())
         return 0;
@@ -526,7 +544,7 @@ int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString&
     stream.injectFailure = WriteShouldFail(path);
     bool ok = false;
     if (format == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
-        ok = SaveTiffWithWholeIptc(bitmap, flags, stream);
+        ok = SaveTiffWithWholeIptc(bitmap, flags, stream, pixelsDone);
     } else {
         FreeImageIO io{StreamRead, StreamWrite, StreamSeek, StreamTell};
         ok = FreeImage_SaveToHandle(format, bitmap, &io, &stream, flags) != FALSE;
@@ -820,8 +838,11 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
         AttachThumbnail(bitmap.bitmap, picture, width, height);
 
     const int flags = SaveFlags(format, jpegQuality, settings);
-    const bool written =
-        RZ_FreeImage_Save(row.format, bitmap.bitmap, ImageWriteTargetPath(path), flags) != 0;
+    // The pixel block is freed as soon as the encoder is done with it (the in-memory TIFF
+    // path, whose repairs copy the file): the picture and the encoded file are then not
+    // both held beside the copies.
+    const bool written = RZ_FreeImage_Save(row.format, bitmap.bitmap, ImageWriteTargetPath(path),
+                                           flags, [&bitmap]() { bitmap.ReleasePixels(); }) != 0;
     bitmap.Release();
     if (!written) {
         PostError(FileErrorText(path));

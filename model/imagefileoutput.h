@@ -91,9 +91,12 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
 // renames it onto path after flushing it to the disk (a checked save, UTF-8 path). Returns
 // nonzero when the whole file was written and renamed onto path; 0 otherwise (also when
 // the encoder reported success over a failed write), leaving no temporary file and an
-// existing file unchanged. Any thread.
+// existing file unchanged. `pixelsDone` (may be empty) is called once the encoder no
+// longer reads the bitmap's pixels, before the file is written, so that a caller can free
+// them early (the bitmap's size and metadata are still read afterwards); a format that
+// encodes straight into the file never calls it. Any thread.
 int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
-                      int flags);
+                      int flags, const std::function<void()>& pixelsDone = {});
 // Dots per metre from dots per inch (dpi / 0.0254 in float, truncated) on both axes;
 // nothing for a null bitmap.
 void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);

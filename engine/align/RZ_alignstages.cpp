@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -137,6 +138,10 @@ void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsig
     const float stepX = (b.xw - b.x0) / (float)width;
     const float lastX = b.x0 + stepX * (float)(width - 1);
     const bool rowInside = b.x0 >= 0.0f && lastX < (float)width;
+    // Every row takes the same source columns: worked out once for the band.
+    std::unique_ptr<RZ_AlignRowSampler> sampler;
+    if (interpolation != 0)
+        sampler.reset(new RZ_AlignRowSampler(width, b.x0, stepX, !rowInside));
     for (int y = first; y < end; ++y) {
         const float sy = b.y0 + (b.yh - b.y0) * (float)y / (float)height;
         if (!(sy >= 0.0f && sy < (float)height))
@@ -156,10 +161,8 @@ void ResampleZoom(const RZ_AlignTransform& t, const unsigned short* image, unsig
                 dst[x * 3 + 1] = p[1];
                 dst[x * 3 + 2] = p[2];
             }
-        } else if (rowInside) {
-            RZ_line2D16intAlignToUShort(width, height, image, dst, b.x0, stepX, sy);
         } else {
-            RZ_lineclip2D16intAlignToUShort(width, height, image, dst, b.x0, stepX, sy);
+            sampler->Row(height, image, dst, sy);
         }
     }
 }
@@ -289,6 +292,7 @@ struct StageCall {
     RZ_AlignTransform* applied;
     SearchFunc search;
     const void* settings;
+    RZ_AlignMapMemo* memo;
 };
 
 void WriteRectangle(const StageCall& c, const RZ_AlignTransform& t)
@@ -337,6 +341,12 @@ int RunStage(const StageCall& c)
     const double start = RZ_UI_GetActualTime();
     if (c.applied)
         c.applied->kind = RZ_ALIGN_TRANSFORM_NONE;
+    // Valid again only once the buffer holds this image's map.
+    RZ_AlignMapMemo kept;
+    if (c.memo) {
+        kept = *c.memo;
+        c.memo->valid = false;
+    }
     if (!c.referenceImage || !c.image)
         return RZ_ALIGN_ERR_NULL;
 
@@ -354,7 +364,26 @@ int RunStage(const StageCall& c)
 
     if (result == 0) {
         float f17 = 0.0f, f50 = 0.0f, f83 = 0.0f;
-        LevelMap(c.image, c.width, c.height, b.map, b.temp, &f17, &f50, &f83);
+        RZ_AlignMapMemo* memo = c.memo && c.workBuffer ? c.memo : nullptr;
+        if (memo && kept.valid && kept.image == c.image && kept.map == b.map &&
+            kept.width == c.width && kept.height == c.height) {
+            f17 = kept.fraction17;
+            f50 = kept.fraction50;
+            f83 = kept.fraction83;
+        } else {
+            LevelMap(c.image, c.width, c.height, b.map, b.temp, &f17, &f50, &f83);
+        }
+        // The buffer holds the image's map until a resampling replaces it.
+        if (memo) {
+            memo->valid = true;
+            memo->image = c.image;
+            memo->map = b.map;
+            memo->width = c.width;
+            memo->height = c.height;
+            memo->fraction17 = f17;
+            memo->fraction50 = f50;
+            memo->fraction83 = f83;
+        }
         // Almost black, almost white, or two thirds of the picture in one luminance bin.
         const bool flat = std::fabs(f17 - f50) <= 0.0001f && std::fabs(f83 - f50) <= 0.0001f;
         if (f83 < 0.001f || f17 > 0.999f || flat) {
@@ -375,12 +404,22 @@ int RunStage(const StageCall& c)
             result = RZ_ALIGN_ERR_NOIMPROVEMENT;
         } else {
             RZ_UI_resampleAlignment(t, c.image, b.resampled, c.width, c.height, c.interpolation);
-            LevelMap(b.resampled, c.width, c.height, b.map, b.temp, nullptr, nullptr, nullptr);
+            float g17 = 0.0f, g50 = 0.0f, g83 = 0.0f;
+            LevelMap(b.resampled, c.width, c.height, b.map, b.temp, &g17, &g50, &g83);
             after = RZ_calcMTBcongruence(c.referenceMap, b.map, c.width, c.height);
             if (c.congruenceAfter)
                 *c.congruenceAfter = after;
+            if (c.memo)
+                c.memo->valid = false;
             if (after > before + RZ_align_minimum_improvement && after >= RZ_def_pic_min_equality) {
                 std::memcpy(c.image, b.resampled, (size_t)c.width * (size_t)c.height * 6);
+                // The map is now the image's own.
+                if (c.memo && c.workBuffer) {
+                    c.memo->valid = true;
+                    c.memo->fraction17 = g17;
+                    c.memo->fraction50 = g50;
+                    c.memo->fraction83 = g83;
+                }
                 WriteRectangle(c, *t);
                 if (c.applied)
                     std::memcpy(c.applied, t, sizeof(RZ_AlignTransform));
@@ -553,6 +592,154 @@ bool RotateSearch(const unsigned char* ref, const unsigned char* map, int width,
 
 // ---- zoom search -----------------------------------------------------------------------------
 
+// ---- zoom candidate scores -------------------------------------------------------------------
+
+// The reference map's values at the positions a zoom candidate compares: rows 0, sy, 2 sy,
+// ... and columns 0, sx, 2 sx, ... (sampled row r, sampled column k).
+struct ZoomRefDirect {
+    const unsigned char* map;
+    size_t width;
+    int sx, sy;
+    unsigned char operator()(int r, int k) const
+    {
+        return map[(size_t)r * (size_t)sy * width + (size_t)k * (size_t)sx];
+    }
+};
+
+// The same values copied once into a compact grid, so that the many candidates of a search
+// read them from a few contiguous bytes instead of one cache line each.
+struct ZoomRefGrid {
+    int sx = 0, sy = 0, columns = 0;
+    std::vector<unsigned char> values;
+    void Build(const unsigned char* map, int width, int height, int rate)
+    {
+        sx = std::max(1, width / rate);
+        sy = std::max(1, height / rate);
+        columns = (width + sx - 1) / sx;
+        const int rows = (height + sy - 1) / sy;
+        values.resize((size_t)columns * (size_t)rows);
+        for (int r = 0; r < rows; ++r) {
+            const unsigned char* row = map + (size_t)r * (size_t)sy * (size_t)width;
+            unsigned char* out = values.data() + (size_t)r * (size_t)columns;
+            for (int k = 0; k < columns; ++k)
+                out[k] = row[(size_t)k * (size_t)sx];
+        }
+    }
+    unsigned char operator()(int r, int k) const
+    {
+        return values[(size_t)r * (size_t)columns + (size_t)k];
+    }
+};
+
+// Score of the scaling by `factor` about (centreX, centreY), reading the reference map's
+// sampled values through `ref` (see RZ_buildAlignmentZoomSingle, whose body this is).
+template <class Ref>
+float ZoomScore(const Ref& ref, int* columnTable, const unsigned char* referenceMap,
+                const unsigned char* imageMap, int width, int height, float factor,
+                float centreX, float centreY, float best)
+{
+    const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
+                         std::fabs((float)height * 0.5f - centreY) < 0.001f;
+    const int rate = std::max(1, centred ? RZ_align_zoom_abtastrateC : RZ_align_zoom_abtastrate);
+    const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
+    // Each position is compared with the pixel nearest to its source: the resampling's
+    // bilinear samplers put pixel k at coordinate k, so the truncated source + 0.5 is the
+    // pixel the resampled image shows there. Truncating the source itself would compare
+    // the pixel up to one to the left and above, and the search would settle on
+    // candidates that sit half a pixel off once the image is resampled.
+    const ZoomBounds b = ZoomSourceBounds(width, height, factor, centreX, centreY);
+    const float firstX = b.x0 + 0.5f, firstY = b.y0 + 0.5f;
+    const float stepX = factor * (float)sx, stepY = factor * (float)sy;
+    const size_t w = (size_t)width;
+
+    if (width > 29999 || height > 29999 || !columnTable) {
+        // Every sampled position mapped directly; outside sources are not compared.
+        int64_t matches = 0, compared = 0;
+        float srcY = firstY;
+        for (int y = 0; y < height; y += sy, srcY += stepY) {
+            const int iy = (int)srcY;
+            if (srcY < 0.0f || iy >= height)
+                continue;
+            const unsigned char* refRow = referenceMap + (size_t)y * w;
+            const unsigned char* imgRow = imageMap + (size_t)iy * w;
+            float srcX = firstX;
+            for (int x = 0; x < width; x += sx, srcX += stepX) {
+                const int ix = (int)srcX;
+                if (srcX < 0.0f || ix >= width)
+                    continue;
+                matches += imgRow[ix] == refRow[x];
+                ++compared;
+            }
+        }
+        return compared > 0 ? (float)((double)matches / (double)compared) : 0.0f;
+    }
+
+    // Column table: the truncated source column of every sampled column; the valid run
+    // goes from the first non-negative source to the last one below the width.
+    int first = -1, last = -1;
+    {
+        float srcX = firstX;
+        for (int x = 0, k = 0; x < width; x += sx, ++k, srcX += stepX) {
+            const int ix = (int)srcX;
+            columnTable[k] = ix;
+            if (first < 0 && srcX >= 0.0f)
+                first = k;
+            if (srcX >= 0.0f && ix < width)
+                last = k;
+        }
+    }
+    if (first < 0 || last < first)
+        return 0.0f;
+    const int64_t C = last - first + 1;
+    int64_t validRows = 0;
+    {
+        float srcY = firstY;
+        for (int y = 0; y < height; y += sy, srcY += stepY)
+            if (srcY >= 0.0f && (int)srcY < height)
+                ++validRows;
+    }
+    const int64_t T = C * validRows;
+    if (T <= 0)
+        return 0.0f;
+    const int64_t allowed = best > 0.0f ? (int64_t)((1.0 - (double)best) * (double)T) : T;
+    int64_t matches = 0, misses = 0;
+    float srcY = firstY;
+    for (int y = 0, r = 0; y < height; y += sy, ++r, srcY += stepY) {
+        const int iy = (int)srcY;
+        if (srcY < 0.0f || iy >= height)
+            continue;
+        const unsigned char* imgRow = imageMap + (size_t)iy * w;
+        int64_t rowMatches = 0;
+        for (int k = first; k <= last; ++k)
+            rowMatches += imgRow[columnTable[k]] == ref(r, k);
+        matches += rowMatches;
+        misses += C - rowMatches;
+        if (misses > allowed)
+            break;
+    }
+    return (float)((double)matches / (double)T);
+}
+
+// The reference map of one zoom search, compacted for both sampling rates.
+struct ZoomRefGrids {
+    ZoomRefGrid centred, offCentre;
+    void Build(const unsigned char* map, int width, int height)
+    {
+        centred.Build(map, width, height, std::max(1, RZ_align_zoom_abtastrateC));
+        offCentre.Build(map, width, height, std::max(1, RZ_align_zoom_abtastrate));
+    }
+    // RZ_buildAlignmentZoomSingle from the grids.
+    float Score(int* columnTable, const unsigned char* referenceMap, const unsigned char* imageMap,
+                int width, int height, float factor, float centreX, float centreY,
+                float best) const
+    {
+        const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
+                             std::fabs((float)height * 0.5f - centreY) < 0.001f;
+        return ZoomScore(centred ? this->centred : offCentre, columnTable, referenceMap,
+                         imageMap, width, height, factor, centreX, centreY, best);
+    }
+};
+
 struct ZoomSettings {
     int* columnTable;
 };
@@ -572,6 +759,7 @@ struct ZoomBlockJob {
     float* scores;
     int* tables;  // one column table of `width` ints per band
     float best;   // best score when the block started
+    const ZoomRefGrids* grids;
 };
 
 void ZoomBlockTask(TaskFuncParams tp)
@@ -580,8 +768,8 @@ void ZoomBlockTask(TaskFuncParams tp)
     int* table = job->tables + (size_t)tp.taskidx * (size_t)job->width;
     for (int i = tp.yfrom; i < tp.yto; ++i) {
         const ZoomCandidate& c = job->candidates[i];
-        job->scores[i] = RZ_buildAlignmentZoomSingle(table, job->ref, job->map, job->width,
-                                                     job->height, c.f, c.cx, c.cy, job->best);
+        job->scores[i] = job->grids->Score(table, job->ref, job->map, job->width, job->height,
+                                           c.f, c.cx, c.cy, job->best);
     }
 }
 
@@ -595,29 +783,30 @@ void ZoomBlockTask(TaskFuncParams tp)
 template <class Accept>
 void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned char* ref,
                         const unsigned char* map, int width, int height, int* serialTable,
-                        std::vector<int>& tables, float& best, Accept accept)
+                        std::vector<int>& tables, const ZoomRefGrids& grids, float& best,
+                        Accept accept)
 {
-    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
     const int n = (int)list.size();
-    if (bands == 1 || tables.size() < (size_t)bands * (size_t)width) {
-        for (const ZoomCandidate& c : list) {
+    const int tableBands = (int)(tables.size() / (size_t)std::max(1, width));
+    std::vector<float> scores((size_t)n);
+    for (int first = 0; first < n;) {
+        // Blocks of a few candidates per band keep the early stop nearly as sharp as one
+        // after the other; the band count follows the images still under way.
+        const int bands = std::min(RZ_AlignBands(), tableBands);
+        if (bands <= 1) {
+            const ZoomCandidate& c = list[(size_t)first];
             const float s =
-                RZ_buildAlignmentZoomSingle(serialTable, ref, map, width, height, c.f, c.cx, c.cy, best);
+                grids.Score(serialTable, ref, map, width, height, c.f, c.cx, c.cy, best);
             if (s > best) {
                 best = s;
                 accept(c);
             }
+            ++first;
+            continue;
         }
-        return;
-    }
-    // Blocks of a few candidates per band keep the early stop nearly as sharp as one after
-    // the other.
-    const int block = 4 * bands;
-    std::vector<float> scores((size_t)n);
-    for (int first = 0; first < n; first += block) {
-        const int count = std::min(block, n - first);
+        const int count = std::min(4 * bands, n - first);
         ZoomBlockJob job{ref, map, width, height, list.data() + first, scores.data() + first,
-                         tables.data(), best};
+                         tables.data(), best, &grids};
         TaskFuncParams tp{};
         tp.pdata1 = &job;
         RZ_RunBands(ZoomBlockTask, &tp, count, bands, RZ_BANDS_RUN_REFUSED_HERE);
@@ -626,6 +815,7 @@ void ScanZoomCandidates(const std::vector<ZoomCandidate>& list, const unsigned c
                 best = scores[(size_t)i];
                 accept(list[(size_t)i]);
             }
+        first += count;
     }
 }
 
@@ -634,8 +824,11 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
 {
     int* table = static_cast<const ZoomSettings*>(settings)->columnTable;
     const float ccx = (float)width * 0.5f, ccy = (float)height * 0.5f;
+    // The reference map's sampled values, compacted once for all candidates.
+    ZoomRefGrids grids;
+    grids.Build(ref, width, height);
     auto single = [&](float f, float cx, float cy, float e) {
-        return RZ_buildAlignmentZoomSingle(table, ref, map, width, height, f, cx, cy, e);
+        return grids.Score(table, ref, map, width, height, f, cx, cy, e);
     };
     const float z0 = single(1.0f, ccx, ccy, 0.0f);
     float best = z0, bestF = 1.0f, bestCx = ccx, bestCy = ccy;
@@ -653,6 +846,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
     // Column tables of the bands of a threaded scan (none without a serial table: the
     // scores then map every position directly, and so do the bands).
     std::vector<int> tables;
+    // As many as the scan may take bands at most: the count can grow while it runs.
     const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
     if (bands > 1 && table && width <= 29999 && height <= 29999) {
         try {
@@ -678,7 +872,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
             }
         }
     }
-    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, grids, best,
                        [&](const ZoomCandidate& c) {
                            bestF = c.f;
                            bestCx = c.cx;
@@ -691,7 +885,7 @@ bool ZoomSearch(const unsigned char* ref, const unsigned char* map, int width, i
         const int v = Alternating(vv);
         list.push_back({fc - (float)v * percent / (float)(S * S), bestCx, bestCy});
     }
-    ScanZoomCandidates(list, ref, map, width, height, table, tables, best,
+    ScanZoomCandidates(list, ref, map, width, height, table, tables, grids, best,
                        [&](const ZoomCandidate& c) { bestF = c.f; });
     if (std::fabs(bestF - 1.0f) <= 0.0001f)
         return false;
@@ -925,84 +1119,10 @@ float RZ_buildAlignmentZoomSingle(int* columnTable, const unsigned char* referen
     const bool centred = std::fabs((float)width * 0.5f - centreX) < 0.001f &&
                          std::fabs((float)height * 0.5f - centreY) < 0.001f;
     const int rate = std::max(1, centred ? RZ_align_zoom_abtastrateC : RZ_align_zoom_abtastrate);
-    const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
-    // Each position is compared with the pixel nearest to its source: the resampling's
-    // bilinear samplers put pixel k at coordinate k, so the truncated source + 0.5 is the
-    // pixel the resampled image shows there. Truncating the source itself would compare
-    // the pixel up to one to the left and above, and the search would settle on
-    // candidates that sit half a pixel off once the image is resampled.
-    const ZoomBounds b = ZoomSourceBounds(width, height, factor, centreX, centreY);
-    const float firstX = b.x0 + 0.5f, firstY = b.y0 + 0.5f;
-    const float stepX = factor * (float)sx, stepY = factor * (float)sy;
-    const size_t w = (size_t)width;
-
-    if (width > 29999 || height > 29999 || !columnTable) {
-        // Every sampled position mapped directly; outside sources are not compared.
-        int64_t matches = 0, compared = 0;
-        float srcY = firstY;
-        for (int y = 0; y < height; y += sy, srcY += stepY) {
-            const int iy = (int)srcY;
-            if (srcY < 0.0f || iy >= height)
-                continue;
-            const unsigned char* refRow = referenceMap + (size_t)y * w;
-            const unsigned char* imgRow = imageMap + (size_t)iy * w;
-            float srcX = firstX;
-            for (int x = 0; x < width; x += sx, srcX += stepX) {
-                const int ix = (int)srcX;
-                if (srcX < 0.0f || ix >= width)
-                    continue;
-                matches += imgRow[ix] == refRow[x];
-                ++compared;
-            }
-        }
-        return compared > 0 ? (float)((double)matches / (double)compared) : 0.0f;
-    }
-
-    // Column table: the truncated source column of every sampled column; the valid run
-    // goes from the first non-negative source to the last one below the width.
-    int first = -1, last = -1;
-    {
-        float srcX = firstX;
-        for (int x = 0, k = 0; x < width; x += sx, ++k, srcX += stepX) {
-            const int ix = (int)srcX;
-            columnTable[k] = ix;
-            if (first < 0 && srcX >= 0.0f)
-                first = k;
-            if (srcX >= 0.0f && ix < width)
-                last = k;
-        }
-    }
-    if (first < 0 || last < first)
-        return 0.0f;
-    const int64_t C = last - first + 1;
-    int64_t validRows = 0;
-    {
-        float srcY = firstY;
-        for (int y = 0; y < height; y += sy, srcY += stepY)
-            if (srcY >= 0.0f && (int)srcY < height)
-                ++validRows;
-    }
-    const int64_t T = C * validRows;
-    if (T <= 0)
-        return 0.0f;
-    const int64_t allowed = best > 0.0f ? (int64_t)((1.0 - (double)best) * (double)T) : T;
-    int64_t matches = 0, misses = 0;
-    float srcY = firstY;
-    for (int y = 0; y < height; y += sy, srcY += stepY) {
-        const int iy = (int)srcY;
-        if (srcY < 0.0f || iy >= height)
-            continue;
-        const unsigned char* refRow = referenceMap + (size_t)y * w;
-        const unsigned char* imgRow = imageMap + (size_t)iy * w;
-        int64_t rowMatches = 0;
-        for (int k = first; k <= last; ++k)
-            rowMatches += imgRow[columnTable[k]] == refRow[(size_t)k * sx];
-        matches += rowMatches;
-        misses += C - rowMatches;
-        if (misses > allowed)
-            break;
-    }
-    return (float)((double)matches / (double)T);
+    const ZoomRefDirect ref{referenceMap, (size_t)width, std::max(1, width / rate),
+                            std::max(1, height / rate)};
+    return ZoomScore(ref, columnTable, referenceMap, imageMap, width, height, factor, centreX,
+                     centreY, best);
 }
 
 // ---- resampling by a transformation --------------------------------------------------------------
@@ -1017,7 +1137,7 @@ int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned s
     if (transform->kind != RZ_ALIGN_TRANSFORM_NONE &&
         (transform->width != width || transform->height != height))
         return RZ_ALIGN_ERR_NOMEMORY;
-    const int bands = std::max(1, RZ_UI_GetIdealThreadCount());
+    const int bands = RZ_AlignBands();
     const RZ_AlignTransform& t = *transform;
     switch (transform->kind) {
         case RZ_ALIGN_TRANSFORM_SHIFT:
@@ -1079,7 +1199,8 @@ int RZ_UI_buildAlignmentScrollEx(unsigned char* workBuffer, const unsigned short
                                  unsigned short* image, int width, int height,
                                  float* congruenceBefore, float /*accuracy*/, float searchRadius,
                                  float* congruenceAfter, int* x0, int* y0, int* x1, int* y1,
-                                 const unsigned char* referenceMap, RZ_AlignTransform* applied)
+                                 const unsigned char* referenceMap, RZ_AlignTransform* applied,
+                                 RZ_AlignMapMemo* memo)
 {
     if (x0) *x0 = 0;
     if (y0) *y0 = 0;
@@ -1088,7 +1209,7 @@ int RZ_UI_buildAlignmentScrollEx(unsigned char* workBuffer, const unsigned short
     const ScrollSettings settings{searchRadius};
     const StageCall c{StageKind::Scroll, workBuffer, referenceImage, image, width, height, 0,
                       congruenceBefore, congruenceAfter, x0, y0, x1, y1, referenceMap, applied,
-                      ScrollSearch, &settings};
+                      ScrollSearch, &settings, memo};
     return RunStage(c);
 }
 
@@ -1107,11 +1228,11 @@ int RZ_UI_buildAlignmentRotateEx(unsigned char* workBuffer, const unsigned short
                                  unsigned short* image, int width, int height, int interpolation,
                                  float* congruenceBefore, float* congruenceAfter, int* x0,
                                  int* y0, int* x1, int* y1, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied)
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     const StageCall c{StageKind::Rotate, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, x0, y0, x1, y1,
-                      referenceMap, applied, RotateSearch, nullptr};
+                      referenceMap, applied, RotateSearch, nullptr, memo};
     return RunStage(c);
 }
 
@@ -1130,7 +1251,7 @@ int RZ_UI_buildAlignmentZoomEx(unsigned char* workBuffer, const unsigned short* 
                                unsigned short* image, int width, int height, int interpolation,
                                float* congruenceBefore, float* congruenceAfter, int* x0, int* y0,
                                int* x1, int* y1, const unsigned char* referenceMap,
-                               RZ_AlignTransform* applied)
+                               RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     int* table = nullptr;
     if (width > 0 && height > 0 && referenceImage && image) {
@@ -1144,7 +1265,7 @@ int RZ_UI_buildAlignmentZoomEx(unsigned char* workBuffer, const unsigned short* 
     const ZoomSettings settings{table};
     const StageCall c{StageKind::Zoom, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, x0, y0, x1, y1,
-                      referenceMap, applied, ZoomSearch, &settings};
+                      referenceMap, applied, ZoomSearch, &settings, memo};
     const int r = RunStage(c);
     std::free(table);
     return r;
@@ -1166,7 +1287,7 @@ int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short
                                  float accuracy, float searchRadius, float matchFraction,
                                  int meshSpacing, float* congruenceBefore,
                                  float* congruenceAfter, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied)
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo)
 {
     float* mesh = nullptr;
     if (referenceImage && image) {
@@ -1181,7 +1302,7 @@ int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short
     const DetailSettings settings{accuracy, searchRadius, matchFraction, meshSpacing, mesh};
     const StageCall c{StageKind::Detail, workBuffer, referenceImage, image, width, height,
                       interpolation, congruenceBefore, congruenceAfter, nullptr, nullptr,
-                      nullptr, nullptr, referenceMap, applied, DetailSearch, &settings};
+                      nullptr, nullptr, referenceMap, applied, DetailSearch, &settings, memo};
     const int r = RunStage(c);
     std::free(mesh);
     return r;

@@ -39,7 +39,8 @@
 // on, scroll, rotate and zoom print one line each from the calling thread.
 //
 // Threads: the stages and RZ_UI_resampleAlignment split their level maps, the zoom
-// candidates and the shift, rotation and zoom resampling into RZ_idealThreadCount bands
+// candidates and the shift, rotation and zoom resampling into RZ_AlignBands() bands
+// (RZ_mtb.h: RZ_idealThreadCount, or the calling thread's cap)
 // on the calling thread's task list (one band: all on the calling thread), so they may be
 // called from driver and job threads but never from a task. The results do not depend on
 // the number of bands.
@@ -48,7 +49,8 @@
 // RZ_AlignStageWorkingMemory(width, height) bytes = the work buffer (8 x width x height,
 // counted also when the caller provides it) plus what a stage allocates besides: every
 // stage one RZ_AlignTransform record (about 80 KB), the zoom stage a column table of
-// 4 x width bytes, the detail stages four mesh arrays (about 160 KB); the detail search
+// 4 x width bytes per band and the reference map's sampled values (about 100 KB), the
+// detail stages four mesh arrays (about 160 KB); the detail search
 // keeps a patch of at most 129 x 129 bytes and the conversions their 80 KB histogram
 // and table on the stack.
 //
@@ -95,6 +97,24 @@ struct RZ_AlignTransform {
     // are the regular grid x = j x width / (n - 1), y = i x height / (n - 1) (below height).
     float meshX[RZ_ALIGN_MESH_MAX * RZ_ALIGN_MESH_MAX];
     float meshY[RZ_ALIGN_MESH_MAX * RZ_ALIGN_MESH_MAX];
+};
+
+// What a caller's work buffer holds after a stage, so that the next stage on the same
+// image with the same buffer does not convert the image again. A stage called with a memo
+// whose `image`, size and `map` (the work buffer's first part) match its own call takes
+// the smoothed level map and fractions from the buffer instead of converting the image;
+// on return the memo says whether the buffer holds the level map of the image as it now
+// is (after an accepted resampling, an "already aligned" answer, or a search that found
+// nothing) and is cleared otherwise (a resampling that was refused leaves the map of the
+// resampled picture). A caller that changes the image by other means, or gives the
+// buffer to another image, clears the memo (valid = false). Stages without a caller's
+// work buffer never fill it. The maps and results are the same with and without a memo.
+struct RZ_AlignMapMemo {
+    bool valid = false;
+    const unsigned short* image = nullptr;
+    const unsigned char* map = nullptr;
+    int width = 0, height = 0;
+    float fraction17 = 0.0f, fraction50 = 0.0f, fraction83 = 0.0f;
 };
 
 // Bytes of the work buffer of one stage call: 8 x width x height (0 for an empty size).
@@ -152,29 +172,31 @@ int RZ_UI_buildAlignmentMicroDetail(unsigned char* workBuffer,
 
 // ---- the same stages, also reporting the applied transformation ---------------------------
 // `applied` (may be null) receives the transformation when the result is 0 and kind NONE
-// otherwise.
+// otherwise; `memo` (may be null) carries the level map from one stage to the next (see
+// RZ_AlignMapMemo).
 
 int RZ_UI_buildAlignmentScrollEx(unsigned char* workBuffer, const unsigned short* referenceImage,
                                  unsigned short* image, int width, int height,
                                  float* congruenceBefore, float accuracy, float searchRadius,
                                  float* congruenceAfter, int* x0, int* y0, int* x1, int* y1,
-                                 const unsigned char* referenceMap, RZ_AlignTransform* applied);
+                                 const unsigned char* referenceMap, RZ_AlignTransform* applied,
+                                 RZ_AlignMapMemo* memo = nullptr);
 int RZ_UI_buildAlignmentRotateEx(unsigned char* workBuffer, const unsigned short* referenceImage,
                                  unsigned short* image, int width, int height, int interpolation,
                                  float* congruenceBefore, float* congruenceAfter, int* x0,
                                  int* y0, int* x1, int* y1, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied);
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo = nullptr);
 int RZ_UI_buildAlignmentZoomEx(unsigned char* workBuffer, const unsigned short* referenceImage,
                                unsigned short* image, int width, int height, int interpolation,
                                float* congruenceBefore, float* congruenceAfter, int* x0, int* y0,
                                int* x1, int* y1, const unsigned char* referenceMap,
-                               RZ_AlignTransform* applied);
+                               RZ_AlignTransform* applied, RZ_AlignMapMemo* memo = nullptr);
 int RZ_UI_buildAlignmentDetailEx(unsigned char* workBuffer, const unsigned short* referenceImage,
                                  unsigned short* image, int width, int height, int interpolation,
                                  float accuracy, float searchRadius, float matchFraction,
                                  int meshSpacing, float* congruenceBefore,
                                  float* congruenceAfter, const unsigned char* referenceMap,
-                                 RZ_AlignTransform* applied);
+                                 RZ_AlignTransform* applied, RZ_AlignMapMemo* memo = nullptr);
 
 // Resamples `image` (width x height, the size the transformation was found for) by
 // `transform` exactly as the stage did, into `resampled` (another picture of the same

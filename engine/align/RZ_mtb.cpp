@@ -32,7 +32,40 @@ struct LuminanceIndex {
         const int64_t l = (p[0] * cr + p[1] * cg + p[2] * cb) >> 16;
         return (int)std::min<int64_t>(std::max<int64_t>(l, 0), kBins - 1);
     }
+    // Whether the weighted sum of any pixel fits 32 unsigned bits (every coefficient 0 to
+    // 1): it is then never negative and 65535 x 3 x 16384 < 2^32.
+    bool FitsUnsigned32() const
+    {
+        return cr >= 0 && cr <= 16384 && cg >= 0 && cg <= 16384 && cb >= 0 && cb <= 16384;
+    }
 };
+
+// Maps rows [first, end) of `image` into `map`: the level of a pixel is the number of the
+// N separating boundaries (bins, increasing) at or below its luminance bin, which is what
+// the conversion's table holds, here counted with comparisons in 32-bit arithmetic so
+// that the compiler can widen the loop. Only for coefficients that fit (FitsUnsigned32).
+template <int N>
+void MapByThresholds(const LuminanceIndex& lum, const int* thresholds, const unsigned short* image,
+                     unsigned char* map, int width, int first, int end)
+{
+    const uint32_t cr = (uint32_t)lum.cr, cg = (uint32_t)lum.cg, cb = (uint32_t)lum.cb;
+    uint32_t t[N];
+    for (int k = 0; k < N; ++k)
+        t[k] = (uint32_t)thresholds[k];
+    const size_t w = (size_t)width;
+    for (int y = first; y < end; ++y) {
+        const unsigned short* row = image + (size_t)y * w * 3;
+        unsigned char* out = map + (size_t)y * w;
+        for (size_t x = 0; x < w; ++x) {
+            const uint32_t sum = (row[x * 3] * cr + row[x * 3 + 1] * cg + row[x * 3 + 2] * cb) >> 16;
+            const uint32_t l = sum < (uint32_t)(kBins - 1) ? sum : (uint32_t)(kBins - 1);
+            uint32_t level = 0;
+            for (int k = 0; k < N; ++k)
+                level += l >= t[k] ? 1u : 0u;
+            out[x] = (unsigned char)level;
+        }
+    }
+}
 
 // One conversion: its boundary percentages, which of them separate levels, and which
 // three it reports.
@@ -104,7 +137,30 @@ void ConvertLevels(const LevelScheme& scheme, const unsigned short* image, unsig
             ++table[i];
     }
 
+    // Separating boundaries in increasing order (the table counts those at or below a bin).
+    int thresholds[kMaxBoundaries];
+    int separating = 0;
+    for (int k = 0; k < scheme.count; ++k)
+        if (scheme.separates[k])
+            thresholds[separating++] = position[k];
+    const bool narrow = lum.FitsUnsigned32();
     RZ_ForRowBands(height, bands, [&](int first, int end) {
+        switch (narrow ? separating : 0) {
+        case 1:
+            MapByThresholds<1>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 3:
+            MapByThresholds<3>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 5:
+            MapByThresholds<5>(lum, thresholds, image, map, width, first, end);
+            return;
+        case 11:
+            MapByThresholds<11>(lum, thresholds, image, map, width, first, end);
+            return;
+        default:
+            break;
+        }
         for (int y = first; y < end; ++y) {
             const unsigned short* row = image + (size_t)y * w * 3;
             unsigned char* out = map + (size_t)y * w;
@@ -144,7 +200,25 @@ int64_t CountEqual(const unsigned char* a, const unsigned char* b, size_t n)
     return count;
 }
 
+thread_local const std::atomic<int>* t_bandShare = nullptr;
+
 }  // namespace
+
+// ---- band count ------------------------------------------------------------------------------
+
+void RZ_AlignSetThreadBandShare(const std::atomic<int>* busy)
+{
+    t_bandShare = busy;
+}
+
+int RZ_AlignBands()
+{
+    const int ideal = std::max(1, RZ_idealThreadCount);
+    if (!t_bandShare)
+        return ideal;
+    const int busy = std::max(1, t_bandShare->load(std::memory_order_relaxed));
+    return std::min(ideal, (ideal + busy - 1) / busy);
+}
 
 // ---- conversions ----------------------------------------------------------------------------
 
@@ -158,7 +232,7 @@ void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int wid
                         float* fraction17, float* fraction50, float* fraction83)
 {
     ConvertLevels(kScheme6, image, map, width, height, fraction17, fraction50, fraction83,
-                  std::max(1, RZ_idealThreadCount));
+                  RZ_AlignBands());
 }
 
 void RZ_convertToMTB2(const unsigned short* image, unsigned char* map, int width, int height,
@@ -206,18 +280,21 @@ void Smooth4x4(int width, int height, unsigned char* map, unsigned char* temp, i
     const int last = width - 1;
     // Horizontal: x-1 .. x+2 of the row into temp.
     RZ_ForRowBands(height, bands, [&](int first, int end) {
+        const auto edge = [&](const unsigned char* s, int x) {
+            return (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] + s[Clamp(x + 1, 0, last)] +
+                                    s[Clamp(x + 2, 0, last)]) >>
+                                   2);
+        };
         for (int y = first; y < end; ++y) {
             const unsigned char* s = map + (size_t)y * w;
             unsigned char* d = temp + (size_t)y * w;
-            for (int x = 0; x < width; ++x) {
-                if (x >= 1 && x + 2 <= last) {
-                    d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
-                } else {
-                    d[x] = (unsigned char)((s[Clamp(x - 1, 0, last)] + s[x] +
-                                            s[Clamp(x + 1, 0, last)] + s[Clamp(x + 2, 0, last)]) >>
-                                           2);
-                }
-            }
+            // The inner columns without a branch, so that the compiler can widen the loop;
+            // the first column and the last two repeat the edge.
+            d[0] = edge(s, 0);
+            for (int x = 1; x + 2 <= last; ++x)
+                d[x] = (unsigned char)((s[x - 1] + s[x] + s[x + 1] + s[x + 2]) >> 2);
+            for (int x = std::max(1, last - 1); x <= last; ++x)
+                d[x] = edge(s, x);
         }
     });
     // Vertical: rows y-1 .. y+2 of temp back into the map.
@@ -245,7 +322,7 @@ void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* t
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp)
 {
     if (size == 2 && width > 4 && height > 4)
-        Smooth4x4(width, height, map, temp, std::max(1, RZ_idealThreadCount));
+        Smooth4x4(width, height, map, temp, RZ_AlignBands());
     else
         RZ_smoothMTBNxN(size, width, height, map, temp);
 }
@@ -357,7 +434,7 @@ float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char
 {
     if (!mapA || !mapB || width < 1 || height < 1)
         return 0.0f;
-    const int bands = std::max(1, RZ_idealThreadCount);
+    const int bands = RZ_AlignBands();
     int64_t* counts = static_cast<int64_t*>(std::malloc((size_t)bands * sizeof(int64_t)));
     if (!counts)
         return 0.0f;

@@ -20,10 +20,22 @@
 // driver or job thread, never from a task.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/RZ_types.h"
+
+// ---- band count of the threaded passes -------------------------------------------------
+// The RZ_MT_ functions here and the alignment stages (RZ_alignstages.h) split each pass
+// into RZ_AlignBands() row bands: RZ_idealThreadCount, or, while the calling thread has a
+// share set, RZ_idealThreadCount divided by the number `*busy` (rounded up, at least 1).
+// A caller that runs several images at once on job threads gives each of them the count
+// of images under way, so that their bands together fill the task pool without
+// oversubscribing it, and each pass takes more bands as the other images finish. The
+// results never depend on the number of bands. The share is per thread; null removes it.
+void RZ_AlignSetThreadBandShare(const std::atomic<int>* busy);
+int RZ_AlignBands();
 
 // ---- conversions ----------------------------------------------------------------------
 // Each writes the level map of `image` into `map` (width x height bytes) and reports the
@@ -36,7 +48,7 @@
 // The six-level conversion: the one every alignment, congruence and de-ghosting caller uses.
 void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                      float* fraction17, float* fraction50, float* fraction83);
-// RZ_convertToMTB with the pixels mapped in RZ_idealThreadCount row bands on the task
+// RZ_convertToMTB with the pixels mapped in RZ_AlignBands() row bands on the task
 // pool (the same map): for driver and job threads, never from a task.
 void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                         float* fraction17, float* fraction50, float* fraction83);
@@ -63,7 +75,7 @@ void RZ_smoothMTB(int size, int width, int height, unsigned char* map, unsigned 
 // Separable box average of the four samples p-1 .. p+2 per direction (edges repeated),
 // each pass's sum shifted right by 2.
 void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp);
-// RZ_smoothMTB with the size-2 passes in RZ_idealThreadCount row bands on the task pool
+// RZ_smoothMTB with the size-2 passes in RZ_AlignBands() row bands on the task pool
 // (the same map): for driver and job threads, never from a task.
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp);
 // Separable box average of the 2n samples p-n+1 .. p+n per direction (edges repeated),
@@ -85,7 +97,7 @@ float RZ_calcMTBcongruence(const unsigned char* mapA, const unsigned char* mapB,
 // Share of equal bytes over every pixel. 0 for a null map or an empty size.
 float RZ_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB, int width,
                                int height);
-// RZ_calcMTBcongruenceFull in RZ_idealThreadCount row bands on the task pool (driver
+// RZ_calcMTBcongruenceFull in RZ_AlignBands() row bands on the task pool (driver
 // threads only, see above). Allocates one 64-bit counter per band; 0 when a map is null
 // or the counters cannot be allocated.
 float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB,

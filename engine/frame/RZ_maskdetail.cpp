@@ -54,38 +54,6 @@ inline int ZoomWeight(float v)
     return RZ_izoomtable[(int)((v - (float)(int)v) * 65535.0f) & 0xFFFF];
 }
 
-template <bool Clip>
-void AlignLine(int width, int height, const unsigned short* source, unsigned short* out, float x0,
-               float dx, float y)
-{
-    if (!Usable(width, height, source) || out == nullptr)
-        return;
-    y = LimitCoord(y);
-    const int iy = Clamp((int)y, 0, height - 1);
-    const int iy2 = std::min(iy + 1, height - 1);
-    const int64_t wy = ZoomWeight(y);
-    const unsigned short* row1 = source + (size_t)iy * (size_t)width * 3;
-    const unsigned short* row2 = source + (size_t)iy2 * (size_t)width * 3;
-    float x = x0;
-    for (int i = 0; i < width; ++i, x += dx) {
-        const float lx = LimitCoord(x);
-        const int tx = (int)lx;
-        if (Clip && (tx < 0 || tx >= width))
-            continue;
-        const int ix = Clamp(tx, 0, width - 1);
-        const int ix2 = std::min(ix + 1, width - 1);
-        const int64_t wx = ZoomWeight(lx);
-        unsigned short* o = out + (size_t)i * 3;
-        for (int c = 0; c < 3; ++c) {
-            const int64_t left =
-                (wy * row2[(size_t)ix * 3 + c] + (16384 - wy) * row1[(size_t)ix * 3 + c]) >> 14;
-            const int64_t right =
-                (wy * row2[(size_t)ix2 * 3 + c] + (16384 - wy) * row1[(size_t)ix2 * 3 + c]) >> 14;
-            o[c] = RZ_iclampU16((wx * right + (16384 - wx) * left) >> 14);
-        }
-    }
-}
-
 // Clamped nearest pixel of an interleaved 3-channel picture.
 template <class T>
 const T* Nearest(int width, int height, const T* picture, float x, float y)
@@ -242,16 +210,72 @@ int RZ_calcMaskDetailShow(unsigned short* picture, const unsigned short* luminan
 
 // ---- row resamplers -----------------------------------------------------------------------
 
+RZ_AlignRowSampler::RZ_AlignRowSampler(int width, float x0, float dx, bool clip)
+    : m_iWidth(std::max(0, width)),
+      m_Column((size_t)m_iWidth),
+      m_Weight((size_t)m_iWidth),
+      m_Blended((size_t)m_iWidth * 3)
+{
+    float x = x0;
+    for (int i = 0; i < m_iWidth; ++i, x += dx) {
+        const float lx = LimitCoord(x);
+        const int tx = (int)lx;
+        if (clip && (tx < 0 || tx >= m_iWidth)) {
+            m_Column[(size_t)i] = -1;
+            m_Weight[(size_t)i] = 0;
+            continue;
+        }
+        m_Column[(size_t)i] = Clamp(tx, 0, m_iWidth - 1);
+        m_Weight[(size_t)i] = ZoomWeight(lx);
+    }
+}
+
+void RZ_AlignRowSampler::Row(int height, const unsigned short* source, unsigned short* out,
+                             float y)
+{
+    const int width = m_iWidth;
+    if (!Usable(width, height, source) || out == nullptr)
+        return;
+    y = LimitCoord(y);
+    const int iy = Clamp((int)y, 0, height - 1);
+    const int iy2 = std::min(iy + 1, height - 1);
+    // Weights are 0..16384 and samples 0..65535: every sum below fits 31 bits.
+    const int wy = ZoomWeight(y);
+    const unsigned short* row1 = source + (size_t)iy * (size_t)width * 3;
+    const unsigned short* row2 = source + (size_t)iy2 * (size_t)width * 3;
+    int* blended = m_Blended.data();
+    const size_t values = (size_t)width * 3;
+    for (size_t k = 0; k < values; ++k)
+        blended[k] = (wy * (int)row2[k] + (16384 - wy) * (int)row1[k]) >> 14;
+    const int last = width - 1;
+    for (int i = 0; i < width; ++i) {
+        const int ix = m_Column[(size_t)i];
+        if (ix < 0)
+            continue;
+        const int ix2 = std::min(ix + 1, last);
+        const int wx = m_Weight[(size_t)i];
+        const int* left = blended + (size_t)ix * 3;
+        const int* right = blended + (size_t)ix2 * 3;
+        unsigned short* o = out + (size_t)i * 3;
+        for (int c = 0; c < 3; ++c)
+            o[c] = RZ_iclampU16((wx * right[c] + (16384 - wx) * left[c]) >> 14);
+    }
+}
+
 void RZ_line2D16intAlignToUShort(int width, int height, const unsigned short* source,
                                  unsigned short* out, float x0, float dx, float y)
 {
-    AlignLine<false>(width, height, source, out, x0, dx, y);
+    if (!Usable(width, height, source) || out == nullptr)
+        return;
+    RZ_AlignRowSampler(width, x0, dx, false).Row(height, source, out, y);
 }
 
 void RZ_lineclip2D16intAlignToUShort(int width, int height, const unsigned short* source,
                                      unsigned short* out, float x0, float dx, float y)
 {
-    AlignLine<true>(width, height, source, out, x0, dx, y);
+    if (!Usable(width, height, source) || out == nullptr)
+        return;
+    RZ_AlignRowSampler(width, x0, dx, true).Row(height, source, out, y);
 }
 
 // ---- nearest-pixel fetches ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/RZ_math.h"
 #include "core/RZ_types.h"
@@ -104,6 +105,25 @@ void RZ_line2D16intAlignToUShort(int width, int height, const unsigned short* so
 // outside 0..width-1 are left untouched.
 void RZ_lineclip2D16intAlignToUShort(int width, int height, const unsigned short* source,
                                      unsigned short* out, float x0, float dx, float y);
+
+// The two row resamplers for many rows with the same columns: the source column and
+// weight of every output column (the running float sum x0, x0 + dx, ...) are worked out
+// once, and each row's two source rows are blended down once per source pixel instead of
+// twice per output pixel. Row writes exactly the pixels RZ_line2D16intAlignToUShort
+// (clip false) or RZ_lineclip2D16intAlignToUShort (clip true) writes for the same row.
+// Holds 5 ints per column; one sampler per thread (Row uses its own blend row).
+class RZ_AlignRowSampler
+{
+public:
+    RZ_AlignRowSampler(int width, float x0, float dx, bool clip);
+    void Row(int height, const unsigned short* source, unsigned short* out, float y);
+
+private:
+    int m_iWidth;
+    std::vector<int> m_Column;   // source column, or -1: left untouched (clip)
+    std::vector<int> m_Weight;   // weight of the right neighbour, 14 bits
+    std::vector<int> m_Blended;  // the row blended down, 3 values a pixel
+};
 
 // ---- nearest-pixel fetches ------------------------------------------------------------------
 // Coordinates are truncated toward zero; they are limited to +-1e9 first (NaN counts as

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,8 @@ enum Stage { kScroll, kRotate, kZoom, kDetail, kMicro };
 const Stage kAllStages[] = {kScroll, kRotate, kZoom, kDetail, kMicro};
 
 int RunStage(Stage s, unsigned char* work, const Picture* master, Picture* image, int w, int h,
-             const Map* ref, Outputs* o, RZ_AlignTransform* applied = nullptr)
+             const Map* ref, Outputs* o, RZ_AlignTransform* applied = nullptr,
+             RZ_AlignMapMemo* memo = nullptr)
 {
     const unsigned short* m = master ? master->data() : nullptr;
     unsigned short* im = image ? image->data() : nullptr;
@@ -86,18 +88,21 @@ int RunStage(Stage s, unsigned char* work, const Picture* master, Picture* image
         case kScroll:
             return RZ_UI_buildAlignmentScrollEx(work, m, im, w, h, &o->before, 1.0f, 1.0f,
                                                 &o->after, &o->x0, &o->y0, &o->x1, &o->y1, r,
-                                                applied);
+                                                applied, memo);
         case kRotate:
             return RZ_UI_buildAlignmentRotateEx(work, m, im, w, h, 1, &o->before, &o->after,
-                                                &o->x0, &o->y0, &o->x1, &o->y1, r, applied);
+                                                &o->x0, &o->y0, &o->x1, &o->y1, r, applied, memo);
         case kZoom:
             return RZ_UI_buildAlignmentZoomEx(work, m, im, w, h, 1, &o->before, &o->after, &o->x0,
-                                              &o->y0, &o->x1, &o->y1, r, applied);
+                                              &o->y0, &o->x1, &o->y1, r, applied, memo);
         case kDetail:
             return RZ_UI_buildAlignmentDetailEx(work, m, im, w, h, 1, 1.0f, 1.0f, 0.9f, 64,
-                                                &o->before, &o->after, r, applied);
+                                                &o->before, &o->after, r, applied, memo);
         case kMicro:
         default:
+            if (memo)
+                return RZ_UI_buildAlignmentDetailEx(work, m, im, w, h, 1, 0.0f, 0.0f, 0.9f, 10,
+                                                    &o->before, &o->after, r, applied, memo);
             return RZ_UI_buildAlignmentMicroDetail(work, m, im, w, h, 1, &o->before, &o->after, r);
     }
 }
@@ -631,11 +636,16 @@ TEST_F(AlignStagesTest, StagesRunConcurrentlyOnJobThreads)
         std::vector<Outputs> os(4), op(4);
         for (int k = 0; k < 4; ++k)
             rs[k] = RunStage(s, nullptr, &master, &serial[k], w, h, &ref, &os[k]);
+        // Each thread's bands follow the images still under way, as in the series driver.
+        std::atomic<int> busy{4};
         std::vector<std::thread> threads;
         for (int k = 0; k < 4; ++k)
             threads.emplace_back([&, k] {
+                RZ_AlignSetThreadBandShare(&busy);
                 std::vector<unsigned char> work(RZ_AlignWorkBufferSize(w, h));
                 rp[k] = RunStage(s, work.data(), &master, &parallel[k], w, h, &ref, &op[k]);
+                busy.fetch_sub(1);
+                RZ_AlignSetThreadBandShare(nullptr);
             });
         for (auto& t : threads)
             t.join();
@@ -645,6 +655,78 @@ TEST_F(AlignStagesTest, StagesRunConcurrentlyOnJobThreads)
             EXPECT_EQ(os[k].after, op[k].after) << s << " " << k;
         }
     }
+}
+
+TEST_F(AlignStagesTest, LevelMapMemoGivesTheSameResultsStageAfterStage)
+{
+    // The driver's chain of stages on one work buffer, twice over: with the memo each stage
+    // may take the level map the previous one left. Results, pictures and congruences
+    // equal those of stages that convert anew, and whenever the memo says valid the buffer
+    // holds the level map of the picture as it now is. The images are moved by a shift, a
+    // turn, a zoom, not at all (already aligned) and by less than a pixel (searches that
+    // find nothing or whose resampling is refused).
+    const int w = 240, h = 180;
+    const Picture master = Texture(w, h, 10);
+    const Map ref = ReferenceMap(master, w, h);
+    const std::vector<Picture> images = {
+        Moved(master, w, h, 3, -2, 0, 1), Moved(master, w, h, 0, 0, 2, 1),
+        Moved(master, w, h, 0, 0, 0, 1.04), master, Moved(master, w, h, 0.4, 0.3, 0.1, 1.002)};
+    std::vector<unsigned char> plainWork(RZ_AlignWorkBufferSize(w, h));
+    std::vector<unsigned char> memoWork(RZ_AlignWorkBufferSize(w, h));
+    int taken = 0;
+    for (size_t k = 0; k < images.size(); ++k) {
+        Picture plain = images[k], memoed = images[k];
+        RZ_AlignMapMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (Stage s : {kZoom, kScroll, kRotate, kDetail, kMicro}) {
+                SCOPED_TRACE(testing::Message() << "image " << k << " pass " << pass << " stage " << s);
+                taken += memo.valid ? 1 : 0;
+                Outputs op, om;
+                const int rp = RunStage(s, plainWork.data(), &master, &plain, w, h, &ref, &op);
+                const int rm =
+                    RunStage(s, memoWork.data(), &master, &memoed, w, h, &ref, &om, nullptr, &memo);
+                EXPECT_EQ(rp, rm);
+                EXPECT_EQ(plain, memoed);
+                EXPECT_EQ(op.before, om.before);
+                EXPECT_EQ(op.after, om.after);
+                if (memo.valid) {
+                    EXPECT_EQ(memo.image, memoed.data());
+                    const Map fresh = ReferenceMap(memoed, w, h);
+                    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), memoWork.begin()));
+                }
+            }
+        }
+        // A memo of another picture is not taken.
+        Picture other = images[(k + 1) % images.size()], otherPlain = other;
+        Outputs op, om;
+        EXPECT_EQ(RunStage(kScroll, memoWork.data(), &master, &other, w, h, &ref, &om, nullptr,
+                           &memo),
+                  RunStage(kScroll, plainWork.data(), &master, &otherPlain, w, h, &ref, &op));
+        EXPECT_EQ(other, otherPlain);
+    }
+    EXPECT_GT(taken, 10);  // the memo served most stages
+}
+
+TEST_F(AlignStagesTest, BandsFollowTheImagesUnderWay)
+{
+    const int saved = RZ_UI_GetIdealThreadCount();
+    RZ_UI_SetIdealThreadCount(6);
+    EXPECT_EQ(RZ_AlignBands(), 6);
+    std::atomic<int> busy{4};
+    RZ_AlignSetThreadBandShare(&busy);
+    // The engine's threads divided by the images under way, rounded up, at least one.
+    const int cases[][2] = {{4, 2}, {6, 1}, {9, 1}, {5, 2}, {3, 2}, {2, 3}, {1, 6}, {0, 6}};
+    for (const auto& c : cases) {
+        busy = c[0];
+        EXPECT_EQ(RZ_AlignBands(), c[1]) << c[0] << " images";
+    }
+    // The share belongs to the thread that set it.
+    int elsewhere = 0;
+    std::thread([&] { elsewhere = RZ_AlignBands(); }).join();
+    EXPECT_EQ(elsewhere, 6);
+    RZ_AlignSetThreadBandShare(nullptr);
+    EXPECT_EQ(RZ_AlignBands(), 6);
+    RZ_UI_SetIdealThreadCount(saved);
 }
 
 TEST_F(AlignStagesTest, WorkingMemoryIsReported)

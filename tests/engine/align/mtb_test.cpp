@@ -62,7 +62,8 @@ Reference ReferenceLevels(const Picture& p, int w, int h, const std::vector<int>
     const int64_t qr = (int64_t)(cr * 16384.0f), qg = (int64_t)(cg * 16384.0f),
                   qb = (int64_t)(cb * 16384.0f);
     auto lum = [&](size_t i) {
-        return (int)((p[i * 3] * qr + p[i * 3 + 1] * qg + p[i * 3 + 2] * qb) >> 16);
+        const int64_t l = (p[i * 3] * qr + p[i * 3 + 1] * qg + p[i * 3 + 2] * qb) >> 16;
+        return (int)std::min<int64_t>(std::max<int64_t>(l, 0), 16383);
     };
     std::vector<int> sampled;
     for (int y = 0; y < h; y += sy)
@@ -107,18 +108,24 @@ TEST_F(MtbTest, ConversionsMatchPercentileReference)
     };
     const int w = 123, h = 77;
     const Picture p = RandomPicture(w, h, 42);
-    for (const Case& c : cases) {
-        Map map((size_t)w * h, 0xEE);
-        float f[3] = {-1, -1, -1};
-        c.convert(p.data(), map.data(), w, h, &f[0], &f[1], &f[2]);
-        const Reference r = ReferenceLevels(p, w, h, c.percents, c.separates, 1, 1);
-        EXPECT_EQ(map, r.map) << c.name;
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(f[k], r.fractions[c.reported[k]]) << c.name << " fraction " << k;
-        // Null fraction outputs are skipped.
-        Map again((size_t)w * h);
-        c.convert(p.data(), again.data(), w, h, nullptr, nullptr, nullptr);
-        EXPECT_EQ(again, map) << c.name;
+    // Coefficients of 0 to 1 (mapped in 32-bit arithmetic) and beyond (64-bit, clamped).
+    const float coefficients[][3] = {{0.2f, 0.7f, 0.1f}, {1.3f, 0.6f, -0.1f}};
+    for (const auto& q : coefficients) {
+        for (const Case& c : cases) {
+            RZ_UI_SetLuminanzConvRGB(q[0], q[1], q[2]);
+            SCOPED_TRACE(q[0]);
+            Map map((size_t)w * h, 0xEE);
+            float f[3] = {-1, -1, -1};
+            c.convert(p.data(), map.data(), w, h, &f[0], &f[1], &f[2]);
+            const Reference r = ReferenceLevels(p, w, h, c.percents, c.separates, 1, 1);
+            EXPECT_EQ(map, r.map) << c.name;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(f[k], r.fractions[c.reported[k]]) << c.name << " fraction " << k;
+            // Null fraction outputs are skipped.
+            Map again((size_t)w * h);
+            c.convert(p.data(), again.data(), w, h, nullptr, nullptr, nullptr);
+            EXPECT_EQ(again, map) << c.name;
+        }
     }
 }
 
