@@ -88,7 +88,7 @@ int Pick(bool colour, int solid, int x, int y, int width, int height, uint16_t* 
         return RZ_OK;
     const uint16_t* buffer = RZ_UI_AllocCreateMaskBuffer((unsigned)width, height, picture, colour ? 1 : 0);
     if (!buffer)
-        return RZ_ERR_NOMEMORY;
+        return RZ_UI_GetIsCalculatingCancelRequest() != 0 ? RZ_OK : RZ_ERR_NOMEMORY;
     const float t2 = tolerance * tolerance;
     const int T = std::max(1, (int)(t2 * 16383.0f));
     for (int i = 0; i < 65536; ++i)
@@ -176,8 +176,10 @@ uint16_t* RZ_UI_AllocCreateMaskBuffer(unsigned width, int height, const uint16_t
     }
     const double megapixels = (double)width * (double)height / 1000000.0;
     const int radius = megapixels < 3.0 ? 2 : (megapixels < 18.0 ? 4 : 6);
+    // A blur cut short by a cancel request would leave a buffer that later picks reuse.
     if (RZ_MT_BlurUnsignedShort3BufferKernelSize(radius, 2, (int)width, height, RZ_SP_CreateMaskBuffer,
-                                                 RZ_SP_CreateMaskBuffer, 6, 6) != 0) {
+                                                 RZ_SP_CreateMaskBuffer, 6, 6) != 0 ||
+        RZ_UI_GetIsCalculatingCancelRequest() != 0) {
         RZ_UI_ReleaseCreateMaskBuffer();
         return nullptr;
     }

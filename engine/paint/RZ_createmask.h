@@ -25,7 +25,8 @@ void RZ_UI_ReleaseCreateMaskBuffer();
 // picture pointer equal the recorded ones, else rebuilt: mode 0 a copy of the picture,
 // mode 1 the brightness-free colour direction of every pixel, then blurred (radius 2 below
 // 3 megapixels, 4 below 18, else 6, two passes). Null when the allocation or the blur
-// fails (the old buffer is then released). Caller holds the launch guard.
+// fails or a cancel request cut the blur short (the buffer is then released). Caller holds
+// the launch guard.
 uint16_t* RZ_UI_AllocCreateMaskBuffer(unsigned width, int height, const uint16_t* picture, int mode);
 
 // Picks a mask at (x, y): source 0 by luminance, 1 by colour; mode 1 additive (a value

@@ -254,6 +254,11 @@ uint16_t* RZ_UI_GetSPLumBaseBrushPointer()
 
 void RZ_UI_ClearSPBrush()
 {
+    RZ_LaunchGuard guard;
+    if (!guard.acquired()) {
+        RZ_LaunchGuardRefuse("RZ_UI_ClearSPBrush", "the brush");
+        return;
+    }
     std::memset(RZ_SP_Brush, 0, sizeof RZ_SP_Brush);
 }
 

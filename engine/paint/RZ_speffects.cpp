@@ -115,6 +115,13 @@ int PrepareBlurredLuminance(SSePa_Data* d, uint16_t* work, SSePa_Area area, int 
     return BlurLuminanceRect(d, work, *computed, radius, passes);
 }
 
+// A blur whose bands the pool refused under a cancel request is incomplete: the renderer
+// stops before an effect reads it.
+bool CancelledNow()
+{
+    return RZ_UI_GetIsCalculatingCancelRequest() != 0;
+}
+
 int Fail(const char* what)
 {
     std::printf("RZ_UI_CalcSPEffects: %s failed, rendering stopped\n", what);
@@ -228,6 +235,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
                 result = Fail("the luminance blur");
                 break;
             }
+            if (CancelledNow())
+                break;
             timer.Line("RZ_MT_BlurUnsignedShortBufferKernelSize");
             const float s = RZ_UI_GetPreviewScalingFactorFromResolution(MW, MH, W, H);
             const float g = RZ_clamp(powf(s, 0.9f), 0.001f, 1.0f);
@@ -253,7 +262,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
                                                     SEPA_COLOR_INTENSITY, SEPA_COLOR_INTENSITY_NEG,
                                                     SEPA_CONTRAST,     SEPA_CONTRAST_NEG,   SEPA_SHARPEN};
     const int detailRadius = std::max(3, (int)((float)std::max(W, H) * 0.02f));
-    for (int n = 0; n < SEPA_STANDARD_MASKS && result == RZ_OK; ++n) {
+    bool stop = CancelledNow();
+    for (int n = 0; n < SEPA_STANDARD_MASKS && result == RZ_OK && !stop; ++n) {
         const int i = kOrder[n];
         if (!StandardRuns(d, i))
             continue;
@@ -262,6 +272,10 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
             if (tag != kTagBlur &&
                 RZ_MT_BlurUnsignedShort3BufferKernelSize(std::max(W, H) / 10, 2, W, H, d->pSourceImage, work, 6, 6) != 0) {
                 result = Fail("the picture blur");
+                break;
+            }
+            if (CancelledNow()) {
+                stop = true;
                 break;
             }
             tag = kTagBlur;
@@ -275,6 +289,10 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
             if (tag != want) {
                 if (PrepareBlurredLuminance(d, work, area, detailRadius, 3, &lum) != 0) {
                     result = Fail("the luminance blur");
+                    break;
+                }
+                if (CancelledNow()) {
+                    stop = true;
                     break;
                 }
                 tag = want;

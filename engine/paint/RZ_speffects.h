@@ -112,7 +112,10 @@ struct SSePa_Data {
 // at the nearest mask pixel. Allocates two index tables and one RGB16 work buffer (and,
 // with a running texture mask, its perspective tables and the scratch buffer) before
 // anything is written.
-// Result: 0 (also when the cancel request is set at the start: nothing is touched), -2
+// Every pass runs all its bands even under a cancel request; a cancel request set during
+// the call stops it after the current effect (the effects before it stay), one set at
+// the start leaves everything untouched.
+// Result: 0 (also under a cancel request), -2
 // for a null record or picture pointer or a nested call on a thread that holds the launch
 // guard (nothing touched), -7 for a picture or mask size that is not positive, -1 when an
 // allocation fails (nothing touched) or a luminance blur inside fails (logged; the

@@ -166,10 +166,17 @@ int RZ_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* 
         return RZ_OK;
     int radius, passes;
     RZ_SPGrey16SmoothRadius(strong, width, height, &radius, &passes);
-    // The blur writes the mask only once it has its temporary.
-    return RZ_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, mask, mask, 2, 2) == RZ_OK
-               ? RZ_OK
-               : RZ_ERR_NOMEMORY;
+    // Smoothed in a copy that replaces the mask only when complete (a cancel request
+    // during the blur leaves bands undone).
+    const size_t bytes = (size_t)width * (size_t)height * 2u;
+    unsigned short* copy = static_cast<unsigned short*>(RZ_FrameAlloc(bytes));
+    if (!copy)
+        return RZ_ERR_NOMEMORY;
+    int result = RZ_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, mask, copy, 2, 2);
+    if (result == RZ_OK && !Cancelled())
+        std::memcpy(mask, copy, bytes);
+    RZ_FrameFree(copy);
+    return result == RZ_OK ? RZ_OK : RZ_ERR_NOMEMORY;
 }
 
 namespace {

@@ -34,7 +34,8 @@ void RZ_task_CalcSPGrey16Dilate(TaskFuncParams p);
 
 // Smooths the mask in place with the engine's 16-bit box blur: strong (non-zero) radius
 // max(18, max(width, height) / 70) in 3 passes, light max(6, max(width, height) / 210) in
-// 2. Result 0, -7 bad size, -2 null mask, -1 when the blur has no memory (mask unchanged).
+// 2, in a work copy (RZ_FrameAlloc) that replaces the mask when complete. Result 0, -7 bad
+// size, -2 null mask, -1 without memory (mask unchanged).
 int RZ_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* mask);
 // The smoothing radius and pass count (pure).
 void RZ_SPGrey16SmoothRadius(int strong, int width, int height, int* radius, int* passes);

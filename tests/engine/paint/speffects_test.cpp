@@ -5,12 +5,15 @@
 #include "paint/RZ_spkernels.h"
 #include "../testsupport.h"
 
+#include "core/RZ_blur.h"
 #include "core/RZ_launchguard.h"
+#include "paint/RZ_spbrush.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_system.h"
 #include "frame/RZ_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -61,11 +64,20 @@ struct Scene {
     const uint16_t* Px(const Picture16& p, int x, int y) const { return &p[((size_t)y * w + x) * 3]; }
 };
 
-// The engine's tables (the fourth-root table of brighten) as the program builds them.
-const bool g_engineReady = [] {
-    RZ_UI_Init("", 4);
-    return true;
-}();
+// The engine's tables (the fourth-root table of brighten) as the program builds them, once,
+// keeping the thread count and the output setting of the test run.
+void EngineTables()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const int threads = RZ_UI_GetIdealThreadCount();
+    const int output = RZ_UI_GetShowExecuteKernelOutput();
+    RZ_UI_Init("", threads);
+    RZ_UI_SetIdealThreadCount(threads);
+    RZ_UI_SetShowExecuteKernelOutput(output);
+}
 
 // Kernel output on for the scope (restored at the end).
 struct OutputScope {
@@ -229,6 +241,7 @@ TEST(SelectivePaintRenderer, ResetRecordAndInactiveMasks)
 
 TEST(SelectivePaintRenderer, EveryPixelEffectMatchesItsReference)
 {
+    EngineTables();
     for (const PixelCase& c : PixelCases()) {
         SCOPED_TRACE(c.name);
         Scene s(33, 21);
@@ -611,4 +624,237 @@ TEST(SelectivePaintKernels, OfferedFunctionsWithoutCaller)
     RZ_CalcSPEffects_ColorShift(&s.d, SEPA_HUE_MASK, SSePa_Area{0, 0, 6, 5}, cols.data(), rows.data());
     EXPECT_LT(s.dst[0], 200);
     EXPECT_NEAR(s.dst[1], 60000, 30);
+}
+
+namespace {
+
+// The luminance map of a picture as the renderer defines it.
+std::vector<uint16_t> LuminanceOf(const Picture16& p, int w, int h)
+{
+    std::vector<uint16_t> l((size_t)w * h);
+    for (size_t i = 0; i < l.size(); ++i)
+        l[i] = (uint16_t)(((p[3 * i] + p[3 * i + 1] + p[3 * i + 2]) * 5461) >> 14);
+    return l;
+}
+
+double Clamp01d(double v) { return v > 0 ? (v > 1 ? 1 : v) : 0; }
+
+}  // namespace
+
+TEST(SelectivePaintRenderer, NeighbourhoodEffectsMatchTheirReferences)
+{
+    const int w = 50, h = 40;
+    const int k = (int)(16384.0f * 0.8f);
+    struct Case {
+        int index;
+        const char* name;
+        int tolerance;
+    };
+    for (const Case c : {Case{SEPA_SHARPEN, "sharpen", 1}, Case{SEPA_BLUR, "blur", 0},
+                         Case{SEPA_DETAILS, "details", 2}, Case{SEPA_DETAILS_NEG, "details negative", 2},
+                         Case{SEPA_BEAUTY, "beauty", 2}}) {
+        SCOPED_TRACE(c.name);
+        Scene s(w, h, 77);
+        const uint16_t* mask = s.Standard(c.index, 0.8f, 78);
+        ASSERT_EQ(s.Render(), 0);
+        // The maps the effect reads, built here from their definitions (the engine's box
+        // blur stands for the blur, with the renderer's radius and passes).
+        std::vector<uint16_t> lum = LuminanceOf(s.src, w, h);
+        Picture16 blurred;
+        const int d = std::max(3, (int)(std::max(w, h) * 0.02f));
+        {
+            RZ_LaunchGuard guard;
+            if (c.index == SEPA_BLUR) {
+                blurred.resize(s.src.size());
+                RZ_MT_BlurUnsignedShort3BufferKernelSize(std::max(w, h) / 10, 2, w, h, s.src.data(), blurred.data(), 6, 6);
+            } else if (c.index != SEPA_SHARPEN) {
+                RZ_MT_BlurUnsignedShortBufferKernelSize(d, 3, w, h, lum.data(), lum.data(), 2, 2);
+            }
+        }
+        const float factor = c.index == SEPA_DETAILS_NEG ? 0.75f : c.index == SEPA_BEAUTY ? 0.5f : 1.0f;
+        const int kk = (int)(16384.0f * (0.8f * factor));
+        for (auto [x, y] : {std::pair{0, 0}, {7, 3}, {25, 20}, {49, 39}, {31, 12}, {12, 33}}) {
+            const int m = mask[y * w + x];
+            const uint16_t* p = s.Px(s.src, x, y);
+            int want[3];
+            if (m == 0) {
+                for (int i = 0; i < 3; ++i)
+                    want[i] = p[i];
+            } else if (c.index == SEPA_BLUR) {
+                const int hh = (m * k) >> 16;
+                for (int i = 0; i < 3; ++i)
+                    want[i] = ((16384 - hh) * p[i] + hh * blurred[((size_t)y * w + x) * 3 + i]) >> 14;
+            } else if (c.index == SEPA_SHARPEN) {
+                int M = 0, n = 65535;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int v = lum[(size_t)std::clamp(y + dy, 0, h - 1) * w + std::clamp(x + dx, 0, w - 1)];
+                        M = std::max(M, v);
+                        n = std::min(n, v);
+                    }
+                const double a = ((m * k) >> 14) / 65535.0, l = lum[(size_t)y * w + x];
+                double H = (M - n) * 30.0 / 65535.0, I;
+                if (H > 1.5) {
+                    H = 1.5;
+                    I = -0.5;
+                } else {
+                    I = 1 - H;
+                }
+                const double J = (1 - a) + a * (I + H * (l - (n >> 1)) / ((((M >> 1) + 32768) - (n >> 1)) * (l / 65535.0)));
+                for (int i = 0; i < 3; ++i) {
+                    const double v = p[i] / 65535.0;
+                    want[i] = M == n ? p[i] : (int)(Clamp01d(1.5 * v * J - 0.5 * v) * 65535.0);
+                }
+            } else {
+                const double a = ((m * kk) >> 14) / 65535.0;
+                double ch[3];
+                for (int i = 0; i < 3; ++i)
+                    ch[i] = std::max(1.0 / 65535.0, p[i] / 65535.0);
+                const double L = (ch[0] + ch[1] + ch[2]) / 3.0;
+                const double v = 1.0 / (lum[(size_t)y * w + x] / 65535.0 + 0.001);
+                double f4;
+                if (c.index == SEPA_DETAILS) {
+                    const double f1 = (1 - a) + a * L * v, f2 = ((1 - a) + a * L * f1 * v) * f1;
+                    const double e = 1 - std::fabs(L - std::min(1.0, L * f2)), f3 = (1 - e) + e * f2;
+                    const double sw = 1 - 4 * (0.5 - L) * (0.5 - L);
+                    f4 = (1 - sw) + sw * f3;
+                } else {
+                    const double f1 = (1 + a) - a * L * v, f2 = ((1 + a) - a * L * f1 * v) * f1;
+                    const double sw = 1 - 2 * std::fabs(0.5 - L);
+                    f4 = (1 - sw) + sw * f2;
+                }
+                const double q = (Clamp01d(ch[0] * f4) + Clamp01d(ch[1] * f4) + Clamp01d(ch[2] * f4)) / 3.0 / (L + 0.001);
+                for (int i = 0; i < 3; ++i)
+                    want[i] = (int)(Clamp01d(ch[i] * q) * 65535.0);
+            }
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(s.Px(s.dst, x, y)[i], want[i], c.tolerance) << x << "," << y << " ch " << i;
+        }
+    }
+}
+
+TEST(SelectivePaintTexture, FlatTextureOnFlatPictureMatchesTheReference)
+{
+    // One texture colour everywhere and a flat picture: no relief and no picture gradient,
+    // so the lighting is the specular table near its top; the mask varies per pixel.
+    const int slot = 902;
+    const int tw = 40, th = 30;
+    RZ_UI_AllocTextureData(slot, tw, th, 3, 0);
+    uint8_t* t = static_cast<uint8_t*>(RZ_UI_GetTexturePointer(slot));
+    for (int i = 0; i < tw * th; ++i) {
+        t[3 * i] = 200;
+        t[3 * i + 1] = 120;
+        t[3 * i + 2] = 60;
+    }
+    const int w = 36, h = 28;
+    Scene s(w, h);
+    s.src = FlatPicture(w, h, 30000, 20000, 10000);
+    s.d.pSourceImage = s.src.data();
+    Picture16 mask = NoisePicture(w, h, 31, 1);
+    SetTexture(s.d, 0, mask.data(), slot, 2);
+    SSePa_Data& d = s.d;
+    d.fTextureContrast[0] = 0.4f;
+    d.fTextureGammaR[0] = 0.3f;
+    d.fTextureGammaB[0] = 0.7f;
+    d.fTextureLuminance[0] = 1.2f;
+    d.fTextureSpecularity[0] = 20.0f;
+    d.fTextureColorSource[0] = 0.3f;
+    d.iTextureLayerFX[0] = 0;
+    ASSERT_EQ(s.Render(), 0);
+
+    // Reference.
+    const double gR = (1 - 0.3) * 1.99 + 0.005, gG = (1 - 0.5) * 1.99 + 0.005, gB = (1 - 0.7) * 1.99 + 0.005;
+    const double dR = std::fabs(1 - gR), dG = std::fabs(1 - gG), dB = std::fabs(1 - gB);
+    const double eR = std::clamp(gR - 0.5 * (dG + dB), 0.0, 4.0), eG = std::clamp(gG - 0.5 * (dB + dR), 0.0, 4.0),
+                 eB = std::clamp(gB - 0.5 * (dR + dG), 0.0, 4.0);
+    const double sp = std::pow((20.0 - 1) / 255.0, 1.5);
+    const double P = 1 + (double)(w * h) / (w * h + 1) * (255 * sp + 1) * 0.2;
+    const double Sv = std::max(std::sqrt(19.0 / 255.0), std::sqrt(0.5 * 0.4));
+    const double Bf = 2 * std::pow(0.5 * 1.2, 1.5), C = 2 * 0.4;
+    const double R = 30000 / 65535.0, G = 20000 / 65535.0, B = 10000 / 65535.0;
+    const double Lm = ((30000 + 20000 + 10000) * 5461) >> 14;
+    // The sampler gives a texel v as v x 256 / 65535.
+    double tc[3] = {200 * 256 / 65535.0, 120 * 256 / 65535.0, 60 * 256 / 65535.0};
+    const double e[3] = {eR, eG, eB};
+    for (int i = 0; i < 3; ++i)
+        tc[i] = std::pow(Clamp01d(tc[i] + (tc[i] - 0.5) * C), e[i]);
+    const double L = (1.5 * Lm / 65535.0 + 20.0 / 2048.0 + R) * Bf;
+    for (double& v : tc)
+        v *= L;
+    const double q = (tc[0] + tc[1] + tc[2]) / (R + G + B) * (1 - 0.3);
+    const double col[3] = {tc[0] * 0.3 + R * q, tc[1] * 0.3 + G * q, tc[2] * 0.3 + B * q};
+    const double slope = 2 * (128 * 256 / 65535.0) - 1;  // flat relief samples about 0.5
+    const double spec = std::pow((double)(uint16_t)(int)(65535.0 / (2 * slope * slope + 1)) / 65535.0, P) + 0.5;
+    const int k = (int)(16384.0f * 0.8f);
+    for (auto [x, y] : {std::pair{0, 0}, {5, 9}, {20, 14}, {35, 27}, {17, 3}}) {
+        const int m = mask[(size_t)y * w + x];
+        const double a = ((m * k) >> 14) / 65535.0;
+        const double light = (Sv * spec + (1 - Sv)) * a;
+        const double pc[3] = {R, G, B};
+        for (int i = 0; i < 3; ++i) {
+            const double out = pc[i] * (1 - a) + light * col[i];
+            const int want = m == 0 ? s.Px(s.src, x, y)[i] : out > 1 ? 65535 : (int)(out * 65535);
+            EXPECT_NEAR(s.Px(s.dst, x, y)[i], want, 3) << x << "," << y << " ch " << i;
+        }
+    }
+    RZ_UI_FreeTextureData(slot);
+}
+
+TEST(SelectivePaintRenderer, RealPhotoStrokeAndBrighten)
+{
+    EngineTables();
+    Picture16 photo;
+    int w = 0, h = 0;
+    if (!LoadPhotoRGB16(TestDataPath("focus-ring/step0.jpg"), &photo, &w, &h, 800))
+        GTEST_SKIP() << "focus-ring/step0.jpg not readable";
+    // A stroke of ray-cast dabs across the middle into an empty mask.
+    std::vector<uint16_t> mask((size_t)w * h, 0);
+    for (int i = 0; i < 6; ++i) {
+        const int x = w / 4 + i * w / 12, y = h / 2 + (i % 2) * 10;
+        ASSERT_EQ(RZ_UI_CalcSPBrush(1, x, y, w, h, photo.data(), 0.08f, 1.0f, 0.2f, 0.3f), 0);
+        ASSERT_EQ(RZ_UI_AddSPBrushToMask(x, y, w, h, mask.data()), 0);
+    }
+    size_t painted = 0;
+    for (uint16_t v : mask)
+        painted += v != 0;
+    ASSERT_GT(painted, 1000u);
+    ASSERT_LT(painted, mask.size() / 2);
+
+    // Preview form: separate destination.
+    Picture16 preview((size_t)w * h * 3, 0);
+    SSePa_Data d;
+    d.iImageWidth = d.iMaskWidth = w;
+    d.iImageHeight = d.iMaskHeight = h;
+    d.pHDRImage = photo.data();
+    d.pSourceImage = photo.data();
+    d.pDestImage = preview.data();
+    d.pStandardMask[SEPA_BRIGHTEN] = mask.data();
+    d.iStandardActive[SEPA_BRIGHTEN] = 1;
+    d.fStandardIntensity[SEPA_BRIGHTEN] = 1.0f;
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&d), 0);
+    double inside = 0, before = 0;
+    for (size_t i = 0; i < mask.size(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            if (mask[i] == 0) {
+                ASSERT_EQ(preview[3 * i + c], photo[3 * i + c]) << i;
+            } else {
+                inside += preview[3 * i + c];
+                before += photo[3 * i + c];
+            }
+        }
+    EXPECT_GT(inside, before * 1.05);
+
+    // Post-processing form: a copy of the record on the work picture in place.
+    Picture16 work = photo;
+    SSePa_Data copy = d;
+    copy.pSourceImage = work.data();
+    copy.pDestImage = work.data();
+    copy.iBrushX = copy.iBrushY = -1;
+    ASSERT_EQ(RZ_UI_CalcSPEffects(&copy), 0);
+    EXPECT_EQ(work, preview);
+    std::vector<uint32_t> sheet((size_t)w * h);
+    for (size_t i = 0; i < sheet.size(); ++i)
+        sheet[i] = 0xFF000000u | (uint32_t)(work[3 * i] >> 8) << 16 | (uint32_t)(work[3 * i + 1] >> 8) << 8 |
+                   (uint32_t)(work[3 * i + 2] >> 8);
+    WriteContactSheetPng("selectivepaint_brighten.png", sheet.data(), w, h);
 }

@@ -1,5 +1,6 @@
 // Selective painting: picking, filling, morphology and the mask display.
 #include "paint/RZ_createmask.h"
+#include "paint/RZ_spbrush.h"
 #include "paint/RZ_spmorphology.h"
 #include "../testsupport.h"
 
@@ -7,6 +8,7 @@
 #include "frame/RZ_frame.h"
 
 #include <cstring>
+#include <functional>
 
 using namespace testsupport;
 
@@ -184,4 +186,84 @@ TEST(SelectivePaintMorphology, NestedCallsAreRefused)
     EXPECT_EQ(RZ_MT_CalcSPGrey16Dilate(1, 4, 4, m.data()), -2);
     EXPECT_EQ(RZ_UI_FillMaskAtPos(0, 0, 4, 4, m.data(), 1000), -2);
     EXPECT_EQ(m[0], 5);
+}
+
+namespace {
+
+// Every mask operation of the painter as one call on (picture, mask).
+struct MaskOp {
+    const char* name;
+    std::function<int(const Picture16&, std::vector<uint16_t>&, int, int)> run;
+};
+
+std::vector<MaskOp> MaskOps()
+{
+    return {
+        {"colour pick", [](const Picture16& p, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_UI_CreateMaskAtPos(1, 1, 11, 7, w, h, 0.6f, m.data(), p.data());
+         }},
+        {"luminance pick", [](const Picture16& p, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_UI_CreateMaskAtPos(0, 0, 30, 20, w, h, 0.4f, m.data(), p.data());
+         }},
+        {"fill", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_UI_FillMaskAtPos(5, 5, w, h, m.data(), 40000);
+         }},
+        {"dilate", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_MT_CalcSPGrey16Dilate(3, w, h, m.data());
+         }},
+        {"erode", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_MT_CalcSPGrey16Erode(2, w, h, m.data());
+         }},
+        {"smooth", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_MT_CalcSPGrey16Smooth(1, w, h, m.data());
+         }},
+        {"paste", [](const Picture16& p, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_MT_CalcSPGrey16PasteBoolean(3, w, h, p.data(), m.data());
+         }},
+        {"smooth dab", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_UI_BlurSPBrushToMask(20, 15, w, h, m.data());
+         }},
+        {"add dab", [](const Picture16&, std::vector<uint16_t>& m, int w, int h) {
+             return RZ_UI_AddSPBrushToMask(20, 15, w, h, m.data());
+         }},
+    };
+}
+
+}  // namespace
+
+TEST(SelectivePaintMaskOperations, ThreadsCancelAndAllocationFailures)
+{
+    const int w = 61, h = 43;
+    const Picture16 pic = NoisePicture(w, h, 12);
+    const std::vector<uint16_t> start = UniformValues16((size_t)w * h, 13, 0, 50000);
+    for (size_t i = 0; i < RZ_SP_BRUSH_PIXELS; ++i)
+        RZ_SP_Brush[i] = (uint16_t)(i * 37 % 65536);
+    for (const MaskOp& op : MaskOps()) {
+        SCOPED_TRACE(op.name);
+        RZ_UI_ReleaseCreateMaskBuffer();
+        auto result = [&](int threads) {
+            ThreadCountScope scope(threads);
+            std::vector<uint16_t> m = start;
+            EXPECT_EQ(op.run(pic, m, w, h), 0);
+            return m;
+        };
+        const std::vector<uint16_t> one = result(1);
+        EXPECT_NE(one, start);
+        EXPECT_EQ(one, result(AllThreads()));
+
+        std::vector<uint16_t> m = start;
+        {
+            CancelRequestScope cancel;
+            EXPECT_EQ(op.run(pic, m, w, h), 0);
+        }
+        EXPECT_EQ(m, start);
+
+        RZ_UI_ReleaseCreateMaskBuffer();
+        FailEachAllocation([&] { return op.run(pic, m, w, h); },
+                           [&](int n, int r) {
+                               EXPECT_EQ(r, -1) << n;
+                               EXPECT_EQ(m, start) << n;
+                           });
+        RZ_UI_ReleaseCreateMaskBuffer();
+    }
 }
