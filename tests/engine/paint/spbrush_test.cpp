@@ -167,6 +167,14 @@ TEST(SelectivePaintMask, SmoothingWindowAndBorder)
     EXPECT_EQ(spot[0], ((65535 / 25) * 8191 + (16384 - 8191) * 65535) >> 14);
     EXPECT_EQ(spot[4 * w + 4], ((65535 / 81) * 8191) >> 14);
     EXPECT_EQ(spot[5 * w + 5], 0);
+    // Inside the mask the window is 9 x 9: four columns away the spot counts, five do not.
+    std::vector<uint16_t> inner((size_t)w * h, 0);
+    inner[10 * w + 10] = 65535;
+    ASSERT_EQ(RZ_UI_BlurSPBrushToMask(15, 10, w, h, inner.data()), 0);
+    EXPECT_EQ(inner[10 * w + 14], ((65535 / 81) * 8191) >> 14);
+    EXPECT_EQ(inner[10 * w + 15], 0);
+    EXPECT_EQ(inner[10 * w + 5], 0);
+    EXPECT_EQ(inner[6 * w + 10], ((65535 / 81) * 8191) >> 14);
     std::vector<uint16_t> keep = spot;
     RZ_FrameFailNextAllocations(1);
     EXPECT_EQ(RZ_UI_BlurSPBrushToMask(15, 10, w, h, spot.data()), -1);

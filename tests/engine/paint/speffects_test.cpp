@@ -308,8 +308,9 @@ TEST(SelectivePaintRenderer, FullMaskEdgeCases)
 TEST(SelectivePaintRenderer, SharpenFlatAreaAndDarkPixel)
 {
     Scene s(9, 9);
-    s.src = FlatPicture(9, 9, 20000, 30000, 40000);
-    s.Px(s.src, 4, 4);
+    // 15008 is one of the values that a float round trip (x / 65535 x 65535) brings back
+    // one lower: the flat area must keep it exactly.
+    s.src = FlatPicture(9, 9, 15008, 30000, 40000);
     // A black pixel at (4, 4) in a brighter neighbourhood; the rest is flat.
     for (int i = 0; i < 3; ++i)
         s.src[(4 * 9 + 4) * 3 + i] = 0;
@@ -322,7 +323,7 @@ TEST(SelectivePaintRenderer, SharpenFlatAreaAndDarkPixel)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(s.Px(s.dst, 4, 4)[i], 0);
     // Far from the dark pixel the area is flat and stays.
-    EXPECT_EQ(s.Px(s.dst, 0, 0)[0], 20000);
+    EXPECT_EQ(s.Px(s.dst, 0, 0)[0], 15008);
     EXPECT_EQ(s.Px(s.dst, 8, 8)[2], 40000);
     // Next to it the neighbourhood is not flat: the pixel changes.
     EXPECT_NE(s.Px(s.dst, 3, 4)[1], 30000);
@@ -463,13 +464,16 @@ TEST(SelectivePaintComposite, MappingScrollZoomAndLayer)
         EXPECT_EQ(s.Px(s.dst, x, 5)[1], s.Px(s.src, x, 5)[1]) << x;
     EXPECT_NE(s.Px(s.dst, w - 4, 5)[1], s.Px(s.src, w - 4, 5)[1]);
 
-    // Zoom 0.5: f = 32 (the composite shrunk 32-fold); with tiling every pixel changes.
-    EXPECT_FLOAT_EQ(1.0f / std::pow(0.5f, 5.0f), 32.0f);
+    // Zoom 0.5: f = 32, the composite shrunk 32-fold around the centre: without tiling only
+    // the centre pixel (16, 8) maps into it (a neighbour lands half a composite outside).
     s.d.fCompositeScrollH[0] = 0.0f;
     s.d.fCompositeZoom[0] = 0.5f;
-    s.d.iCompositeTiling[0] = 1;
     ASSERT_EQ(s.Render(), 0);
-    const Picture16 tiled = s.dst;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x != 16 || y != 8)
+                ASSERT_EQ(s.Px(s.dst, x, y)[0], s.Px(s.src, x, y)[0]) << x << "," << y;
+    EXPECT_EQ(s.Px(s.dst, 16, 8)[0], (16383 * s.Px(comp, 16, 8)[0]) >> 14);
 
     // A layer mode (multiply) at half intensity against its reference at a probe pixel.
     s.d.iCompositeTiling[0] = 0;
