@@ -150,21 +150,26 @@ void RZ_TaskGradient_CalcSPBrush(TaskFuncParams tp)
             continue;
         }
         const int o = (int)std::sqrt((float)(v.rPrime * v.rPrime - di * di));
-        for (int c = 0; c < kSide; ++c) {
-            if (c < kCentre - o || c >= kCentre + o) {
-                out[c] = 65535;
-                continue;
+        // The circle (radius at most 509) keeps every column neighbour inside the patch;
+        // the limits only guard the arithmetic.
+        const int lo = std::max(2, kCentre - o), hi = std::min(kSide - 2, kCentre + o);
+        std::fill(out, out + kSide, (uint16_t)65535);
+        if (hi <= lo)
+            continue;
+        std::fill(out + lo, out + hi, (uint16_t)0);
+        const uint16_t* p = RZ_SP_BrushPic + ((size_t)i * kSide) * 3u;
+        // One sweep per neighbour over the row keeps the inner loop plain and vectorisable.
+        for (const auto& n : kN) {
+            const int rr = std::min(kSide - 1, std::max(0, i + n[1]));
+            const uint16_t* q = RZ_SP_BrushPic + ((size_t)rr * kSide + n[0]) * 3u;
+            for (int c = lo; c < hi; ++c) {
+                const int d0 = std::abs((int)p[3 * c] - (int)q[3 * c]);
+                const int d1 = std::abs((int)p[3 * c + 1] - (int)q[3 * c + 1]);
+                const int d2 = std::abs((int)p[3 * c + 2] - (int)q[3 * c + 2]);
+                const int d = std::max(d0, std::max(d1, d2));
+                if (d > out[c])
+                    out[c] = (uint16_t)d;
             }
-            const uint16_t* p = RZ_SP_BrushPic + ((size_t)i * kSide + c) * 3u;
-            int best = 0;
-            for (const auto& n : kN) {
-                const int cc = std::min(kSide - 1, std::max(0, c + n[0]));
-                const int rr = std::min(kSide - 1, std::max(0, i + n[1]));
-                const uint16_t* q = RZ_SP_BrushPic + ((size_t)rr * kSide + cc) * 3u;
-                for (int ch = 0; ch < 3; ++ch)
-                    best = std::max(best, std::abs((int)p[ch] - (int)q[ch]));
-            }
-            out[c] = (uint16_t)best;
         }
     }
 }

@@ -40,10 +40,12 @@ int RZ_UI_CalcSPBrush(int type, int x, int y, int width, int height, const uint1
 // Edge threshold T of an edge setting (see above).
 int RZ_SPBrushEdgeThreshold(float edge);
 
+// The brush weight image (RZ_SP_Brush); the window shows it with
+// RZ_MT_ConvertGrey16toARGB8888 at power 0.25.
 uint16_t* RZ_UI_GetSPBrushPointer();
 // The edge map of the last brush (offered; nothing calls it).
 uint16_t* RZ_UI_GetSPLumBaseBrushPointer();
-// Sets every brush weight to 0.
+// Sets every brush weight to 0 (under the launch guard; a nested call is refused).
 void RZ_UI_ClearSPBrush();
 // size x clamp(sqrt(width x height / 24,000,000), 0, 1): the brush size that covers the
 // same share of a smaller picture as `size` of a 24-megapixel one.

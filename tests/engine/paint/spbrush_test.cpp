@@ -55,6 +55,21 @@ TEST(SelectivePaintBrush, EdgeZeroGivesParaboloidAndCone)
     EXPECT_EQ(B(512 + 60, 512), 0);
 }
 
+TEST(SelectivePaintBrush, EdgeMapThroughItsAccessor)
+{
+    // The edge map of the last brush: 65535 outside the circle of radius int(size x 509),
+    // inside the largest channel difference to the 12 neighbours.
+    const Picture16 pic = EdgePicture(400, 300, 220);
+    ASSERT_EQ(RZ_UI_CalcSPBrush(2, 200, 150, 400, 300, pic.data(), 0.1f, 1.0f, 0.5f, 0.0f), 0);
+    const uint16_t* base = RZ_UI_GetSPLumBaseBrushPointer();
+    ASSERT_EQ(base, RZ_SP_BrushLumBase);
+    EXPECT_EQ(base[512 * 1024 + 512 + 51], 65535);  // r' = 50: outside
+    EXPECT_EQ(base[512 * 1024 + 512 - 40], 0);       // flat, away from the edge
+    // On the edge: the step of 40000, spread by the radius-4 patch blur over 9 columns,
+    // differs by about two ninths of it two columns apart (the blur's fixed point rounds).
+    EXPECT_NEAR(base[512 * 1024 + 512 + 20], 2 * 40000 / 9, 40);
+}
+
 TEST(SelectivePaintBrush, DabStopsAtAnEdgeAndCornerIsNotCut)
 {
     const Picture16 pic = EdgePicture(400, 300, 220);

@@ -177,6 +177,11 @@ std::vector<PixelCase> PixelCases()
 
 }  // namespace
 
+namespace {
+void MakeTexture(int slot, int tw, int th);
+void SetTexture(SSePa_Data& d, int i, uint16_t* mask, int slot, int quality);
+}  // namespace
+
 TEST(SelectivePaintRecord, LayoutAndReset)
 {
     EXPECT_EQ(sizeof(SSePa_Data), 2136u);
@@ -385,18 +390,37 @@ TEST(SelectivePaintRenderer, BrushAreaEqualsWholeRenderInsideIt)
 TEST(SelectivePaintRenderer, ThreadsCancelAndAllocationFailures)
 {
     const int w = 80, h = 60;
+    // Every family at once: standard masks, a composite with a layer mode, a texture.
+    MakeTexture(903, 50, 40);
     auto render = [&](int threads) {
         Scene s(w, h);
         for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
             s.Standard(i, 0.5f, 40 + i);
+        Picture16 comp = RampPicture(w, h);
+        Picture16 cmask = NoisePicture(w, h, 55, 1);
+        s.d.pCompositeMask[1] = cmask.data();
+        s.d.pCompositeImage[1] = comp.data();
+        s.d.iCompositeActive[1] = 1;
+        s.d.fCompositeIntensity[1] = 0.7f;
+        s.d.fCompositeZoom[1] = 0.9f;
+        s.d.fCompositeAspect[1] = 1.3f;
+        s.d.fCompositeLuminance[1] = 0.6f;
+        s.d.iCompositeTiling[1] = 1;
+        s.d.iCompositeLayerFX[1] = 5;
+        SetTexture(s.d, 2, cmask.data(), 903, 3);
+        s.d.iTextureLayerFX[2] = 7;
         ThreadCountScope scope(threads);
         EXPECT_EQ(s.Render(), 0);
         return s.dst;
     };
     EXPECT_EQ(render(1), render(AllThreads()));
 
+    // With a texture mask the renderer also takes the perspective tables and the scratch
+    // buffer for the prepared texture before writing anything: six requests.
     Scene s(w, h);
     s.Standard(SEPA_BRIGHTEN, 0.5f);
+    Picture16 tmask((size_t)w * h, 40000);
+    SetTexture(s.d, 0, tmask.data(), 903, 0);
     const Picture16 before = s.dst;
     {
         CancelRequestScope cancel;
@@ -408,7 +432,8 @@ TEST(SelectivePaintRenderer, ThreadsCancelAndAllocationFailures)
                                               EXPECT_EQ(result, -1) << n;
                                               EXPECT_EQ(s.dst, before) << n;
                                           });
-    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(failed, 6);
+    RZ_UI_FreeTextureData(903);
 }
 
 TEST(SelectivePaintRenderer, TimingLinesKeepTheFixedOrder)

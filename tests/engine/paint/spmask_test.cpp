@@ -61,6 +61,34 @@ TEST(SelectivePaintPick, ToleranceSourcesAndModes)
     EXPECT_EQ(RZ_SP_CreateMaskBufferSizeY, -1);
 }
 
+TEST(SelectivePaintPick, OfferedAdditiveEntries)
+{
+    // The two additive entries without a caller: a pixel of the picked colour rises to
+    // full, a pixel far from it keeps its value, nothing is lowered.
+    const int w = 20, h = 12;
+    Picture16 pic = FlatPicture(w, h, 8000, 8000, 8000);
+    for (int y = 0; y < h; ++y)
+        for (int x = 10; x < w; ++x) {
+            uint16_t* p = &pic[((size_t)y * w + x) * 3];
+            p[0] = 60000;
+            p[1] = 30000;
+            p[2] = 1000;
+        }
+    for (int colour : {0, 1}) {
+        SCOPED_TRACE(colour);
+        RZ_UI_ReleaseCreateMaskBuffer();
+        std::vector<uint16_t> mask((size_t)w * h, 20000);
+        mask[6 * w + 15] = 65000;
+        const int r = colour ? RZ_UI_CreateMaskAtPosFromColor(3, 6, w, h, mask.data(), pic.data(), 0.2f)
+                             : RZ_UI_CreateMaskAtPosFromLuminance(3, 6, w, h, mask.data(), pic.data(), 0.2f);
+        ASSERT_EQ(r, 0);
+        EXPECT_EQ(mask[6 * w + 2], 65535);
+        EXPECT_EQ(mask[6 * w + 16], 20000);
+        EXPECT_EQ(mask[6 * w + 15], 65000);
+    }
+    RZ_UI_ReleaseCreateMaskBuffer();
+}
+
 TEST(SelectivePaintFill, RegionLevelsAndSeed)
 {
     const int w = 20, h = 10;
