@@ -30,6 +30,21 @@ const int kCentre = 512;
 
 // The brush is built here and copied to RZ_SP_Brush when complete.
 uint16_t s_work[RZ_SP_BRUSH_PIXELS];
+// The smoothed patch as three planes, so that the edge map compares contiguous values.
+uint16_t s_plane[3][RZ_SP_BRUSH_PIXELS];
+
+// Rows yfrom..yto-1 of RZ_SP_BrushPic into the three planes.
+void SplitPatchRows(TaskFuncParams tp)
+{
+    for (int r = tp.yfrom; r < tp.yto; ++r) {
+        const uint16_t* p = RZ_SP_BrushPic + (size_t)r * 1024 * 3u;
+        for (int ch = 0; ch < 3; ++ch) {
+            uint16_t* o = s_plane[ch] + (size_t)r * 1024;
+            for (int c = 0; c < 1024; ++c)
+                o[c] = p[3 * c + ch];
+        }
+    }
+}
 
 struct BrushV : TaskParamsV {
     int x, y;             // dab position
@@ -156,21 +171,23 @@ void RZ_TaskGradient_CalcSPBrush(TaskFuncParams tp)
         std::fill(out, out + kSide, (uint16_t)65535);
         if (hi <= lo)
             continue;
-        std::fill(out + lo, out + hi, (uint16_t)0);
-        const uint16_t* p = RZ_SP_BrushPic + ((size_t)i * kSide) * 3u;
-        // One sweep per neighbour over the row keeps the inner loop plain and vectorisable.
+        // One sweep per neighbour and channel over the whole row (fixed bounds, a local
+        // maximum row) keeps the inner loop plain enough to vectorise; only the circle's
+        // columns are kept.
+        alignas(32) uint16_t best[kSide] = {};
         for (const auto& n : kN) {
             const int rr = std::min(kSide - 1, std::max(0, i + n[1]));
-            const uint16_t* q = RZ_SP_BrushPic + ((size_t)rr * kSide + n[0]) * 3u;
-            for (int c = lo; c < hi; ++c) {
-                const int d0 = std::abs((int)p[3 * c] - (int)q[3 * c]);
-                const int d1 = std::abs((int)p[3 * c + 1] - (int)q[3 * c + 1]);
-                const int d2 = std::abs((int)p[3 * c + 2] - (int)q[3 * c + 2]);
-                const int d = std::max(d0, std::max(d1, d2));
-                if (d > out[c])
-                    out[c] = (uint16_t)d;
+            for (int ch = 0; ch < 3; ++ch) {
+                const uint16_t* __restrict p = s_plane[ch] + (size_t)i * kSide;
+                const uint16_t* __restrict q = s_plane[ch] + (size_t)rr * kSide + n[0];
+                for (int c = 2; c < kSide - 2; ++c) {
+                    const uint16_t a = p[c], b = q[c];
+                    const uint16_t d = (uint16_t)(a > b ? a - b : b - a);
+                    best[c] = best[c] > d ? best[c] : d;
+                }
             }
         }
+        std::copy(best + lo, best + hi, out + lo);
     }
 }
 
@@ -213,7 +230,7 @@ int RZ_UI_CalcSPBrush(int type, int x, int y, int width, int height, const uint1
         RZ_MT_BlurUnsignedShort3BufferKernelSize(4, 1, kSide, kSide - 2 * m, RZ_SP_BrushPic + (size_t)m * kSide * 3u,
                                                  RZ_SP_BrushPic + (size_t)m * kSide * 3u, 6, 6);
 
-    std::memset(RZ_SP_BrushLumBase, 0, sizeof RZ_SP_BrushLumBase);
+    RunRows(SplitPatchRows, 0, kSide);
     RunRows(RZ_TaskGradient_CalcSPBrush, 0, kSide);
 
     if (type == 2) {
