@@ -115,8 +115,8 @@ int PrepareBlurredLuminance(SSePa_Data* d, uint16_t* work, SSePa_Area area, int 
     return BlurLuminanceRect(d, work, *computed, radius, passes);
 }
 
-// A blur whose bands the pool refused under a cancel request is incomplete: the renderer
-// stops before an effect reads it.
+// A blur or table pass whose bands the pool refused under a cancel request is incomplete:
+// the renderer stops before an effect reads it.
 bool CancelledNow()
 {
     return RZ_UI_GetIsCalculatingCancelRequest() != 0;
@@ -215,6 +215,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
             continue;
         RZ_Pre_CalcSPEffects_Composite(d, i);
         timer.Line("Composite create table");
+        if (CancelledNow())
+            break;  // the table may be incomplete
         RZ_CalcSPEffects_Composite(d, i, area, cols, rows);
         if (timer.on)
             std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
@@ -223,7 +225,7 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         timer.t = RZ_UI_GetActualTime();
     }
 
-    for (int i = 0; i < SEPA_TEXTURE_MASKS && result == RZ_OK; ++i) {
+    for (int i = 0; i < SEPA_TEXTURE_MASKS && result == RZ_OK && !CancelledNow(); ++i) {
         if (!TextureRuns(d, i))
             continue;
         if (tag != kTagTexture) {
@@ -246,6 +248,8 @@ int RZ_UI_CalcSPEffects(SSePa_Data* d)
         }
         RZ_Pre_CalcSPEffects_Texture(d, i);
         timer.Line("Phongtable");
+        if (CancelledNow())
+            break;
         uint8_t* uv = RZ_PreUVInto_CalcSPEffects_Texture(d, i, prepared);
         timer.Line("Create UV-Map");
         RZ_CalcSPEffects_Texture(d, i, area, W, H, cols, rows, work, uv, persColumns, persRows);
