@@ -6,6 +6,7 @@
 #include "core/RZ_settings.h"
 #include "frame/RZ_frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace testsupport;
@@ -53,6 +54,26 @@ TEST(SelectivePaintBrush, EdgeZeroGivesParaboloidAndCone)
     EXPECT_GT(B(512 + 25, 512), B(512 + 40, 512));
     EXPECT_GT(B(512 + 40, 512), 0);
     EXPECT_EQ(B(512 + 60, 512), 0);
+}
+
+TEST(SelectivePaintBrush, TinyBrushAndOtherTypes)
+{
+    const Picture16 pic = FlatPicture(64, 64, 20000, 20000, 20000);
+    // Size 0: r = 1, six rays: the centre plus, nothing two pixels away.
+    ASSERT_EQ(RZ_UI_CalcSPBrush(1, 32, 32, 64, 64, pic.data(), 0.0f, 1.0f, 0.0f, 0.0f), 0);
+    EXPECT_EQ(B(512, 512), 65535);
+    EXPECT_GT(B(513, 512), 0);
+    EXPECT_EQ(B(514, 512), 0);
+    EXPECT_EQ(B(512, 515), 0);
+    // Another type keeps the weights: unchanged without softness, blurred again with it.
+    const std::vector<uint16_t> tiny(RZ_SP_Brush, RZ_SP_Brush + RZ_SP_BRUSH_PIXELS);
+    ASSERT_EQ(RZ_UI_CalcSPBrush(0, 32, 32, 64, 64, pic.data(), 0.5f, 1.0f, 0.0f, 0.0f), 0);
+    EXPECT_TRUE(std::equal(tiny.begin(), tiny.end(), RZ_SP_Brush));
+    // Softness 1 at size 0.5: k = int(1 x 255 x 0.1) = 25, two passes.
+    ASSERT_EQ(RZ_UI_CalcSPBrush(3, 32, 32, 64, 64, pic.data(), 0.5f, 1.0f, 0.0f, 1.0f), 0);
+    EXPECT_LT(B(512, 512), 65535);
+    EXPECT_GT(B(512 + 20, 512), 0);
+    EXPECT_EQ(B(512 + 30, 512), 0);
 }
 
 TEST(SelectivePaintBrush, EdgeMapThroughItsAccessor)
