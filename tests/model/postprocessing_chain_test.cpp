@@ -503,6 +503,50 @@ TEST_F(Chain, InitBufferWithoutMemoryKeepsTheOldBuffer)
     EXPECT_TRUE(host.lastMessage.contains(QStringLiteral("Arbeitsspeicher")));
 }
 
+TEST_F(Chain, SelectivePaintingRendersItsMasksIntoTheWorkPicture)
+{
+    // A brighten mask over the right half of a mask of half the picture's size: the
+    // engine renders it into the work picture after the chain; the left half stays.
+    const int w = 64, h = 48;
+    Buffers(w, h);
+    const std::vector<unsigned short> before(CPostProcessing::GetBuffer(),
+                                             CPostProcessing::GetBuffer() + (size_t)w * h * 3);
+    std::vector<unsigned short> mask(32 * 24, 0);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 16; x < 32; ++x)
+            mask[(size_t)y * 32 + x] = 65535;
+    std::vector<unsigned short> hdr((size_t)w * h * 3, 30000);
+    SPostProcessingPanels panels;
+    panels.bSelectivePainter = true;
+    panels.selectivePainter.SetMaskResolution(QSize(32, 24));
+    panels.selectivePainter.pStandardMask[2] = mask.data();
+    panels.selectivePainter.iStandardActive[2] = 1;
+    panels.selectivePainter.fStandardIntensity[2] = 1.0f;
+    panels.pActualHDRBuffer = hdr.data();
+    CPostProcessing preset;
+    preset.SetPanelSettings(panels);
+    launcher.renderSelective = true;
+    RZ_UI_SetPPSelectiveCalcMode(1);
+    const int batch = RZ_UI_GetIsBatchMode();
+    RZ_UI_SetIsBatchMode(0);
+    preset.Process(w, h, false);
+    RZ_UI_SetIsBatchMode(batch);
+
+    ASSERT_EQ(launcher.selective.size(), 1u);
+    const unsigned short* after = CPostProcessing::GetBuffer();
+    double raised = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = ((size_t)y * w + x) * 3 + c;
+                if (x < w / 2)
+                    ASSERT_EQ(after[i], before[i]) << x << "," << y;
+                else
+                    raised += (double)after[i] - before[i];
+            }
+    EXPECT_GT(raised / (w / 2 * h * 3), 1000.0);
+}
+
 TEST_F(Chain, StencilsAndSelectivePaintingUseTheWorkPicture)
 {
     Buffers(260, 260);

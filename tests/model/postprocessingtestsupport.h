@@ -49,6 +49,7 @@ public:
     const unsigned short* stencilDestination = nullptr;
     const unsigned short* stencilSource = nullptr;
     std::function<void(const std::string&, unsigned short*, unsigned, unsigned)> act;
+    bool renderSelective = false;  // hand the selective painting on to the engine
 
     int Launch(const char* name, unsigned width, unsigned height, unsigned short* source,
                unsigned short* destination, RZ_Params* params, int category,
@@ -78,7 +79,7 @@ public:
     int CalcSPEffects(SSePa_Data* record) override
     {
         selective.push_back(*record);
-        return 0;
+        return renderSelective ? IPostProcessingLauncher::CalcSPEffects(record) : 0;
     }
     void StencilCopyAll(int count, float*, float*, float*, float*, float*, int, int,
                         unsigned short* destination, unsigned short* source) override
