@@ -26,10 +26,12 @@
 
 #include <QCoreApplication>
 
+#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -284,8 +286,11 @@ void RunStageOnImage(EStage stage, SAlignImage& img, const SAlignRun& run, unsig
 // engine's threads divided by the images under way, so that the images together keep the
 // pool busy without oversubscribing it, and the last ones spread over the whole pool.
 // The results are those of one image after the other, stage after stage.
+// Runs the pass's stages image by image on job threads. Each finished (image, stage) step
+// reports the share of steps done through `progress` (0..1, called on the job thread, one
+// call at a time and in rising order), so the progress window moves during a long pass.
 void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images,
-             const SAlignRun& run)
+             const SAlignRun& run, const std::function<void(float)>& progress)
 {
     std::vector<SAlignImage*> todo;
     for (SAlignImage& img : images) {
@@ -301,6 +306,9 @@ void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images
                                  bufferCount > 0 ? bufferCount : std::max(1, run.memoryCap));
     // Images under way: each stage's passes take their share of the engine's threads.
     std::atomic<int> next{0}, busy{workers};
+    QMutex progressMutex;
+    int stepsDone = 0;
+    const int steps = (int)(todo.size() * stages.size());
     const auto work = [&](int worker) {
         unsigned char* buffer = bufferCount > 0 ? run.buffers[worker] : nullptr;
         RZ_AlignSetThreadBandShare(&busy);
@@ -315,6 +323,10 @@ void RunPass(const std::vector<EStage>& stages, std::vector<SAlignImage>& images
                 if (img.excluded)
                     break;
                 RunStageOnImage(stage, img, run, buffer, memo);
+                if (progress) {
+                    QMutexLocker lock(&progressMutex);
+                    progress((float)++stepsDone / (float)steps);
+                }
             }
         }
         busy.fetch_sub(1);
@@ -389,9 +401,10 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
         return;
 
     const double fullStart = RZ_UI_GetActualTime();
-    float progress = 0.f;
-    const auto message = [&progress](const QString& text, uint32_t level) {
-        HDRProgressThread::AddMessage(kCategoryAlign, text, level, progress);
+    // `shown` is the furthest fraction a running pass reported; messages never go below it.
+    float progress = 0.f, shown = 0.f;
+    const auto message = [&progress, &shown](const QString& text, uint32_t level) {
+        HDRProgressThread::AddMessage(kCategoryAlign, text, level, std::max(progress, shown));
     };
     std::printf("%s\n", std::string(61, '_').c_str());
     std::printf("Alignment -> Radius: %f Quality: %f\n", searchRadius, accuracy);
@@ -553,7 +566,12 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
         if (!stages.empty())
             message(Tr("CExposureSeries", kStages[stages[0]].message), 0);
         const double passStart = RZ_UI_GetActualTime();
-        RunPass(stages, images, run);
+        // The pass's stages take stepShare each; the reports below post the same total.
+        const float passProgress = progress;
+        RunPass(stages, images, run, [&](float share) {
+            shown = passProgress + share * stepShare * (float)stages.size();
+            HDRProgressThread::AddMessage(kCategoryAlign, shown);
+        });
         std::printf("%11.4f ms Alignment Pass %d Stages\n", RZ_UI_CalcTimeDifference(passStart),
                     pass);
 
@@ -616,7 +634,8 @@ void CExposureSeries::Align(int detailFirstPass, bool shift, bool rotate, bool z
             std::printf(kStages[s].timing, stageMs);
             improvement[s] = n > 0 ? gain / (float)n : 0.f;
             progress += stepShare;
-            HDRProgressThread::AddMessage(kCategoryAlign, progress);
+            // Never below what the pass already showed.
+            HDRProgressThread::AddMessage(kCategoryAlign, std::max(progress, shown));
         }
 
         // Crop to the area every image of this pass still covers.

@@ -201,6 +201,15 @@ TEST_F(SeriesAlign, RealFocusSeriesAlignsAndIsCroppedToTheCommonArea)
         const float after = RZ_UI_CalcImageCongruence(m->m_pBuffer, e->m_pBuffer, cw, ch);
         EXPECT_GT(after, before) << "image " << i;
     }
+    // The alignment's progress only moves forward, also when a pass reports while it runs.
+    float last = 0.f;
+    for (const SMessage& msg : progress.Messages()) {
+        if (msg.category != 6 || msg.progress < 0.f)
+            continue;
+        EXPECT_GE(msg.progress, last) << msg.text.toStdString();
+        last = msg.progress;
+    }
+    EXPECT_FLOAT_EQ(last, 1.f);
 }
 
 // Points on the ring's outline: on three rows the first pixel from the left and from the
