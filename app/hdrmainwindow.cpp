@@ -35,6 +35,7 @@
 #include "gui/hdrhistogramdockwidget.h"
 #include "gui/hdrhistoryview.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
@@ -452,6 +453,11 @@ void HDRMainWindow::CreateOwnedObjects()
     HDRImagePreview::SetHost(this);
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
     setCentralWidget(m_pImagePreview);
+    // The view's magnifier follows the pickers' colour picks; the curve pickers save and
+    // open their files through this window's dialogs.
+    SetPickingModeSource([] { return HDRPositionPicker::s_ePickingMode; });
+    HDRPositionPicker::SetCurveFileDialogs([this] { return SplineSaveFileDialog(); },
+                                           [this] { return SplineLoadFileDialog(); });
     m_pImagePreview->setVisible(false);
     if (toolBarImage)
         toolBarImage->setVisible(false);

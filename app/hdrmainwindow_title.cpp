@@ -16,6 +16,7 @@
 #include "engine/RZ_calc.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
@@ -127,6 +128,7 @@ HDRMainWindow::~HDRMainWindow()
         SetSeriesHost(nullptr);
     if (HDRImagePreview::Host() == this)
         HDRImagePreview::SetHost(nullptr);
+    HDRPositionPicker::SetCurveFileDialogs(nullptr, nullptr);
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();
