@@ -403,6 +403,16 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pStyleSelectWindow =
         CreateOwned<HDRStyleSelectWindow>("styleseelect_window", "createStyleSelectWindow", this);
     m_pPanoramaView = CreateOwned<HDRPanoramaView>("panorama_window", "createPanoramaWindow", this);
+    SHistoryViewHost historyHost;
+    historyHost.createLists = [this](QStringList* projects, QStringList* images) {
+        CreateHistoryLists(projects, images, true, true, true);
+    };
+    historyHost.clearAll = [this] { HistoryClearAll(); };
+    historyHost.confirmClearing = [] {
+        return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
+               g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    };
+    HDRHistoryView::SetHost(historyHost);
     m_pHistoryView = CreateOwned<HDRHistoryView>("history_window", "createHistoryWindow", this);
     m_pAlgorithmBrowser =
         CreateOwned<HDRAlgorithmBrowser>("HDRalgorithmbrowser", "createAlgorithmBrowserWindow", this);

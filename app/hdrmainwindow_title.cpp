@@ -15,6 +15,7 @@
 #include "app/programversion.h"
 #include "engine/RZ_calc.h"
 #include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrhistoryview.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpositionpicker.h"
 #include "gui/hdrtimelinedockwidget.h"
@@ -129,6 +130,7 @@ HDRMainWindow::~HDRMainWindow()
     if (HDRImagePreview::Host() == this)
         HDRImagePreview::SetHost(nullptr);
     HDRPositionPicker::SetCurveFileDialogs(nullptr, nullptr);
+    HDRHistoryView::SetHost(SHistoryViewHost());
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();

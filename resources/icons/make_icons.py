@@ -1097,6 +1097,37 @@ def picker_load_icon(u, v):
                  [(tray, (120, 120, 125, 255)), picker_arrow(u, v, 0.72, 0.86, 0.34)])
 
 
+
+# ---- History browser ----------------------------------------------------------------------
+
+def history_days_icon(filled, every=False):
+    """A calendar page whose 4 x 3 day cells fill up with the age range: more filled cells
+    reach further back; `every` frames the page in green (no limit)."""
+    def shade(u, v):
+        page = sd_round_box(u, v, 0.10, 0.16, 0.90, 0.90, 0.06)
+        head = sd_box(u, v, 0.10, 0.16, 0.90, 0.32)
+        rings = min(sd_round_box(u, v, 0.26, 0.08, 0.34, 0.24, 0.03),
+                    sd_round_box(u, v, 0.66, 0.08, 0.74, 0.24, 0.03))
+        layers = [(page, (245, 245, 240, 255), PP_GREEN if every else OUTLINE),
+                  (head, PP_RED), (rings, (120, 120, 125, 255))]
+        for k in range(12):
+            col, row = k % 4, k // 4
+            x0, y0 = 0.17 + 0.17 * col, 0.40 + 0.16 * row
+            cell = sd_box(u, v, x0, y0, x0 + 0.12, y0 + 0.11)
+            layers.append((cell, PP_BLUE if k < filled else (215, 215, 220, 255)))
+        return paint(u, v, layers)
+    return shade
+
+
+HISTORY_ICONS = {
+    "HistoryDays_1": history_days_icon(1),
+    "HistoryDays_7": history_days_icon(3),
+    "HistoryDays_30": history_days_icon(6),
+    "HistoryDays_90": history_days_icon(9),
+    "HistoryDays_365": history_days_icon(12),
+    "HistoryDays_all": history_days_icon(12, True),
+}
+
 PICKER_ICONS = {
     "Pipette": picker_pipette_icon,
     "PositionPicker": picker_position_icon,
@@ -1112,6 +1143,7 @@ ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)
 ICONS.update(PP_DOCK_ICONS)
 ICONS.update(PICKER_ICONS)
+ICONS.update(HISTORY_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {
