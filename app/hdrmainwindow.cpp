@@ -402,6 +402,8 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pGradientWindow = CreateOwned<HDRGradientWindow>("gradient_window", "createGradientWindow", this);
     m_pStyleSelectWindow =
         CreateOwned<HDRStyleSelectWindow>("styleseelect_window", "createStyleSelectWindow", this);
+    HDRPanoramaView::SetPictureSource(
+        [this](int* width, int* height) -> const unsigned short* { return GetActualResultBuffer(width, height); });
     m_pPanoramaView = CreateOwned<HDRPanoramaView>("panorama_window", "createPanoramaWindow", this);
     SHistoryViewHost historyHost;
     historyHost.createLists = [this](QStringList* projects, QStringList* images) {

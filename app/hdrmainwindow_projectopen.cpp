@@ -30,6 +30,7 @@
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpanoramaview.h"
 #include "gui/hdrpresetcombinewindow.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawformatwindow.h"
@@ -256,6 +257,9 @@ bool HDRMainWindow::newProject()
         m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // A new piece of work starts with the default panorama view.
+    if (m_pPanoramaView)
+        m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
     log.Step("ResetSubWindows()");

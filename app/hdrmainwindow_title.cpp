@@ -16,6 +16,7 @@
 #include "engine/RZ_calc.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrhistoryview.h"
+#include "gui/hdrpanoramaview.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpositionpicker.h"
 #include "gui/hdrtimelinedockwidget.h"
@@ -131,6 +132,7 @@ HDRMainWindow::~HDRMainWindow()
         HDRImagePreview::SetHost(nullptr);
     HDRPositionPicker::SetCurveFileDialogs(nullptr, nullptr);
     HDRHistoryView::SetHost(SHistoryViewHost());
+    HDRPanoramaView::SetPictureSource({});
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();

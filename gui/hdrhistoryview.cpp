@@ -8,14 +8,13 @@
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/toolwindowframe.h"
 #include "model/historystore.h"
 #include "runtime/themeicon.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,17 +63,9 @@ QPushButton* fixedButton(const QString& text, QWidget* parent, int w, int h, boo
 HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
 {
     // Strip size: 0.9 of the screen width at half that height, smaller until it fits.
-    QSize screen = screenSize();
-    if (screen.isEmpty())
-        if (QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->geometry().size();
-    for (int i = 0; i < 17; ++i) {
-        const double f = double(90 - 5 * i) / 100.0;  // 0.9 down to 0.1 in steps of 0.05
-        m_iStripWidth = int(f * screen.width());
-        m_iStripHeight = int(f * screen.width() * 0.5);
-        if (m_iStripHeight < screen.height())
-            break;
-    }
+    const QSize strip = FitAreaToScreen(screenSize(), 1);
+    m_iStripWidth = strip.width();
+    m_iStripHeight = strip.height();
 
     setWindowTitle(tr("History Viewer"));
     auto* column = new QVBoxLayout;

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "gui/kit/hdrdialogs.h"
+#include "gui/toolwindowframe.h"
 #include "kit/imagebuffer.h"
 
 class CShortcutHelper;
@@ -63,15 +64,11 @@ protected:
 };
 
 // The label that shows each frame of the strip.
-class historyviewQLabel : public QLabel
+class historyviewQLabel : public CFrameLabel
 {
     Q_OBJECT
 public:
-    explicit historyviewQLabel(QWidget* parent);
-    float m_fFrameMs = 1000.0f;  // duration of the last frame computation
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    using CFrameLabel::CFrameLabel;
 };
 
 // What the browser needs of the main window; unset members do nothing (no lists, nothing

@@ -8,6 +8,7 @@
 #include "engine/core/RZ_system.h"
 #include "gui/kit/hdrcursor.h"
 #include "gui/kit/shortcutshelper.h"
+#include "gui/toolwindowframe.h"
 #include "model/historystore.h"
 #include "model/imagefileinput.h"
 #include "runtime/hdrpixmapcreator.h"
@@ -120,17 +121,6 @@ void historyviewQScrollArea::wheelEvent(QWheelEvent* event)
 void historyviewQScrollArea::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-}
-
-historyviewQLabel::historyviewQLabel(QWidget* parent) : QLabel(parent) {}
-
-void historyviewQLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QPixmap shown = pixmap();
-    if (!shown.isNull())
-        painter.drawPixmap(rect(), shown, shown.rect());
 }
 
 // ---- Construction and start ----

@@ -1128,6 +1128,28 @@ HISTORY_ICONS = {
     "HistoryDays_all": history_days_icon(12, True),
 }
 
+
+# ---- Panorama viewer ----------------------------------------------------------------------
+
+def panorama_invert_icon(vertical):
+    """A mouse with a double arrow across it: up and down, or left and right."""
+    def shade(u, v):
+        x, y = (v, u) if not vertical else (u, v)
+        body = sd_round_box(u, v, 0.34, 0.22, 0.66, 0.78, 0.15)
+        wheel = sd_box(u, v, 0.48, 0.30, 0.52, 0.42)
+        shaft = sd_box(x, y, 0.46, 0.10, 0.54, 0.90)
+        heads = min(sd_polygon(x, y, [(0.34, 0.22), (0.66, 0.22), (0.50, 0.04)]),
+                    sd_polygon(x, y, [(0.34, 0.78), (0.66, 0.78), (0.50, 0.96)]))
+        return paint(u, v, [(body, (235, 235, 230, 255), OUTLINE), (wheel, (120, 120, 125, 255)),
+                            (min(shaft, heads), PP_BLUE, OUTLINE)])
+    return shade
+
+
+PANORAMA_ICONS = {
+    "MouseInvertVertikal": panorama_invert_icon(True),
+    "MouseInvertHorizontal": panorama_invert_icon(False),
+}
+
 PICKER_ICONS = {
     "Pipette": picker_pipette_icon,
     "PositionPicker": picker_position_icon,
@@ -1144,6 +1166,7 @@ ICONS.update(TIMELINE_ICONS)
 ICONS.update(PP_DOCK_ICONS)
 ICONS.update(PICKER_ICONS)
 ICONS.update(HISTORY_ICONS)
+ICONS.update(PANORAMA_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {
