@@ -399,22 +399,8 @@ bool HDRMainWindow::openProjectFile()
     std::printf("Loading with Mode: %d\n", m_iProjectFileFormat);
     std::fflush(stdout);
 
-    if (m_pSequencePlayer) {
-        CSequencePlayer::SPlayParam param;
-        settings.beginGroup(QStringLiteral("SequencePlayer"));
-        if (settings.contains(QStringLiteral("ePlayMode")))
-            param.ePlayMode = CSequencePlayer::SPlayParam::FromString(
-                settings.value(QStringLiteral("ePlayMode")).toString());
-        param.bImageBlend = settings.value(QStringLiteral("bImageBlend"), param.bImageBlend).toBool();
-        param.fSpeed = settings.value(QStringLiteral("fSpeed"), param.fSpeed).toFloat();
-        param.fDir = settings.value(QStringLiteral("fDir"), param.fDir).toFloat();
-        param.fSequencePosRel =
-            settings.value(QStringLiteral("fSequencePosRel"), param.fSequencePosRel).toFloat();
-        param.fWeightBlendRel =
-            settings.value(QStringLiteral("fWeightBlendRel"), param.fWeightBlendRel).toFloat();
-        settings.endGroup();
-        m_pSequencePlayer->SetPlayParam(param);
-    }
+    if (m_pSequencePlayer)
+        m_pSequencePlayer->SetPlayParam(CSequencePlayer::SPlayParam::ReadProject(settings));
 
     m_pExposureSeries = new CExposureSeries(true);
     TakeOptionSnapshots();
