@@ -35,6 +35,7 @@
 #include "gui/hdrhistogramdockwidget.h"
 #include "gui/hdrhistoryview.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdrinfodockwidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
@@ -422,7 +423,19 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pGradientWindow = CreateOwned<HDRGradientWindow>("gradient_window", "createGradientWindow", this);
     m_pStyleSelectWindow =
         CreateOwned<HDRStyleSelectWindow>("styleseelect_window", "createStyleSelectWindow", this);
+    HDRPanoramaView::SetPictureSource(
+        [this](int* width, int* height) -> const unsigned short* { return GetActualResultBuffer(width, height); });
     m_pPanoramaView = CreateOwned<HDRPanoramaView>("panorama_window", "createPanoramaWindow", this);
+    SHistoryViewHost historyHost;
+    historyHost.createLists = [this](QStringList* projects, QStringList* images) {
+        CreateHistoryLists(projects, images, true, true, true);
+    };
+    historyHost.clearAll = [this] { HistoryClearAll(); };
+    historyHost.confirmClearing = [] {
+        return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
+               g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    };
+    HDRHistoryView::SetHost(historyHost);
     m_pHistoryView = CreateOwned<HDRHistoryView>("history_window", "createHistoryWindow", this);
     m_pAlgorithmBrowser =
         CreateOwned<HDRAlgorithmBrowser>("HDRalgorithmbrowser", "createAlgorithmBrowserWindow", this);
@@ -473,6 +486,11 @@ void HDRMainWindow::CreateOwnedObjects()
     HDRImagePreview::SetHost(this);
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
     setCentralWidget(m_pImagePreview);
+    // The view's magnifier follows the pickers' colour picks; the curve pickers save and
+    // open their files through this window's dialogs.
+    SetPickingModeSource([] { return HDRPositionPicker::s_ePickingMode; });
+    HDRPositionPicker::SetCurveFileDialogs([this] { return SplineSaveFileDialog(); },
+                                           [this] { return SplineLoadFileDialog(); });
     m_pImagePreview->setVisible(false);
     if (toolBarImage)
         toolBarImage->setVisible(false);

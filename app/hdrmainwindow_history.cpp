@@ -240,11 +240,7 @@ void HDRMainWindow::historyShow()
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     if (postProcessing)
         StopPresetPreviews();
-    QString chosen;
-    if (m_pHistoryView) {
-        m_pHistoryView->RunBrowser();
-        chosen = m_pHistoryView->m_strSelectedEntry;
-    }
+    const QString chosen = m_pHistoryView ? m_pHistoryView->RunBrowser() : QString();
     if (!chosen.isEmpty())
         LoadFromHistoryEntry(chosen);
     else if (postProcessing)

@@ -197,18 +197,8 @@ bool HDRMainWindow::saveProjectFile()
                           !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
         settings.setValue(QStringLiteral("SaveMode"), m_iProjectFileFormat);
         settings.setValue(QStringLiteral("IsActualProjectUndo"), m_bUndoSaving);
-        if (m_pSequencePlayer) {
-            const CSequencePlayer::SPlayParam& play = m_pSequencePlayer->GetPlayParam();
-            settings.beginGroup(QStringLiteral("SequencePlayer"));
-            settings.setValue(QStringLiteral("ePlayMode"),
-                              CSequencePlayer::SPlayParam::ToString(play.ePlayMode));
-            settings.setValue(QStringLiteral("bImageBlend"), play.bImageBlend);
-            settings.setValue(QStringLiteral("fSpeed"), QVariant(play.fSpeed));
-            settings.setValue(QStringLiteral("fDir"), QVariant(play.fDir));
-            settings.setValue(QStringLiteral("fSequencePosRel"), QVariant(play.fSequencePosRel));
-            settings.setValue(QStringLiteral("fWeightBlendRel"), QVariant(play.fWeightBlendRel));
-            settings.endGroup();
-        }
+        if (m_pSequencePlayer)
+            m_pSequencePlayer->GetPlayParam().WriteProject(settings);
 
         // The new data folder starts as a copy of the old one, so files no participant
         // writes are kept.

@@ -31,6 +31,7 @@
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpanoramaview.h"
 #include "gui/hdrpresetcombinewindow.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawformatwindow.h"
@@ -263,6 +264,9 @@ bool HDRMainWindow::newProject()
         m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // A new piece of work starts with the default panorama view.
+    if (m_pPanoramaView)
+        m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
     log.Step("ResetSubWindows()");
@@ -402,22 +406,8 @@ bool HDRMainWindow::openProjectFile()
     std::printf("Loading with Mode: %d\n", m_iProjectFileFormat);
     std::fflush(stdout);
 
-    if (m_pSequencePlayer) {
-        CSequencePlayer::SPlayParam param;
-        settings.beginGroup(QStringLiteral("SequencePlayer"));
-        if (settings.contains(QStringLiteral("ePlayMode")))
-            param.ePlayMode = CSequencePlayer::SPlayParam::FromString(
-                settings.value(QStringLiteral("ePlayMode")).toString());
-        param.bImageBlend = settings.value(QStringLiteral("bImageBlend"), param.bImageBlend).toBool();
-        param.fSpeed = settings.value(QStringLiteral("fSpeed"), param.fSpeed).toFloat();
-        param.fDir = settings.value(QStringLiteral("fDir"), param.fDir).toFloat();
-        param.fSequencePosRel =
-            settings.value(QStringLiteral("fSequencePosRel"), param.fSequencePosRel).toFloat();
-        param.fWeightBlendRel =
-            settings.value(QStringLiteral("fWeightBlendRel"), param.fWeightBlendRel).toFloat();
-        settings.endGroup();
-        m_pSequencePlayer->SetPlayParam(param);
-    }
+    if (m_pSequencePlayer)
+        m_pSequencePlayer->SetPlayParam(CSequencePlayer::SPlayParam::ReadProject(settings));
 
     m_pExposureSeries = new CExposureSeries(true);
     TakeOptionSnapshots();

@@ -15,7 +15,10 @@
 #include "app/programversion.h"
 #include "engine/RZ_calc.h"
 #include "gui/hdrexposuredockwidget.h"
+#include "gui/hdrhistoryview.h"
+#include "gui/hdrpanoramaview.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
@@ -127,6 +130,9 @@ HDRMainWindow::~HDRMainWindow()
         SetSeriesHost(nullptr);
     if (HDRImagePreview::Host() == this)
         HDRImagePreview::SetHost(nullptr);
+    HDRPositionPicker::SetCurveFileDialogs(nullptr, nullptr);
+    HDRHistoryView::SetHost(SHistoryViewHost());
+    HDRPanoramaView::SetPictureSource({});
 
     g_pInfoDockWidget = nullptr;
     RemoveKitHooks();

@@ -32,8 +32,17 @@ void CGlobalState::DeleteInstance()
     s_pInstance = nullptr;
 }
 
+void CGlobalState::Forget(const IGlobalStateReceiver* receiver)
+{
+    if (s_pInstance && receiver && s_pInstance->m_pReceiver == receiver)
+        DeleteInstance();
+}
+
 bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's copy of an event that a widget receives next.
+    if (!watched || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

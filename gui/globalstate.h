@@ -1,6 +1,8 @@
 // The application-wide input grab: one control (a receiver) takes the user's next mouse
 // presses, releases, double-clicks, key presses and releases and drops anywhere in the
-// application before their targets see them. The receiver either consumes an event and
+// application before their targets see them. Only events addressed to widgets are offered:
+// the toolkit hands each user event to its top-level window first and then to the widget
+// under the mouse or with the focus, and the receiver decides on the widget's copy. The receiver either consumes an event and
 // keeps the grab, or ends the grab and lets the event go on. At most one grab at a time.
 // GUI thread only.
 #pragma once
@@ -36,6 +38,9 @@ public:
     // Deletes the grab object (removing its filter) without telling the receiver. Called
     // once at shut-down; nothing without an instance.
     static void DeleteInstance();
+    // Deletes the grab object when it belongs to receiver (active or not), without telling
+    // the receiver: a receiver being destroyed leaves no filter behind. Nothing otherwise.
+    static void Forget(const IGlobalStateReceiver* receiver);
     // The grab object, active or not; null when none exists.
     static CGlobalState* Instance() { return s_pInstance; }
 

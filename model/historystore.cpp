@@ -99,10 +99,12 @@ QString CHistoryStore::EntryFile(int number) const
 
 QString CHistoryStore::ThumbnailFile(const QString& entryFile)
 {
-    QString path = entryFile;
-    path.replace(QStringLiteral(".ini"), QStringLiteral(".png"), Qt::CaseInsensitive);
-    path.replace(QStringLiteral("hist_"), QStringLiteral("image_"), Qt::CaseInsensitive);
-    return path;
+    // Only the file name changes: a folder whose name holds "hist_" or ".ini" stays as it is.
+    const int slash = entryFile.lastIndexOf(QLatin1Char('/')) + 1;
+    QString name = entryFile.mid(slash);
+    name.replace(QStringLiteral(".ini"), QStringLiteral(".png"), Qt::CaseInsensitive);
+    name.replace(QStringLiteral("hist_"), QStringLiteral("image_"), Qt::CaseInsensitive);
+    return entryFile.left(slash) + name;
 }
 
 void CHistoryStore::ThumbnailSize(int width, int height, int* thumbWidth, int* thumbHeight)

@@ -46,8 +46,8 @@ public:
     bool SetIndex(int index) const;
     // The entry file of a number: Folder() + "hist_%09d.ini".
     QString EntryFile(int number) const;
-    // The thumbnail beside an entry file: ".ini" -> ".png" and "hist_" -> "image_",
-    // regardless of letter case.
+    // The thumbnail beside an entry file: ".ini" -> ".png" and "hist_" -> "image_" in the
+    // file name (not its folders), regardless of letter case.
     static QString ThumbnailFile(const QString& entryFile);
     // Width and height of the thumbnail of a w x h result: about 50,000 pixels, aspect
     // kept (a small result is enlarged). Zero for an empty result.

@@ -1082,12 +1082,148 @@ ICONS = {
     "GeometryPreset": pp_geometry_preset_icon,
     "GeometryDelete": pp_geometry_delete_icon,
 }
+
+# ---- Position picker ----------------------------------------------------------------------
+
+PICKER_CURVE = [(0.12, 0.80), (0.30, 0.70), (0.46, 0.50), (0.62, 0.34), (0.88, 0.22)]
+
+
+def picker_pipette_icon(u, v):
+    # An eyedropper held slanted: a dark bulb, a light glass tube and a drop at its tip.
+    bulb = sd_round_box(u, v, 0.62, 0.10, 0.90, 0.38, 0.12)
+    tube = sd_segment(u, v, 0.70, 0.30, 0.24, 0.76, 0.12)
+    drop = sd_circle(u, v, 0.16, 0.86, 0.07)
+    return paint(u, v, [(tube, (225, 235, 245, 255), OUTLINE), (bulb, (70, 70, 75, 255), OUTLINE),
+                        (drop, PP_BLUE, OUTLINE)])
+
+
+def picker_position_icon(u, v):
+    # A cross hair: a ring with four ticks and a red centre point.
+    ring = abs(sd_circle(u, v, 0.5, 0.5, 0.30)) - 0.045
+    ticks = min(sd_box(u, v, 0.47, 0.04, 0.53, 0.30), sd_box(u, v, 0.47, 0.70, 0.53, 0.96),
+                sd_box(u, v, 0.04, 0.47, 0.30, 0.53), sd_box(u, v, 0.70, 0.47, 0.96, 0.53))
+    return paint(u, v, [(min(ring, ticks), (60, 60, 65, 255)),
+                        (sd_circle(u, v, 0.5, 0.5, 0.08), PP_RED, OUTLINE)])
+
+
+def picker_curve_layers(u, v, dx, dy, scale):
+    # The picker's curve: a grey box with a blue curve through its control points.
+    points = [(dx + x * scale, dy + y * scale) for x, y in PICKER_CURVE]
+    box = sd_round_box(u, v, dx + 0.06 * scale, dy + 0.10 * scale, dx + 0.94 * scale,
+                       dy + 0.90 * scale, 0.04)
+    return [(box, PP_GREY, OUTLINE), (sd_polyline(u, v, points, 0.07 * scale), PP_BLUE)]
+
+
+def picker_arrow(u, v, x, y0, y1):
+    # A vertical arrow from y0 to y1 (its head at y1).
+    head = 0.14 if y1 > y0 else -0.14
+    shaft = sd_box(u, v, x - 0.05, min(y0, y1 - head), x + 0.05, max(y0, y1 - head))
+    tip = sd_polygon(u, v, [(x - 0.14, y1 - head), (x + 0.14, y1 - head), (x, y1)])
+    return (min(shaft, tip), PP_GREEN, OUTLINE)
+
+
+def picker_clipboard_layers(u, v):
+    board = sd_round_box(u, v, 0.50, 0.30, 0.94, 0.94, 0.05)
+    clip = sd_round_box(u, v, 0.62, 0.24, 0.82, 0.36, 0.03)
+    return [(board, (190, 150, 95, 255), OUTLINE), (sd_box(u, v, 0.57, 0.42, 0.87, 0.88),
+            (245, 245, 240, 255)), (clip, (150, 150, 155, 255), OUTLINE)]
+
+
+def picker_to_clipboard_icon(u, v):
+    return paint(u, v, picker_curve_layers(u, v, 0.0, 0.0, 0.55) + picker_clipboard_layers(u, v) +
+                 [picker_arrow(u, v, 0.72, 0.48, 0.84)])
+
+
+def picker_from_clipboard_icon(u, v):
+    return paint(u, v, picker_curve_layers(u, v, 0.0, 0.0, 0.55) + picker_clipboard_layers(u, v) +
+                 [picker_arrow(u, v, 0.72, 0.84, 0.46)])
+
+
+def picker_save_icon(u, v):
+    # The curve with an arrow down into a tray.
+    tray = sd_polyline(u, v, [(0.50, 0.74), (0.50, 0.92), (0.94, 0.92), (0.94, 0.74)], 0.06)
+    return paint(u, v, picker_curve_layers(u, v, 0.0, 0.0, 0.62) +
+                 [(tray, (120, 120, 125, 255)), picker_arrow(u, v, 0.72, 0.36, 0.84)])
+
+
+def picker_load_icon(u, v):
+    # The curve with an arrow up out of a tray.
+    tray = sd_polyline(u, v, [(0.50, 0.74), (0.50, 0.92), (0.94, 0.92), (0.94, 0.74)], 0.06)
+    return paint(u, v, picker_curve_layers(u, v, 0.0, 0.0, 0.62) +
+                 [(tray, (120, 120, 125, 255)), picker_arrow(u, v, 0.72, 0.86, 0.34)])
+
+
+
+# ---- History browser ----------------------------------------------------------------------
+
+def history_days_icon(filled, every=False):
+    """A calendar page whose 4 x 3 day cells fill up with the age range: more filled cells
+    reach further back; `every` frames the page in green (no limit)."""
+    def shade(u, v):
+        page = sd_round_box(u, v, 0.10, 0.16, 0.90, 0.90, 0.06)
+        head = sd_box(u, v, 0.10, 0.16, 0.90, 0.32)
+        rings = min(sd_round_box(u, v, 0.26, 0.08, 0.34, 0.24, 0.03),
+                    sd_round_box(u, v, 0.66, 0.08, 0.74, 0.24, 0.03))
+        layers = [(page, (245, 245, 240, 255), PP_GREEN if every else OUTLINE),
+                  (head, PP_RED), (rings, (120, 120, 125, 255))]
+        for k in range(12):
+            col, row = k % 4, k // 4
+            x0, y0 = 0.17 + 0.17 * col, 0.40 + 0.16 * row
+            cell = sd_box(u, v, x0, y0, x0 + 0.12, y0 + 0.11)
+            layers.append((cell, PP_BLUE if k < filled else (215, 215, 220, 255)))
+        return paint(u, v, layers)
+    return shade
+
+
+HISTORY_ICONS = {
+    "HistoryDays_1": history_days_icon(1),
+    "HistoryDays_7": history_days_icon(3),
+    "HistoryDays_30": history_days_icon(6),
+    "HistoryDays_90": history_days_icon(9),
+    "HistoryDays_365": history_days_icon(12),
+    "HistoryDays_all": history_days_icon(12, True),
+}
+
+
+# ---- Panorama viewer ----------------------------------------------------------------------
+
+def panorama_invert_icon(vertical):
+    """A mouse with a double arrow across it: up and down, or left and right."""
+    def shade(u, v):
+        x, y = (v, u) if not vertical else (u, v)
+        body = sd_round_box(u, v, 0.34, 0.22, 0.66, 0.78, 0.15)
+        wheel = sd_box(u, v, 0.48, 0.30, 0.52, 0.42)
+        shaft = sd_box(x, y, 0.46, 0.10, 0.54, 0.90)
+        heads = min(sd_polygon(x, y, [(0.34, 0.22), (0.66, 0.22), (0.50, 0.04)]),
+                    sd_polygon(x, y, [(0.34, 0.78), (0.66, 0.78), (0.50, 0.96)]))
+        return paint(u, v, [(body, (235, 235, 230, 255), OUTLINE), (wheel, (120, 120, 125, 255)),
+                            (min(shaft, heads), PP_BLUE, OUTLINE)])
+    return shade
+
+
+PANORAMA_ICONS = {
+    "MouseInvertVertikal": panorama_invert_icon(True),
+    "MouseInvertHorizontal": panorama_invert_icon(False),
+}
+
+PICKER_ICONS = {
+    "Pipette": picker_pipette_icon,
+    "PositionPicker": picker_position_icon,
+    "Spline_toClipboard": picker_to_clipboard_icon,
+    "Spline_fromClipboard": picker_from_clipboard_icon,
+    "Spline_save": picker_save_icon,
+    "Spline_load": picker_load_icon,
+}
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)
 ICONS.update(PP_DOCK_ICONS)
 ICONS.update(OPTIMIZER_ICONS)
+ICONS.update(PICKER_ICONS)
+ICONS.update(HISTORY_ICONS)
+ICONS.update(PANORAMA_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -3,6 +3,7 @@
 // a new entry, what a series with synthetic layers records, the switches that keep entries
 // out, and a project entry whose file is gone.
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include "model/options.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "../shared/modalresponder.h"
 
 using shelltest::FakeDialogs;
 using shelltest::FocusRing;
@@ -42,14 +44,26 @@ std::vector<unsigned short> Fused(HDRMainWindow* window, QSize* size)
     return std::vector<unsigned short>(fused, fused + size_t(width) * height * 3);
 }
 
-// The history browser's pick for one scope.
+// The user's pick in the history browser for one scope: once the browser runs, the entry's
+// list is made current, the strip shows the entry in the middle with the mouse over it, and
+// a double-click chooses it.
 struct SChosenEntry
 {
     explicit SChosenEntry(const QString& entry)
+        : m_Responder([entry](HDRHistoryView* view) {
+              const bool project = CHistoryStore::IsEntryProject(entry);
+              (project ? view->ProjectButton() : view->ImageButton())->click();
+              const auto list = project ? HDRHistoryView::ePROJECTS : HDRHistoryView::eIMAGES;
+              const float index = float(view->ShownEntries(list).indexOf(entry));
+              view->SetPositions(list, index, index);
+              const QSize strip = view->StripSize();
+              view->StripArea()->m_CurrentMousePos = QPoint(strip.width() / 2, int(strip.height() * 0.6));
+              view->calcView();
+              emit view->StripArea()->doubleClick();
+          })
     {
-        HDRHistoryView::SetChooser([entry] { return entry; });
     }
-    ~SChosenEntry() { HDRHistoryView::SetChooser({}); }
+    modaltest::ModalResponder<HDRHistoryView> m_Responder;
 };
 
 }  // namespace
@@ -96,7 +110,6 @@ private slots:
     void cleanup()
     {
         SetSeries(nullptr);
-        HDRHistoryView::SetChooser({});
     }
 
     void cleanupTestCase() { m_Window.Close(); }
@@ -119,7 +132,7 @@ private slots:
         w()->loadExposureLatitude(files, true);
         QVERIFY(w()->m_pExposureSeries);
         QCOMPARE(w()->GetHistoryIndex(), 1);
-        QVERIFY(TakePlaceholderCalls().contains(QStringLiteral("HDRHistoryView::ResetPosition 0")));
+        QCOMPARE(w()->m_pHistoryView->ShownPosition(HDRHistoryView::eIMAGES), -1.0f);
         const QString imageEntry = w()->GetHistoryPath() + QStringLiteral("hist_000000001.ini");
         QCOMPARE(w()->GetHistoryEntryFilePaths(imageEntry), files);
         QCOMPARE(w()->GetHistoryEntryWidth(imageEntry), int(w()->m_pExposureSeries->m_pMaster->m_uiWidth));
@@ -224,7 +237,7 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("ProjectPath")).toString(), project);
         QVERIFY(!settings.contains(QStringLiteral("Images")));
         QVERIFY(!QFileInfo::exists(CHistoryStore::ThumbnailFile(entry)));
-        QVERIFY(TakePlaceholderCalls().contains(QStringLiteral("HDRHistoryView::ResetPosition 1")));
+        QCOMPARE(w()->m_pHistoryView->ShownPosition(HDRHistoryView::ePROJECTS), -1.0f);
     }
 
     void batchModeAndTheSwitchWriteNoEntry_data()
@@ -265,7 +278,7 @@ private slots:
     void nothingChosenOpensNothing()
     {
         const int before = w()->GetHistoryIndex();
-        SChosenEntry pick{QString()};
+        modaltest::ModalResponder<HDRHistoryView> leave([](HDRHistoryView* view) { view->ExitButton()->click(); });
         w()->historyShow();
         QCOMPARE(w()->GetHistoryIndex(), before);
         QVERIFY(!w()->m_pExposureSeries);

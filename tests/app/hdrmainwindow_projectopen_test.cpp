@@ -23,6 +23,7 @@
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrexposurelabel.h"
+#include "gui/hdrpanoramaview.h"
 #include "gui/sequenceplayer.h"
 #include "model/exposureseries.h"
 #include "shellwindowsupport.h"
@@ -211,7 +212,7 @@ private slots:
         }
     }
 
-    void sequencePlayerRecordIsReset()
+    void sequencePlayerAndPanoramaViewAreReset()
     {
         CProjectFixture f(&m_Window);
         f.GiveSeries();
@@ -219,8 +220,13 @@ private slots:
         CSequencePlayer::SPlayParam param;
         param.ePlayMode = CSequencePlayer::SPlayParam::ePM_BACKWARD;
         f.w()->m_pSequencePlayer->SetPlayParam(param);
+        f.w()->m_pPanoramaView->SetView(2.0f, 0.5f, 0.0f, 0.0f, 3.0f, 3.0f);
         QVERIFY(f.w()->newProject());
         QCOMPARE(f.w()->m_pSequencePlayer->GetPlayParam().ePlayMode, CSequencePlayer::SPlayParam::ePM_PINGPONG);
+        // The default view: slightly zoomed in, settling to 1.
+        QCOMPARE(f.w()->m_pPanoramaView->HorizontalAngle(), -1.57f);
+        QCOMPARE(f.w()->m_pPanoramaView->VerticalAngle(), 0.0f);
+        QCOMPARE(f.w()->m_pPanoramaView->Zoom(), 1.3f);
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "../gui/guitestsupport.h"
 #include "app/hdrmainwindow.h"
+#include "gui/hdrhistoryview.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrshortcutwindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
@@ -26,7 +27,7 @@ namespace
 
 const QStringList kToolWindowCalls = {
     "CGeometryPainter::CreateShortcuts",  "CStencilPainter::CreateShortcuts",
-    "HDRHistoryView::CreateShortcuts",    "CRawModule::CreateShortcuts",
+    "CRawModule::CreateShortcuts",
     "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
 };
@@ -122,7 +123,8 @@ private slots:
         TakePlaceholderCalls();
         shelltest::ShellWindow window(QByteArray("[Menu]\nshowHistogramMenuAct=F4\nexitAct=Ctrl+Q\nsaveProjectAct=\n"
                                                  "[PaintToolBar]\npaintBrushAct=B\n"
-                                                 "[Other]\nzoomIn=Ctrl++\nzoomOut=Ctrl+-\nmagnifierLock=L\n"));
+                                                 "[Other]\nzoomIn=Ctrl++\nzoomOut=Ctrl+-\nmagnifierLock=L\n"
+                                                 "[HistoryViewer]\ntoStart=Right\n"));
         QCOMPARE(window->showHistogramMenuAct->shortcut(), QKeySequence(Qt::Key_F4));
         QVERIFY(window->showHistogramAct->shortcut().isEmpty());
         QCOMPARE(window->exitAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -150,6 +152,13 @@ private slots:
         // The radar tool tip names the magnifier-lock key.
         QVERIFY(window->m_pMagnifierLockShortcut != nullptr);
         QCOMPARE(window->m_pPostProcessingDockWidget->RadarTooltipKeys(), QStringLiteral("L"));
+        // The history browser binds the keys of its group to its navigation.
+        const QList<QShortcut*> history = window->m_pHistoryView->findChildren<QShortcut*>();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0]->key(), QKeySequence(Qt::Key_Right));
+        window->m_pHistoryView->SetPositions(HDRHistoryView::eIMAGES, 0.0f, 3.0f);
+        emit history[0]->activated();
+        QCOMPARE(window->m_pHistoryView->TargetPosition(HDRHistoryView::eIMAGES), 0.0f);
         // The helper lives only while the shortcuts are made.
         QVERIFY(window->m_pShortcutHelper == nullptr);
         QCOMPARE(ShortcutCalls(), kToolWindowCalls);

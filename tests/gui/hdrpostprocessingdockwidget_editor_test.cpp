@@ -413,8 +413,9 @@ private slots:
         QCOMPARE(p.p[0][0], 0.45f);
         QCOMPARE(p.p[3][0], 0.25f);
         QCOMPARE(p.p[3][1], 0.75f);
-        QCOMPARE(p.p[4][2], 0.1f);
-        QCOMPARE(p.p[4][4], 0.3f);
+        // The colour picker holds channels in 255ths: 0.1 and 0.3 become 25 and 76.
+        QCOMPARE(p.p[4][2], 25.0f / 255.0f);
+        QCOMPARE(p.p[4][4], 76.0f / 255.0f);
         QCOMPARE(p.p[5][0], 37.0f);
         QCOMPARE(p.p[5][1], 60.0f);
         QCOMPARE(p.p[6][0], 2.0f);

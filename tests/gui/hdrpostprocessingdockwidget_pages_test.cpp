@@ -11,6 +11,7 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
+#include "engine/preview/RZ_colorcircle.h"
 #include "gui/hdrpositionpicker.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
@@ -319,8 +320,15 @@ private slots:
         QCOMPARE(v[1], 0.75f);
         s.lines[0]->GetValues(v);
         QCOMPARE(QVector<float>({v[0], v[1], v[2], v[3]}), QVector<float>({0.1f, 0.2f, 0.3f, 0.4f}));
+        // The colour picker keeps its default (0.5, 0.25, 1 in 255ths: 127, 63, 255) as the
+        // nearest place on the colour circle; the channels are the circle's colour there.
         s.colors[0]->GetValues(v);
-        QCOMPARE(QVector<float>({v[2], v[3], v[4]}), QVector<float>({0.5f, 0.25f, 1.0f}));
+        float x = 0.0f, y = 0.0f, wanted[3] = {};
+        RZ_UI_RGBtoPos(&x, &y, 127.0f / 255.0f, 63.0f / 255.0f, 1.0f);
+        RZ_UI_PostoRGB(wanted, wanted + 1, wanted + 2, x, y);
+        QCOMPARE(QVector<float>({v[0], v[1]}), QVector<float>({x, y}));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(v[2 + c], float(int(255.0f * wanted[c])) / 255.0f);
         // Sliders and pickers count, hidden or not: no empty-page label.
         QVERIFY(!emptyLabel(dock.Page(dock.PageCount() - 1)));
     }

@@ -74,6 +74,9 @@ TEST_F(HistoryStore, FirstEntryNamesAndIndex)
     EXPECT_EQ(CHistoryStore::ThumbnailFile(entry), m_Store.Folder() + QStringLiteral("image_000000001.png"));
     EXPECT_EQ(CHistoryStore::ThumbnailFile(QStringLiteral("/h/HIST_000000002.INI")),
               QStringLiteral("/h/image_000000002.png"));
+    // Folders keep their names, whatever they hold.
+    EXPECT_EQ(CHistoryStore::ThumbnailFile(QStringLiteral("/a/hist_old.ini/hist_000000003.ini")),
+              QStringLiteral("/a/hist_old.ini/image_000000003.png"));
     EXPECT_EQ(m_Store.Index(), 1);
     EXPECT_EQ(QSettings(m_Store.Folder() + QStringLiteral("index.ini"), QSettings::IniFormat)
                   .value(QStringLiteral("Index")).toInt(), 1);

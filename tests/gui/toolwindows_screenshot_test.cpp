@@ -1,0 +1,168 @@
+// Screenshots of the tool windows on real photographs: the history browser with entries of
+// the focus-ring shots, the panorama viewer on a focus-ring shot beside its mirror image,
+// and a curve and a colour picker. Saved as PNG in NEVKO_SCREENSHOT_DIR (in the language of
+// NEVKO_SCREENSHOT_QM); without that folder the test reports itself skipped. The measured
+// frame periods are printed.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <vector>
+
+#include "engine/core/RZ_system.h"
+#include "gui/hdrhistoryview.h"
+#include "gui/hdrpanoramaview.h"
+#include "gui/hdrpositionpicker.h"
+#include "guitestsupport.h"
+#include "model/historystore.h"
+#include "test_registry.h"
+
+namespace {
+
+QString shot(int i)
+{
+    return QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QTest::qWait(20);
+}
+
+}  // namespace
+
+class ToolWindowScreenshotTest : public QObject
+{
+    Q_OBJECT
+
+    QString m_Out;
+    QString m_Suffix;
+
+private slots:
+    void initTestCase()
+    {
+        m_Out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (m_Out.isEmpty())
+            QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
+        QVERIFY(QDir().mkpath(m_Out));
+        if (!QFile::exists(shot(0)))
+            QSKIP("The focus-ring photographs are not available");
+        // The engine's pictures (the pickers' colour circle) as the program's start makes them.
+        RZ_UI_Init(nullptr, QThread::idealThreadCount());
+    }
+
+    void historyBrowser()
+    {
+        guitest::ScreenshotTranslator translator;
+        QTemporaryDir dir;
+        CHistoryStore store(dir.filePath(QStringLiteral("History")));
+        QDir().mkpath(store.Folder());
+        for (int i = 0; i < 6; ++i) {
+            SHistoryEntryData data;
+            data.bSeriesOpen = true;
+            data.imagePaths << shot(i);
+            if (i == 4)
+                data.imagePaths << shot(0) << shot(5);
+            data.bHasMaster = true;
+            data.strCameraData = QStringLiteral("Focus Ring Camera");
+            const QImage photo(shot(i));
+            data.uiWidth = unsigned(photo.width());
+            data.uiHeight = unsigned(photo.height());
+            const int number = store.CreateEntry(data, QDateTime::currentDateTime().addDays(i - 6));
+            photo.scaled(258, 193, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(CHistoryStore::ThumbnailFile(store.EntryFile(number)), "PNG");
+        }
+        SHistoryViewHost host;
+        host.createLists = [&store](QStringList* projects, QStringList* images) {
+            store.CreateLists(projects, images, true, true);
+        };
+        HDRHistoryView::SetHost(host);
+        {
+            HDRHistoryView view;
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            qInfo("history browser: strip %d x %d, frame period %.2f ms (measured over five frames)",
+                  view.StripSize().width(), view.StripSize().height(), double(view.FramePeriod()));
+            settle(1500);
+            // The mouse over the middle picture shows its details.
+            view.StripArea()->m_CurrentMousePos =
+                QPoint(view.StripSize().width() / 2, int(view.StripSize().height() * 0.6));
+            settle(2500);
+            QVERIFY(!view.HoveredEntry().isEmpty());
+            QVERIFY(view.grab().save(m_Out + QStringLiteral("/history_browser%1.png").arg(translator.Suffix())));
+            view.ExitButton()->click();
+        }
+        HDRHistoryView::SetHost(SHistoryViewHost());
+    }
+
+    void panoramaViewer()
+    {
+        guitest::ScreenshotTranslator translator;
+        // The shot beside its mirror image: a picture twice as wide, seamless at both joins.
+        const QImage photo = QImage(shot(0)).convertToFormat(QImage::Format_RGB32);
+        const int w = photo.width(), h = photo.height();
+        std::vector<unsigned short> picture(size_t(2 * w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 2 * w; ++x) {
+                const QRgb c = photo.pixel(x < w ? x : 2 * w - 1 - x, y);
+                unsigned short* p = picture.data() + (size_t(y) * 2 * w + x) * 3;
+                p[0] = static_cast<unsigned short>(qRed(c) * 257);
+                p[1] = static_cast<unsigned short>(qGreen(c) * 257);
+                p[2] = static_cast<unsigned short>(qBlue(c) * 257);
+            }
+        HDRPanoramaView::SetPictureSource([&](int* width, int* height) -> const unsigned short* {
+            *width = 2 * w;
+            *height = h;
+            return picture.data();
+        });
+        {
+            HDRPanoramaView view;
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            qInfo("panorama viewer: view %d x %d, first frame %.2f ms, frame period %.2f ms",
+                  view.ViewSize().width(), view.ViewSize().height(), double(view.ViewLabel()->m_fFrameMs),
+                  double(view.FramePeriod()));
+            settle(2500);
+            QVERIFY(!view.ViewLabel()->pixmap().isNull());
+            QVERIFY(view.grab().save(m_Out + QStringLiteral("/panorama_viewer%1.png").arg(translator.Suffix())));
+            view.ExitButton()->click();
+        }
+        HDRPanoramaView::SetPictureSource({});
+    }
+
+    void pickers()
+    {
+        guitest::ScreenshotTranslator translator;
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* curve = new HDRPositionPicker(HDRPositionPicker::eSPLINE, QStringLiteral("Kurve"), &page,
+                                            HDRPositionPicker::eGRADATION);
+        curve->SetSplineMode(HDRPositionPicker::eGRADATION, 8);
+        auto* colour = new HDRPositionPicker(HDRPositionPicker::eCOLOR, QStringLiteral("Farbe"), &page);
+        colour->SetDefaultValue(200, 120, 40);
+        colour->ResetToDefaultValues(true);
+        auto* position = new HDRPositionPicker(HDRPositionPicker::ePOSITION, QStringLiteral("Mitte"), &page);
+        position->SetDefaultValue(0.3f, 0.6f, 0u);
+        position->ResetToDefaultValues(true);
+        for (QWidget* picker : {static_cast<QWidget*>(curve), static_cast<QWidget*>(colour),
+                                static_cast<QWidget*>(position)})
+            layout->addWidget(picker);
+        curve->UpdateDisplay();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        settle(500);
+        QVERIFY(page.grab().save(m_Out + QStringLiteral("/pickers%1.png").arg(translator.Suffix())));
+    }
+};
+
+NEVKO_REGISTER_QTEST(ToolWindowScreenshotTest)
+#include "toolwindows_screenshot_test.moc"
