@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/stencilpainter.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrexifdockwidget.h"
@@ -421,6 +422,9 @@ void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
     panels.fLuminanceG = IExposure::sm_Options.fLuminanceG;
     panels.fLuminanceB = IExposure::sm_Options.fLuminanceB;
     panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
+    // The stencils travel as a copy: a run on another thread never reads the window.
+    if (m_pStencilPainter)
+        panels.stencils = m_pStencilPainter->GetStencilRawData();
     preset->SetPanelSettings(panels);
     preset->SetAccordingExposureSeries(m_pExposureSeries);
 }

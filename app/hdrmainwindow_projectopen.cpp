@@ -256,6 +256,8 @@ bool HDRMainWindow::newProject()
         m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
     log.Step("ResetSubWindows()");

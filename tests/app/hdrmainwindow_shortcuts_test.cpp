@@ -25,7 +25,7 @@ namespace
 {
 
 const QStringList kToolWindowCalls = {
-    "CGeometryPainter::CreateShortcuts",  "CStencilPainter::CreateShortcuts",
+    "CGeometryPainter::CreateShortcuts",
     "HDRHistoryView::CreateShortcuts",    "CRawModule::CreateShortcuts",
     "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
