@@ -128,10 +128,12 @@ private slots:
                 QVERIFY(w.GetStencilData(i).fSrcPosRel != QPointF(0.5, 0.5));
 
             // Deleting slot 0 selects the last valid stencil.
+            SetNewSize(w, 0.01f);
+            QCOMPARE(v->AddStencil(QPointF(0.2, 0.8)), 3u);
             QVERIFY(v->Select(0));
             v->DeleteSelected();
-            QCOMPARE(w.GetNumStencils(), 2u);
-            QCOMPARE(v->SelectedIdx(), 1u);
+            QCOMPARE(w.GetNumStencils(), 3u);
+            QCOMPARE(v->SelectedIdx(), 2u);
             QVERIFY(qAbs(w.GetStencilData(0).fRadiusRel - 0.03f) < 5e-4f);
             ran = true;
         }));
