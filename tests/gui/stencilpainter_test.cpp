@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
+#include "engine/core/RZ_convert.h"
+#include "engine/paint/RZ_stencil.h"
 #include "gui/kit/GUI_slider.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/stencillabel.h"
@@ -188,6 +191,49 @@ private slots:
                 if (qAbs(w.GetStencilData(i).fDstPosRel.x() - 0.3) < 0.01)
                     old = i;
             QVERIFY(w.GetStencilData(old).fSrcPosRel != QPointF(0.75, 0.6));
+            ran = true;
+        }));
+        QVERIFY(ran);
+    }
+
+    // Pixmap 0 is what post-processing saves: the list copied in place, here with a source
+    // that overlaps the first stencil's destination; pixmap 1 stays the untouched picture,
+    // also with the variation view on.
+    void PixmapsShowTheSavedResultAndTheUntouchedPicture()
+    {
+        CStencilPainter w;
+        auto picture = NoisyPicture();
+        SStencilData a = Record(0.3, 0.4, 0.04f), b = Record(0.6, 0.6, 0.03f);
+        a.fSrcPosRel = QPointF(0.5, 0.45);
+        b.fSrcPosRel = QPointF(0.32, 0.42);  // reads where a writes
+        a.bFindBestMatch = b.bFindBestMatch = false;
+        w.SetStencilData(0, a);
+        w.SetStencilData(1, b);
+        auto argb = [](const std::vector<unsigned short>& p) {
+            std::vector<uint32_t> out(size_t(kW) * kH);
+            RZ_UI_ConvertRGB48toARGB8888(kW, kH, p.data(), out.data());
+            return out;
+        };
+        auto pixels = [](const QPixmap& pm) {
+            const QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+            std::vector<uint32_t> out(size_t(kW) * kH);
+            for (int y = 0; y < kH; ++y)
+                std::memcpy(&out[size_t(y) * kW], image.constScanLine(y), size_t(kW) * 4);
+            return out;
+        };
+        std::vector<unsigned short> saved = picture;
+        const SStencilRawData& raw = w.GetStencilRawData();
+        QCOMPARE(RZ_UI_StencilCopyAll(int(raw.uiCount), raw.fDstX, raw.fDstY, raw.fRadius, raw.fSrcX, raw.fSrcY, kW,
+                                      kH, saved.data(), saved.data()),
+                 0);
+        QVERIFY(saved != picture);
+        bool ran = false;
+        QVERIFY(WhileOpen(w, picture, [&] {
+            QVERIFY(pixels(w.GetPixmap(0)) == argb(saved));
+            w.OnEnableVariation(true);
+            QVERIFY(pixels(w.GetPixmap(0)) != argb(saved));
+            QVERIFY(pixels(w.GetPixmap(1)) == argb(picture));
+            QVERIFY(w.GetPixmap(2).isNull());
             ran = true;
         }));
         QVERIFY(ran);
