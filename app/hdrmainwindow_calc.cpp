@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/stencilpainter.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrexifdockwidget.h"
@@ -498,6 +499,9 @@ void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->FillOptimizerPanelSettings(panels);
     panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
+    // The stencils travel as a copy: a run on another thread never reads the window.
+    if (m_pStencilPainter)
+        panels.stencils = m_pStencilPainter->GetStencilRawData();
     preset->SetPanelSettings(panels);
     preset->SetAccordingExposureSeries(m_pExposureSeries);
 }

@@ -267,6 +267,8 @@ bool HDRMainWindow::newProject()
     // A new piece of work starts with the default panorama view.
     if (m_pPanoramaView)
         m_pPanoramaView->resetClicked();
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
     log.Step("ResetSubWindows()");

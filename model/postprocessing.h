@@ -34,6 +34,7 @@
 #include "engine/paint/RZ_speffects.h"
 #include "model/operatortypes.h"
 #include "model/programversion.h"
+#include "model/stencildata.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -65,17 +66,6 @@ enum EOptimizerKind {
     eOPT_COLOR = 3,    // "optimale Dynamik"
     eOPT_SHARPEN = 4,  // "optimale Schärfe"
     eOPT_KINDS = 5
-};
-
-// Stencils of the stencil window, as its raw data: up to 200, coordinates relative.
-constexpr int STENCIL_MAX = 200;
-struct SStencilRawData {
-    unsigned uiCount = 0;
-    float fDstX[STENCIL_MAX] = {};
-    float fDstY[STENCIL_MAX] = {};
-    float fSrcX[STENCIL_MAX] = {};
-    float fSrcY[STENCIL_MAX] = {};
-    float fRadius[STENCIL_MAX] = {};
 };
 
 // What a run reads of the post-processing dock's side panels, the options window and

@@ -10,10 +10,15 @@
 #include <new>
 #include <vector>
 
+#include "core/RZ_blur.h"
 #include "core/RZ_settings.h"
+#include "core/RZ_statistics.h"
 #include "core/RZ_system.h"
 #include "core/RZ_tasks.h"
 #include "core/RZ_zoom.h"
+#include "core/RZ_prepass.h"
+#include "frame/RZ_frame.h"
+#include "frame/RZ_subkernels.h"
 
 int32_t RZ_stencil_rgb[32768];
 
@@ -187,6 +192,60 @@ void RZ_task_StencilFindBestMatch(TaskFuncParams tp)
 
 }  // namespace
 
+namespace {
+
+// Pixel centres and half-width of one stencil; false when the disc reaches no pixel.
+struct SDiscPlace {
+    SDisc disc;
+    int dx0, dy0, sx0, sy0;
+};
+
+bool PlaceDisc(int width, int height, float destinationX, float destinationY, float radius,
+               float sourceX, float sourceY, SDiscPlace* place)
+{
+    place->disc = MakeDisc(width, height, radius);
+    const int R = place->disc.R;
+    return R >= 0 && CentrePixel(destinationX, width, R, &place->dx0) &&
+           CentrePixel(destinationY, height, R, &place->dy0) && CentrePixel(sourceX, width, R, &place->sx0) &&
+           CentrePixel(sourceY, height, R, &place->sy0);
+}
+
+// The soft copy of one placed disc; `source` holds the picture's rows from sourceRow0 on
+// (every row the disc reads).
+void CopyDisc(int width, int height, unsigned short* destination, const unsigned short* source,
+              int sourceRow0, const SDiscPlace& p)
+{
+    const SDisc& disc = p.disc;
+    // Offsets whose destination and source pixels both lie inside; the order of the
+    // remaining offsets is the plain scan order.
+    const int oxFrom = std::max({-disc.R, -p.dx0, -p.sx0});
+    const int oxTo = std::min({disc.R, width - 1 - p.dx0, width - 1 - p.sx0});
+    const int oyFrom = std::max({-disc.R, -p.dy0, -p.sy0});
+    const int oyTo = std::min({disc.R, height - 1 - p.dy0, height - 1 - p.sy0});
+    for (int oy = oyFrom; oy <= oyTo; ++oy) {
+        unsigned short* drow = destination + size_t(p.dy0 + oy) * width * 3;
+        const unsigned short* srow = source + size_t(p.sy0 + oy - sourceRow0) * width * 3;
+        for (int ox = oxFrom; ox <= oxTo; ++ox) {
+            const float d2 = float(ox * ox + oy * oy);
+            if (!(d2 < disc.r2))
+                continue;
+            const float t = d2 * disc.k;
+            const int G = int((1.0f - t * t) * 4096.0f);
+            unsigned short* d = drow + size_t(p.dx0 + ox) * 3;
+            const unsigned short* s = srow + size_t(p.sx0 + ox) * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                d[ch] = (unsigned short)(((4096 - G) * int(d[ch]) + G * int(s[ch])) >> 12);
+        }
+    }
+}
+
+bool ValidEntry(const float* dX, const float* dY, const float* sX, const float* sY, int i)
+{
+    return InUnitRange(dX[i]) && InUnitRange(dY[i]) && InUnitRange(sX[i]) && InUnitRange(sY[i]);
+}
+
+}  // namespace
+
 int RZ_UI_StencilCopy(int width, int height, unsigned short* destination,
                       const unsigned short* source, float destinationX, float destinationY,
                       float radius, float sourceX, float sourceY)
@@ -195,49 +254,57 @@ int RZ_UI_StencilCopy(int width, int height, unsigned short* destination,
         return -2;
     if (width <= 0 || height <= 0)
         return 0;
-    const SDisc disc = MakeDisc(width, height, radius);
-    int dx0, dy0, sx0, sy0;
-    if (disc.R < 0 || !CentrePixel(destinationX, width, disc.R, &dx0) ||
-        !CentrePixel(destinationY, height, disc.R, &dy0) || !CentrePixel(sourceX, width, disc.R, &sx0) ||
-        !CentrePixel(sourceY, height, disc.R, &sy0))
-        return 0;
-    // Offsets whose destination and source pixels both lie inside; the order of the
-    // remaining offsets is the plain scan order.
-    const int oxFrom = std::max({-disc.R, -dx0, -sx0});
-    const int oxTo = std::min({disc.R, width - 1 - dx0, width - 1 - sx0});
-    const int oyFrom = std::max({-disc.R, -dy0, -sy0});
-    const int oyTo = std::min({disc.R, height - 1 - dy0, height - 1 - sy0});
-    for (int oy = oyFrom; oy <= oyTo; ++oy) {
-        unsigned short* drow = destination + size_t(dy0 + oy) * width * 3;
-        const unsigned short* srow = source + size_t(sy0 + oy) * width * 3;
-        for (int ox = oxFrom; ox <= oxTo; ++ox) {
-            const float d2 = float(ox * ox + oy * oy);
-            if (!(d2 < disc.r2))
-                continue;
-            const float t = d2 * disc.k;
-            const int G = int((1.0f - t * t) * 4096.0f);
-            unsigned short* d = drow + size_t(dx0 + ox) * 3;
-            const unsigned short* s = srow + size_t(sx0 + ox) * 3;
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = (unsigned short)(((4096 - G) * int(d[ch]) + G * int(s[ch])) >> 12);
-        }
-    }
+    SDiscPlace place;
+    if (PlaceDisc(width, height, destinationX, destinationY, radius, sourceX, sourceY, &place))
+        CopyDisc(width, height, destination, source, 0, place);
     return 0;
 }
 
-void RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
-                          const float* radius, const float* sourceX, const float* sourceY,
-                          int width, int height, unsigned short* destination,
-                          const unsigned short* source)
+int RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
+                         const float* radius, const float* sourceX, const float* sourceY,
+                         int width, int height, unsigned short* destination,
+                         const unsigned short* source)
 {
-    if (count <= 0 || !destinationX || !destinationY || !radius || !sourceX || !sourceY)
-        return;
+    if (count <= 0)
+        return RZ_OK;
+    if (!destinationX || !destinationY || !radius || !sourceX || !sourceY || !destination || !source)
+        return RZ_ERR_NOBUFFER;
+    if (width <= 0 || height <= 0)
+        return RZ_OK;
+    // Rows that a valid stencil reads.
+    int rowFrom = height, rowTo = -1;
     for (int i = 0; i < count; ++i) {
-        if (InUnitRange(destinationX[i]) && InUnitRange(destinationY[i]) && InUnitRange(sourceX[i]) &&
-            InUnitRange(sourceY[i]))
-            RZ_UI_StencilCopy(width, height, destination, source, destinationX[i], destinationY[i], radius[i],
-                              sourceX[i], sourceY[i]);
+        SDiscPlace place;
+        if (!ValidEntry(destinationX, destinationY, sourceX, sourceY, i) ||
+            !PlaceDisc(width, height, destinationX[i], destinationY[i], radius[i], sourceX[i], sourceY[i],
+                       &place))
+            continue;
+        rowFrom = std::min(rowFrom, std::max(0, place.sy0 - place.disc.R));
+        rowTo = std::max(rowTo, std::min(height - 1, place.sy0 + place.disc.R));
     }
+    if (rowTo < rowFrom)
+        return RZ_OK;
+    // One picture: every stencil reads the rows as they were before the first write.
+    unsigned short* copy = nullptr;
+    const unsigned short* read = source;
+    int row0 = 0;
+    if (source == destination) {
+        const size_t values = size_t(rowTo - rowFrom + 1) * size_t(width) * 3;
+        copy = static_cast<unsigned short*>(RZ_FrameAlloc(values * sizeof(unsigned short)));
+        if (!copy)
+            return RZ_ERR_NOMEMORY;
+        std::memcpy(copy, source + size_t(rowFrom) * width * 3, values * sizeof(unsigned short));
+        read = copy;
+        row0 = rowFrom;
+    }
+    for (int i = 0; i < count; ++i) {
+        SDiscPlace place;
+        if (ValidEntry(destinationX, destinationY, sourceX, sourceY, i) &&
+            PlaceDisc(width, height, destinationX[i], destinationY[i], radius[i], sourceX[i], sourceY[i], &place))
+            CopyDisc(width, height, destination, read, row0, place);
+    }
+    RZ_FrameFree(copy);
+    return RZ_OK;
 }
 
 int RZ_StencilSetForbidden(int width, int height, unsigned char* mask, float x, float y, float radius)
@@ -294,10 +361,10 @@ int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
         }
     }
     const int w = int(sw), h = int(sh);
-    std::unique_ptr<unsigned short[]> reduced;
+    std::unique_ptr<unsigned short[], void (*)(void*)> reduced(nullptr, RZ_FrameFree);
     const unsigned short* work = picture;
     if (w != width || h != height) {
-        reduced.reset(new (std::nothrow) unsigned short[size_t(w) * h * 3]);
+        reduced.reset(static_cast<unsigned short*>(RZ_FrameAlloc(size_t(w) * h * 3 * sizeof(unsigned short))));
         if (!reduced) {
             *sourceX = *sourceY = -1.0f;
             return log(-1);
@@ -306,7 +373,8 @@ int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
                                  float(width), float(height), 0.0f, 0.0f, float(width), float(height));
         work = reduced.get();
     }
-    std::unique_ptr<unsigned char[]> forbidden(new (std::nothrow) unsigned char[size_t(w) * h]);
+    std::unique_ptr<unsigned char[], void (*)(void*)> forbidden(
+        static_cast<unsigned char*>(RZ_FrameAlloc(size_t(w) * h)), RZ_FrameFree);
     if (!forbidden) {
         *sourceX = *sourceY = -1.0f;
         return log(-1);
@@ -358,4 +426,137 @@ int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
     *sourceY = search.bestY[winner];
     winningError = search.bestError[winner];
     return log(0);
+}
+
+// ---- Variation view ---------------------------------------------------------------------
+
+namespace {
+
+struct SVariationPass {
+    const unsigned short* source;
+    const unsigned short* destination;  // the picture mixed into the map
+    unsigned short* map;
+    short* luminance;
+    int width, height;
+    int d;  // share of the map in 256ths
+};
+
+// Keeps the engine's cancel request aside for the lifetime of the scope, so that every
+// pass runs whole; a request set before or meanwhile is set again at the end.
+class CCancelHeldAside
+{
+public:
+    CCancelHeldAside() : m_request(RZ_UI_GetIsCalculatingCancelRequest())
+    {
+        RZ_UI_SetIsCalculatingCancelRequest(0);
+    }
+    ~CCancelHeldAside()
+    {
+        const int meanwhile = RZ_UI_GetIsCalculatingCancelRequest();
+        RZ_UI_SetIsCalculatingCancelRequest(m_request != 0 ? m_request : meanwhile);
+    }
+    CCancelHeldAside(const CCancelHeldAside&) = delete;
+    CCancelHeldAside& operator=(const CCancelHeldAside&) = delete;
+
+private:
+    int m_request;
+};
+
+// Rows 0 .. height over RZ_idealThreadCount bands; a band the pool refuses runs here.
+void RunRowBands(RZ_TaskFunc task, SVariationPass* pass)
+{
+    TaskFuncParams tp{};
+    tp.xfrom = 0;
+    tp.xto = pass->width;
+    tp.pdata1 = pass;
+    RZ_RunBands(task, &tp, pass->height, RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
+}
+
+}  // namespace
+
+void RZ_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams tp)
+{
+    const SVariationPass& v = *static_cast<const SVariationPass*>(tp.pdata1);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const unsigned short* s = v.source + size_t(y) * v.width * 3;
+        short* l = v.luminance + size_t(y) * v.width;
+        for (int x = 0; x < v.width; ++x, s += 3)
+            l[x] = short((int(s[0]) + 2 * int(s[1]) + int(s[2])) >> 3);
+    }
+}
+
+void RZ_MT_StencilCalcVariationToBuffer(TaskFuncParams tp)
+{
+    const SVariationPass& v = *static_cast<const SVariationPass*>(tp.pdata1);
+    const int w = v.width, h = v.height;
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const short* rows[3] = {v.luminance + size_t(std::max(y - 1, 0)) * w, v.luminance + size_t(y) * w,
+                                v.luminance + size_t(std::min(y + 1, h - 1)) * w};
+        const unsigned short* in = v.destination + size_t(y) * w * 3;
+        unsigned short* out = v.map + size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x) {
+            const int columns[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
+            const int l = rows[1][x];
+            int64_t sum = 0;
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    if (i == 1 && j == 1)
+                        continue;
+                    const int64_t diff = l - rows[j][columns[i]];
+                    sum += diff * diff;
+                }
+            const float q = std::sqrt(float(sum) * 1.1642243e-10f) * 65535.0f;
+            const int T = int(RZ_temp_table[std::min(int(q), 65535)]);
+            for (int ch = 0; ch < 3; ++ch)
+                out[x * 3 + ch] = (unsigned short)((T * v.d + int(in[x * 3 + ch]) * (256 - v.d)) >> 8);
+        }
+    }
+}
+
+int RZ_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source,
+                                       unsigned short* destination, float intensity)
+{
+    if (!source || !destination)
+        return RZ_ERR_NOBUFFER;
+    if (width <= 0 || height <= 0)
+        return RZ_OK;
+    const size_t pixels = size_t(width) * size_t(height);
+    short* luminance = static_cast<short*>(RZ_FrameAlloc(pixels * sizeof(short)));
+    if (!luminance)
+        return RZ_ERR_NOMEMORY;
+    // The map is made beside the destination, so that a failure leaves it unchanged.
+    unsigned short* map = static_cast<unsigned short*>(RZ_FrameAlloc(pixels * 3 * sizeof(unsigned short)));
+    if (!map) {
+        RZ_FrameFree(luminance);
+        return RZ_ERR_NOMEMORY;
+    }
+    CCancelHeldAside cancel;
+    SVariationPass pass{source, destination, map, luminance, width, height, 0};
+    RunRowBands(RZ_TaskPre2_StencilCalcVariationToBuffer, &pass);
+
+    RZ_Params blur{};
+    blur.p[0][0] = 6.0f;
+    blur.p[1][0] = 2.0f;
+    int rc = RZ_BlurSignedShortBuffer(width, height, luminance, luminance, 2, 2, &blur);
+    if (rc == RZ_OK) {
+        RZ_PrePass_StencilVariation(intensity);
+        pass.d = int(256.0f * (0.96f + 0.04f * intensity));
+        RunRowBands(RZ_MT_StencilCalcVariationToBuffer, &pass);
+    }
+    RZ_FrameFree(luminance);
+    if (rc == RZ_OK) {
+        // Stretch to the full range between the map's darkest and brightest luminance.
+        RZ_Params stretch{};
+        RZ_UI_GetLuminanzConvRGB(&stretch.lumr, &stretch.lumg, &stretch.lumb);
+        stretch.previewscalingfactor = 1.0f;
+        stretch.kernel_exponent = RZ_UI_GetKernelExponent();
+        stretch.loopstep = RZ_UI_GetLoopstep();
+        RZ_UI_GetMinMaxLuminance(map, &stretch.lummin, &stretch.lummax, float(width), float(height));
+        stretch.p[0][0] = 0.0f;
+        stretch.p[0][1] = 100.0f;
+        rc = RZ_CallSubKernel("RZ_calcPixelautomaticbwpoint", unsigned(width), unsigned(height), map,
+                              destination, 6, 6, &stretch);
+    }
+    RZ_FrameFree(map);
+    return rc;
 }

@@ -33,13 +33,17 @@ int RZ_UI_StencilCopy(int width, int height, unsigned short* destination,
 
 // Copies the stencils 0 .. count - 1 in this order with RZ_UI_StencilCopy, each only when
 // its destination and source coordinates all lie in [0, 1] (NaN fails); the radius is
-// passed on unchecked. Nothing happens for count <= 0 or a null array or picture. With
-// one picture as destination and source a later stencil sees the earlier ones' result.
-// Allocates nothing; calling thread only.
-void RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
-                          const float* radius, const float* sourceX, const float* sourceY,
-                          int width, int height, unsigned short* destination,
-                          const unsigned short* source);
+// passed on unchecked. Nothing happens for count <= 0 or a null array or picture.
+// When destination and source are one picture, the rows every valid source disc reaches
+// are copied first and every stencil reads that copy: the result is the same as copying
+// from an untouched copy of the picture, so a source overlapping an earlier stencil's
+// destination takes the original pixels. Result 0; -1 when that copy cannot be allocated
+// (the picture is then unchanged); -2 for a null array or picture. Allocates the copy
+// (RZ_FrameAlloc) only for one picture; calling thread only.
+int RZ_UI_StencilCopyAll(int count, const float* destinationX, const float* destinationY,
+                         const float* radius, const float* sourceX, const float* sourceY,
+                         int width, int height, unsigned short* destination,
+                         const unsigned short* source);
 
 // Marks the disc of radius x min(width, height) pixels around (x, y) as forbidden (byte 1)
 // in a mask of width x height bytes: pixel offsets (ox, oy) with ox² < r² - oy² (strict),
@@ -61,9 +65,32 @@ int RZ_StencilSetForbidden(int width, int height, unsigned char* mask, float x, 
 // Results: 0 found; -1 no memory for the forbidden mask (or the reduced copy), outputs -1;
 // -2 a missing array or output, or index outside 0 .. count - 1, nothing written; -3 the
 // searched destination lies outside [0, 1] (outputs -1) or no position qualifies (outputs
-// -1 / working width and -1 / working height). Allocates width x height bytes (plus the
+// -1 / working width and -1 / working height). Allocates width x height bytes through RZ_FrameAlloc (plus the
 // reduced copy below quality 1). One search at a time; callers hold the launch guard.
 int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
                                const float* destinationY, const float* radius, int width,
                                int height, const unsigned short* picture, float* sourceX,
                                float* sourceY, float quality);
+
+// Variation view: turns the picture into a grey map of local detail in which dust specks
+// and scratches stand out. Luminance (R + 2G + B) >> 3 of the source, blurred (two box
+// passes of half-width 3); per pixel q = root-mean-square difference to its eight
+// neighbours (border pixels repeat), normalised to 0..65535 and shaped by the tone curve
+// x^(2 (0.8 - 0.5 intensity)) (RZ_temp_table); each destination channel becomes
+// (T d + channel (256 - d)) >> 8 with d = trunc(256 (0.96 + 0.04 intensity)) (245 at 0,
+// 256 at 1). The result is stretched to the full range by RZ_calcPixelautomaticbwpoint
+// (run as a sub-kernel) between the map's minimum and maximum luminance. Source and
+// destination may be one picture. The whole map is made even under a cancel request (the
+// request is held aside while the view runs and set again afterwards).
+// Result 0; -1 when working memory cannot be had; -2 for a null picture; in both cases
+// the destination is unchanged. Allocates width x height x 8 bytes (RZ_FrameAlloc) plus
+// the blur's and the stretch's working memory. One pass at a time (RZ_temp_table and the
+// task records are shared); callers hold the launch guard.
+int RZ_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* source,
+                                       unsigned short* destination, float intensity);
+
+// Row tasks of the variation view (rows yfrom .. yto - 1 of its pass record in pdata1):
+// the luminance rows, and the map rows mixed into the destination.
+struct TaskFuncParams;
+void RZ_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams tp);
+void RZ_MT_StencilCalcVariationToBuffer(TaskFuncParams tp);

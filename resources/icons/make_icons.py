@@ -1047,6 +1047,66 @@ for _level, _suffix in enumerate(["ImportanceAll", "Importance1", "Importance2",
         PP_DOCK_ICONS["FilterListTM_" + _suffix] = pp_importance_icon(_level, True)
 
 
+# ---- Stencil window -----------------------------------------------------------------------
+
+STENCIL_RING = (235, 235, 235, 255)
+STENCIL_SOURCE = (120, 180, 235, 255)
+STENCIL_RED = (215, 70, 60, 255)
+STENCIL_GREEN = (80, 175, 90, 255)
+
+
+def stencil_pair(u, v, extra=None):
+    # A destination ring on the right and a dashed-looking source disc on the left, joined.
+    layers = [(sd_segment(u, v, 0.30, 0.62, 0.62, 0.40, 0.06), STENCIL_RING),
+              (abs(sd_circle(u, v, 0.66, 0.38, 0.22)) - 0.05, STENCIL_RING, OUTLINE),
+              (sd_circle(u, v, 0.28, 0.66, 0.16), STENCIL_SOURCE, OUTLINE)]
+    return paint(u, v, layers + (extra or []))
+
+
+def stencil_variation_icon(u, v):
+    # Dark ground with bright specks and a scratch: the variation view.
+    ground = sd_round_box(u, v, 0.08, 0.08, 0.92, 0.92, 0.08)
+    specks = min(sd_circle(u, v, 0.30, 0.32, 0.07), sd_circle(u, v, 0.70, 0.66, 0.06),
+                 sd_segment(u, v, 0.22, 0.78, 0.60, 0.24, 0.03))
+    return paint(u, v, [(ground, (40, 40, 44, 255), OUTLINE), (specks, STENCIL_RING)])
+
+
+def stencil_new_icon(u, v):
+    plus = min(sd_segment(u, v, 0.78, 0.62, 0.78, 0.94, 0.07), sd_segment(u, v, 0.62, 0.78, 0.94, 0.78, 0.07))
+    return stencil_pair(u, v, [(plus, STENCIL_GREEN, OUTLINE)])
+
+
+def stencil_cross(u, v):
+    return min(sd_segment(u, v, 0.64, 0.64, 0.92, 0.92, 0.07), sd_segment(u, v, 0.92, 0.64, 0.64, 0.92, 0.07))
+
+
+def stencil_recalc_icon(u, v):
+    arc = sd_arc(u, v, 0.50, 0.50, 0.34, 0.08, 30, 320)
+    head = sd_polygon(u, v, [(0.74, 0.18), (0.92, 0.36), (0.70, 0.40)])
+    return paint(u, v, [(min(arc, head), STENCIL_SOURCE, OUTLINE), (sd_circle(u, v, 0.5, 0.5, 0.12), STENCIL_RING)])
+
+
+def stencil_best_match_icon(u, v):
+    # A source disc under a magnifier.
+    lens = abs(sd_circle(u, v, 0.42, 0.42, 0.24)) - 0.05
+    grip = sd_segment(u, v, 0.60, 0.60, 0.88, 0.88, 0.08)
+    return paint(u, v, [(sd_circle(u, v, 0.42, 0.42, 0.14), STENCIL_SOURCE), (min(lens, grip), STENCIL_RING, OUTLINE)])
+
+
+STENCIL_ICONS = {
+    "StencilShowVariation": stencil_variation_icon,
+    "StencilActive": stencil_pair,
+    "StencilShowSources": lambda u, v: paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.30), STENCIL_SOURCE, OUTLINE),
+                                                   (sd_circle(u, v, 0.5, 0.5, 0.10), STENCIL_RING)]),
+    "StencilNew": stencil_new_icon,
+    "StencilRecalcAll": stencil_recalc_icon,
+    "StencilDeleteAll": lambda u, v: stencil_pair(u, v, [(stencil_cross(u, v), STENCIL_RED, OUTLINE),
+                                                         (stencil_cross(u - 0.5, v), STENCIL_RED, OUTLINE)]),
+    "StencilBestMatch": stencil_best_match_icon,
+    "StencilDelete": lambda u, v: stencil_pair(u, v, [(stencil_cross(u, v), STENCIL_RED, OUTLINE)]),
+}
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -1224,6 +1284,7 @@ ICONS.update(OPTIMIZER_ICONS)
 ICONS.update(PICKER_ICONS)
 ICONS.update(HISTORY_ICONS)
 ICONS.update(PANORAMA_ICONS)
+ICONS.update(STENCIL_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

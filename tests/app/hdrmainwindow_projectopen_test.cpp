@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "gui/stencilpainter.h"
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/frame/RZ_colormap.h"
@@ -140,6 +141,25 @@ private slots:
         QCOMPARE(st_sizey, 0);
         QVERIFY(!st_lumpic && !st_colmap2);
         QVERIFY(!f.w()->m_pExposureSeries);
+    }
+
+    // A new project empties the stencil window and resets its switches.
+    void stencilsAreCleared()
+    {
+        CProjectFixture f(&m_Window);
+        f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(false);
+        CStencilPainter* stencils = f.w()->m_pStencilPainter;
+        QVERIFY(stencils);
+        SStencilData d;
+        d.fDstPosRel = QPointF(0.3, 0.4);
+        stencils->SetStencilData(0, d);
+        stencils->SetStencilData(1, d);
+        stencils->OnShowSources(true);
+        QCOMPARE(stencils->GetNumStencils(), 2u);
+        QVERIFY(f.w()->newProject());
+        QCOMPARE(stencils->GetNumStencils(), 0u);
+        QVERIFY(!stencils->ShowSources());
     }
 
     void saveQuestion_data()

@@ -26,8 +26,7 @@ namespace
 {
 
 const QStringList kToolWindowCalls = {
-    "CGeometryPainter::CreateShortcuts",  "CStencilPainter::CreateShortcuts",
-    "CRawModule::CreateShortcuts",
+    "CGeometryPainter::CreateShortcuts",  "CRawModule::CreateShortcuts",
     "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_settings.h"
+#include "engine/paint/RZ_stencil.h"
 #include "model/usertextures.h"
 #include "usertexturetestsupport.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -175,6 +177,45 @@ TEST(UserTextureEdges, StencilCopyTouchesOnlyTheSeams)
     EXPECT_GT(changedTop, 175);
     EXPECT_NE(at(t, side / 2, 0), at(o, side / 2, 0));  // the closed seam centres
     EXPECT_NE(at(t, side - 1, side / 2), at(o, side - 1, side / 2));
+}
+
+// The stencil edge mode applies its stencils in one picture; every stencil reads the
+// picture as it was before the pass, exactly as a copy from a snapshot.
+TEST(UserTextureEdges, StencilPassEqualsACopyFromASnapshot)
+{
+    constexpr int side = 128;
+    Picture original(size_t(side) * side * 3);
+    uint32_t seed = 9;
+    for (size_t i = 0; i < original.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        original[i] = uint16_t((i / 3 % side) * 200 + ((seed >> 16) & 4095));
+    }
+    Picture t = original, w(t.size());
+    UserTextureStencilMatch(t.data(), w.data(), 0.1f, side);
+
+    // The same passes written out, each copy reading a snapshot.
+    Picture e = original, work(e.size()), snapshot;
+    constexpr int kMax = 200;
+    float dx[kMax], dy[kMax], r[kMax], sx[kMax], sy[kMax];
+    std::fill_n(sx, kMax, -1.f);
+    std::fill_n(sy, kMax, -1.f);
+    UserTextureHalfShift(e.data(), work.data(), true, true, side);
+    const int count = UserTextureStencilLayout(0.1f, dx, dy, r);
+    for (int i = 0; i < count; ++i)
+        RZ_MT_StencilFindBestMatch(count, i, dx, dy, r, side, side, work.data(), &sx[i], &sy[i], 1.0f);
+    snapshot = work;
+    RZ_UI_StencilCopyAll(count, dx, dy, r, sx, sy, side, side, work.data(), snapshot.data());
+    UserTextureHalfShift(work.data(), e.data(), true, true, side);
+    for (bool columns : {false, true}) {
+        UserTextureHalfShift(e.data(), work.data(), columns, !columns, side);
+        float x = 0.5f, y = 0.5f, radius = 0.1f, cx = -1.f, cy = -1.f;
+        RZ_MT_StencilFindBestMatch(1, 0, &x, &y, &radius, side, side, work.data(), &cx, &cy, 1.0f);
+        snapshot = work;
+        RZ_UI_StencilCopyAll(1, &x, &y, &radius, &cx, &cy, side, side, work.data(), snapshot.data());
+        UserTextureHalfShift(work.data(), e.data(), columns, !columns, side);
+    }
+    EXPECT_TRUE(t == e);
+    EXPECT_FALSE(t == original);
 }
 
 TEST(UserTextureEdges, BrightnessMatchingRestoresThePanoramaMode)

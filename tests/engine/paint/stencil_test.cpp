@@ -74,14 +74,15 @@ TEST(StencilCopy, BorderDiscIsClippedAndNeverWraps)
     EXPECT_EQ(At(dst2, w, 20, 20), 0);      // source (40, 20) lies outside
 }
 
-TEST(StencilCopy, ListSkipsOutOfRangeEntriesAndChainsInOrder)
+TEST(StencilCopy, ListSkipsOutOfRangeEntriesAndReadsTheUntouchedPicture)
 {
     const int w = 50, h = 50;
     Picture16 pic = FlatPicture(w, h, 100, 100, 100);
     pic[(size_t(10) * w + 10) * 3] = 60000;  // a marked pixel at (10, 10)
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    // 0: (10,10) -> (25,25); 1: (25,25) -> (40,40) sees the result of 0; 2 and 3 lie
-    // outside [0, 1] and are skipped; 4: radius 0 at (5, 45) from (10, 10).
+    // 0: (10,10) -> (25,25); 1: (25,25) -> (40,40) reads (25, 25) as it was before the
+    // list (one picture as source and destination); 2 and 3 lie outside [0, 1] and are
+    // skipped; 4: radius 0 at (5, 45) from (10, 10).
     const float dX[] = {0.5f, 0.8f, 1.2f, nan, 0.1f};
     const float dY[] = {0.5f, 0.8f, 0.2f, 0.2f, 0.9f};
     const float rad[] = {0.f, 0.f, 0.f, 0.f, 0.f};
@@ -89,12 +90,12 @@ TEST(StencilCopy, ListSkipsOutOfRangeEntriesAndChainsInOrder)
     const float sY[] = {0.2f, 0.5f, 0.2f, 0.2f, 0.2f};
     RZ_UI_StencilCopyAll(5, dX, dY, rad, sX, sY, w, h, pic.data(), pic.data());
     EXPECT_EQ(At(pic, w, 25, 25), 60000);
-    EXPECT_EQ(At(pic, w, 40, 40), 60000);
+    EXPECT_EQ(At(pic, w, 40, 40), 100);
     EXPECT_EQ(At(pic, w, 5, 45), 60000);
     int marked = 0;
     for (size_t i = 0; i < pic.size(); i += 3)
         marked += pic[i] == 60000;
-    EXPECT_EQ(marked, 4);
+    EXPECT_EQ(marked, 3);
     RZ_UI_StencilCopyAll(1, dX, nullptr, rad, sX, sY, w, h, pic.data(), pic.data());  // no crash
 }
 
