@@ -147,6 +147,12 @@ std::uint32_t Le32(const QByteArray& head, int at)
     return Le16(head, at) | static_cast<std::uint32_t>(Le16(head, at + 2)) << 16;
 }
 
+// Offset of a TGA file's picture data: its header, image ID and colour map come first.
+std::uint64_t TgaPixelStart(const QByteArray& head)
+{
+    return 18 + Byte(head, 0) + std::uint64_t(Le16(head, 5)) * ((Byte(head, 7) + 7u) / 8u);
+}
+
 // Bytes of the encoded data of a PCX file that its run lengths cover, walked from the
 // end of its header; true when they reach the `needed` bytes of its picture.
 bool PcxRunsComplete(FILE* file, std::uint64_t needed)
@@ -179,6 +185,38 @@ bool PcxRunsComplete(FILE* file, std::uint64_t needed)
         if (decoded >= needed && !valueDue)
             return true;
     }
+}
+
+// True when the run-length packets of a TGA file, walked from `start` (the end of its
+// header, ID and colour map), cover `pixels` pixels of `pixelBytes` bytes each within its
+// `fileBytes`. FreeImage's reader cannot tell: near the end it seeks back and reads the
+// tail again, so a file cut after whole raw packets never gives it an empty read, and the
+// stale bytes in its cache fill the missing rows.
+bool TgaRunsComplete(FILE* file, std::uint64_t fileBytes, std::uint64_t start, std::uint64_t pixelBytes,
+                     std::uint64_t pixels)
+{
+    // The packet headers are read through a window of the file, refilled where the next
+    // one lies outside it (one read per window, not one per packet).
+    unsigned char window[65536];
+    std::uint64_t windowStart = 0, windowBytes = 0;
+    std::uint64_t at = start, decoded = 0;
+    while (decoded < pixels) {
+        if (at >= fileBytes)
+            return false;
+        if (at < windowStart || at >= windowStart + windowBytes) {
+            if (std::fseek(file, static_cast<long>(at), SEEK_SET) != 0)
+                return false;
+            windowStart = at;
+            windowBytes = std::fread(window, 1, sizeof(window), file);
+            if (windowBytes == 0)
+                return false;
+        }
+        const unsigned packet = window[at - windowStart];
+        const std::uint64_t count = (packet & 0x7Fu) + 1u;
+        at += 1 + ((packet & 0x80u) ? pixelBytes : count * pixelBytes);
+        decoded += count;
+    }
+    return at <= fileBytes;
 }
 
 // The reason given for a decode that read past the end of its file.
@@ -347,7 +385,7 @@ std::uint64_t MinimumFileBytes(int format, const QByteArray& head, unsigned widt
     case FIF_TARGA: {
         const unsigned type = Byte(head, 2);
         const std::uint64_t pixelBytes = (Byte(head, 16) + 7u) / 8u;
-        const std::uint64_t start = 18 + Byte(head, 0) + std::uint64_t(Le16(head, 5)) * ((Byte(head, 7) + 7u) / 8u);
+        const std::uint64_t start = TgaPixelStart(head);
         if (type >= 9 && type <= 11)  // a run packet: one count byte and one pixel for up to 128 pixels
             return start + (pixels + 127) / 128 * (1 + pixelBytes);
         return start + pixels * pixelBytes;
@@ -479,6 +517,13 @@ FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,
             return false;
         }
         if (format == FIF_PCX && !PcxRunsComplete(watched.file, std::uint64_t(Le16(head, 66)) * Byte(head, 65) * h)) {
+            refusal = kEndsInsideData;
+            return false;
+        }
+        const unsigned tgaType = Byte(head, 2);
+        if (format == FIF_TARGA && tgaType >= 9 && tgaType <= 11 &&
+            !TgaRunsComplete(watched.file, fileBytes, TgaPixelStart(head), (Byte(head, 16) + 7u) / 8u,
+                             std::uint64_t(Le16(head, 12)) * Le16(head, 14))) {
             refusal = kEndsInsideData;
             return false;
         }

@@ -53,7 +53,8 @@ enum EDecodeProblem : std::uint32_t {
 // A picture is believed only when the file can hold it: a header whose picture needs more
 // bytes than the file has (MinimumFileBytes) is refused, and a whole decode is checked so
 // before it starts; a decode that read past the end of the file (the reader asked for
-// bytes and got none), or reports truncated data, is refused. Those refusals, and a decode
+// bytes and got none), whose PCX or RLE TGA run lengths end before the picture does, or
+// that reports truncated data, is refused. Those refusals, and a decode
 // that ran out of memory, set `problem` (may be null) and add the reason to `warnings`.
 // Returns the bitmap (caller unloads) or null.
 FIBITMAP* DecodeImage(int file, int format, int flags, int qtAllocationLimitMB,

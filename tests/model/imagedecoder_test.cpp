@@ -578,6 +578,44 @@ TEST_F(ImageDecoder, FilesCutInHalfAreRefusedAsIncomplete)
     }
 }
 
+// An RLE TGA stored in raw packets only (ImageMagick's writer does so for a noisy picture)
+// and cut anywhere inside its data is refused, through the decoder and in-process: FreeImage's
+// reader re-reads the file's tail near its end, gets no empty read and fills the missing
+// pixels from its stale cache, so only the walk of the packets tells. The whole file loads.
+TEST_F(ImageDecoder, RleTargaOfRawPacketsCutShortIsRefused)
+{
+    const QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/decoder/rle_raw_packets.tga"));
+    ASSERT_EQ(bytes.size(), 4658);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString whole = dir.filePath(QStringLiteral("whole.tga"));
+    ASSERT_TRUE(WriteBytes(whole, bytes));
+    const struct {
+        const char* file;
+        int bytes;
+    } cuts[] = {{"half.tga", 4658 / 2}, {"lastpixel.tga", 4658 - 3}, {"lastbyte.tga", 4658 - 1}};
+    for (EDecodeMode mode : {EDecodeMode::Helper, EDecodeMode::InProcess}) {
+        SetDecodeMode(mode);
+        SCOPED_TRACE(mode == EDecodeMode::Helper ? "decoder" : "in-process");
+        FIBITMAP* b = LoadImageToFiBitmap(whole);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(b), 48u);
+        EXPECT_EQ(FreeImage_GetHeight(b), 32u);
+        FreeImage_Unload(b);
+        for (const auto& cut : cuts) {
+            SCOPED_TRACE(cut.file);
+            const QString name = QString::fromLatin1(cut.file);
+            ASSERT_TRUE(WriteBytes(dir.filePath(name), bytes.left(cut.bytes)));
+            modeltest::ProgressCapture progress;
+            EXPECT_EQ(LoadImageToFiBitmap(dir.filePath(name)), nullptr);
+            const QStringList errors = ErrorsNaming(progress, name);
+            ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(errors[0], QStringLiteral("Datei unvollständig oder beschädigt (the file ends inside its picture "
+                                                "data): ") + name);
+        }
+    }
+}
+
 // Files that hold a header and no picture are refused at their header read, naming the
 // file and the bytes missing, before any decode takes the picture's memory.
 TEST_F(ImageDecoder, HeaderOnlyFilesAreRefusedBeforeTheirDecode)
