@@ -112,8 +112,11 @@ void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b, const char* what)
 QString WriteSource(const QString& convert, const QTemporaryDir& dir, const QString& size, const QString& pattern)
 {
     const QString source = dir.filePath(QStringLiteral("source.png"));
+    // A fixed seed: random patterns ("plasma:") give the same picture on every run, so a
+    // result never depends on the draw.
     const int code = QProcess::execute(
-        convert, {QStringLiteral("-size"), size, pattern, QStringLiteral("-depth"), QStringLiteral("8"), source});
+        convert, {QStringLiteral("-seed"), QStringLiteral("1"), QStringLiteral("-size"), size, pattern,
+                  QStringLiteral("-depth"), QStringLiteral("8"), source});
     return code == 0 ? source : QString();
 }
 
