@@ -435,13 +435,14 @@ private slots:
         QCOMPARE(f.host.textureSlider, set.sliders[2]);
         QCOMPARE(set.sliders[2]->value(), before);
         QCOMPARE(moved.size(), 0);
+        QCoreApplication::processEvents();  // slider runs come from the event loop
         QCOMPARE(f.reruns, 0);
         const int chosen = set.sliders[2]->minimum() + (before == set.sliders[2]->minimum() ? 1 : 0);
         f.host.texture = chosen;
         emit third->pressed();
         QCOMPARE(set.sliders[2]->value(), chosen);
         QCOMPARE(moved.size(), 1);
-        QCOMPARE(f.reruns, 1);
+        QTRY_COMPARE(f.reruns, 1);
         // A sender that is no slider's button opens nothing.
         f.host.textureSlider = nullptr;
         QPushButton stray;
