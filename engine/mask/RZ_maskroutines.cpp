@@ -19,8 +19,11 @@ constexpr int kDetailTableSize = 524288;
 constexpr int kMaxNormaliseBands = 32;
 
 // The detail table: entry i = (int)((i / 2^19)^k x 65535) for the exponent of the last
-// rebuild; zeros before the first. Private to the mask routines.
+// rebuild; zeros before the first. Private to the mask routines. A rebuild for the exponent
+// the table already holds is skipped: its 2^19 powers are the same numbers again.
 int32_t s_detailTable[kDetailTableSize];
+bool s_detailTableBuilt = false;
+float s_detailTableExponent = 0.0f;
 
 struct MaskV : TaskParamsV {
     uint16_t* mask;
@@ -284,8 +287,12 @@ void RZ_Mask_CalcDetailMask(int rebuild, int tasks, int width, int height,
     if (rebuild != 0) {
         s_v.slider = 0.99f * slider;
         s_v.exponent = 0.8f - 0.799f * sqrtf(s_v.slider);
-        RZ_RunBands(RZ_MaskTable_TaskPre_Details_opt, &TaskParams, kDetailTableSize,
-                    RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
+        if (!s_detailTableBuilt || !(s_detailTableExponent == s_v.exponent)) {
+            RZ_RunBands(RZ_MaskTable_TaskPre_Details_opt, &TaskParams, kDetailTableSize,
+                        RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
+            s_detailTableBuilt = true;
+            s_detailTableExponent = s_v.exponent;
+        }
     }
     s_v.add = add;
     s_v.invert = invert;

@@ -32,16 +32,24 @@ struct LocalV : RZ_FrameWindowV {
 TaskFuncParams TaskParams;
 LocalV s_v;
 
+// The contrast curve t^(4t + 1) of every 16-bit value: the same 65536 powers in every run,
+// so the first complete Pre1 pass keeps them and later passes copy them into
+// RZ_temp3_table (which other kernels overwrite between runs).
+float s_contrastCurve[65536];
+bool s_contrastCurveReady = false;
+
 void RZ_TaskPre1_calcPixelLocalContrast(TaskFuncParams tp)
 {
     const LocalV& v = *static_cast<const LocalV*>(tp.pv);
     const float* c = v.curve;
     RZ_cubicSplineTable(tp.yfrom, tp.yto, RZ_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
                         c[5], c[7], c[9], c[11]);
-    if (v.contrastTable)
+    if (v.contrastTable && s_contrastCurveReady)
+        std::memcpy(RZ_temp3_table + tp.yfrom, s_contrastCurve + tp.yfrom, sizeof(float) * (size_t)(tp.yto - tp.yfrom));
+    else if (v.contrastTable)
         for (int i = tp.yfrom; i < tp.yto; ++i) {
             const float t = (float)i * K;
-            RZ_temp3_table[i] = RZ_pow(t, 4.0f * t + 1.0f);
+            s_contrastCurve[i] = RZ_temp3_table[i] = RZ_pow(t, 4.0f * t + 1.0f);
         }
     const float eps = 10.0f * 0.001f;
     RZ_FrameFillSignedTable(RZ_temp4_table, tp.yfrom, tp.yto, [eps](int, float x) { return 1.0f / (x + eps); });
@@ -293,8 +301,10 @@ int RunLocalContrast(unsigned width, unsigned height, unsigned short* source, un
     std::memcpy(s_v.curve, params->p[ms.curveRow], sizeof(s_v.curve));
     if (RZ_FramePrepareWindow(&s_v) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    const bool tables = RZ_FramePre1Pass(RZ_TaskPre1_calcPixelLocalContrast, &TaskParams) &&
-                        RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius);
+    const bool curves = RZ_FramePre1Pass(RZ_TaskPre1_calcPixelLocalContrast, &TaskParams);
+    if (curves)
+        s_contrastCurveReady = true;
+    const bool tables = curves && RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius);
     C_AddMessage(category, progressstart + 0.5f * progressdelta);
     if (RZ_FramePrepareLayer(&s_v, ms.comboRow, ms.geometryRow) != RZ_OK) {
         RZ_FrameReleaseWindow(&s_v);
