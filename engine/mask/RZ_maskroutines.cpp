@@ -116,14 +116,30 @@ void RZ_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams tp)
     v.bandmax[tp.taskidx] = hi;
 }
 
-void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
+namespace {
+
+// The stretch of every value lo .. hi, index v - lo: 4 x RZ_MaskStretchQuotient(v, lo, hi - lo).
+// Filled per normalisation in bands; the mask pass then reads it instead of dividing.
+uint16_t s_stretch[65536];
+
+void StretchTableTask(TaskFuncParams tp)
 {
     const MaskV& v = Rec(tp);
     const int lo = v.lo, range = v.hi - v.lo;
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        s_stretch[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(lo + i, lo, range));
+}
+
+}  // namespace
+
+void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskV& v = Rec(tp);
+    const uint16_t* stretch = s_stretch - v.lo;
     uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
     const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
     for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(m[i], lo, range));
+        m[i] = stretch[m[i]];
 }
 
 void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* params)
@@ -148,6 +164,8 @@ void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* p
         return;
     s_v.lo = lo;
     s_v.hi = hi;
+    // Every mask value lies in lo .. hi (they are its minimum and maximum).
+    RZ_RunBands(StretchTableTask, &TaskParams, hi - lo + 1, RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
     Bands(RZ_Mask_TaskPreNorm_calcPixelMask, height, BandCount());
 }
 
