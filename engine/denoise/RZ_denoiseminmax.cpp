@@ -9,6 +9,10 @@
 #include "frame/RZ_frame.h"
 #include "frame/RZ_maskdetail.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 struct MinMaxV : TaskParamsV {
@@ -70,6 +74,58 @@ inline float Factor(const MinMaxV& v, int x, int y, float k, float b, bool* comp
     return (1.0f - b) + b * ((float)sum * RZ_temp_table[c] * I + H);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_MINMAX_WIDE 1
+
+// The reduced task's blend factors (1 - wm) + wm x Factor of the eight interior pixels
+// x .. x + 7 (columns 1 .. width - 2) of row y at once, one pixel a vector lane (AVX2):
+// each lane takes the same branch results and does the same single-precision steps in the
+// same order as Factor and the reduced row, so the factors are the same bit for bit.
+__attribute__((target("avx2"))) void ReducedFactors8(const MinMaxV& v, int x, int y, float k, float b,
+                                                     float* factor)
+{
+    const int w = v.width;
+    const uint16_t* row = v.lum + (size_t)y * (size_t)w;
+    const uint16_t* rows[3] = {y > 0 ? row - w : row, row, y + 1 < v.height ? row + w : row};
+    __m256i mx = _mm256_setzero_si256(), mn = _mm256_set1_epi32(65535), sum = _mm256_setzero_si256();
+    for (const uint16_t* r : rows)
+        for (int c = -1; c <= 1; ++c) {
+            const __m256i n = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x + c)));
+            mx = _mm256_max_epi32(mx, n);
+            mn = _mm256_min_epi32(mn, n);
+            sum = _mm256_add_epi32(sum, n);
+        }
+    const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256 H = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(mx, mn)),
+                                           _mm256_set1_ps(RZ_FRAME_TOFLOAT)),
+                             _mm256_set1_ps(k));
+    const __m256 capped = _mm256_cmp_ps(H, one, _CMP_GT_OQ);
+    const __m256 I = _mm256_blendv_ps(_mm256_sub_ps(one, H), _mm256_setzero_ps(), capped);
+    H = _mm256_blendv_ps(H, one, capped);
+    const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_i32gather_ps(RZ_temp_table, c, 4)), I);
+    __m256 m = _mm256_add_ps(_mm256_set1_ps(1.0f - b), _mm256_mul_ps(_mm256_set1_ps(b), _mm256_add_ps(t, H)));
+    // A black pixel or a flat neighbourhood gives no factor (1).
+    const __m256i flat = _mm256_or_si256(_mm256_cmpeq_epi32(c, _mm256_setzero_si256()), _mm256_cmpeq_epi32(mx, mn));
+    m = _mm256_blendv_ps(m, one, _mm256_castsi256_ps(flat));
+    const __m256 wm = _mm256_i32gather_ps(RZ_temp2_table, c, 4);
+    _mm256_storeu_ps(factor, _mm256_add_ps(_mm256_sub_ps(one, wm), _mm256_mul_ps(wm, m)));
+}
+
+bool WideFactors()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+// A channel of the reduced task: the source value times the blend factor, clipped.
+inline uint16_t ReducedChannel(uint16_t s, float f)
+{
+    const float o = (float)s * f;
+    return !(o > 0.0f) ? 0 : o > 65535.0f ? 65535 : (uint16_t)(int)o;
+}
+
 struct MinMaxKernel {
     using V = MinMaxV;
     static void Row(const V& v, int y, bool full)
@@ -80,15 +136,27 @@ struct MinMaxKernel {
         const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
         uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
         for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
+#ifdef RZ_MINMAX_WIDE
+            if (!full && x >= 1 && x + 8 <= v.width - 1 && WideFactors()) {
+                float f[8];
+                ReducedFactors8(v, x, y, k, b, f);
+                for (int j = 0; j < 8; ++j)
+                    for (int ch = 0; ch < 3; ++ch)
+                        d[(size_t)j * (size_t)v.destinationchannels + (size_t)ch] =
+                            ReducedChannel(s[(size_t)j * (size_t)v.sourcechannels + (size_t)ch], f[j]);
+                x += 7;
+                s += 7 * (size_t)v.sourcechannels;
+                d += 7 * (size_t)v.destinationchannels;
+                continue;
+            }
+#endif
             bool computed;
             const float m = Factor(v, x, y, k, b, &computed);
             const float wm = RZ_temp2_table[v.lum[(size_t)y * (size_t)v.width + (size_t)x]];
             if (!full) {
                 const float f = (1.0f - wm) + wm * m;
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float o = (float)s[ch] * f;
-                    d[ch] = !(o > 0.0f) ? 0 : o > 65535.0f ? 65535 : (uint16_t)(int)o;
-                }
+                for (int ch = 0; ch < 3; ++ch)
+                    d[ch] = ReducedChannel(s[ch], f);
                 continue;
             }
             const RZ_float3 base = RZ_FrameReadPixel(s);

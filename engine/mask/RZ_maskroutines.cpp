@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "core/RZ_blur.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
@@ -15,12 +19,17 @@ namespace {
 
 // Entries of the detail table (2^19).
 constexpr int kDetailTableSize = 524288;
+// Scale of the interior pixels' detail measure (16 x 65535^2 in single precision).
+constexpr float kDetailInteriorScale = 16.0f * 65535.0f * 65535.0f;
 // Slots of the per-band minimum and maximum of the normalise pass.
 constexpr int kMaxNormaliseBands = 32;
 
 // The detail table: entry i = (int)((i / 2^19)^k x 65535) for the exponent of the last
-// rebuild; zeros before the first. Private to the mask routines.
+// rebuild; zeros before the first. Private to the mask routines. A rebuild for the exponent
+// the table already holds is skipped: its 2^19 powers are the same numbers again.
 int32_t s_detailTable[kDetailTableSize];
+bool s_detailTableBuilt = false;
+float s_detailTableExponent = 0.0f;
 
 struct MaskV : TaskParamsV {
     uint16_t* mask;
@@ -107,14 +116,30 @@ void RZ_Mask_TaskPreMinMax_calcPixelMask(TaskFuncParams tp)
     v.bandmax[tp.taskidx] = hi;
 }
 
-void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
+namespace {
+
+// The stretch of every value lo .. hi, index v - lo: 4 x RZ_MaskStretchQuotient(v, lo, hi - lo).
+// Filled per normalisation in bands; the mask pass then reads it instead of dividing.
+uint16_t s_stretch[65536];
+
+void StretchTableTask(TaskFuncParams tp)
 {
     const MaskV& v = Rec(tp);
     const int lo = v.lo, range = v.hi - v.lo;
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        s_stretch[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(lo + i, lo, range));
+}
+
+}  // namespace
+
+void RZ_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams tp)
+{
+    const MaskV& v = Rec(tp);
+    const uint16_t* stretch = s_stretch - v.lo;
     uint16_t* m = v.mask + (size_t)tp.yfrom * (size_t)v.width;
     const size_t n = (size_t)(tp.yto - tp.yfrom) * (size_t)v.width;
     for (size_t i = 0; i < n; ++i)
-        m[i] = (uint16_t)(4 * RZ_MaskStretchQuotient(m[i], lo, range));
+        m[i] = stretch[m[i]];
 }
 
 void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* params)
@@ -139,6 +164,8 @@ void RZ_Mask_Normalize(unsigned short* mask, int width, int height, RZ_Params* p
         return;
     s_v.lo = lo;
     s_v.hi = hi;
+    // Every mask value lies in lo .. hi (they are its minimum and maximum).
+    RZ_RunBands(StretchTableTask, &TaskParams, hi - lo + 1, RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
     Bands(RZ_Mask_TaskPreNorm_calcPixelMask, height, BandCount());
 }
 
@@ -205,6 +232,72 @@ void RZ_MaskTable_TaskPre_Details_opt(TaskFuncParams tp)
         s_detailTable[i] = (int32_t)(powf((float)i * (1.0f / 524288.0f), v.exponent) * 65535.0f);
 }
 
+namespace {
+
+// The detail measure's table index of interior pixel x (1 .. width - 2) of a row: the
+// weighted 3 x 3 variance about the mean, scaled into the table.
+inline int DetailIndex(const uint16_t* above, const uint16_t* row, const uint16_t* below, int x, float keep,
+                       float eps)
+{
+    static const int kWeight[3] = {1, 2, 1};
+    const int a[9] = {above[x - 1], above[x], above[x + 1], row[x - 1], row[x], row[x + 1], below[x - 1], below[x],
+                      below[x + 1]};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += a[i];
+    const float mean = (float)sum * 0.11111111f;
+    float D = 0.0f;
+    for (int i = 0; i < 9; ++i) {
+        const float d = mean - (float)a[i];
+        D += (float)(kWeight[i / 3] * kWeight[i % 3]) * d * d;
+    }
+    const float xv = D * keep / kDetailInteriorScale + eps;
+    return (int)(xv * 524288.0f) & (kDetailTableSize - 1);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_MASK_DETAIL_WIDE 1
+
+// DetailIndex of the eight interior pixels x .. x + 7 at once, one pixel a vector lane
+// (AVX2): each lane does that pixel's integer sum and its single-precision steps in the
+// same order, so the indices are the same bit for bit.
+__attribute__((target("avx2"))) void DetailIndex8(const uint16_t* above, const uint16_t* row,
+                                                  const uint16_t* below, int x, float keep, float eps,
+                                                  int* index)
+{
+    const uint16_t* rows[3] = {above, row, below};
+    __m256i a[9];
+    __m256i sum = _mm256_setzero_si256();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            a[r * 3 + c] = _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + x - 1 + c)));
+            sum = _mm256_add_epi32(sum, a[r * 3 + c]);
+        }
+    const __m256 mean = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(0.11111111f));
+    static const float kWeight[9] = {1.0f, 2.0f, 1.0f, 2.0f, 4.0f, 2.0f, 1.0f, 2.0f, 1.0f};
+    __m256 D = _mm256_setzero_ps();
+    for (int i = 0; i < 9; ++i) {
+        const __m256 d = _mm256_sub_ps(mean, _mm256_cvtepi32_ps(a[i]));
+        D = _mm256_add_ps(D, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(kWeight[i]), d), d));
+    }
+    const __m256 xv = _mm256_add_ps(
+        _mm256_div_ps(_mm256_mul_ps(D, _mm256_set1_ps(keep)), _mm256_set1_ps(kDetailInteriorScale)),
+        _mm256_set1_ps(eps));
+    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(xv, _mm256_set1_ps(524288.0f))),
+                                       _mm256_set1_epi32(kDetailTableSize - 1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(index), i);
+}
+
+bool WideDetail()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+}  // namespace
+
 void RZ_Mask_TaskPre_Details_opt(TaskFuncParams tp)
 {
     const MaskV& v = Rec(tp);
@@ -212,7 +305,6 @@ void RZ_Mask_TaskPre_Details_opt(TaskFuncParams tp)
     const float s = v.slider;
     const float eps = ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
     const float keep = 1.0f - eps;
-    const float interiorScale = 16.0f * 65535.0f * 65535.0f;
     const float borderScale = 65535.0f * 65535.0f;
     const bool plain = v.add == 0.0f && v.invert >= 0.0f;
     static const int kWeight[3] = {1, 2, 1};
@@ -221,53 +313,54 @@ void RZ_Mask_TaskPre_Details_opt(TaskFuncParams tp)
         const uint16_t* above = y > 0 ? row - w : row;
         const uint16_t* below = y < h - 1 ? row + w : row;
         uint16_t* out = v.mask + (size_t)y * w;
-        for (int x = 0; x < w; ++x) {
-            float xv;
-            if (x >= 1 && x <= w - 2) {
-                const int a[9] = {above[x - 1], above[x], above[x + 1], row[x - 1], row[x],
-                                  row[x + 1],   below[x - 1], below[x], below[x + 1]};
-                int sum = 0;
-                for (int i = 0; i < 9; ++i)
-                    sum += a[i];
-                const float mean = (float)sum * 0.11111111f;
-                float D = 0.0f;
-                for (int i = 0; i < 9; ++i) {
-                    const float d = mean - (float)a[i];
-                    D += (float)(kWeight[i / 3] * kWeight[i % 3]) * d * d;
-                }
-                xv = D * keep / interiorScale + eps;
-            } else {
-                int vals[9], wts[9], n = 0, sum = 0, wsum = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const int yy = y + dy;
-                    if (yy < 0 || yy >= h)
-                        continue;
-                    const uint16_t* r = v.luminance + (size_t)yy * w;
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int c = x + dx;
-                        if (c < 0 || c >= w) {
-                            if (!v.panorama)
-                                continue;
-                            c = c < 0 ? c + w : c - w;
-                        }
-                        vals[n] = r[c];
-                        wts[n] = kWeight[dy + 1] * kWeight[dx + 1];
-                        sum += vals[n];
-                        wsum += wts[n];
-                        ++n;
-                    }
-                }
-                const float mean = (float)sum / (float)n;
-                float D = 0.0f;
-                for (int i = 0; i < n; ++i) {
-                    const float d = mean - (float)vals[i];
-                    D += (float)wts[i] * d * d;
-                }
-                D /= (float)wsum;
-                xv = D / borderScale * keep + eps;
-            }
-            const int t = s_detailTable[(int)(xv * 524288.0f) & (kDetailTableSize - 1)];
+        auto put = [&](int x, int index) {
+            const int t = s_detailTable[index];
             out[x] = plain ? (uint16_t)t : RZ_Mask_KindOutput(t, row[x], v.add, v.invert);
+        };
+        for (int x = 0; x < w; ++x) {
+            if (x >= 1 && x <= w - 2) {
+#ifdef RZ_MASK_DETAIL_WIDE
+                if (x + 8 <= w - 1 && WideDetail()) {
+                    int index[8];
+                    DetailIndex8(above, row, below, x, keep, eps, index);
+                    for (int j = 0; j < 8; ++j)
+                        put(x + j, index[j]);
+                    x += 7;
+                    continue;
+                }
+#endif
+                put(x, DetailIndex(above, row, below, x, keep, eps));
+                continue;
+            }
+            int vals[9], wts[9], n = 0, sum = 0, wsum = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int yy = y + dy;
+                if (yy < 0 || yy >= h)
+                    continue;
+                const uint16_t* r = v.luminance + (size_t)yy * w;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int c = x + dx;
+                    if (c < 0 || c >= w) {
+                        if (!v.panorama)
+                            continue;
+                        c = c < 0 ? c + w : c - w;
+                    }
+                    vals[n] = r[c];
+                    wts[n] = kWeight[dy + 1] * kWeight[dx + 1];
+                    sum += vals[n];
+                    wsum += wts[n];
+                    ++n;
+                }
+            }
+            const float mean = (float)sum / (float)n;
+            float D = 0.0f;
+            for (int i = 0; i < n; ++i) {
+                const float d = mean - (float)vals[i];
+                D += (float)wts[i] * d * d;
+            }
+            D /= (float)wsum;
+            const float xv = D / borderScale * keep + eps;
+            put(x, (int)(xv * 524288.0f) & (kDetailTableSize - 1));
         }
     }
 }
@@ -284,8 +377,12 @@ void RZ_Mask_CalcDetailMask(int rebuild, int tasks, int width, int height,
     if (rebuild != 0) {
         s_v.slider = 0.99f * slider;
         s_v.exponent = 0.8f - 0.799f * sqrtf(s_v.slider);
-        RZ_RunBands(RZ_MaskTable_TaskPre_Details_opt, &TaskParams, kDetailTableSize,
-                    RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
+        if (!s_detailTableBuilt || !(s_detailTableExponent == s_v.exponent)) {
+            RZ_RunBands(RZ_MaskTable_TaskPre_Details_opt, &TaskParams, kDetailTableSize,
+                        RZ_FrameThreads(), RZ_BANDS_RUN_REFUSED_HERE);
+            s_detailTableBuilt = true;
+            s_detailTableExponent = s_v.exponent;
+        }
     }
     s_v.add = add;
     s_v.invert = invert;

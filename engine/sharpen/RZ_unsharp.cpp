@@ -15,6 +15,10 @@
 #include "mask/RZ_maskroutines.h"
 #include "sharpen/RZ_sharpencommon.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 struct UnsharpV : TaskParamsV {
@@ -96,6 +100,67 @@ inline uint16_t Clamp16(float v)
     return v < 0.0f ? 0 : (v > 1.0f ? 65535 : (uint16_t)(int)(v * 65535.0f));
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_SHARPEN_WIDE 1
+
+// The reduced row's eight interior pixels x .. x + 7 (columns 1 .. width - 2) at once, one
+// pixel a vector lane (AVX2): the window's darkest and brightest luminance, then
+// SharpenColour and Clamp16 with the same single-precision steps in the same order and the
+// branches as compare-and-select, so the picture is the same bit for bit.
+__attribute__((target("avx2"))) void SharpenReduced8(const UnsharpV& v, const uint16_t* above, const uint16_t* row,
+                                                     const uint16_t* below, int x, const uint16_t* s, uint16_t* d)
+{
+    __m256i lo = _mm256_set1_epi32(65535), hi = _mm256_setzero_si256();
+    const uint16_t* const rows[3] = {above, row, below};
+    for (const uint16_t* r : rows)
+        for (int c = -1; c <= 1; ++c) {
+            const __m256i n = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x + c)));
+            lo = _mm256_min_epi32(lo, n);
+            hi = _mm256_max_epi32(hi, n);
+        }
+    const __m256i Y = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    __m256 w = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)), _mm256_set1_ps(3.0518044e-4f));
+    w = _mm256_blendv_ps(w, one, _mm256_cmp_ps(w, one, _CMP_GT_OQ));
+    const __m256i lo1 = _mm256_srli_epi32(lo, 1), hi1 = _mm256_srli_epi32(hi, 1);
+    const __m256 num = _mm256_cvtepi32_ps(_mm256_sub_epi32(Y, lo1));
+    const __m256 den = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(Y), _mm256_set1_ps(RZ_FRAME_TOFLOAT)),
+                                     _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_add_epi32(hi1, _mm256_set1_epi32(32768)), lo1)));
+    const __m256i black = _mm256_cmpeq_epi32(Y, _mm256_setzero_si256());
+    const __m256 q = _mm256_blendv_ps(_mm256_div_ps(num, den), zero, _mm256_castsi256_ps(black));
+    const __m256 f = _mm256_add_ps(_mm256_set1_ps(1.0f - v.strength),
+                                   _mm256_mul_ps(_mm256_set1_ps(v.strength),
+                                                 _mm256_add_ps(_mm256_sub_ps(one, w), _mm256_mul_ps(w, q))));
+    const __m256 flat = _mm256_castsi256_ps(_mm256_cmpeq_epi32(hi, lo));
+    const __m256 mk = _mm256_i32gather_ps(RZ_temp2_table, Y, 4);
+    const __m256 im = _mm256_sub_ps(one, mk);
+    float in[3][8];
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 3; ++k)
+            in[k][j] = s[j * 3 + k] * RZ_FRAME_TOFLOAT;
+    uint32_t out[3][8];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 c = _mm256_loadu_ps(in[k]);
+        const __m256 e = _mm256_blendv_ps(_mm256_mul_ps(c, f), c, flat);
+        const __m256 r = _mm256_add_ps(_mm256_mul_ps(c, im), _mm256_mul_ps(e, mk));
+        // Clamp16: 0 below 0, 65535 above 1, else (int)(r x 65535).
+        __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(r, _mm256_set1_ps(65535.0f)));
+        t = _mm256_blendv_epi8(t, _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(r, one, _CMP_GT_OQ)));
+        t = _mm256_andnot_si256(_mm256_castps_si256(_mm256_cmp_ps(r, zero, _CMP_LT_OQ)), t);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[k]), t);
+    }
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 3; ++k)
+            d[j * 3 + k] = (uint16_t)out[k][j];
+}
+
+bool WideSharpen()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
 struct SharpenKernel {
     using V = UnsharpV;
     static RZ_float3 Effect(RZ_float3 c, int x, int y, const V& v) { return SharpenColour(v, c, x, y); }
@@ -117,14 +182,26 @@ struct SharpenKernel {
             *hi = n > c ? n : c;
         };
         int lo[3] = {}, hi[3] = {};  // columns x - 1, x, x + 1
+        bool carried = false;        // lo and hi hold the columns before x
         for (int x = 0; x < v.width; ++x, s += 3, d += 3) {
+#ifdef RZ_SHARPEN_WIDE
+            if (x >= 1 && x + 8 <= v.width - 1 && WideSharpen()) {
+                SharpenReduced8(v, above, row, below, x, s, d);
+                x += 7;
+                s += 21;
+                d += 21;
+                carried = false;
+                continue;
+            }
+#endif
             int l, h;
             if (x == 0 || x == v.width - 1) {
                 Window(v, x, y, &l, &h);
             } else {
-                if (x == 1) {
-                    column(0, &lo[1], &hi[1]);
-                    column(1, &lo[2], &hi[2]);
+                if (!carried) {
+                    column(x - 1, &lo[1], &hi[1]);
+                    column(x, &lo[2], &hi[2]);
+                    carried = true;
                 }
                 lo[0] = lo[1];
                 hi[0] = hi[1];

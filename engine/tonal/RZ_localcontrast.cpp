@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "RZ_kernels.h"
 #include "core/RZ_math.h"
 #include "core/RZ_memory.h"
@@ -32,16 +36,24 @@ struct LocalV : RZ_FrameWindowV {
 TaskFuncParams TaskParams;
 LocalV s_v;
 
+// The contrast curve t^(4t + 1) of every 16-bit value: the same 65536 powers in every run,
+// so the first complete Pre1 pass keeps them and later passes copy them into
+// RZ_temp3_table (which other kernels overwrite between runs).
+float s_contrastCurve[65536];
+bool s_contrastCurveReady = false;
+
 void RZ_TaskPre1_calcPixelLocalContrast(TaskFuncParams tp)
 {
     const LocalV& v = *static_cast<const LocalV*>(tp.pv);
     const float* c = v.curve;
     RZ_cubicSplineTable(tp.yfrom, tp.yto, RZ_temp2_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
                         c[5], c[7], c[9], c[11]);
-    if (v.contrastTable)
+    if (v.contrastTable && s_contrastCurveReady)
+        std::memcpy(RZ_temp3_table + tp.yfrom, s_contrastCurve + tp.yfrom, sizeof(float) * (size_t)(tp.yto - tp.yfrom));
+    else if (v.contrastTable)
         for (int i = tp.yfrom; i < tp.yto; ++i) {
             const float t = (float)i * K;
-            RZ_temp3_table[i] = RZ_pow(t, 4.0f * t + 1.0f);
+            s_contrastCurve[i] = RZ_temp3_table[i] = RZ_pow(t, 4.0f * t + 1.0f);
         }
     const float eps = 10.0f * 0.001f;
     RZ_FrameFillSignedTable(RZ_temp4_table, tp.yfrom, tp.yto, [eps](int, float x) { return 1.0f / (x + eps); });
@@ -71,39 +83,142 @@ inline void WindowSums(const LocalV& v, int x, int y, int dyFirst, int dyLast, i
 
 // ---- local contrast --------------------------------------------------------------------------
 
+// The reduced task's result at pixel px from its window sums (luminance ci, mask m >= 256).
+inline void ContrastFinish(const LocalV& v, size_t px, int ci, int m, float snw, float sw)
+{
+    const uint16_t* s = v.source + px * (size_t)v.sourcechannels;
+    uint16_t* d = v.destination + px * (size_t)v.destinationchannels;
+    const float c = (float)ci;
+    const float M = snw / sw;
+    const int t = std::abs((int)(c - M));
+    const float dv = v.k * 65535.0f * RZ_temp3_table[t > 65535 ? 65535 : t];
+    const float c2 = M > c ? c - dv : c + dv;
+    const float W = (float)m * RZ_temp2_table[ci] * K;
+    const float f = RZ_max(0.0f, 1.0f - W + c2 / (c + 65.536f) * W);
+    for (int ch = 0; ch < 3; ++ch) {
+        const float o = (float)s[ch] * f;
+        d[ch] = o > 65535.0f ? 65535 : (uint16_t)(int)o;
+    }
+}
+
+// A pixel the detail mask leaves alone: the source copied.
+inline void ContrastCopy(const LocalV& v, size_t px)
+{
+    const uint16_t* s = v.source + px * (size_t)v.sourcechannels;
+    uint16_t* d = v.destination + px * (size_t)v.destinationchannels;
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
 struct ContrastKernel {
     using V = LocalV;
     template <bool Inner>
     static void Pixel(const V& v, int x, int y, int dyFirst, int dyLast)
     {
         const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
-        const uint16_t* s = v.source + px * (size_t)v.sourcechannels;
-        uint16_t* d = v.destination + px * (size_t)v.destinationchannels;
         const int m = v.mask[px];
         if (m < 256) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
+            ContrastCopy(v, px);
             return;
         }
         const int ci = v.lum[px];
         float snw, sw;
         WindowSums<Inner>(v, x, y, dyFirst, dyLast, ci, &snw, &sw);
-        const float c = (float)ci;
-        const float M = snw / sw;
-        const int t = std::abs((int)(c - M));
-        const float dv = v.k * 65535.0f * RZ_temp3_table[t > 65535 ? 65535 : t];
-        const float c2 = M > c ? c - dv : c + dv;
-        const float W = (float)m * RZ_temp2_table[ci] * K;
-        const float f = RZ_max(0.0f, 1.0f - W + c2 / (c + 65.536f) * W);
-        for (int ch = 0; ch < 3; ++ch) {
-            const float o = (float)s[ch] * f;
-            d[ch] = o > 65535.0f ? 65535 : (uint16_t)(int)o;
-        }
+        ContrastFinish(v, px, ci, m, snw, sw);
     }
 };
 
-void RZ_Task_calcPixelLocalContrastReduced_split(TaskFuncParams tp) { RZ_FrameTaskReducedSplit<ContrastKernel>(tp); }
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_LOCALCONTRAST_WIDE 1
+
+// The window sums of the eight inner pixels x .. x + 7 of row y at once, one pixel a lane:
+// every lane adds the same samples in the same order and with the same single-precision
+// products and sums as WindowSums<true>, so each lane's sums are that pixel's bit for bit.
+// c holds the pixels' 16-bit luminances.
+__attribute__((target("avx2"))) void WindowSums8(const LocalV& v, int x, int y, int dyFirst, int dyLast,
+                                                 const int* c, float* snw, float* sw)
+{
+    const __m256i origin = _mm256_sub_epi32(_mm256_set1_epi32(65536),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)));
+    __m256 a = _mm256_setzero_ps(), b = _mm256_setzero_ps();
+    const int s = v.step;
+    for (int dy = dyFirst; dy <= dyLast; dy += s) {
+        const int E = v.lx[RZ_MAX_KERNEL_HEIGHT + dy];
+        const uint16_t* row = v.lum + (size_t)(y + dy) * (size_t)v.width + (size_t)x;
+        const float* spatial = localexp + RZ_LocalExpIndex(0, dy);
+        for (int dx = -E; dx <= E; dx += s) {
+            const __m256i n = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dx)));
+            const __m256 range = _mm256_i32gather_ps(RZ_temp4_table, _mm256_add_epi32(origin, n), 4);
+            const __m256 w = _mm256_mul_ps(_mm256_set1_ps(spatial[dx]), range);
+            a = _mm256_add_ps(a, _mm256_mul_ps(_mm256_cvtepi32_ps(n), w));
+            b = _mm256_add_ps(b, w);
+        }
+    }
+    _mm256_storeu_ps(snw, a);
+    _mm256_storeu_ps(sw, b);
+}
+
+bool WideSums()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+// The inner run x .. end - 1 of row y: eight pixels at a time through WindowSums8 where
+// the processor has it (groups whose mask leaves every pixel alone read no window), the
+// rest one by one.
+void ContrastInnerRun(const LocalV& v, int x, int end, int y, int dyFirst, int dyLast)
+{
+#ifdef RZ_LOCALCONTRAST_WIDE
+    if (WideSums() && dyFirst <= dyLast) {
+        for (; x + 8 <= end; x += 8) {
+            const size_t px = (size_t)y * (size_t)v.width + (size_t)x;
+            int c[8], m[8];
+            bool any = false;
+            for (int j = 0; j < 8; ++j) {
+                m[j] = v.mask[px + j];
+                c[j] = v.lum[px + j];
+                any = any || m[j] >= 256;
+            }
+            float snw[8], sw[8];
+            if (any)
+                WindowSums8(v, x, y, dyFirst, dyLast, c, snw, sw);
+            for (int j = 0; j < 8; ++j) {
+                if (m[j] < 256) {
+                    ContrastCopy(v, px + j);
+                    continue;
+                }
+                // A window without weight counts as flat, as in WindowSums.
+                if (!(sw[j] > 0.0f)) {
+                    snw[j] = (float)c[j];
+                    sw[j] = 1.0f;
+                }
+                ContrastFinish(v, px + j, c[j], m[j], snw[j], sw[j]);
+            }
+        }
+    }
+#endif
+    for (; x < end; ++x)
+        ContrastKernel::Pixel<true>(v, x, y, dyFirst, dyLast);
+}
+
+void RZ_Task_calcPixelLocalContrastReduced_split(TaskFuncParams tp)
+{
+    const LocalV& v = *static_cast<const LocalV*>(tp.pv);
+    int leftEnd, innerEnd;
+    RZ_FrameSplitRow(v.width, v.lxmax, &leftEnd, &innerEnd);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        int dyFirst, dyLast;
+        RZ_FrameWindowRows(y, v.radius, v.step, v.height, v.panorama, &dyFirst, &dyLast);
+        for (int x = 0; x < leftEnd; ++x)
+            ContrastKernel::Pixel<false>(v, x, y, dyFirst, dyLast);
+        ContrastInnerRun(v, leftEnd, innerEnd, y, dyFirst, dyLast);
+        for (int x = innerEnd < leftEnd ? leftEnd : innerEnd; x < v.width; ++x)
+            ContrastKernel::Pixel<false>(v, x, y, dyFirst, dyLast);
+    }
+}
 
 void RZ_Task_calcPixelLocalContrast(TaskFuncParams tp)
 {
@@ -293,8 +408,10 @@ int RunLocalContrast(unsigned width, unsigned height, unsigned short* source, un
     std::memcpy(s_v.curve, params->p[ms.curveRow], sizeof(s_v.curve));
     if (RZ_FramePrepareWindow(&s_v) != RZ_OK)
         return RZ_ERR_NOMEMORY;
-    const bool tables = RZ_FramePre1Pass(RZ_TaskPre1_calcPixelLocalContrast, &TaskParams) &&
-                        RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius);
+    const bool curves = RZ_FramePre1Pass(RZ_TaskPre1_calcPixelLocalContrast, &TaskParams);
+    if (curves)
+        s_contrastCurveReady = true;
+    const bool tables = curves && RZ_FramePre3Pass(RZ_TaskPre3_calcPixelFrameGauss, &TaskParams, s_v.radius);
     C_AddMessage(category, progressstart + 0.5f * progressdelta);
     if (RZ_FramePrepareLayer(&s_v, ms.comboRow, ms.geometryRow) != RZ_OK) {
         RZ_FrameReleaseWindow(&s_v);

@@ -3,6 +3,10 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "RZ_kernels.h"
 #include "core/RZ_math.h"
 #include "core/RZ_prepass.h"
@@ -120,6 +124,72 @@ inline void VignetteChannels(const PositionV& v, int x, int y, float c[3])
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_VIGNETTE_WIDE 1
+
+// RZ_TonalIndex of eight values (0 below 0 and for NaN, 65535 from 65535 on, else truncated).
+__attribute__((target("avx2"))) inline __m256i TonalIndex8(__m256 v)
+{
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    const __m256i t = _mm256_cvttps_epi32(_mm256_blendv_ps(v, top, _mm256_cmp_ps(v, top, _CMP_GE_OQ)));
+    return _mm256_and_si256(t, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The reduced row's eight pixels x .. x + 7 of row y at once, one pixel a vector lane
+// (AVX2): the same single-precision steps in the same order as VignetteChannels and
+// ReducedRow, clamps as compare-and-select, so the result is the same bit for bit.
+__attribute__((target("avx2"))) void VignetteReduced8(const PositionV& v, int x, int y, const uint16_t* s,
+                                                      uint16_t* d)
+{
+    const size_t sc = (size_t)v.sourcechannels, dc = (size_t)v.destinationchannels;
+    float in[3][8];
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 3; ++k)
+            in[k][j] = RZ_max(1.0f, (float)s[(size_t)j * sc + (size_t)k]);
+    __m256 c[3] = {_mm256_loadu_ps(in[0]), _mm256_loadu_ps(in[1]), _mm256_loadu_ps(in[2])};
+    const __m256 columns = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x),
+                                                               _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 X = _mm256_mul_ps(columns, _mm256_set1_ps(1.0f / (float)v.width));
+    const float Y = (float)y * (1.0f / (float)v.height);
+    const __m256 xs = _mm256_mul_ps(_mm256_sub_ps(X, _mm256_set1_ps(v.cx)), _mm256_set1_ps(v.sx));
+    const float ys = (Y - v.cy) * v.sy;
+    const __m256 R = _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(xs, xs), _mm256_set1_ps(ys * ys)),
+                                                  _mm256_set1_ps(v.Lh * v.Lh)));
+    const __m256i index =
+        TonalIndex8(_mm256_mul_ps(_mm256_div_ps(_mm256_set1_ps(v.Lh), R), _mm256_set1_ps(65535.0f)));
+    __m256 U = _mm256_i32gather_ps(RZ_temp_table, index, 4);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    // RZ_clamp((U - 0.25) x 2, 0, 1): x < 0 gives 0, else x <= 1 gives x, else 1.
+    const __m256 u = _mm256_mul_ps(_mm256_sub_ps(U, _mm256_set1_ps(0.25f)), _mm256_set1_ps(2.0f));
+    const __m256 V = _mm256_blendv_ps(_mm256_blendv_ps(one, u, _mm256_cmp_ps(u, one, _CMP_LE_OQ)), zero,
+                                      _mm256_cmp_ps(u, zero, _CMP_LT_OQ));
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c[0]),
+                                                   _mm256_mul_ps(_mm256_set1_ps(v.lumg), c[1])),
+                                     _mm256_mul_ps(_mm256_set1_ps(v.lumb), c[2]));
+    if (v.k > 0.0f)
+        U = _mm256_div_ps(one, U);
+    const __m256 Z = _mm256_set1_ps(v.Z), keep = _mm256_set1_ps(1.0f - v.Z);
+    uint32_t out[3][8];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 t = v.tint ? _mm256_add_ps(_mm256_mul_ps(V, c[k]),
+                                                _mm256_mul_ps(_mm256_sub_ps(one, V),
+                                                              _mm256_mul_ps(lum, _mm256_set1_ps(v.tc[k]))))
+                                : c[k];
+        const __m256 r = _mm256_add_ps(_mm256_mul_ps(c[k], keep), _mm256_mul_ps(_mm256_mul_ps(t, Z), U));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[k]), TonalIndex8(r));
+    }
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 3; ++k)
+            d[(size_t)j * dc + (size_t)k] = (uint16_t)out[k][j];
+}
+
+bool WideVignette()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
 struct VignetteK {
     using V = PositionV;
     static RZ_float3 Effect(RZ_float3 s, int x, int y, const V& v)
@@ -130,9 +200,18 @@ struct VignetteK {
     }
     static void ReducedRow(const V& v, int y)
     {
-        const uint16_t* s = v.source + (size_t)y * (size_t)v.width * (size_t)v.sourcechannels;
-        uint16_t* d = v.destination + (size_t)y * (size_t)v.width * (size_t)v.destinationchannels;
-        for (int x = 0; x < v.width; ++x, s += v.sourcechannels, d += v.destinationchannels) {
+        const size_t sc = (size_t)v.sourcechannels, dc = (size_t)v.destinationchannels;
+        const uint16_t* row = v.source + (size_t)y * (size_t)v.width * sc;
+        uint16_t* out = v.destination + (size_t)y * (size_t)v.width * dc;
+        int x = 0;
+#ifdef RZ_VIGNETTE_WIDE
+        if (WideVignette())
+            for (; x + 8 <= v.width; x += 8)
+                VignetteReduced8(v, x, y, row + (size_t)x * sc, out + (size_t)x * dc);
+#endif
+        for (; x < v.width; ++x) {
+            const uint16_t* s = row + (size_t)x * sc;
+            uint16_t* d = out + (size_t)x * dc;
             float c[3] = {RZ_max(1.0f, (float)s[0]), RZ_max(1.0f, (float)s[1]), RZ_max(1.0f, (float)s[2])};
             VignetteChannels(v, x, y, c);
             for (int k = 0; k < 3; ++k)

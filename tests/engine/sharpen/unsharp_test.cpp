@@ -97,12 +97,15 @@ TEST_F(Unsharp, SharpenMatchesTheScalarReferenceAtProbePixels)
         int w, h;
         float strength, mk;
         bool pano;
+        int maxValue = 65535;  // low values keep the windows' spread under the stretch's cap
     };
     for (const Case c : {Case{13, 9, 0.5f, 1.0f, false}, Case{13, 9, 1.0f, 0.5f, false}, Case{7, 5, 0.8f, 1.0f, true},
-                         Case{1, 1, 0.5f, 1.0f, false}, Case{1, 6, 0.7f, 1.0f, false}, Case{9, 1, 0.7f, 1.0f, true}}) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " s " << c.strength << " mk " << c.mk << " pano " << c.pano);
+                         Case{1, 1, 0.5f, 1.0f, false}, Case{1, 6, 0.7f, 1.0f, false}, Case{9, 1, 0.7f, 1.0f, true},
+                         Case{21, 7, 0.9f, 1.0f, false, 1500}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " s " << c.strength << " mk " << c.mk << " pano " << c.pano
+                                        << " max " << c.maxValue);
         RZ_UI_SetPanoramaMode(c.pano ? 1 : 0);
-        const Picture16 src = testsupport::NoisePicture(c.w, c.h, 5);
+        const Picture16 src = testsupport::NoisePicture(c.w, c.h, 5, 3, c.maxValue);
         const RZ_Params rec = testsupport::KernelRecord(c.w, c.h, {{c.strength}, FlatCurve(c.mk), Layer()});
         int rc = -9;
         const Picture16 out = RunSharpen("RZ_calcPixelSharpen", src, c.w, c.h, rec, &rc);
