@@ -181,7 +181,7 @@ void BM_Pipeline_Process(benchmark::State& state)
     for (auto _ : state) {
         QByteArray output;
         const benchsupport::ToolRun run = benchsupport::RunTool(
-            QStringLiteral(NEVKO_PIPELINE_RUN), arguments, QStringList(), &output);
+            QString::fromUtf8(buildpaths::kPipelineRun), arguments, QStringList(), &output);
         const int at = output.lastIndexOf(kPeakTag);
         if (!run.ok || at < 0) {
             state.SkipWithError("the pipeline process failed");
@@ -296,7 +296,7 @@ void BM_Pipeline_FocusStack(benchmark::State& state)
     QStringList arguments = {QStringLiteral("--output=") +
                              dir.filePath(QStringLiteral("out.tif"))};
     arguments << Files(set);
-    const QString shared = QStringLiteral(NEVKO_PEERS_DIR "/focus-stack/focus-stack");
+    const QString shared = QString::fromUtf8(buildpaths::kPeersDir) + QStringLiteral("/focus-stack/focus-stack");
     const QString program =
         QFileInfo(shared).isExecutable() ? shared : QStringLiteral("focus-stack");
     RunPeer(state, set, {{program, arguments}});

@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "runtime/hdrprogresswindow.h"
+#include "tests/shared/buildpaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -255,18 +256,11 @@ inline void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The texture generator of this build, when it was built.
-#ifdef NEVKO_TEXGEN
-inline const char* const kTexgen = NEVKO_TEXGEN;
-#else
-inline const char* const kTexgen = "";
-#endif
-
 // Runs "texgen <folder> --all --threads <threads>"; true when it succeeded.
 inline bool RunTexgen(const QString& folder, int threads)
 {
     QProcess process;
-    process.start(QString::fromUtf8(kTexgen), {folder, QStringLiteral("--all"), QStringLiteral("--threads"), QString::number(threads)});
+    process.start(QString::fromUtf8(buildpaths::kTexgen), {folder, QStringLiteral("--all"), QStringLiteral("--threads"), QString::number(threads)});
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
@@ -280,7 +274,7 @@ inline const QString& FullTextureSet()
         return folder;
     }
     static QTemporaryDir dir;
-    static bool made = dir.isValid() && *kTexgen && RunTexgen(dir.path(), nevko::platform::usableProcessorCount());
+    static bool made = dir.isValid() && *buildpaths::kTexgen && RunTexgen(dir.path(), nevko::platform::usableProcessorCount());
     static const QString folder = made ? dir.path() + QStringLiteral("/") : QString();
     return folder;
 }

@@ -36,7 +36,7 @@ double FolderMB(const QString& folder)
 
 void BM_TexgenAll(benchmark::State& state)
 {
-    if (!*benchsupport::kTexgen) {
+    if (!*buildpaths::kTexgen) {
         state.SkipWithError("texgen was not built");
         return;
     }

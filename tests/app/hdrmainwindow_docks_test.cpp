@@ -359,18 +359,20 @@ class HDRMainWindowLayoutTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    shelltest::SharedShellWindow m_Window;
 
-    HDRMainWindow* w() const { return m_pWindow->get(); }
+    HDRMainWindow* w() const { return m_Window.get(); }
 
 private slots:
+    // One shown window for the class: each case lays it out with the program's own reset
+    // (restoreDefaultWindowState) before it checks, or needs no layout.
     void init()
     {
-        m_pWindow = std::make_unique<shelltest::ShellWindow>();
+        m_Window.Fresh();
         w()->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
     }
-    void cleanup() { m_pWindow.reset(); }
+    void cleanupTestCase() { m_Window.Close(); }
 
     void windowTakesFourFifthsOfTheScreenCentred()
     {
@@ -480,12 +482,17 @@ private slots:
 
     void everyResetIsCountedAStartIsNot()
     {
-        const int afterStart = w()->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted"));
+        // How a window starts: a window of its own, not the class's shared one.
+        shelltest::ShellWindow own;
+        HDRMainWindow* const window = own.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int afterStart = window->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted"));
         QCOMPARE(afterStart, 0);
-        w()->restoreDefaultWindowStateAct->trigger();
-        QCOMPARE(w()->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted")), 1);
-        w()->restoreDefaultWindowState();
-        QCOMPARE(w()->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted")), 2);
+        window->restoreDefaultWindowStateAct->trigger();
+        QCOMPARE(window->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted")), 1);
+        window->restoreDefaultWindowState();
+        QCOMPARE(window->m_pHDRStatistic->CounterValue(QStringLiteral("m_iWindowsResetted")), 2);
     }
 
     void helpOpensTheManualOfTheLocale()

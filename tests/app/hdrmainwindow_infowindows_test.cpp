@@ -13,6 +13,7 @@
 #include "model/hdrstatistic.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 
 namespace
 {
@@ -73,7 +74,7 @@ private slots:
         const guitest::ScreenshotTranslator translator;
         // The start page finds its picture from the program's folder, as at a real start.
         const QString oldCurrent = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(NEVKO_BUILD_DIR "/app"));
+        QDir::setCurrent(buildpaths::InBuild("/app"));
         shelltest::ShellWindow window;
         const QList<QPair<QWidget*, QString>> shots = {{window->m_pWelcomeWindow, QStringLiteral("welcome")},
                                                        {window->m_pAboutWindow, QStringLiteral("about")}};

@@ -160,10 +160,10 @@ class HDRMainWindowDialogMemoryTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<shelltest::ShellWindow> m_pWindow;
+    shelltest::SharedShellWindow m_Window;
     shelltest::FakeDialogs* m_pDialogs = nullptr;
-    HDRMainWindow* w() const { return m_pWindow->get(); }
-    QString UserFolder() const { return QDir::cleanPath(m_pWindow->User()); }
+    HDRMainWindow* w() const { return m_Window.get(); }
+    QString UserFolder() const { return QDir::cleanPath(m_Window.User()); }
     void SetPresetsFolder(const QString& folder) const
     {
         w()->m_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePathPresets]->setText(folder);
@@ -172,11 +172,15 @@ private:
 private slots:
     void init()
     {
-        m_pWindow = std::make_unique<shelltest::ShellWindow>();
-        m_pDialogs = shelltest::InstallFakeDialogs(w());
+        // The class's one window, with nothing remembered: the files the cases write go
+        // (the window reads them anew at each call) and no presets folder is set.
+        m_Window.Fresh();
+        m_pDialogs = m_Window.Dialogs();
+        for (const char* file : {"lastsaveformat.ini", "lastfilefilter.ini"})
+            QFile::remove(m_Window.User() + QLatin1String(file));
         SetPresetsFolder(QString());
     }
-    void cleanup() { m_pWindow.reset(); }
+    void cleanupTestCase() { m_Window.Close(); }
 
     void storedFolder_data()
     {
@@ -196,10 +200,10 @@ private slots:
         QFETCH(bool, cut);
         QFETCH(QString, stored);
         QVERIFY(w()->pathfromFolderSettings(QStringLiteral("lastDialogPath")).isEmpty());
-        QVERIFY(!QFile::exists(m_pWindow->User() + QStringLiteral("lastsaveformat.ini")));  // not created by reading
+        QVERIFY(!QFile::exists(m_Window.User() + QStringLiteral("lastsaveformat.ini")));  // not created by reading
         w()->pathToFolderSettings(path, QStringLiteral("lastDialogPath"), cut);
         QCOMPARE(w()->pathfromFolderSettings(QStringLiteral("lastDialogPath")), stored);
-        QCOMPARE(QSettings(m_pWindow->User() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
+        QCOMPARE(QSettings(m_Window.User() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat)
                      .value(QStringLiteral("lastDialogPath")).toString(),
                  stored);
     }
@@ -210,7 +214,7 @@ private slots:
         const QString filter = QStringLiteral("TIFF (*.tif *.tiff)");
         w()->fileFilterToSettings(filter);
         QCOMPARE(w()->fileFilterFromSettings(), filter);
-        QCOMPARE(QSettings(m_pWindow->User() + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat)
+        QCOMPARE(QSettings(m_Window.User() + QStringLiteral("lastfilefilter.ini"), QSettings::IniFormat)
                      .value(QStringLiteral("FileFilter")).toString(),
                  filter);
     }

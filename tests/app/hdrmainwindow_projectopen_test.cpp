@@ -29,6 +29,7 @@
 #include "model/exposureseries.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 #include "../shared/fulldisk.h"
 #include "../shared/modalresponder.h"
 #include "gui/kit/hdrdialogs.h"
@@ -382,7 +383,7 @@ private slots:
         CProjectFixture f;
         const QString project = f.Path("stored.nevkoProject");
         const QString data = f.Path("stored.nevkodata");
-        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/series-v2");
+        const QString source = buildpaths::InSource("/tests/data/projects/series-v2");
         QVERIFY(QFile::copy(source + "/project.ini", project));
         QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(QDir().mkpath(data));

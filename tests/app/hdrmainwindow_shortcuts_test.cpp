@@ -21,6 +21,7 @@
 #include "gui/placeholdercalls.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 
 namespace
 {
@@ -191,7 +192,7 @@ private slots:
 
     void shippedFileNamesAskedKeysOnly()
     {
-        const QString path = QStringLiteral(NEVKO_BUILD_DIR "/settings/shortcuts.ini");
+        const QString path = buildpaths::InBuild("/settings/shortcuts.ini");
         QVERIFY2(QFile::exists(path), qPrintable(path));
         const QMap<QString, SAskedKeys> asked = AskedKeys();
 
@@ -240,7 +241,7 @@ private slots:
             QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshots taken");
         QDir().mkpath(folder);
         const guitest::ScreenshotTranslator translator;
-        const QString path = QStringLiteral(NEVKO_BUILD_DIR "/settings/shortcuts.ini");
+        const QString path = buildpaths::InBuild("/settings/shortcuts.ini");
         QFile shipped(path);
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         shelltest::ShellWindow window(shipped.readAll());

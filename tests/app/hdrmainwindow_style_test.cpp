@@ -33,6 +33,7 @@
 #include "gui/kit/GUI_combobox.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 
 namespace {
 
@@ -508,7 +509,7 @@ private:
     static QStringList TitlesIn(const QString& locale)
     {
         COptions* options = COptions::getInstance();
-        COptions::SetTranslationFolder(QStringLiteral(NEVKO_BUILD_DIR "/translations/"));
+        COptions::SetTranslationFolder(buildpaths::InBuild("/translations/"));
         options->SetLocale(locale);  // language.ini, read by init
         options->init();
         QCoreApplication::installTranslator(&options->m_Translator);
@@ -526,7 +527,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!QFile::exists(QStringLiteral(NEVKO_BUILD_DIR "/translations/sorvane_en_GB.qm")))
+        if (!QFile::exists(buildpaths::InBuild("/translations/sorvane_en_GB.qm")))
             QFAIL("compiled translations missing: build the target nevko_translations");
         m_sSavedLocale = COptions::getInstance()->m_sLocale;
     }

@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/filenames.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct ProgramRun {
     {
         QProcess program;
         program.setProcessEnvironment(Environment());
-        program.start(QStringLiteral(NEVKO_PROGRAM), arguments);
+        program.start(QString::fromUtf8(buildpaths::kProgram), arguments);
         if (!program.waitForFinished(60000))
             return -1;
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
@@ -99,7 +100,7 @@ private slots:
         // A path that opens nothing: an unreadable picture holds the start on the progress
         // window's "Fortfahren" and opened work on the close question, which nobody answers
         // here.
-        QTest::newRow("a path") << QStringList{QStringLiteral(NEVKO_SOURCE_DIR "/fixtures")} << false;
+        QTest::newRow("a path") << QStringList{buildpaths::InSource("/fixtures")} << false;
     }
 
     void normalStartLogsInOrderAndEndsOnTerminate()
@@ -109,7 +110,7 @@ private slots:
         ProgramRun run;
         QProcess program;
         program.setProcessEnvironment(run.Environment());
-        program.start(QStringLiteral(NEVKO_PROGRAM), arguments);
+        program.start(QString::fromUtf8(buildpaths::kProgram), arguments);
         QVERIFY(program.waitForStarted(30000));
         const QString logPath = run.userFolder() + QStringLiteral("startup.log");
         QString console;
@@ -160,7 +161,7 @@ private slots:
         QProcessEnvironment env = run.Environment();
         env.insert(QStringLiteral("NEVKO_DECODER"), run.home.path() + QStringLiteral("/no-such-decoder"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(NEVKO_PROGRAM), QStringList());
+        program.start(QString::fromUtf8(buildpaths::kProgram), QStringList());
         QVERIFY(program.waitForStarted(30000));
         QString errors;
         QTRY_VERIFY_WITH_TIMEOUT(!(errors += QString::fromLocal8Bit(program.readAllStandardError())).isEmpty()

@@ -36,6 +36,7 @@
 #include "model/options.h"
 #include "guitestsupport.h"
 #include "test_registry.h"
+#include "tests/shared/buildpaths.h"
 
 namespace {
 
@@ -833,7 +834,7 @@ private slots:
             w.dock->SaveProject(s, QString());
         }
         Fixture f;
-        QSettings s(QFINDTESTDATA("data/operatordock_project.ini"), QSettings::IniFormat);
+        QSettings s(buildpaths::InSource("/tests/gui/data/operatordock_project.ini"), QSettings::IniFormat);
         QCOMPARE(s.status(), QSettings::NoError);
         f.dock->LoadProject(s, QString());
         QCOMPARE(f.dock->GetCurrentHDRAlgorithmIndex(), 3);

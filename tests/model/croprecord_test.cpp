@@ -1,6 +1,7 @@
 // Crop record and aspect ratios: defaults, the ratio table, text forms, storage (float
 // variants as older settings files hold them and decimal text, fallbacks, clamping) and a committed settings fixture.
 #include "model/croprecord.h"
+#include "tests/shared/buildpaths.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -232,7 +233,7 @@ TEST_F(CropRecordStorage, DecimalTextClampingAndUnknownNames)
 // that a key renamed on both sides fails.
 TEST(CropRecordFixture, ReadsTheCommittedProjectGroup)
 {
-    QSettings s(QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/crop/croprecord.ini"), QSettings::IniFormat);
+    QSettings s(buildpaths::InSource("/tests/data/crop/croprecord.ini"), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("CCropWindow"));
     SCropData d;
     d.Load(s);

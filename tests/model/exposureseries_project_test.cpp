@@ -29,6 +29,7 @@
 #include "model/exposureseries.h"
 #include "modeltestsupport.h"
 #include "../shared/fulldisk.h"
+#include "tests/shared/buildpaths.h"
 
 namespace {
 
@@ -863,7 +864,7 @@ protected:
         QFile::remove(m_strIni);
         QDir(m_strData).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(m_strData));
-        const QString source = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/projects/") + QLatin1String(name);
+        const QString source = buildpaths::InSource("/tests/data/projects/") + QLatin1String(name);
         ASSERT_TRUE(QFile::copy(source + "/project.ini", m_strIni)) << source.toStdString();
         QFile::setPermissions(m_strIni, QFile::ReadOwner | QFile::WriteOwner);
         QDirIterator files(source + "/data", QDir::Files);

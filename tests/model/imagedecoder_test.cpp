@@ -791,7 +791,7 @@ TEST_F(ImageDecoder, ReductionCountsEveryPictureOfTheSeries)
 namespace {
 
 // The valid progressive JPEG of the shared reproducers with its frame header set to
-// 16383 x 16383: 2 KB that decode into 805 MB (1.6 GB of coefficients in the decoder).
+// 8191 x 8191: 2 KB that decode into 201 MB (402 MB of coefficients in the decoder).
 [[maybe_unused]] QByteArray HugeHeaderOnlyJpeg()
 {
     QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_TESTDATA_DIR "/bad-input-next/"
@@ -800,7 +800,7 @@ namespace {
     if (frame < 0 || frame + 9 > bytes.size())
         return QByteArray();
     for (int at : {frame + 5, frame + 7}) {
-        bytes[at] = '\x3f';
+        bytes[at] = '\x1f';
         bytes[at + 1] = '\xff';
     }
     return bytes;
@@ -808,8 +808,8 @@ namespace {
 
 }  // namespace
 
-// Run by the test below in a child process under a 6 GB address-space cap: a series of
-// four tiny files of 16383 x 16383 pictures ends with messages, not with memory exhaustion.
+// Run by the test below in a child process under a 1.5 GB address-space cap: a series of
+// four tiny files of 8191 x 8191 pictures ends with messages, not with memory exhaustion.
 TEST(LoadingWave, SeriesOfHugePicturesUnderTheCap)
 {
     const QString folder = qEnvironmentVariable("NEVKO_LOADING_WAVE_DIR");
@@ -857,10 +857,15 @@ TEST(LoadingWave, FourHugePicturesEndWithAMessage)
     child.setArguments({QStringLiteral("--gtest_filter=LoadingWave.SeriesOfHugePicturesUnderTheCap")});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NEVKO_LOADING_WAVE_DIR"), dir.path());
+    // One malloc arena: each further arena reserves 64 MB of address space, and their number
+    // follows the cores, so the room the cap leaves would change from machine to machine.
+    // With one, about 1.2 GB is left at the start on 2 and on 8 cores alike: two pictures
+    // load (reduced), the other two do not fit beside them and are refused.
+    environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setChildProcessModifier([] {
-        const rlim_t cap = rlim_t(6) << 30;
+        const rlim_t cap = rlim_t(1536) << 20;
         rlimit limit{cap, cap};
         setrlimit(RLIMIT_AS, &limit);
     });

@@ -4,6 +4,7 @@
 // every slot the operators read.
 #include "model/textureloader.h"
 #include "model/texturecatalogue_rows.h"
+#include "tests/shared/buildpaths.h"
 
 #include <FreeImage.h>
 
@@ -141,7 +142,7 @@ std::map<int, std::pair<const STextureRow*, int>> CatalogueFileOfEachSlot()
 // from, and that set has a file for every slot the operators read.
 TEST(GeneratedTextures, RunCommandBuildsEverySlotTheOperatorsRead)
 {
-    QFile script(QStringLiteral(NEVKO_SOURCE_DIR "/scripts/run.sh"));
+    QFile script(buildpaths::InSource("/scripts/run.sh"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(script.readAll());
     const QRegularExpressionMatch build =

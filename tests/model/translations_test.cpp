@@ -6,6 +6,7 @@
 
 #include "kit/userfolder.h"
 #include "modeltestsupport.h"
+#include "tests/shared/buildpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 // "<source>/translations/" of the checked-in translation sources.
 QString SourceTranslationFolder()
 {
-    return QStringLiteral(NEVKO_SOURCE_DIR "/translations/");
+    return buildpaths::InSource("/translations/");
 }
 
 // The build's "translations/" folder: one level above the test program's folder, or beside it.
