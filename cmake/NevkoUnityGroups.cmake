@@ -39,14 +39,14 @@ nevko_unity_group(engine_tests
   tests/engine/colour/tint_test.cpp
   tests/engine/colour/window_test.cpp
   tests/engine/denoise/average_test.cpp
-  tests/engine/frame/curves_test.cpp)
+  tests/engine/frame/frameinterleave_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/convert/convert_test.cpp
   tests/engine/denoise/bilateral_photo_test.cpp
   tests/engine/denoise/bilateral_test.cpp
   tests/engine/denoise/smallkernels_photo_test.cpp
+  tests/engine/frame/curves_test.cpp
   tests/engine/frame/dispatch_test.cpp
-  tests/engine/frame/frameinterleave_test.cpp
   tests/engine/frame/framestages_test.cpp
   tests/engine/frame/kernelshape_test.cpp)
 nevko_unity_group(engine_tests
@@ -177,8 +177,14 @@ nevko_unity_group(engine_tests
 nevko_unity_group(engine_tests
   tests/engine/geometry/wave_test.cpp)
 nevko_unity_group(engine_tests
+  tests/engine/paint/spbrush_test.cpp
+  tests/engine/paint/speffects_test.cpp
+  tests/engine/paint/spmask_test.cpp
   tests/engine/paint/stencil_test.cpp
   tests/engine/preview/srcompare_test.cpp)
+nevko_unity_group(engine_tests
+  tests/engine/paint/stencilretouch_test.cpp
+  tests/engine/sampling/interpol_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/painterly/brushstrokes_test.cpp
   tests/engine/painterly/colourart_test.cpp
@@ -200,12 +206,12 @@ nevko_unity_group(engine_tests
 nevko_unity_group(engine_tests
   tests/engine/painterly/polygonize_test.cpp)
 nevko_unity_group(engine_tests
-  tests/engine/sampling/interpol_test.cpp
-  tests/engine/sharpen/deconvolve_test.cpp
+  tests/engine/sharpen/adaptivesharp_test.cpp
   tests/engine/smooth/streak_fixture.cpp
   tests/engine/testsupport.cpp)
 nevko_unity_group(engine_tests
-  tests/engine/sharpen/adaptivesharp_test.cpp)
+  tests/engine/sharpen/deconvolve_test.cpp
+  tests/engine/tonemap/tmiter_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/sharpen/dirsharpen_test.cpp)
 nevko_unity_group(engine_tests
@@ -234,11 +240,9 @@ nevko_unity_group(engine_tests
   tests/engine/smooth/radialblur_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/smooth/streak_effects_test.cpp
-  tests/engine/tonemap/tmiter_test.cpp)
+  tests/engine/tonemap/tmlocalmean_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/smooth/warp_test.cpp)
-nevko_unity_group(engine_tests
-  tests/engine/tonemap/tmlocalmean_test.cpp)
 
 nevko_unity_group(platform_tests
   tests/platform/checkedsave_test.cpp
@@ -274,20 +278,20 @@ nevko_unity_group(model_tests
   tests/model/exposure_views_test.cpp
   tests/model/exposureseries_add_test.cpp
   tests/model/exposureseries_fusion_test.cpp
-  tests/model/geometry2_definitions_test.cpp)
+  tests/model/exposureseries_raw_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
   tests/model/exposureseries_align_test.cpp
+  tests/model/exposureseries_rawapply_test.cpp
+  tests/model/geometry2_definitions_test.cpp
   tests/model/geometry_definitions_test.cpp
   tests/model/hdroperators_test.cpp
   tests/model/hdrstatistic_test.cpp
-  tests/model/historystore_test.cpp
-  tests/model/imagedecoder_test.cpp
-  tests/model/imagefileoutput_test.cpp)
+  tests/model/historystore_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
-  tests/model/imagefileinput_test.cpp
-  tests/model/imageloader_test.cpp
+  tests/model/imagedecoder_test.cpp
+  tests/model/imagefileoutput_test.cpp
   tests/model/lightsky_definitions_test.cpp
   tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
@@ -295,25 +299,34 @@ nevko_unity_group(model_tests
   tests/model/operatortypes_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
+  tests/model/imagefileinput_test.cpp
+  tests/model/imageloader_test.cpp
+  tests/model/optimizertrends_test.cpp
   tests/model/options_test.cpp
   tests/model/overlay_light_definitions_test.cpp
   tests/model/overlay_texture_definitions_test.cpp
-  tests/model/overlay_tiltframe_definitions_test.cpp
-  tests/model/painterly_definitions_test.cpp
-  tests/model/pipeline_identity_test.cpp
-  tests/model/postprocessing_assistants_test.cpp)
+  tests/model/overlay_tiltframe_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/painterly_definitions_test.cpp
+  tests/model/pipeline_identity_test.cpp
+  tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_presetfile_test.cpp
   tests/model/postprocessing_realkernel_test.cpp
-  tests/model/ppoperatordefinitions_test.cpp
-  tests/model/project_test.cpp
-  tests/model/scatterlight_definitions_test.cpp
-  tests/model/sharpen_definitions_test.cpp)
+  tests/model/ppoperatordefinitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
   tests/model/ppoperators_test.cpp
+  tests/model/project_test.cpp
+  tests/model/rawadjustdata_test.cpp
+  tests/model/rawadjustdesc_test.cpp
+  tests/model/scatterlight_definitions_test.cpp
+  tests/model/sharpen_definitions_test.cpp
+  tests/model/stencildata_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/exposureseries_test.cpp
+  tests/model/rawadjustprofile_test.cpp
   tests/model/smooth_definitions_test.cpp
   tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
@@ -321,7 +334,6 @@ nevko_unity_group(model_tests
   tests/model/textureoperators_test.cpp
   tests/model/tonemap_addon_chain_test.cpp)
 nevko_unity_group(model_tests
-  tests/model/exposureseries_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/translations_test.cpp
@@ -342,35 +354,45 @@ nevko_unity_group(gui_tests
   tests/gui/hdraboutwindow_test.cpp
   tests/gui/hdrexifdockwidget_test.cpp
   tests/gui/hdrhistogramdockwidget_test.cpp
-  tests/gui/hdrimagepreview_photos_test.cpp
-  tests/gui/hdrimagepreview_test.cpp
-  tests/gui/hdrinfodockwidget_test.cpp)
+  tests/gui/hdrhistoryview_test.cpp
+  tests/gui/hdrinfodockwidget_test.cpp
+  tests/gui/hdrpositionpicker_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
+  tests/gui/hdrimagepreview_photos_test.cpp
   tests/gui/hdroptionswindow_settings_test.cpp
   tests/gui/hdroptionswindow_test.cpp
+  tests/gui/hdrpanoramaview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
   tests/gui/hdrpostprocessingdockwidget_blend_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
-  tests/gui/hdrshortcutwindow_test.cpp
-  tests/gui/hdrwelcomewindow_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
+  tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/hdrshortcutwindow_test.cpp
+  tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp
-  tests/gui/srcomparewindow_test.cpp)
+  tests/gui/rawmodulecontrol_test.cpp
+  tests/gui/rawmodulelabel_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
-  tests/gui/hdrstyleselectwindow_test.cpp
-  tests/gui/placeholders_test.cpp)
+  tests/gui/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/placeholders_test.cpp
+  tests/gui/sequenceplayer_test.cpp
+  tests/gui/srcomparewindow_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdroperatordockwidget_test.cpp)
+  tests/gui/hdroperatordockwidget_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrstyleselectwindow_test.cpp
+  tests/gui/stencilpainter_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/hdrtimelinedockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/hdrtimelinedockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/usertexturecommands_test.cpp)
 
@@ -411,10 +433,12 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_photographerpath_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
-  tests/app/hdrmainwindow_sourcegeometry_test.cpp
-  tests/app/hdrmainwindow_style_test.cpp)
+  tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_sliderloop_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_sourcegeometry_test.cpp
+  tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
 
@@ -431,7 +455,8 @@ nevko_unity_group(nevko_bench
   bench/bench_blur.cpp
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
-  bench/bench_pipeline.cpp)
+  bench/bench_pipeline.cpp
+  bench/bench_rawadjust.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_colour.cpp
   bench/bench_fusion_e2e.cpp)
@@ -450,6 +475,8 @@ nevko_unity_group(nevko_bench
   bench/bench_geometry.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_mask.cpp)
+nevko_unity_group(nevko_bench
+  bench/bench_paint.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_painterly.cpp)
 nevko_unity_group(nevko_bench
@@ -472,6 +499,8 @@ nevko_unity_group(nevko_bench
   bench/bench_stack.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_statistics.cpp)
+nevko_unity_group(nevko_bench
+  bench/bench_stencil.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_taskpool.cpp)
 nevko_unity_group(nevko_bench
@@ -501,38 +530,46 @@ nevko_unity_group(nevko_model
   model/addons.cpp
   model/exposureseries.cpp
   model/exposureseries_numbers.cpp
+  model/exposureseries_raw.cpp
   model/hdroperators.cpp
   model/historystore.cpp
   model/imagedecoder.cpp
-  model/loadscaling.cpp
-  model/postprocessing.cpp)
+  model/loadscaling.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/imagefileoutput.cpp
   model/imageloader.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
-  model/postprocessing_assistants.cpp
-  model/postprocessing_chain.cpp
+  model/optimizertrends.cpp
+  model/postprocessing.cpp
   model/project.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
   model/options.cpp
+  model/postprocessing_assistants.cpp
+  model/postprocessing_chain.cpp
   model/postprocessing_presetfile.cpp
-  model/serieshost.cpp
-  model/texturecatalogue.cpp
-  model/tiffiptc.cpp
-  model/usertexturefromimage.cpp
-  model/usertextures.cpp)
+  model/rawadjustdata.cpp
+  model/rawadjustgroups.cpp
+  model/rawadjustprofile.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/ppoperatordefinitions.cpp
+  model/serieshost.cpp
+  model/stencildata.cpp
   model/textureloader.cpp
-  model/tiffexif.cpp)
+  model/tiffexif.cpp
+  model/tiffiptc.cpp)
 nevko_unity_group(nevko_model
-  model/imagefileinput.cpp)
+  model/imagefileinput.cpp
+  model/texturecatalogue.cpp)
 nevko_unity_group(nevko_model
-  model/texturedatabase.cpp)
+  model/rawadjustdesc.cpp)
+nevko_unity_group(nevko_model
+  model/texturedatabase.cpp
+  model/usertexturefromimage.cpp
+  model/usertextures.cpp)
 
 nevko_unity_group(nevko_gui
   gui/addoncommands.cpp
@@ -554,68 +591,79 @@ nevko_unity_group(nevko_gui
   gui/hdrhistogramdockwidget.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrhistoryview.cpp
-  gui/hdrimagepreview.cpp
+  gui/hdrhistoryview_strip.cpp
   gui/hdrimagepreview_status.cpp
   gui/hdrinfodockwidget.cpp
+  gui/hdroperatordockwidget_deghost.cpp
+  gui/hdroperatordockwidget_export.cpp
+  gui/hdroperatordockwidget_host.cpp
+  gui/hdroperatordockwidget_profiles.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrimagepreview.cpp
   gui/hdroperatordockwidget.cpp
   gui/hdroperatordockwidget_controls.cpp
-  gui/hdroperatordockwidget_deghost.cpp
-  gui/hdroperatordockwidget_export.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdroperatordockwidget_host.cpp
-  gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
   gui/hdroptionswindow.cpp
   gui/hdroptionswindow_apply.cpp
   gui/hdroptionswindow_behaviour.cpp
-  gui/hdroptionswindow_pages.cpp
-  gui/hdroptionswindow_read.cpp)
+  gui/hdroptionswindow_pages.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_read.cpp
   gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
   gui/hdrpositionpicker.cpp
+  gui/hdrpositionpicker_display.cpp
   gui/hdrpostprocessingdockwidget.cpp
   gui/hdrpostprocessingdockwidget_animation.cpp
-  gui/hdrpostprocessingdockwidget_blend.cpp
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
-  gui/hdrpostprocessingdockwidget_editmode.cpp)
+  gui/hdrpostprocessingdockwidget_blend.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpositionpicker_spline.cpp
+  gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
+  gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
+  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_save.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp
+  gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
-  gui/hdrpresetsdockwidget.cpp)
+  gui/hdrpresetsdockwidget.cpp
+  gui/hdrrawdevelopmentwindow_behaviour.cpp
+  gui/hdrrawdevelopmentwindow_settings.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrrawdevelopmentwindow.cpp
-  gui/hdrrawdevelopmentwindow_behaviour.cpp
-  gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
-  gui/hdrwelcomewindow.cpp
+  gui/hdrwelcomewindow.cpp)
+nevko_unity_group(nevko_gui
   gui/inikeyorder.cpp
+  gui/linkbrowser.cpp
   gui/luminancebar.cpp
   gui/placeholdercalls.cpp
   gui/previewlabel.cpp
   gui/previewlabel_mouse.cpp
-  gui/previewscrollarea.cpp)
+  gui/previewscrollarea.cpp
+  gui/rawmodulecontrol.cpp)
 nevko_unity_group(nevko_gui
-  gui/linkbrowser.cpp
   gui/rawmodule.cpp
+  gui/rawmodulelabel.cpp
   gui/selectivepainter.cpp
   gui/sequenceplayer.cpp
   gui/srcompareimage.cpp
   gui/srcomparewindow.cpp
-  gui/stencilpainter.cpp
+  gui/stencillabel.cpp
   gui/textureselector.cpp)
 nevko_unity_group(nevko_gui
+  gui/stencilpainter.cpp
+  gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
 
 nevko_unity_group(nevko_app
@@ -625,10 +673,10 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_actions.cpp
   app/hdrmainwindow_addons.cpp
   app/hdrmainwindow_buffers.cpp
-  app/hdrmainwindow_calc.cpp
-  app/hdrmainwindow_docks.cpp)
+  app/hdrmainwindow_docks.cpp
+  app/hdrmainwindow_exposures.cpp)
 nevko_unity_group(nevko_app
-  app/hdrmainwindow_exposures.cpp
+  app/hdrmainwindow_calc.cpp
   app/hdrmainwindow_framestacking.cpp
   app/hdrmainwindow_handover.cpp
   app/hdrmainwindow_history.cpp

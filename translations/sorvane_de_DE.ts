@@ -116,87 +116,87 @@
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="373"/>
+        <location filename="../model/exposureseries_align.cpp" line="411"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="409"/>
+        <location filename="../model/exposureseries_align.cpp" line="447"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="452"/>
+        <location filename="../model/exposureseries_align.cpp" line="490"/>
         <source>wird temporär umbelichtet</source>
         <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="538"/>
+        <location filename="../model/exposureseries_align.cpp" line="600"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="544"/>
+        <location filename="../model/exposureseries_align.cpp" line="606"/>
         <source>erreichte keine Verbesserung</source>
         <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="547"/>
+        <location filename="../model/exposureseries_align.cpp" line="609"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="550"/>
+        <location filename="../model/exposureseries_align.cpp" line="612"/>
         <source>enthält zu wenig Information</source>
         <translation>enthält zu wenig Information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="553"/>
+        <location filename="../model/exposureseries_align.cpp" line="615"/>
         <source>enthält einen Leerzeiger</source>
         <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="556"/>
+        <location filename="../model/exposureseries_align.cpp" line="618"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="583"/>
+        <location filename="../model/exposureseries_align.cpp" line="644"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="632"/>
+        <location filename="../model/exposureseries_align.cpp" line="693"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="635"/>
+        <location filename="../model/exposureseries_align.cpp" line="696"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="817"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="819"/>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="935"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="888"/>
+        <location filename="../model/exposureseries_align.cpp" line="949"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="956"/>
+        <location filename="../model/exposureseries_align.cpp" line="1017"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
@@ -518,19 +518,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CImageLoader</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="139"/>
-        <location filename="../model/imageloader.cpp" line="200"/>
+        <location filename="../model/imageloader.cpp" line="140"/>
+        <location filename="../model/imageloader.cpp" line="201"/>
         <source>Ladevorgang</source>
         <translation>Ladevorgang</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="162"/>
-        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="203"/>
         <source>Lade Bild</source>
         <translation>Lade Bild</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="164"/>
         <source>Prüfe Datei</source>
         <translation>Prüfe Datei</translation>
     </message>
@@ -539,7 +539,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <name>CLoadThread</name>
     <message>
         <location filename="../model/imagefileinput.cpp" line="383"/>
-        <location filename="../model/imageloader.cpp" line="47"/>
+        <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
@@ -547,9 +547,1136 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="10"/>
+        <location filename="../gui/rawmodule.cpp" line="13"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="463"/>
+        <source>Automatisch einpassen</source>
+        <translation>Automatisch einpassen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="464"/>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Passt das Bild nach einer Verzeichnungskorrektur so ein, dass keine leeren Ränder entstehen.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="469"/>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-Grad Panorama-Modus</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="470"/>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Behandelt die Bilder als 360-Grad-Panorama: der linke und der rechte Rand schließen aneinander an.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="86"/>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="87"/>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="88"/>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="89"/>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="90"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="91"/>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="92"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="93"/>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="94"/>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="95"/>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="24"/>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="25"/>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="26"/>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="28"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Stellt „Temperatur“ der Gruppe „Weißabgleich“ ein: nach links kalt, nach rechts warm.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="29"/>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="30"/>
+        <location filename="../model/rawadjustdesc.cpp" line="140"/>
+        <location filename="../model/rawadjustdesc.cpp" line="195"/>
+        <location filename="../model/rawadjustdesc.cpp" line="230"/>
+        <location filename="../model/rawadjustdesc.cpp" line="360"/>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="31"/>
+        <source>hoch </source>
+        <translation>hoch </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="33"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Stellt „Qualität“ der Gruppe „Entrauschen / Schärfen“ ein: nach links gering, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="34"/>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="35"/>
+        <location filename="../model/rawadjustdesc.cpp" line="65"/>
+        <location filename="../model/rawadjustdesc.cpp" line="235"/>
+        <location filename="../model/rawadjustdesc.cpp" line="240"/>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="36"/>
+        <location filename="../model/rawadjustdesc.cpp" line="66"/>
+        <location filename="../model/rawadjustdesc.cpp" line="141"/>
+        <location filename="../model/rawadjustdesc.cpp" line="196"/>
+        <location filename="../model/rawadjustdesc.cpp" line="231"/>
+        <location filename="../model/rawadjustdesc.cpp" line="236"/>
+        <location filename="../model/rawadjustdesc.cpp" line="241"/>
+        <location filename="../model/rawadjustdesc.cpp" line="361"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="38"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Stellt „Entrauschen“ der Gruppe „Entrauschen / Schärfen“ ein: nach links niedrig, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="39"/>
+        <source>Farbrauschen</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="40"/>
+        <location filename="../model/rawadjustdesc.cpp" line="45"/>
+        <location filename="../model/rawadjustdesc.cpp" line="50"/>
+        <location filename="../model/rawadjustdesc.cpp" line="180"/>
+        <location filename="../model/rawadjustdesc.cpp" line="185"/>
+        <location filename="../model/rawadjustdesc.cpp" line="190"/>
+        <location filename="../model/rawadjustdesc.cpp" line="200"/>
+        <location filename="../model/rawadjustdesc.cpp" line="205"/>
+        <location filename="../model/rawadjustdesc.cpp" line="210"/>
+        <location filename="../model/rawadjustdesc.cpp" line="255"/>
+        <location filename="../model/rawadjustdesc.cpp" line="260"/>
+        <location filename="../model/rawadjustdesc.cpp" line="265"/>
+        <location filename="../model/rawadjustdesc.cpp" line="270"/>
+        <location filename="../model/rawadjustdesc.cpp" line="275"/>
+        <location filename="../model/rawadjustdesc.cpp" line="280"/>
+        <location filename="../model/rawadjustdesc.cpp" line="285"/>
+        <location filename="../model/rawadjustdesc.cpp" line="290"/>
+        <location filename="../model/rawadjustdesc.cpp" line="365"/>
+        <location filename="../model/rawadjustdesc.cpp" line="380"/>
+        <location filename="../model/rawadjustdesc.cpp" line="385"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="41"/>
+        <location filename="../model/rawadjustdesc.cpp" line="46"/>
+        <location filename="../model/rawadjustdesc.cpp" line="51"/>
+        <location filename="../model/rawadjustdesc.cpp" line="181"/>
+        <location filename="../model/rawadjustdesc.cpp" line="186"/>
+        <location filename="../model/rawadjustdesc.cpp" line="191"/>
+        <location filename="../model/rawadjustdesc.cpp" line="201"/>
+        <location filename="../model/rawadjustdesc.cpp" line="206"/>
+        <location filename="../model/rawadjustdesc.cpp" line="211"/>
+        <location filename="../model/rawadjustdesc.cpp" line="256"/>
+        <location filename="../model/rawadjustdesc.cpp" line="261"/>
+        <location filename="../model/rawadjustdesc.cpp" line="266"/>
+        <location filename="../model/rawadjustdesc.cpp" line="271"/>
+        <location filename="../model/rawadjustdesc.cpp" line="276"/>
+        <location filename="../model/rawadjustdesc.cpp" line="281"/>
+        <location filename="../model/rawadjustdesc.cpp" line="286"/>
+        <location filename="../model/rawadjustdesc.cpp" line="291"/>
+        <location filename="../model/rawadjustdesc.cpp" line="366"/>
+        <location filename="../model/rawadjustdesc.cpp" line="371"/>
+        <location filename="../model/rawadjustdesc.cpp" line="376"/>
+        <location filename="../model/rawadjustdesc.cpp" line="381"/>
+        <location filename="../model/rawadjustdesc.cpp" line="386"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="43"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Stellt „Farbrauschen“ der Gruppe „Entrauschen / Schärfen“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="44"/>
+        <source>Farbwolken</source>
+        <translation>Farbwolken</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="48"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Stellt „Farbwolken“ der Gruppe „Entrauschen / Schärfen“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="49"/>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="53"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Stellt „Banding“ der Gruppe „Entrauschen / Schärfen“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="54"/>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="55"/>
+        <source>rau</source>
+        <translation>rau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="56"/>
+        <source>glatt</source>
+        <translation>glatt</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="58"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Stellt „Glätten“ der Gruppe „Entrauschen / Schärfen“ ein: nach links rau, nach rechts glatt.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="59"/>
+        <source>Hotpixel</source>
+        <translation>Hotpixel</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="60"/>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="61"/>
+        <location filename="../model/rawadjustdesc.cpp" line="175"/>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="63"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Stellt „Hotpixel“ der Gruppe „Entrauschen / Schärfen“ ein: nach links scharf, nach rechts weich.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="64"/>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="68"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Stellt „Schärfen“ der Gruppe „Entrauschen / Schärfen“ ein: nach links niedrig, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="69"/>
+        <location filename="../model/rawadjustdesc.cpp" line="89"/>
+        <location filename="../model/rawadjustdesc.cpp" line="109"/>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rot</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="70"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="71"/>
+        <location filename="../model/rawadjustdesc.cpp" line="254"/>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="73"/>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Stellt „Cyan/Rot“ der Gruppe „Farbbalance“ ein: nach links Cyan, nach rechts Rot.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="74"/>
+        <location filename="../model/rawadjustdesc.cpp" line="94"/>
+        <location filename="../model/rawadjustdesc.cpp" line="114"/>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Grün</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="75"/>
+        <location filename="../model/rawadjustdesc.cpp" line="289"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="76"/>
+        <location filename="../model/rawadjustdesc.cpp" line="269"/>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="78"/>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Stellt „Magenta/Grün“ der Gruppe „Farbbalance“ ein: nach links Magenta, nach rechts Grün.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="79"/>
+        <location filename="../model/rawadjustdesc.cpp" line="99"/>
+        <location filename="../model/rawadjustdesc.cpp" line="119"/>
+        <source>Gelb/Blau</source>
+        <translation>Gelb/Blau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="80"/>
+        <location filename="../model/rawadjustdesc.cpp" line="264"/>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="81"/>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="83"/>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Stellt „Gelb/Blau“ der Gruppe „Farbbalance“ ein: nach links Gelb, nach rechts Blau.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="84"/>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="85"/>
+        <location filename="../model/rawadjustdesc.cpp" line="105"/>
+        <location filename="../model/rawadjustdesc.cpp" line="130"/>
+        <location filename="../model/rawadjustdesc.cpp" line="135"/>
+        <location filename="../model/rawadjustdesc.cpp" line="295"/>
+        <location filename="../model/rawadjustdesc.cpp" line="390"/>
+        <location filename="../model/rawadjustdesc.cpp" line="395"/>
+        <location filename="../model/rawadjustdesc.cpp" line="400"/>
+        <location filename="../model/rawadjustdesc.cpp" line="405"/>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="86"/>
+        <location filename="../model/rawadjustdesc.cpp" line="106"/>
+        <location filename="../model/rawadjustdesc.cpp" line="131"/>
+        <location filename="../model/rawadjustdesc.cpp" line="136"/>
+        <location filename="../model/rawadjustdesc.cpp" line="296"/>
+        <location filename="../model/rawadjustdesc.cpp" line="391"/>
+        <location filename="../model/rawadjustdesc.cpp" line="396"/>
+        <location filename="../model/rawadjustdesc.cpp" line="401"/>
+        <location filename="../model/rawadjustdesc.cpp" line="406"/>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="88"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Stellt „Weiß“ der Gruppe „Farbbalance“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="90"/>
+        <location filename="../model/rawadjustdesc.cpp" line="95"/>
+        <location filename="../model/rawadjustdesc.cpp" line="100"/>
+        <location filename="../model/rawadjustdesc.cpp" line="110"/>
+        <location filename="../model/rawadjustdesc.cpp" line="115"/>
+        <location filename="../model/rawadjustdesc.cpp" line="120"/>
+        <location filename="../model/rawadjustdesc.cpp" line="215"/>
+        <location filename="../model/rawadjustdesc.cpp" line="220"/>
+        <location filename="../model/rawadjustdesc.cpp" line="225"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="91"/>
+        <location filename="../model/rawadjustdesc.cpp" line="96"/>
+        <location filename="../model/rawadjustdesc.cpp" line="101"/>
+        <location filename="../model/rawadjustdesc.cpp" line="111"/>
+        <location filename="../model/rawadjustdesc.cpp" line="116"/>
+        <location filename="../model/rawadjustdesc.cpp" line="121"/>
+        <location filename="../model/rawadjustdesc.cpp" line="216"/>
+        <location filename="../model/rawadjustdesc.cpp" line="221"/>
+        <location filename="../model/rawadjustdesc.cpp" line="226"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="93"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Stellt „Cyan/Rot“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="98"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Stellt „Magenta/Grün“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Stellt „Gelb/Blau“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="104"/>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="108"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Stellt „Schwarz“ der Gruppe „Farbbalance“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Stellt „Cyan/Rot“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Stellt „Magenta/Grün“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="123"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Stellt „Gelb/Blau“ der Gruppe „Farbbalance“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="124"/>
+        <source>Brillianz</source>
+        <translation>Brillianz</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="125"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="126"/>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="128"/>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Stellt „Brillianz“ der Gruppe „Belichtung“ ein: nach links normal, nach rechts brilliant.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="129"/>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="133"/>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Stellt „Helligkeit“ der Gruppe „Belichtung“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="134"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="138"/>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Stellt „Dynamische Helligkeit“ der Gruppe „Belichtung“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="139"/>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="143"/>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Stellt „Kontrast“ der Gruppe „Belichtung“ ein: nach links gering, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="144"/>
+        <location filename="../model/rawadjustdesc.cpp" line="179"/>
+        <location filename="../model/rawadjustdesc.cpp" line="199"/>
+        <location filename="../model/rawadjustdesc.cpp" line="244"/>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="145"/>
+        <location filename="../model/rawadjustdesc.cpp" line="160"/>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="146"/>
+        <location filename="../model/rawadjustdesc.cpp" line="161"/>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="148"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Stellt „Schatten“ der Gruppe „Belichtung“ ein: nach links dunkler, nach rechts heller.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="149"/>
+        <source>Schatten normalisieren</source>
+        <translation>Schatten normalisieren</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="150"/>
+        <location filename="../model/rawadjustdesc.cpp" line="155"/>
+        <location filename="../model/rawadjustdesc.cpp" line="370"/>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="151"/>
+        <location filename="../model/rawadjustdesc.cpp" line="156"/>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="153"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Stellt „Schatten normalisieren“ der Gruppe „Belichtung“ ein: nach links aus, nach rechts max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="154"/>
+        <source>Lichter normalisieren</source>
+        <translation>Lichter normalisieren</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="158"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Stellt „Lichter normalisieren“ der Gruppe „Belichtung“ ein: nach links aus, nach rechts max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="159"/>
+        <location filename="../model/rawadjustdesc.cpp" line="189"/>
+        <location filename="../model/rawadjustdesc.cpp" line="209"/>
+        <location filename="../model/rawadjustdesc.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Stellt „Lichter“ der Gruppe „Belichtung“ ein: nach links dunkler, nach rechts heller.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="164"/>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="165"/>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="166"/>
+        <location filename="../model/rawadjustdesc.cpp" line="170"/>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="168"/>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Stellt „Schwarzpunkt“ der Gruppe „Belichtung“ ein: nach links schwarz, nach rechts grau.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="169"/>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="171"/>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="173"/>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Stellt „Weißpunkt“ der Gruppe „Belichtung“ ein: nach links grau, nach rechts weiß.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="174"/>
+        <source>Klarheit</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="176"/>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Stellt „Klarheit“ der Gruppe „Detail“ ein: nach links weich, nach rechts klar.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="183"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Stellt „Schatten“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="184"/>
+        <location filename="../model/rawadjustdesc.cpp" line="204"/>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="188"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Stellt „Mitteltöne“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="193"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Stellt „Lichter“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="194"/>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="198"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Stellt „Mikrodetails“ der Gruppe „Detail“ ein: nach links gering, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="203"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Stellt „Schatten“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="208"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Stellt „Mitteltöne“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="213"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Stellt „Lichter“ der Gruppe „Detail“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="214"/>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="218"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Stellt „Beugung Grün“ der Gruppe „Farbe“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="219"/>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="223"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Stellt „Beugung Blau“ der Gruppe „Farbe“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="224"/>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="228"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Stellt „Beugung Rot“ der Gruppe „Farbe“ ein: nach links -, nach rechts +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="229"/>
+        <source>Aberrationsk.</source>
+        <translation>Aberrationsk.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="233"/>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Stellt „Aberrationsk.“ der Gruppe „Farbe“ ein: nach links gering, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="234"/>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="238"/>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Stellt „Farbdynamik“ der Gruppe „Farbe“ ein: nach links niedrig, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="239"/>
+        <source>Leuchtkraft</source>
+        <translation>Leuchtkraft</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="243"/>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Stellt „Leuchtkraft“ der Gruppe „Farbe“ ein: nach links niedrig, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="245"/>
+        <location filename="../model/rawadjustdesc.cpp" line="250"/>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="246"/>
+        <location filename="../model/rawadjustdesc.cpp" line="251"/>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="248"/>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Stellt „Schatten“ der Gruppe „Farbe“ ein: nach links farblos, nach rechts farbig.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="253"/>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Stellt „Lichter“ der Gruppe „Farbe“ ein: nach links farblos, nach rechts farbig.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="258"/>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Stellt „Rot“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="259"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="263"/>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Stellt „Orange“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="268"/>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Stellt „Gelb“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="273"/>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Stellt „Grün“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="274"/>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="278"/>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Stellt „Himmelblau“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="279"/>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="283"/>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Stellt „Königsblau“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="284"/>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="288"/>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Stellt „Violett“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="293"/>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Stellt „Magenta“ der Gruppe „Palette“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="294"/>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="298"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Stellt „Randlicht“ der Gruppe „Verzeichnung“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="299"/>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="300"/>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="301"/>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="303"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Stellt „Linsenkorrektur“ der Gruppe „Verzeichnung“ ein: nach links Tonne, nach rechts Kissen.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="304"/>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="305"/>
+        <location filename="../model/rawadjustdesc.cpp" line="315"/>
+        <location filename="../model/rawadjustdesc.cpp" line="325"/>
+        <location filename="../model/rawadjustdesc.cpp" line="335"/>
+        <location filename="../model/rawadjustdesc.cpp" line="350"/>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="306"/>
+        <location filename="../model/rawadjustdesc.cpp" line="316"/>
+        <location filename="../model/rawadjustdesc.cpp" line="326"/>
+        <location filename="../model/rawadjustdesc.cpp" line="336"/>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="308"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Stellt „Drehung“ der Gruppe „Verzeichnung“ ein: nach links links, nach rechts rechts.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="309"/>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="310"/>
+        <source>vorn</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="311"/>
+        <source>hinten</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="313"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Stellt „Vertikal“ der Gruppe „Verzeichnung“ ein: nach links vorn, nach rechts hinten.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="314"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="318"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Stellt „Horizontal“ der Gruppe „Verzeichnung“ ein: nach links links, nach rechts rechts.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="319"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="320"/>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="321"/>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="323"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Stellt „Zoom“ der Gruppe „Verzeichnung“ ein: nach links kleiner, nach rechts größer.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="324"/>
+        <source>Trapez L-R</source>
+        <translation>Trapez L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="328"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Stellt „Trapez L-R“ der Gruppe „Verzeichnung“ ein: nach links links, nach rechts rechts.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="329"/>
+        <source>Trapez O-U</source>
+        <translation>Trapez O-U</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="330"/>
+        <location filename="../model/rawadjustdesc.cpp" line="340"/>
+        <location filename="../model/rawadjustdesc.cpp" line="355"/>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="331"/>
+        <location filename="../model/rawadjustdesc.cpp" line="341"/>
+        <location filename="../model/rawadjustdesc.cpp" line="356"/>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="333"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Stellt „Trapez O-U“ der Gruppe „Verzeichnung“ ein: nach links oben, nach rechts unten.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="334"/>
+        <source>Strecken L-R</source>
+        <translation>Strecken L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="338"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stellt „Strecken L-R“ der Gruppe „Verzeichnung“ ein: nach links links, nach rechts rechts.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="339"/>
+        <source>Strecken O-U</source>
+        <translation>Strecken O-U</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="343"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stellt „Strecken O-U“ der Gruppe „Verzeichnung“ ein: nach links oben, nach rechts unten.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="344"/>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="345"/>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="346"/>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="348"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Stellt „Aspekt“ der Gruppe „Verzeichnung“ ein: nach links schmal, nach rechts breit.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="349"/>
+        <source>Verschiebung L-R</source>
+        <translation>Verschiebung L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="351"/>
+        <source>rechts </source>
+        <translation>rechts </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="353"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Stellt „Verschiebung L-R“ der Gruppe „Verzeichnung“ ein: nach links links, nach rechts rechts.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="354"/>
+        <source>Verschiebung O-U</source>
+        <translation>Verschiebung O-U</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="358"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Stellt „Verschiebung O-U“ der Gruppe „Verzeichnung“ ein: nach links oben, nach rechts unten.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="359"/>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Dunst &amp; Nebel</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="363"/>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Stellt „Dunst &amp; Nebel“ der Gruppe „FX“ ein: nach links gering, nach rechts hoch.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="364"/>
+        <source>Spitzlichter retten</source>
+        <translation>Spitzlichter retten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="368"/>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Stellt „Spitzlichter retten“ der Gruppe „FX“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="369"/>
+        <source>Gauss-Blur</source>
+        <translation>Gauss-Blur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="373"/>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Stellt „Gauss-Blur“ der Gruppe „FX“ ein: nach links aus, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="374"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="375"/>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="378"/>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Stellt „Aura“ der Gruppe „FX“ ein: nach links keine, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="379"/>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="383"/>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Stellt „Sepia“ der Gruppe „FX“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="384"/>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="388"/>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Stellt „Filmkorn“ der Gruppe „FX“ ein: nach links schwach, nach rechts stark.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="389"/>
+        <source>Verlauf oben</source>
+        <translation>Verlauf oben</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="393"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Stellt „Verlauf oben“ der Gruppe „FX“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="394"/>
+        <source>Verlauf unten</source>
+        <translation>Verlauf unten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="398"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Stellt „Verlauf unten“ der Gruppe „FX“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="399"/>
+        <source>Verlauf links</source>
+        <translation>Verlauf links</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="403"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Stellt „Verlauf links“ der Gruppe „FX“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="404"/>
+        <source>Verlauf rechts</source>
+        <translation>Verlauf rechts</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="408"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Stellt „Verlauf rechts“ der Gruppe „FX“ ein: nach links dunkel, nach rechts hell.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +1690,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="27"/>
+        <location filename="../gui/sequenceplayer.cpp" line="184"/>
         <source>Sequence Player</source>
         <translation>Sequence Player</translation>
     </message>
@@ -571,9 +1698,137 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="7"/>
+        <location filename="../gui/stencilpainter.cpp" line="67"/>
         <source>Stencil Painter</source>
         <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="92"/>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="98"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="101"/>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Ansicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="106"/>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt die Variationsansicht: Staub und Kratzer erscheinen hell auf dunklem Grund.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="114"/>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Variationsansicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="120"/>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Schaltet alle Korrekturen ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="123"/>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt die Quellen aller Korrekturen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="135"/>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Setzt eine neue Korrektur mit einem Klick ins Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="145"/>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Sucht die Quellen aller automatischen Korrekturen neu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="147"/>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Löscht alle Korrekturen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="154"/>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="163"/>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Sucht die beste Quelle der ausgewählten Korrektur automatisch.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="165"/>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Löscht die ausgewählte Korrektur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="175"/>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="178"/>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Übernimmt die Korrekturen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="405"/>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>
@@ -1040,9 +2295,156 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="17"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="45"/>
+        <source>heute</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="46"/>
+        <source>1 Woche</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="47"/>
+        <source>1 Monat</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="48"/>
+        <source>3 Monate</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="49"/>
+        <source>1 Jahr</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="50"/>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="70"/>
         <source>History Viewer</source>
         <translation>History Viewer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="80"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="228"/>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="82"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="229"/>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="98"/>
+        <source>History löschen</source>
+        <translation>History löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="99"/>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="100"/>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="106"/>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Nur Einträge zeigen, deren Bildpfade diesen Text enthalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="107"/>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Geladene Bildserien zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="108"/>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Gespeicherte Projekte zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="109"/>
+        <source>Tooltip History Daysback</source>
+        <translation>Nur Einträge dieses Zeitraums zeigen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="110"/>
+        <source>tooltip History löschen</source>
+        <translation>Alle Einträge der History löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="111"/>
+        <source>tooltip History automatisch</source>
+        <translation>Die Einträge automatisch durchlaufen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="112"/>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Die History schließen, ohne einen Eintrag zu öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="255"/>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="340"/>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="382"/>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="387"/>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="389"/>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="392"/>
+        <source>Focus-Stack mit %1 Bildern</source>
+        <translation>Focus-Stack mit %1 Bildern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="395"/>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="396"/>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +2790,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +2799,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1470,57 +2872,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="303"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow.cpp" line="335"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow.cpp" line="345"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="361"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow.cpp" line="368"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow.cpp" line="399"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow.cpp" line="457"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="594"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -1596,12 +2998,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zeichenutensilien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
@@ -1621,27 +3023,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
         <source>Interface zurücksetzen</source>
         <translation>Interface zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -1725,7 +3127,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/imagefileoutput.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
@@ -1737,42 +3139,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="760"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="776"/>
+        <location filename="../model/imagefileoutput.cpp" line="794"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="812"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="830"/>
+        <location filename="../model/imagefileoutput.cpp" line="851"/>
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="303"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="319"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
         <location filename="generated_texts.cpp" line="10"/>
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
@@ -1784,14 +3186,15 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
@@ -1817,12 +3220,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="43"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -1847,9 +3250,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -1937,8 +3340,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2008,38 +3411,38 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Nicht neu laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -2054,6 +3457,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
@@ -4689,9 +6093,228 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="7"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="100"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="304"/>
         <source>Panorama Viewer</source>
         <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="128"/>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="133"/>
+        <source>Panorama Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="134"/>
+        <source>Panorama Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="142"/>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Blickrichtung und Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="143"/>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Senkrechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="144"/>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Waagrechte Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="145"/>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Automatischer Rundgang durch das Panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="146"/>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Den Panorama-Betrachter schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="305"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="307"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="83"/>
+        <source>Pipette</source>
+        <translation>Farbe aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="85"/>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="28"/>
+        <source>eSplGradation custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="29"/>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="30"/>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="31"/>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="32"/>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="33"/>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="34"/>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="35"/>
+        <source>eSplGradation overexpand</source>
+        <translation>Überspreizen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="36"/>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="37"/>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="38"/>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="39"/>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="42"/>
+        <source>eSplEffect custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="43"/>
+        <source>eSplEffect flat</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="44"/>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="45"/>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="46"/>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="47"/>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="48"/>
+        <source>eSplEffect constant low</source>
+        <translation>Sanft ansteigend</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="49"/>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="50"/>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="51"/>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="52"/>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="53"/>
+        <source>eSplEffect centered</source>
+        <translation>Mittig betont</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="133"/>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="134"/>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="135"/>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="136"/>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="236"/>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="237"/>
+        <source>Die Kurvendatei konnte nicht gespeichert werden:</source>
+        <translation>Die Kurvendatei konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="238"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -5233,22 +6856,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="551"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
         <source>nicht verfügbar</source>
         <translation>nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="552"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="553"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
         <source>aktiv</source>
         <translation>aktiv</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="557"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
         <source>Layer Effekt: </source>
         <translation>Layer Effekt: </translation>
     </message>
@@ -5271,6 +6894,428 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Focus-Fusions Profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Zeigt das Bild mit allen gespeicherten Fusionsprofilen nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Gespeicherte Fusions-Profile; die Auswahl wendet das Profil an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>Nevko Algorithmen</source>
+        <translation>Nevko Algorithmen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>tooltip Nevko Algorithmen</source>
+        <translation>Das Fusionsverfahren, hier direkt änderbar: die Fusion und danach die Nachbearbeitung werden neu berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Zeigt das Bild mit allen Fusionsmetriken nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
+        <source>Algorithmus</source>
+        <translation>Algorithmus</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
+        <source>Tooltip Focus-Algorithmen Browser Button</source>
+        <translation>Zeigt das Bild mit allen Fusionsverfahren nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>Das Fusionsverfahren des Bildes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <source>Keine Profile vorhanden</source>
+        <translation>Keine Profile vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Entfernt das Bildrauschen so stark, wie das Bild es braucht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Entrauschung schwächer oder stärker als automatisch ermittelt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Stellt Helligkeit und Tonwerte des Bildes automatisch ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
+        <source>tooltip Gamma Slider</source>
+        <translation>Tonwert dunkler oder heller als automatisch ermittelt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Hebt den Kontrast der Details automatisch an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Klarheit schwächer oder stärker als automatisch ermittelt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Stellt die Farbsättigung automatisch ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Farbdynamik geringer oder höher als automatisch ermittelt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärft das Bild so stark, wie es das Bild braucht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Schärfe geringer oder höher als automatisch ermittelt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimierungstyp: natürlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Optimierungstyp: natürlich kühl</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Optimierungstyp: natürlich warm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimierungstyp: weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimierungstyp: fein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimierungstyp: brillant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimierungstyp: intensiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Optimierungstyp: Farbenfroh</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimierungstyp: High Key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimierungstyp: Low Key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Optimierungstyp: Low Key Farbenfroh</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatische Korrekturen des ganzen Bildes vor den Filtern: Entrauschung, Tonwert, Klarheit, Dynamik und Schärfe. Jede Korrektur beginnt bei Ihrer gelernten Vorliebe.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Zeigt das Bild mit allen zwölf Optimierungstypen nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Der Bildcharakter der Optimierung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Löscht alle gelernten Trends des Optimierungs-Assistenten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Schaltet alle fünf Optimierungen ein.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Schaltet alle fünf Optimierungen ab.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Stärke aller Optimierungen zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Alle Trends löschen?</source>
+        <translation>Alle Trends löschen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
+        <source>Point of Interest</source>
+        <translation>Interessanter Bereich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <source>Informations-Assistent</source>
+        <translation>Informations-Assistent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>intelligenter Farbraum (SCA)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <source>lokale Anpassungen</source>
+        <translation>lokale Anpassungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
     </message>
 </context>
 <context>
@@ -9670,7 +11715,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="568"/>
+        <location filename="../model/imagefileoutput.cpp" line="586"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -9679,13 +11724,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -9700,8 +11745,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Ladevorgang</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="140"/>
-        <location filename="../model/imageloader.cpp" line="185"/>
+        <location filename="../model/imageloader.cpp" line="141"/>
+        <location filename="../model/imageloader.cpp" line="186"/>
         <source>Bilder laden</source>
         <translation>Bilder laden</translation>
     </message>
@@ -9711,18 +11756,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="356"/>
+        <location filename="../model/exposureseries_align.cpp" line="393"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="813"/>
+        <location filename="../model/exposureseries_align.cpp" line="874"/>
         <source>Belichtungsoptimierung</source>
         <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="887"/>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
@@ -9743,9 +11788,15 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Focus-Stacking Erzeugung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="285"/>
+        <location filename="../model/exposureseries_raw.cpp" line="727"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_raw.cpp" line="783"/>
+        <source>RAW-Entwicklung abgebrochen: %1 von %2 Bildern entwickelt</source>
+        <translation>RAW-Entwicklung abgebrochen: %1 von %2 Bildern entwickelt</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="167"/>
@@ -9758,18 +11809,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
@@ -9826,11 +11877,16 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <source>Textur erzeugen</source>
         <translation>Textur erzeugen</translation>
     </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="627"/>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="147"/>
+        <location filename="../app/main.cpp" line="149"/>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
     </message>
@@ -10171,62 +12227,62 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>_QListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
         <source>aktivieren</source>
         <translation>aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
         <source>deaktivieren</source>
         <translation>deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
         <source>m_pFilterAllActivateAct</source>
         <translation>alle Filter aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
         <source>m_pFilterAllToggleAct</source>
         <translation>alle bis hierher aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
         <source>m_pFilterAllSingleAct</source>
         <translation>nur diesen aktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
         <source>m_pFilterAllDeactivateAct</source>
         <translation>alle Filter deaktivieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
         <source>kopieren</source>
         <translation>kopieren</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
         <source>zurücksetzen</source>
         <translation>zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
         <source>zum Listenanfang</source>
         <translation>zum Listenanfang</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
         <source>zum Listenende</source>
         <translation>zum Listenende</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
         <source>entfernen</source>
         <translation>entfernen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
         <source>alle entfernen</source>
         <translation>alle entfernen</translation>
     </message>

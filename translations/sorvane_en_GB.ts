@@ -116,87 +116,87 @@
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="373"/>
+        <location filename="../model/exposureseries_align.cpp" line="411"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="409"/>
+        <location filename="../model/exposureseries_align.cpp" line="447"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="452"/>
+        <location filename="../model/exposureseries_align.cpp" line="490"/>
         <source>wird temporär umbelichtet</source>
         <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="538"/>
+        <location filename="../model/exposureseries_align.cpp" line="600"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="544"/>
+        <location filename="../model/exposureseries_align.cpp" line="606"/>
         <source>erreichte keine Verbesserung</source>
         <translation>achieved no improvement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="547"/>
+        <location filename="../model/exposureseries_align.cpp" line="609"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>needs no alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="550"/>
+        <location filename="../model/exposureseries_align.cpp" line="612"/>
         <source>enthält zu wenig Information</source>
         <translation>contains too little information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="553"/>
+        <location filename="../model/exposureseries_align.cpp" line="615"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contains a null pointer</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="556"/>
+        <location filename="../model/exposureseries_align.cpp" line="618"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="583"/>
+        <location filename="../model/exposureseries_align.cpp" line="644"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Removing unneeded borders</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="632"/>
+        <location filename="../model/exposureseries_align.cpp" line="693"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restoring the master image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="635"/>
+        <location filename="../model/exposureseries_align.cpp" line="696"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the series preview</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="817"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calculating the exposure series optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="819"/>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Determining the exposures</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="935"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="888"/>
+        <location filename="../model/exposureseries_align.cpp" line="949"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Detecting ghosts</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="956"/>
+        <location filename="../model/exposureseries_align.cpp" line="1017"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
@@ -518,19 +518,19 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CImageLoader</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="139"/>
-        <location filename="../model/imageloader.cpp" line="200"/>
+        <location filename="../model/imageloader.cpp" line="140"/>
+        <location filename="../model/imageloader.cpp" line="201"/>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="162"/>
-        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="203"/>
         <source>Lade Bild</source>
         <translation>Loading image</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="164"/>
         <source>Prüfe Datei</source>
         <translation>Checking file</translation>
     </message>
@@ -539,7 +539,7 @@ Brightness matching evens out large differences in brightness (for example light
     <name>CLoadThread</name>
     <message>
         <location filename="../model/imagefileinput.cpp" line="383"/>
-        <location filename="../model/imageloader.cpp" line="47"/>
+        <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>The file is not an image</translation>
     </message>
@@ -547,9 +547,1136 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="10"/>
+        <location filename="../gui/rawmodule.cpp" line="13"/>
         <source>Raw Adjust Window</source>
         <translation>RAW adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="463"/>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="464"/>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Fits the picture after a distortion correction so that no empty borders appear.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="469"/>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="470"/>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the pictures as a 360-degree panorama: the left and the right edge join each other.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="86"/>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="87"/>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Noise reduction / sharpening</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="88"/>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="89"/>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="90"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="91"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="92"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="93"/>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="94"/>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="95"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="24"/>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="25"/>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="26"/>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="28"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Sets “Temperature” of the group “White balance”: to the left cold, to the right warm.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="29"/>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="30"/>
+        <location filename="../model/rawadjustdesc.cpp" line="140"/>
+        <location filename="../model/rawadjustdesc.cpp" line="195"/>
+        <location filename="../model/rawadjustdesc.cpp" line="230"/>
+        <location filename="../model/rawadjustdesc.cpp" line="360"/>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="31"/>
+        <source>hoch </source>
+        <translation>high </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="33"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Sets “Quality” of the group “Noise reduction / sharpening”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="34"/>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="35"/>
+        <location filename="../model/rawadjustdesc.cpp" line="65"/>
+        <location filename="../model/rawadjustdesc.cpp" line="235"/>
+        <location filename="../model/rawadjustdesc.cpp" line="240"/>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="36"/>
+        <location filename="../model/rawadjustdesc.cpp" line="66"/>
+        <location filename="../model/rawadjustdesc.cpp" line="141"/>
+        <location filename="../model/rawadjustdesc.cpp" line="196"/>
+        <location filename="../model/rawadjustdesc.cpp" line="231"/>
+        <location filename="../model/rawadjustdesc.cpp" line="236"/>
+        <location filename="../model/rawadjustdesc.cpp" line="241"/>
+        <location filename="../model/rawadjustdesc.cpp" line="361"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="38"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Sets “Noise reduction” of the group “Noise reduction / sharpening”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="39"/>
+        <source>Farbrauschen</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="40"/>
+        <location filename="../model/rawadjustdesc.cpp" line="45"/>
+        <location filename="../model/rawadjustdesc.cpp" line="50"/>
+        <location filename="../model/rawadjustdesc.cpp" line="180"/>
+        <location filename="../model/rawadjustdesc.cpp" line="185"/>
+        <location filename="../model/rawadjustdesc.cpp" line="190"/>
+        <location filename="../model/rawadjustdesc.cpp" line="200"/>
+        <location filename="../model/rawadjustdesc.cpp" line="205"/>
+        <location filename="../model/rawadjustdesc.cpp" line="210"/>
+        <location filename="../model/rawadjustdesc.cpp" line="255"/>
+        <location filename="../model/rawadjustdesc.cpp" line="260"/>
+        <location filename="../model/rawadjustdesc.cpp" line="265"/>
+        <location filename="../model/rawadjustdesc.cpp" line="270"/>
+        <location filename="../model/rawadjustdesc.cpp" line="275"/>
+        <location filename="../model/rawadjustdesc.cpp" line="280"/>
+        <location filename="../model/rawadjustdesc.cpp" line="285"/>
+        <location filename="../model/rawadjustdesc.cpp" line="290"/>
+        <location filename="../model/rawadjustdesc.cpp" line="365"/>
+        <location filename="../model/rawadjustdesc.cpp" line="380"/>
+        <location filename="../model/rawadjustdesc.cpp" line="385"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="41"/>
+        <location filename="../model/rawadjustdesc.cpp" line="46"/>
+        <location filename="../model/rawadjustdesc.cpp" line="51"/>
+        <location filename="../model/rawadjustdesc.cpp" line="181"/>
+        <location filename="../model/rawadjustdesc.cpp" line="186"/>
+        <location filename="../model/rawadjustdesc.cpp" line="191"/>
+        <location filename="../model/rawadjustdesc.cpp" line="201"/>
+        <location filename="../model/rawadjustdesc.cpp" line="206"/>
+        <location filename="../model/rawadjustdesc.cpp" line="211"/>
+        <location filename="../model/rawadjustdesc.cpp" line="256"/>
+        <location filename="../model/rawadjustdesc.cpp" line="261"/>
+        <location filename="../model/rawadjustdesc.cpp" line="266"/>
+        <location filename="../model/rawadjustdesc.cpp" line="271"/>
+        <location filename="../model/rawadjustdesc.cpp" line="276"/>
+        <location filename="../model/rawadjustdesc.cpp" line="281"/>
+        <location filename="../model/rawadjustdesc.cpp" line="286"/>
+        <location filename="../model/rawadjustdesc.cpp" line="291"/>
+        <location filename="../model/rawadjustdesc.cpp" line="366"/>
+        <location filename="../model/rawadjustdesc.cpp" line="371"/>
+        <location filename="../model/rawadjustdesc.cpp" line="376"/>
+        <location filename="../model/rawadjustdesc.cpp" line="381"/>
+        <location filename="../model/rawadjustdesc.cpp" line="386"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="43"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Sets “Colour noise” of the group “Noise reduction / sharpening”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="44"/>
+        <source>Farbwolken</source>
+        <translation>Colour clouds</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="48"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Sets “Colour clouds” of the group “Noise reduction / sharpening”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="49"/>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="53"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Sets “Banding” of the group “Noise reduction / sharpening”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="54"/>
+        <source>Glätten</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="55"/>
+        <source>rau</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="56"/>
+        <source>glatt</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="58"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Sets “Flatten” of the group “Noise reduction / sharpening”: to the left rough, to the right smooth.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="59"/>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="60"/>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="61"/>
+        <location filename="../model/rawadjustdesc.cpp" line="175"/>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="63"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Sets “Hot pixels” of the group “Noise reduction / sharpening”: to the left sharp, to the right soft.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="64"/>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="68"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Sets “Sharpen” of the group “Noise reduction / sharpening”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="69"/>
+        <location filename="../model/rawadjustdesc.cpp" line="89"/>
+        <location filename="../model/rawadjustdesc.cpp" line="109"/>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/red</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="70"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="71"/>
+        <location filename="../model/rawadjustdesc.cpp" line="254"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="73"/>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Sets “Cyan/red” of the group “Colour balance”: to the left Cyan, to the right Red.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="74"/>
+        <location filename="../model/rawadjustdesc.cpp" line="94"/>
+        <location filename="../model/rawadjustdesc.cpp" line="114"/>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/green</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="75"/>
+        <location filename="../model/rawadjustdesc.cpp" line="289"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="76"/>
+        <location filename="../model/rawadjustdesc.cpp" line="269"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="78"/>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Sets “Magenta/green” of the group “Colour balance”: to the left Magenta, to the right Green.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="79"/>
+        <location filename="../model/rawadjustdesc.cpp" line="99"/>
+        <location filename="../model/rawadjustdesc.cpp" line="119"/>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/blue</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="80"/>
+        <location filename="../model/rawadjustdesc.cpp" line="264"/>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="81"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="83"/>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Sets “Yellow/blue” of the group “Colour balance”: to the left Yellow, to the right Blue.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="84"/>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="85"/>
+        <location filename="../model/rawadjustdesc.cpp" line="105"/>
+        <location filename="../model/rawadjustdesc.cpp" line="130"/>
+        <location filename="../model/rawadjustdesc.cpp" line="135"/>
+        <location filename="../model/rawadjustdesc.cpp" line="295"/>
+        <location filename="../model/rawadjustdesc.cpp" line="390"/>
+        <location filename="../model/rawadjustdesc.cpp" line="395"/>
+        <location filename="../model/rawadjustdesc.cpp" line="400"/>
+        <location filename="../model/rawadjustdesc.cpp" line="405"/>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="86"/>
+        <location filename="../model/rawadjustdesc.cpp" line="106"/>
+        <location filename="../model/rawadjustdesc.cpp" line="131"/>
+        <location filename="../model/rawadjustdesc.cpp" line="136"/>
+        <location filename="../model/rawadjustdesc.cpp" line="296"/>
+        <location filename="../model/rawadjustdesc.cpp" line="391"/>
+        <location filename="../model/rawadjustdesc.cpp" line="396"/>
+        <location filename="../model/rawadjustdesc.cpp" line="401"/>
+        <location filename="../model/rawadjustdesc.cpp" line="406"/>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="88"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Sets “White” of the group “Colour balance”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="90"/>
+        <location filename="../model/rawadjustdesc.cpp" line="95"/>
+        <location filename="../model/rawadjustdesc.cpp" line="100"/>
+        <location filename="../model/rawadjustdesc.cpp" line="110"/>
+        <location filename="../model/rawadjustdesc.cpp" line="115"/>
+        <location filename="../model/rawadjustdesc.cpp" line="120"/>
+        <location filename="../model/rawadjustdesc.cpp" line="215"/>
+        <location filename="../model/rawadjustdesc.cpp" line="220"/>
+        <location filename="../model/rawadjustdesc.cpp" line="225"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="91"/>
+        <location filename="../model/rawadjustdesc.cpp" line="96"/>
+        <location filename="../model/rawadjustdesc.cpp" line="101"/>
+        <location filename="../model/rawadjustdesc.cpp" line="111"/>
+        <location filename="../model/rawadjustdesc.cpp" line="116"/>
+        <location filename="../model/rawadjustdesc.cpp" line="121"/>
+        <location filename="../model/rawadjustdesc.cpp" line="216"/>
+        <location filename="../model/rawadjustdesc.cpp" line="221"/>
+        <location filename="../model/rawadjustdesc.cpp" line="226"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="93"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Sets “Cyan/red” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="98"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Sets “Magenta/green” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Sets “Yellow/blue” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="104"/>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="108"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Sets “Black” of the group “Colour balance”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Sets “Cyan/red” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Sets “Magenta/green” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="123"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Sets “Yellow/blue” of the group “Colour balance”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="124"/>
+        <source>Brillianz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="125"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="126"/>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="128"/>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Sets “Brilliance” of the group “Exposure”: to the left normal, to the right brilliant.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="129"/>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="133"/>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Sets “Brightness” of the group “Exposure”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="134"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="138"/>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Sets “Dynamic brightness” of the group “Exposure”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="139"/>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="143"/>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Sets “Contrast” of the group “Exposure”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="144"/>
+        <location filename="../model/rawadjustdesc.cpp" line="179"/>
+        <location filename="../model/rawadjustdesc.cpp" line="199"/>
+        <location filename="../model/rawadjustdesc.cpp" line="244"/>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="145"/>
+        <location filename="../model/rawadjustdesc.cpp" line="160"/>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="146"/>
+        <location filename="../model/rawadjustdesc.cpp" line="161"/>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="148"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Sets “Shadows” of the group “Exposure”: to the left darker, to the right brighter.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="149"/>
+        <source>Schatten normalisieren</source>
+        <translation>Normalise shadows</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="150"/>
+        <location filename="../model/rawadjustdesc.cpp" line="155"/>
+        <location filename="../model/rawadjustdesc.cpp" line="370"/>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="151"/>
+        <location filename="../model/rawadjustdesc.cpp" line="156"/>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="153"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Sets “Normalise shadows” of the group “Exposure”: to the left off, to the right max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="154"/>
+        <source>Lichter normalisieren</source>
+        <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="158"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Sets “Normalise highlights” of the group “Exposure”: to the left off, to the right max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="159"/>
+        <location filename="../model/rawadjustdesc.cpp" line="189"/>
+        <location filename="../model/rawadjustdesc.cpp" line="209"/>
+        <location filename="../model/rawadjustdesc.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Sets “Highlights” of the group “Exposure”: to the left darker, to the right brighter.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="164"/>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="165"/>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="166"/>
+        <location filename="../model/rawadjustdesc.cpp" line="170"/>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="168"/>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Sets “Black point” of the group “Exposure”: to the left black, to the right grey.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="169"/>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="171"/>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="173"/>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Sets “White point” of the group “Exposure”: to the left grey, to the right white.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="174"/>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="176"/>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Sets “Clarity” of the group “Detail”: to the left soft, to the right clear.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="183"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Sets “Shadows” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="184"/>
+        <location filename="../model/rawadjustdesc.cpp" line="204"/>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="188"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Sets “Midtones” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="193"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Sets “Highlights” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="194"/>
+        <source>Mikrodetails</source>
+        <translation>Micro-detail</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="198"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Sets “Micro-detail” of the group “Detail”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="203"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Sets “Shadows” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="208"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Sets “Midtones” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="213"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Sets “Highlights” of the group “Detail”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="214"/>
+        <source>Beugung Grün</source>
+        <translation>Green fringing</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="218"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Sets “Green fringing” of the group “Colour”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="219"/>
+        <source>Beugung Blau</source>
+        <translation>Blue fringing</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="223"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Sets “Blue fringing” of the group “Colour”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="224"/>
+        <source>Beugung Rot</source>
+        <translation>Red fringing</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="228"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Sets “Red fringing” of the group “Colour”: to the left -, to the right +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="229"/>
+        <source>Aberrationsk.</source>
+        <translation>Aberration corr.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="233"/>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Sets “Aberration corr.” of the group “Colour”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="234"/>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="238"/>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Sets “Vibrance” of the group “Colour”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="239"/>
+        <source>Leuchtkraft</source>
+        <translation>Vibrancy</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="243"/>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Sets “Vibrancy” of the group “Colour”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="245"/>
+        <location filename="../model/rawadjustdesc.cpp" line="250"/>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="246"/>
+        <location filename="../model/rawadjustdesc.cpp" line="251"/>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="248"/>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Sets “Shadows” of the group “Colour”: to the left colourless, to the right colourful.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="253"/>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Sets “Highlights” of the group “Colour”: to the left colourless, to the right colourful.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="258"/>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Sets “Red” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="259"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="263"/>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Sets “Orange” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="268"/>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Sets “Yellow” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="273"/>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Sets “Green” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="274"/>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="278"/>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Sets “Sky blue” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="279"/>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="283"/>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Sets “Royal blue” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="284"/>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="288"/>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Sets “Violet” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="293"/>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Sets “Magenta” of the group “Palette”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="294"/>
+        <source>Randlicht</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="298"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Sets “Vignetting” of the group “Distortion”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="299"/>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="300"/>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="301"/>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="303"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Sets “Lens correction” of the group “Distortion”: to the left Barrel, to the right Pincushion.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="304"/>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="305"/>
+        <location filename="../model/rawadjustdesc.cpp" line="315"/>
+        <location filename="../model/rawadjustdesc.cpp" line="325"/>
+        <location filename="../model/rawadjustdesc.cpp" line="335"/>
+        <location filename="../model/rawadjustdesc.cpp" line="350"/>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="306"/>
+        <location filename="../model/rawadjustdesc.cpp" line="316"/>
+        <location filename="../model/rawadjustdesc.cpp" line="326"/>
+        <location filename="../model/rawadjustdesc.cpp" line="336"/>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="308"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Sets “Rotation” of the group “Distortion”: to the left left, to the right right.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="309"/>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="310"/>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="311"/>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="313"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Sets “Vertical” of the group “Distortion”: to the left front, to the right back.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="314"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="318"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Sets “Horizontal” of the group “Distortion”: to the left left, to the right right.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="319"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="320"/>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="321"/>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="323"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Sets “Zoom” of the group “Distortion”: to the left smaller, to the right larger.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="324"/>
+        <source>Trapez L-R</source>
+        <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="328"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Sets “Keystone L-R” of the group “Distortion”: to the left left, to the right right.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="329"/>
+        <source>Trapez O-U</source>
+        <translation>Keystone T-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="330"/>
+        <location filename="../model/rawadjustdesc.cpp" line="340"/>
+        <location filename="../model/rawadjustdesc.cpp" line="355"/>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="331"/>
+        <location filename="../model/rawadjustdesc.cpp" line="341"/>
+        <location filename="../model/rawadjustdesc.cpp" line="356"/>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="333"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Sets “Keystone T-B” of the group “Distortion”: to the left top, to the right bottom.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="334"/>
+        <source>Strecken L-R</source>
+        <translation>Stretch L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="338"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Sets “Stretch L-R” of the group “Distortion”: to the left left, to the right right.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="339"/>
+        <source>Strecken O-U</source>
+        <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="343"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Sets “Stretch T-B” of the group “Distortion”: to the left top, to the right bottom.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="344"/>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="345"/>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="346"/>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="348"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Sets “Aspect” of the group “Distortion”: to the left narrow, to the right wide.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="349"/>
+        <source>Verschiebung L-R</source>
+        <translation>Shift L-R</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="351"/>
+        <source>rechts </source>
+        <translation>right </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="353"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Sets “Shift L-R” of the group “Distortion”: to the left left, to the right right.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="354"/>
+        <source>Verschiebung O-U</source>
+        <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="358"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Sets “Shift T-B” of the group “Distortion”: to the left top, to the right bottom.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="359"/>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Haze &amp; fog</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="363"/>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Sets “Haze &amp; fog” of the group “FX”: to the left low, to the right high.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="364"/>
+        <source>Spitzlichter retten</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="368"/>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Sets “Recover highlights” of the group “FX”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="369"/>
+        <source>Gauss-Blur</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="373"/>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Sets “Gaussian blur” of the group “FX”: to the left off, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="374"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="375"/>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="378"/>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Sets “Aura” of the group “FX”: to the left none, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="379"/>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="383"/>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Sets “Sepia” of the group “FX”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="384"/>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="388"/>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Sets “Film grain” of the group “FX”: to the left weak, to the right strong.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="389"/>
+        <source>Verlauf oben</source>
+        <translation>Gradient top</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="393"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Sets “Gradient top” of the group “FX”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="394"/>
+        <source>Verlauf unten</source>
+        <translation>Gradient bottom</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="398"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Sets “Gradient bottom” of the group “FX”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="399"/>
+        <source>Verlauf links</source>
+        <translation>Gradient left</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="403"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Sets “Gradient left” of the group “FX”: to the left dark, to the right bright.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="404"/>
+        <source>Verlauf rechts</source>
+        <translation>Gradient right</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="408"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Sets “Gradient right” of the group “FX”: to the left dark, to the right bright.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +1690,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="27"/>
+        <location filename="../gui/sequenceplayer.cpp" line="184"/>
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
     </message>
@@ -571,9 +1698,137 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="7"/>
+        <location filename="../gui/stencilpainter.cpp" line="67"/>
         <source>Stencil Painter</source>
         <translation>Stencil retouch</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="92"/>
+        <source>Allgemeine Elemente</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="98"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="101"/>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Magnification of the view.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="106"/>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Shows the variation view: dust and scratches appear bright on a dark ground.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="114"/>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the variation view.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="120"/>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Switches all corrections on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="123"/>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Shows the sources of all corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="135"/>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Places a new correction with a click into the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="145"/>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Searches the sources of all automatic corrections again.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="147"/>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Deletes all corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="154"/>
+        <source>Selektierter Bereich</source>
+        <translation>Selected correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="163"/>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Searches the best source of the selected correction automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="165"/>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Deletes the selected correction.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="175"/>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="178"/>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Keeps the corrections and closes the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="405"/>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected correction?</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all corrections?</translation>
     </message>
 </context>
 <context>
@@ -1040,9 +2295,156 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="17"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="45"/>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="46"/>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="47"/>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="48"/>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="49"/>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="50"/>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="70"/>
         <source>History Viewer</source>
         <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="80"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="228"/>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="82"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="229"/>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="98"/>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="99"/>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="100"/>
+        <source>History Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="106"/>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Show only entries whose image paths contain this text</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="107"/>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Show loaded image series</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="108"/>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Show saved projects</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="109"/>
+        <source>Tooltip History Daysback</source>
+        <translation>Show only entries of this period</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="110"/>
+        <source>tooltip History löschen</source>
+        <translation>Delete every entry of the history</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="111"/>
+        <source>tooltip History automatisch</source>
+        <translation>Run through the entries automatically</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="112"/>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Close the history without opening an entry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="255"/>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="340"/>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="382"/>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="387"/>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="389"/>
+        <source>Megapixel</source>
+        <translation>Megapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="392"/>
+        <source>Focus-Stack mit %1 Bildern</source>
+        <translation>Focus stack of %1 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="395"/>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="396"/>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +2790,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +2799,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1470,57 +2872,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="303"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow.cpp" line="335"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow.cpp" line="345"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="361"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow.cpp" line="368"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow.cpp" line="399"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow.cpp" line="457"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="594"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -1596,12 +2998,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -1621,27 +3023,27 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -1725,7 +3127,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/imagefileoutput.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
@@ -1737,42 +3139,42 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>could not be created</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="760"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="776"/>
+        <location filename="../model/imagefileoutput.cpp" line="794"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="812"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="830"/>
+        <location filename="../model/imagefileoutput.cpp" line="851"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="303"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="319"/>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
         <location filename="generated_texts.cpp" line="10"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
@@ -1784,14 +3186,15 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
@@ -1817,12 +3220,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="43"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -1847,9 +3250,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1937,8 +3340,8 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -2008,38 +3411,38 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Do not reload</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -2054,6 +3457,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
@@ -4689,9 +6093,228 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="7"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="100"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="304"/>
         <source>Panorama Viewer</source>
         <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="128"/>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="133"/>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="134"/>
+        <source>Panorama Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="142"/>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Reset the viewing direction and zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="143"/>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert the vertical mouse direction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="144"/>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert the horizontal mouse direction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="145"/>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Automatic tour through the panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="146"/>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Close the panorama viewer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="305"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>The settings could not be saved:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="307"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="83"/>
+        <source>Pipette</source>
+        <translation>Pick a colour from the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="85"/>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick a position from the picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="28"/>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="29"/>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="30"/>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="31"/>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="32"/>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="33"/>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="34"/>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="35"/>
+        <source>eSplGradation overexpand</source>
+        <translation>Overexpand</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="36"/>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="37"/>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="38"/>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="39"/>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="42"/>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="43"/>
+        <source>eSplEffect flat</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="44"/>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="45"/>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="46"/>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="47"/>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="48"/>
+        <source>eSplEffect constant low</source>
+        <translation>Gently rising</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="49"/>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="50"/>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="51"/>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="52"/>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="53"/>
+        <source>eSplEffect centered</source>
+        <translation>Centre weighted</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="133"/>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="134"/>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="135"/>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="136"/>
+        <source>tooltip LoadSpline</source>
+        <translation>Load the curve from a file</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="236"/>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="237"/>
+        <source>Die Kurvendatei konnte nicht gespeichert werden:</source>
+        <translation>The curve file could not be saved:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="238"/>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5233,22 +6856,22 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Remove all operators from the list?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="551"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
         <source>nicht verfügbar</source>
         <translation>not available</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="552"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="553"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
         <source>aktiv</source>
         <translation>active</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="557"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
         <source>Layer Effekt: </source>
         <translation>Layer effect: </translation>
     </message>
@@ -5271,6 +6894,428 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Remove all shapes of this effect?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Focus fusion profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Shows the picture with every stored fusion profile side by side to choose from.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Saved fusion profiles; choosing one applies it.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>Nevko Algorithmen</source>
+        <translation>Nevko algorithms</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>tooltip Nevko Algorithmen</source>
+        <translation>The fusion method, changeable right here: the fusion and then the post-processing are calculated again.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Shows the picture with every fusion metric side by side to choose from.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
+        <source>Algorithmus</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
+        <source>Tooltip Focus-Algorithmen Browser Button</source>
+        <translation>Shows the picture with every fusion method side by side to choose from.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>The picture&apos;s fusion method.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
+        <source>Profil auswählen</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <source>Keine Profile vorhanden</source>
+        <translation>No profiles</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>There are no profiles to show.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Removes the noise as strongly as the picture needs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Noise reduction weaker or stronger than found automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal value</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Sets the brightness and tonal values of the picture automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
+        <source>tooltip Gamma Slider</source>
+        <translation>Tonal value darker or brighter than found automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Raises the contrast of the details automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Clarity weaker or stronger than found automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Sets the colour saturation automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Colour dynamics lower or higher than found automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Sharpens the picture as strongly as it needs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Sharpness lower or higher than found automatically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation type: natural</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Optimisation type: natural cool</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Optimisation type: natural warm</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation type: soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation type: fine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation type: brilliant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation type: intense</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation type: muted colours</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Optimisation type: colourful</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation type: high key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation type: low key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Optimisation type: low key colourful</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimisation assistant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatic corrections of the whole picture before the filters: noise reduction, tonal value, clarity, dynamics and sharpness. Each correction starts at your learned preference.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Shows the picture with all twelve optimisation types side by side to choose from.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>The look of the optimisation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Deletes all learned trends of the optimisation assistant.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>Alle aktivieren</source>
+        <translation>Switch all on</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switches all five optimisations on.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switches all five optimisations off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Strength of all optimisations together.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimisations on?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimisation assistant&apos;s presets, the tonal value and the clarity optimisations should be on. Do you want to switch these optimisations on?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Alle Trends löschen?</source>
+        <translation>Delete all trends?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Should all trends be deleted?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and hand the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and hand the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and hand the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel and close the program without handing anything back.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Smart colour space (SCA)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <source>Grauwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <source>Farbtonungen</source>
+        <translation>Colour toning</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <source>lokale Anpassungen</source>
+        <translation>local adjustments</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <source>VRML Export</source>
+        <translation>VRML export</translation>
     </message>
 </context>
 <context>
@@ -9670,7 +11715,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="568"/>
+        <location filename="../model/imagefileoutput.cpp" line="586"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -9679,13 +11724,13 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -9700,8 +11745,8 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Loading</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="140"/>
-        <location filename="../model/imageloader.cpp" line="185"/>
+        <location filename="../model/imageloader.cpp" line="141"/>
+        <location filename="../model/imageloader.cpp" line="186"/>
         <source>Bilder laden</source>
         <translation>Loading images</translation>
     </message>
@@ -9711,18 +11756,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Image preparation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="356"/>
+        <location filename="../model/exposureseries_align.cpp" line="393"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="813"/>
+        <location filename="../model/exposureseries_align.cpp" line="874"/>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="887"/>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
@@ -9743,9 +11788,15 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Creating the focus stack</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="285"/>
+        <location filename="../model/exposureseries_raw.cpp" line="727"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_raw.cpp" line="783"/>
+        <source>RAW-Entwicklung abgebrochen: %1 von %2 Bildern entwickelt</source>
+        <translation>RAW development cancelled: %1 of %2 pictures developed</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="167"/>
@@ -9758,18 +11809,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
@@ -9826,11 +11877,16 @@ Brightness matching evens out large differences in brightness (for example light
         <source>Textur erzeugen</source>
         <translation>Creating the texture</translation>
     </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="627"/>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="147"/>
+        <location filename="../app/main.cpp" line="149"/>
         <source>Initialisiere System</source>
         <translation>Initialising system</translation>
     </message>
@@ -10171,62 +12227,62 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>_QListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
         <source>aktivieren</source>
         <translation>Switch on</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
         <source>deaktivieren</source>
         <translation>Switch off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
         <source>m_pFilterAllActivateAct</source>
         <translation>Switch all filters on</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
         <source>m_pFilterAllToggleAct</source>
         <translation>Switch on up to this one</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
         <source>m_pFilterAllSingleAct</source>
         <translation>Switch on this one only</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
         <source>m_pFilterAllDeactivateAct</source>
         <translation>Switch all filters off</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
         <source>kopieren</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
         <source>zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
         <source>zum Listenanfang</source>
         <translation>Move to the top</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
         <source>zum Listenende</source>
         <translation>Move to the end</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
         <source>entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
         <source>alle entfernen</source>
         <translation>Remove all</translation>
     </message>

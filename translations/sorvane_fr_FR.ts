@@ -116,87 +116,87 @@
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="373"/>
+        <location filename="../model/exposureseries_align.cpp" line="411"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="409"/>
+        <location filename="../model/exposureseries_align.cpp" line="447"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>L&apos;image maîtresse est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="452"/>
+        <location filename="../model/exposureseries_align.cpp" line="490"/>
         <source>wird temporär umbelichtet</source>
         <translation>est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="538"/>
+        <location filename="../model/exposureseries_align.cpp" line="600"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>a été alignée avec succès</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="544"/>
+        <location filename="../model/exposureseries_align.cpp" line="606"/>
         <source>erreichte keine Verbesserung</source>
         <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="547"/>
+        <location filename="../model/exposureseries_align.cpp" line="609"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>ne nécessite pas d&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="550"/>
+        <location filename="../model/exposureseries_align.cpp" line="612"/>
         <source>enthält zu wenig Information</source>
         <translation>contient trop peu d&apos;information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="553"/>
+        <location filename="../model/exposureseries_align.cpp" line="615"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contient un pointeur nul</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="556"/>
+        <location filename="../model/exposureseries_align.cpp" line="618"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>pas assez de mémoire libre disponible</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="583"/>
+        <location filename="../model/exposureseries_align.cpp" line="644"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Suppression des bords inutiles</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="632"/>
+        <location filename="../model/exposureseries_align.cpp" line="693"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restauration de l&apos;image maîtresse</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="635"/>
+        <location filename="../model/exposureseries_align.cpp" line="696"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Création de l&apos;aperçu de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="817"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="819"/>
+        <location filename="../model/exposureseries_align.cpp" line="880"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Détermination des expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="935"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="888"/>
+        <location filename="../model/exposureseries_align.cpp" line="949"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Détection des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="956"/>
+        <location filename="../model/exposureseries_align.cpp" line="1017"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
@@ -518,19 +518,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CImageLoader</name>
     <message>
-        <location filename="../model/imageloader.cpp" line="139"/>
-        <location filename="../model/imageloader.cpp" line="200"/>
+        <location filename="../model/imageloader.cpp" line="140"/>
+        <location filename="../model/imageloader.cpp" line="201"/>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="162"/>
-        <location filename="../model/imageloader.cpp" line="202"/>
+        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="203"/>
         <source>Lade Bild</source>
         <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="163"/>
+        <location filename="../model/imageloader.cpp" line="164"/>
         <source>Prüfe Datei</source>
         <translation>Vérification du fichier</translation>
     </message>
@@ -539,7 +539,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <name>CLoadThread</name>
     <message>
         <location filename="../model/imagefileinput.cpp" line="383"/>
-        <location filename="../model/imageloader.cpp" line="47"/>
+        <location filename="../model/imageloader.cpp" line="48"/>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
     </message>
@@ -547,9 +547,1136 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="10"/>
+        <location filename="../gui/rawmodule.cpp" line="13"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="463"/>
+        <source>Automatisch einpassen</source>
+        <translation>Ajuster automatiquement</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="464"/>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Ajuste l’image après une correction de distorsion pour qu’aucun bord vide n’apparaisse.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="469"/>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="470"/>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Traite les images comme un panorama à 360 degrés : les bords gauche et droit se rejoignent.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="86"/>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="87"/>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Réduction du bruit / netteté</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="88"/>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="89"/>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="90"/>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="91"/>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="92"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="93"/>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="94"/>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustgroups.cpp" line="95"/>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="24"/>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="25"/>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="26"/>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="28"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Règle « Température » du groupe « Balance des blancs » : vers la gauche froid, vers la droite chaud.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="29"/>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="30"/>
+        <location filename="../model/rawadjustdesc.cpp" line="140"/>
+        <location filename="../model/rawadjustdesc.cpp" line="195"/>
+        <location filename="../model/rawadjustdesc.cpp" line="230"/>
+        <location filename="../model/rawadjustdesc.cpp" line="360"/>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="31"/>
+        <source>hoch </source>
+        <translation>élevé </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="33"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Règle « Qualité » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="34"/>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="35"/>
+        <location filename="../model/rawadjustdesc.cpp" line="65"/>
+        <location filename="../model/rawadjustdesc.cpp" line="235"/>
+        <location filename="../model/rawadjustdesc.cpp" line="240"/>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="36"/>
+        <location filename="../model/rawadjustdesc.cpp" line="66"/>
+        <location filename="../model/rawadjustdesc.cpp" line="141"/>
+        <location filename="../model/rawadjustdesc.cpp" line="196"/>
+        <location filename="../model/rawadjustdesc.cpp" line="231"/>
+        <location filename="../model/rawadjustdesc.cpp" line="236"/>
+        <location filename="../model/rawadjustdesc.cpp" line="241"/>
+        <location filename="../model/rawadjustdesc.cpp" line="361"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="38"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Règle « Réduction du bruit » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="39"/>
+        <source>Farbrauschen</source>
+        <translation>Bruit de couleur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="40"/>
+        <location filename="../model/rawadjustdesc.cpp" line="45"/>
+        <location filename="../model/rawadjustdesc.cpp" line="50"/>
+        <location filename="../model/rawadjustdesc.cpp" line="180"/>
+        <location filename="../model/rawadjustdesc.cpp" line="185"/>
+        <location filename="../model/rawadjustdesc.cpp" line="190"/>
+        <location filename="../model/rawadjustdesc.cpp" line="200"/>
+        <location filename="../model/rawadjustdesc.cpp" line="205"/>
+        <location filename="../model/rawadjustdesc.cpp" line="210"/>
+        <location filename="../model/rawadjustdesc.cpp" line="255"/>
+        <location filename="../model/rawadjustdesc.cpp" line="260"/>
+        <location filename="../model/rawadjustdesc.cpp" line="265"/>
+        <location filename="../model/rawadjustdesc.cpp" line="270"/>
+        <location filename="../model/rawadjustdesc.cpp" line="275"/>
+        <location filename="../model/rawadjustdesc.cpp" line="280"/>
+        <location filename="../model/rawadjustdesc.cpp" line="285"/>
+        <location filename="../model/rawadjustdesc.cpp" line="290"/>
+        <location filename="../model/rawadjustdesc.cpp" line="365"/>
+        <location filename="../model/rawadjustdesc.cpp" line="380"/>
+        <location filename="../model/rawadjustdesc.cpp" line="385"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="41"/>
+        <location filename="../model/rawadjustdesc.cpp" line="46"/>
+        <location filename="../model/rawadjustdesc.cpp" line="51"/>
+        <location filename="../model/rawadjustdesc.cpp" line="181"/>
+        <location filename="../model/rawadjustdesc.cpp" line="186"/>
+        <location filename="../model/rawadjustdesc.cpp" line="191"/>
+        <location filename="../model/rawadjustdesc.cpp" line="201"/>
+        <location filename="../model/rawadjustdesc.cpp" line="206"/>
+        <location filename="../model/rawadjustdesc.cpp" line="211"/>
+        <location filename="../model/rawadjustdesc.cpp" line="256"/>
+        <location filename="../model/rawadjustdesc.cpp" line="261"/>
+        <location filename="../model/rawadjustdesc.cpp" line="266"/>
+        <location filename="../model/rawadjustdesc.cpp" line="271"/>
+        <location filename="../model/rawadjustdesc.cpp" line="276"/>
+        <location filename="../model/rawadjustdesc.cpp" line="281"/>
+        <location filename="../model/rawadjustdesc.cpp" line="286"/>
+        <location filename="../model/rawadjustdesc.cpp" line="291"/>
+        <location filename="../model/rawadjustdesc.cpp" line="366"/>
+        <location filename="../model/rawadjustdesc.cpp" line="371"/>
+        <location filename="../model/rawadjustdesc.cpp" line="376"/>
+        <location filename="../model/rawadjustdesc.cpp" line="381"/>
+        <location filename="../model/rawadjustdesc.cpp" line="386"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="43"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Règle « Bruit de couleur » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="44"/>
+        <source>Farbwolken</source>
+        <translation>Nuages de couleur</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="48"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Règle « Nuages de couleur » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="49"/>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="53"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Règle « Banding » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="54"/>
+        <source>Glätten</source>
+        <translation>Aplanir</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="55"/>
+        <source>rau</source>
+        <translation>rugueux</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="56"/>
+        <source>glatt</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="58"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Règle « Aplanir » du groupe « Réduction du bruit / netteté » : vers la gauche rugueux, vers la droite lisse.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="59"/>
+        <source>Hotpixel</source>
+        <translation>Pixels chauds</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="60"/>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="61"/>
+        <location filename="../model/rawadjustdesc.cpp" line="175"/>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="63"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Règle « Pixels chauds » du groupe « Réduction du bruit / netteté » : vers la gauche net, vers la droite doux.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="64"/>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="68"/>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Règle « Netteté » du groupe « Réduction du bruit / netteté » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="69"/>
+        <location filename="../model/rawadjustdesc.cpp" line="89"/>
+        <location filename="../model/rawadjustdesc.cpp" line="109"/>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/rouge</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="70"/>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="71"/>
+        <location filename="../model/rawadjustdesc.cpp" line="254"/>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="73"/>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Règle « Cyan/rouge » du groupe « Balance des couleurs » : vers la gauche Cyan, vers la droite Rouge.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="74"/>
+        <location filename="../model/rawadjustdesc.cpp" line="94"/>
+        <location filename="../model/rawadjustdesc.cpp" line="114"/>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/vert</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="75"/>
+        <location filename="../model/rawadjustdesc.cpp" line="289"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="76"/>
+        <location filename="../model/rawadjustdesc.cpp" line="269"/>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="78"/>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Règle « Magenta/vert » du groupe « Balance des couleurs » : vers la gauche Magenta, vers la droite Vert.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="79"/>
+        <location filename="../model/rawadjustdesc.cpp" line="99"/>
+        <location filename="../model/rawadjustdesc.cpp" line="119"/>
+        <source>Gelb/Blau</source>
+        <translation>Jaune/bleu</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="80"/>
+        <location filename="../model/rawadjustdesc.cpp" line="264"/>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="81"/>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="83"/>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Règle « Jaune/bleu » du groupe « Balance des couleurs » : vers la gauche Jaune, vers la droite Bleu.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="84"/>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="85"/>
+        <location filename="../model/rawadjustdesc.cpp" line="105"/>
+        <location filename="../model/rawadjustdesc.cpp" line="130"/>
+        <location filename="../model/rawadjustdesc.cpp" line="135"/>
+        <location filename="../model/rawadjustdesc.cpp" line="295"/>
+        <location filename="../model/rawadjustdesc.cpp" line="390"/>
+        <location filename="../model/rawadjustdesc.cpp" line="395"/>
+        <location filename="../model/rawadjustdesc.cpp" line="400"/>
+        <location filename="../model/rawadjustdesc.cpp" line="405"/>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="86"/>
+        <location filename="../model/rawadjustdesc.cpp" line="106"/>
+        <location filename="../model/rawadjustdesc.cpp" line="131"/>
+        <location filename="../model/rawadjustdesc.cpp" line="136"/>
+        <location filename="../model/rawadjustdesc.cpp" line="296"/>
+        <location filename="../model/rawadjustdesc.cpp" line="391"/>
+        <location filename="../model/rawadjustdesc.cpp" line="396"/>
+        <location filename="../model/rawadjustdesc.cpp" line="401"/>
+        <location filename="../model/rawadjustdesc.cpp" line="406"/>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="88"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Règle « Blanc » du groupe « Balance des couleurs » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="90"/>
+        <location filename="../model/rawadjustdesc.cpp" line="95"/>
+        <location filename="../model/rawadjustdesc.cpp" line="100"/>
+        <location filename="../model/rawadjustdesc.cpp" line="110"/>
+        <location filename="../model/rawadjustdesc.cpp" line="115"/>
+        <location filename="../model/rawadjustdesc.cpp" line="120"/>
+        <location filename="../model/rawadjustdesc.cpp" line="215"/>
+        <location filename="../model/rawadjustdesc.cpp" line="220"/>
+        <location filename="../model/rawadjustdesc.cpp" line="225"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="91"/>
+        <location filename="../model/rawadjustdesc.cpp" line="96"/>
+        <location filename="../model/rawadjustdesc.cpp" line="101"/>
+        <location filename="../model/rawadjustdesc.cpp" line="111"/>
+        <location filename="../model/rawadjustdesc.cpp" line="116"/>
+        <location filename="../model/rawadjustdesc.cpp" line="121"/>
+        <location filename="../model/rawadjustdesc.cpp" line="216"/>
+        <location filename="../model/rawadjustdesc.cpp" line="221"/>
+        <location filename="../model/rawadjustdesc.cpp" line="226"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="93"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Règle « Cyan/rouge » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="98"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Règle « Magenta/vert » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Règle « Jaune/bleu » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="104"/>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="108"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Règle « Noir » du groupe « Balance des couleurs » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Règle « Cyan/rouge » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Règle « Magenta/vert » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="123"/>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Règle « Jaune/bleu » du groupe « Balance des couleurs » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="124"/>
+        <source>Brillianz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="125"/>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="126"/>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="128"/>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Règle « Brillance » du groupe « Exposition » : vers la gauche normal, vers la droite brillant.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="129"/>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="133"/>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Règle « Luminosité » du groupe « Exposition » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="134"/>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="138"/>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Règle « Luminosité dynamique » du groupe « Exposition » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="139"/>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="143"/>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Règle « Contraste » du groupe « Exposition » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="144"/>
+        <location filename="../model/rawadjustdesc.cpp" line="179"/>
+        <location filename="../model/rawadjustdesc.cpp" line="199"/>
+        <location filename="../model/rawadjustdesc.cpp" line="244"/>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="145"/>
+        <location filename="../model/rawadjustdesc.cpp" line="160"/>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="146"/>
+        <location filename="../model/rawadjustdesc.cpp" line="161"/>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="148"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Règle « Ombres » du groupe « Exposition » : vers la gauche plus sombre, vers la droite plus clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="149"/>
+        <source>Schatten normalisieren</source>
+        <translation>Normaliser les ombres</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="150"/>
+        <location filename="../model/rawadjustdesc.cpp" line="155"/>
+        <location filename="../model/rawadjustdesc.cpp" line="370"/>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="151"/>
+        <location filename="../model/rawadjustdesc.cpp" line="156"/>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="153"/>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Règle « Normaliser les ombres » du groupe « Exposition » : vers la gauche désactivé, vers la droite max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="154"/>
+        <source>Lichter normalisieren</source>
+        <translation>Normaliser les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="158"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Règle « Normaliser les hautes lumières » du groupe « Exposition » : vers la gauche désactivé, vers la droite max.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="159"/>
+        <location filename="../model/rawadjustdesc.cpp" line="189"/>
+        <location filename="../model/rawadjustdesc.cpp" line="209"/>
+        <location filename="../model/rawadjustdesc.cpp" line="249"/>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Règle « Hautes lumières » du groupe « Exposition » : vers la gauche plus sombre, vers la droite plus clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="164"/>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="165"/>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="166"/>
+        <location filename="../model/rawadjustdesc.cpp" line="170"/>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="168"/>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Règle « Point noir » du groupe « Exposition » : vers la gauche noir, vers la droite gris.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="169"/>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="171"/>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="173"/>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Règle « Point blanc » du groupe « Exposition » : vers la gauche gris, vers la droite blanc.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="174"/>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="176"/>
+        <source>klar</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Règle « Clarté » du groupe « Détail » : vers la gauche doux, vers la droite net.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="183"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Règle « Ombres » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="184"/>
+        <location filename="../model/rawadjustdesc.cpp" line="204"/>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="188"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Règle « Tons moyens » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="193"/>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Règle « Hautes lumières » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="194"/>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="198"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Règle « Micro-détails » du groupe « Détail » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="203"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Règle « Ombres » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="208"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Règle « Tons moyens » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="213"/>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Règle « Hautes lumières » du groupe « Détail » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="214"/>
+        <source>Beugung Grün</source>
+        <translation>Frange verte</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="218"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Règle « Frange verte » du groupe « Couleur » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="219"/>
+        <source>Beugung Blau</source>
+        <translation>Frange bleue</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="223"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Règle « Frange bleue » du groupe « Couleur » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="224"/>
+        <source>Beugung Rot</source>
+        <translation>Frange rouge</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="228"/>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Règle « Frange rouge » du groupe « Couleur » : vers la gauche -, vers la droite +.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="229"/>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberration</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="233"/>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Règle « Corr. aberration » du groupe « Couleur » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="234"/>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="238"/>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Règle « Vibrance » du groupe « Couleur » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="239"/>
+        <source>Leuchtkraft</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="243"/>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Règle « Éclat » du groupe « Couleur » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="245"/>
+        <location filename="../model/rawadjustdesc.cpp" line="250"/>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="246"/>
+        <location filename="../model/rawadjustdesc.cpp" line="251"/>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="248"/>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Règle « Ombres » du groupe « Couleur » : vers la gauche incolore, vers la droite coloré.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="253"/>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Règle « Hautes lumières » du groupe « Couleur » : vers la gauche incolore, vers la droite coloré.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="258"/>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Règle « Rouge » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="259"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="263"/>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Règle « Orange » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="268"/>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Règle « Jaune » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="273"/>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Règle « Vert » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="274"/>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="278"/>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Règle « Bleu ciel » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="279"/>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="283"/>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Règle « Bleu roi » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="284"/>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="288"/>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Règle « Violet » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="293"/>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Règle « Magenta » du groupe « Palette » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="294"/>
+        <source>Randlicht</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="298"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Règle « Vignetage » du groupe « Distorsion » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="299"/>
+        <source>Linsenkorrektur</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="300"/>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="301"/>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="303"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Règle « Correction de l&apos;objectif » du groupe « Distorsion » : vers la gauche Barillet, vers la droite Coussinet.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="304"/>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="305"/>
+        <location filename="../model/rawadjustdesc.cpp" line="315"/>
+        <location filename="../model/rawadjustdesc.cpp" line="325"/>
+        <location filename="../model/rawadjustdesc.cpp" line="335"/>
+        <location filename="../model/rawadjustdesc.cpp" line="350"/>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="306"/>
+        <location filename="../model/rawadjustdesc.cpp" line="316"/>
+        <location filename="../model/rawadjustdesc.cpp" line="326"/>
+        <location filename="../model/rawadjustdesc.cpp" line="336"/>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="308"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Règle « Rotation » du groupe « Distorsion » : vers la gauche gauche, vers la droite droite.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="309"/>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="310"/>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="311"/>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="313"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Règle « Vertical » du groupe « Distorsion » : vers la gauche avant, vers la droite arrière.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="314"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="318"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Règle « Horizontal » du groupe « Distorsion » : vers la gauche gauche, vers la droite droite.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="319"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="320"/>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="321"/>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="323"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Règle « Zoom » du groupe « Distorsion » : vers la gauche plus petit, vers la droite plus grand.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="324"/>
+        <source>Trapez L-R</source>
+        <translation>Trapèze G-D</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="328"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Règle « Trapèze G-D » du groupe « Distorsion » : vers la gauche gauche, vers la droite droite.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="329"/>
+        <source>Trapez O-U</source>
+        <translation>Trapèze H-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="330"/>
+        <location filename="../model/rawadjustdesc.cpp" line="340"/>
+        <location filename="../model/rawadjustdesc.cpp" line="355"/>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="331"/>
+        <location filename="../model/rawadjustdesc.cpp" line="341"/>
+        <location filename="../model/rawadjustdesc.cpp" line="356"/>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="333"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Règle « Trapèze H-B » du groupe « Distorsion » : vers la gauche haut, vers la droite bas.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="334"/>
+        <source>Strecken L-R</source>
+        <translation>Étirer G-D</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="338"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Règle « Étirer G-D » du groupe « Distorsion » : vers la gauche gauche, vers la droite droite.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="339"/>
+        <source>Strecken O-U</source>
+        <translation>Étirer H-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="343"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Règle « Étirer H-B » du groupe « Distorsion » : vers la gauche haut, vers la droite bas.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="344"/>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="345"/>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="346"/>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="348"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Règle « Aspect » du groupe « Distorsion » : vers la gauche étroit, vers la droite large.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="349"/>
+        <source>Verschiebung L-R</source>
+        <translation>Décalage G-D</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="351"/>
+        <source>rechts </source>
+        <translation>droite </translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="353"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Règle « Décalage G-D » du groupe « Distorsion » : vers la gauche gauche, vers la droite droite.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="354"/>
+        <source>Verschiebung O-U</source>
+        <translation>Décalage H-B</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="358"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Règle « Décalage H-B » du groupe « Distorsion » : vers la gauche haut, vers la droite bas.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="359"/>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Brume &amp; brouillard</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="363"/>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Règle « Brume &amp; brouillard » du groupe « FX » : vers la gauche faible, vers la droite élevé.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="364"/>
+        <source>Spitzlichter retten</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="368"/>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Règle « Récupérer les hautes lumières » du groupe « FX » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="369"/>
+        <source>Gauss-Blur</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="373"/>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Règle « Flou gaussien » du groupe « FX » : vers la gauche désactivé, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="374"/>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="375"/>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="378"/>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Règle « Aura » du groupe « FX » : vers la gauche aucune, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="379"/>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="383"/>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Règle « Sépia » du groupe « FX » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="384"/>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="388"/>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Règle « Grain de film » du groupe « FX » : vers la gauche faible, vers la droite fort.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="389"/>
+        <source>Verlauf oben</source>
+        <translation>Dégradé haut</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="393"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Règle « Dégradé haut » du groupe « FX » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="394"/>
+        <source>Verlauf unten</source>
+        <translation>Dégradé bas</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="398"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Règle « Dégradé bas » du groupe « FX » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="399"/>
+        <source>Verlauf links</source>
+        <translation>Dégradé gauche</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="403"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Règle « Dégradé gauche » du groupe « FX » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="404"/>
+        <source>Verlauf rechts</source>
+        <translation>Dégradé droite</translation>
+    </message>
+    <message>
+        <location filename="../model/rawadjustdesc.cpp" line="408"/>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Règle « Dégradé droite » du groupe « FX » : vers la gauche sombre, vers la droite clair.</translation>
     </message>
 </context>
 <context>
@@ -563,7 +1690,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="27"/>
+        <location filename="../gui/sequenceplayer.cpp" line="184"/>
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
     </message>
@@ -571,9 +1698,137 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CStencilPainter</name>
     <message>
-        <location filename="../gui/stencilpainter.cpp" line="7"/>
+        <location filename="../gui/stencilpainter.cpp" line="67"/>
         <source>Stencil Painter</source>
         <translation>Retouche au tampon</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="92"/>
+        <source>Allgemeine Elemente</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="98"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="101"/>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandissement de la vue.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="106"/>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Affiche la vue des variations : poussières et rayures apparaissent claires sur fond sombre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="114"/>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue des variations.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="120"/>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Active ou désactive toutes les corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="123"/>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Affiche les sources de toutes les corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="135"/>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Place une nouvelle correction d&apos;un clic dans l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="138"/>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="145"/>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recherche à nouveau les sources de toutes les corrections automatiques.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="147"/>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprime toutes les corrections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="154"/>
+        <source>Selektierter Bereich</source>
+        <translation>Correction sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="157"/>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="163"/>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Recherche automatiquement la meilleure source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="165"/>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprime la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="175"/>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="178"/>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Conserve les corrections et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="405"/>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="604"/>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="605"/>
+        <location filename="../gui/stencilpainter.cpp" line="614"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="613"/>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
     </message>
 </context>
 <context>
@@ -1040,9 +2295,156 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRHistoryView</name>
     <message>
-        <location filename="../gui/hdrhistoryview.cpp" line="17"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="45"/>
+        <source>heute</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="46"/>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="47"/>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="48"/>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="49"/>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="50"/>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="70"/>
         <source>History Viewer</source>
         <translation>Historique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="80"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="228"/>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="82"/>
+        <location filename="../gui/hdrhistoryview.cpp" line="229"/>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="98"/>
+        <source>History löschen</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="99"/>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="100"/>
+        <source>History Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="106"/>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>N&apos;afficher que les entrées dont les chemins d&apos;image contiennent ce texte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="107"/>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Afficher les séries d&apos;images chargées</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="108"/>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Afficher les projets enregistrés</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="109"/>
+        <source>Tooltip History Daysback</source>
+        <translation>N&apos;afficher que les entrées de cette période</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="110"/>
+        <source>tooltip History löschen</source>
+        <translation>Supprimer toutes les entrées de l&apos;historique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="111"/>
+        <source>tooltip History automatisch</source>
+        <translation>Parcourir les entrées automatiquement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="112"/>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Fermer l&apos;historique sans ouvrir d&apos;entrée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="255"/>
+        <source>History löschen?</source>
+        <translation>Effacer l&apos;historique ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview.cpp" line="256"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="340"/>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="382"/>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="387"/>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="389"/>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="392"/>
+        <source>Focus-Stack mit %1 Bildern</source>
+        <translation>Empilement de mise au point de %1 images</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="395"/>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrhistoryview_strip.cpp" line="396"/>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +2790,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
@@ -1397,7 +2799,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
@@ -1470,57 +2872,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="303"/>
+        <location filename="../app/hdrmainwindow.cpp" line="325"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow.cpp" line="335"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow.cpp" line="345"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="350"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow.cpp" line="361"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow.cpp" line="368"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow.cpp" line="399"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="423"/>
+        <location filename="../app/hdrmainwindow.cpp" line="457"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="531"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="594"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -1596,12 +2998,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -1621,27 +3023,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="355"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="61"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -1725,7 +3127,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/imagefileoutput.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="425"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
@@ -1737,42 +3139,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="760"/>
+        <location filename="../model/imagefileoutput.cpp" line="778"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Format de fichier non pris en charge :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="776"/>
+        <location filename="../model/imagefileoutput.cpp" line="794"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour le recadrage ; l&apos;image est enregistrée sans recadrage.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="812"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="830"/>
+        <location filename="../model/imagefileoutput.cpp" line="851"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="303"/>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
         <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="329"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="319"/>
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_project.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
         <location filename="generated_texts.cpp" line="10"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
@@ -1784,14 +3186,15 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="306"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="312"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
@@ -1817,12 +3220,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="43"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="410"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -1847,9 +3250,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1937,8 +3340,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -2008,38 +3411,38 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Ne pas recharger</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="110"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="112"/>
         <source>Projekt nicht gespeichert. Speichern?</source>
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="307"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="355"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -2054,6 +3457,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
@@ -4689,9 +6093,228 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPanoramaView</name>
     <message>
-        <location filename="../gui/hdrpanoramaview.cpp" line="7"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="100"/>
+        <location filename="../gui/hdrpanoramaview.cpp" line="304"/>
         <source>Panorama Viewer</source>
         <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="128"/>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="133"/>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="134"/>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="142"/>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Réinitialiser la direction de vue et le zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="143"/>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser la direction verticale de la souris</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="144"/>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser la direction horizontale de la souris</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="145"/>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Visite automatique du panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="146"/>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Fermer la visionneuse de panorama</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="305"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Impossible d&apos;enregistrer les réglages :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpanoramaview.cpp" line="307"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="83"/>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker.cpp" line="85"/>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Prélever une position dans l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="28"/>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="29"/>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="30"/>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="31"/>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="32"/>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="33"/>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="34"/>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="35"/>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="36"/>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="37"/>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="38"/>
+        <source>eSplGradation Artwork</source>
+        <translation>Œuvre d&apos;art</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="39"/>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="42"/>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="43"/>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="44"/>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="45"/>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="46"/>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="47"/>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="48"/>
+        <source>eSplEffect constant low</source>
+        <translation>Montée douce</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="49"/>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="50"/>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="51"/>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="52"/>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="53"/>
+        <source>eSplEffect centered</source>
+        <translation>Accent au centre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="133"/>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="134"/>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="135"/>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="136"/>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger la courbe depuis un fichier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="236"/>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="237"/>
+        <source>Die Kurvendatei konnte nicht gespeichert werden:</source>
+        <translation>Impossible d&apos;enregistrer le fichier de courbe :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpositionpicker_spline.cpp" line="238"/>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5233,22 +6856,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Supprimer tous les opérateurs de la liste ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="551"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="554"/>
         <source>nicht verfügbar</source>
         <translation>non disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="552"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="555"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="553"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="556"/>
         <source>aktiv</source>
         <translation>actif</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="557"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="560"/>
         <source>Layer Effekt: </source>
         <translation>Effet de calque : </translation>
     </message>
@@ -5271,6 +6894,428 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpostprocessingdockwidget_geometry.cpp" line="113"/>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Supprimer toutes les formes de cet effet ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="53"/>
+        <source>Focus-Fusions Profile</source>
+        <translation>Profils de fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="59"/>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Affiche l&apos;image avec tous les profils de fusion enregistrés côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="64"/>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Profils de fusion enregistrés ; le choix applique le profil.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>Nevko Algorithmen</source>
+        <translation>Algorithmes Nevko</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="77"/>
+        <source>tooltip Nevko Algorithmen</source>
+        <translation>La méthode de fusion, modifiable ici même : la fusion puis le post-traitement sont recalculés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="108"/>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Affiche l&apos;image avec toutes les métriques de fusion côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="126"/>
+        <source>Algorithmus</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="131"/>
+        <source>Tooltip Focus-Algorithmen Browser Button</source>
+        <translation>Affiche l&apos;image avec toutes les méthodes de fusion côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="135"/>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>La méthode de fusion de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="168"/>
+        <source>Profil auswählen</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <source>Keine Profile vorhanden</source>
+        <translation>Aucun profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Il n&apos;y a aucun profil à afficher.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="37"/>
+        <source>optimale Entrauschung</source>
+        <translation>réduction du bruit optimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="38"/>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Supprime le bruit autant que l&apos;image le demande.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="39"/>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="40"/>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="41"/>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Réduction du bruit plus faible ou plus forte que la valeur automatique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="42"/>
+        <source>optimaler Tonwert</source>
+        <translation>valeur tonale optimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="43"/>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Règle automatiquement la luminosité et les valeurs tonales de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="44"/>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="45"/>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="46"/>
+        <source>tooltip Gamma Slider</source>
+        <translation>Valeur tonale plus sombre ou plus claire que la valeur automatique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="47"/>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="48"/>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Renforce automatiquement le contraste des détails.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Clarté plus faible ou plus forte que la valeur automatique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="52"/>
+        <source>optimale Dynamik</source>
+        <translation>dynamique optimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="53"/>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Règle automatiquement la saturation des couleurs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Dynamique des couleurs plus faible ou plus élevée que la valeur automatique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="57"/>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="58"/>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentue la netteté autant que l&apos;image le demande.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="61"/>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Netteté plus faible ou plus élevée que la valeur automatique.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="65"/>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d&apos;optimisation : naturel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="66"/>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Type d&apos;optimisation : naturel froid</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="67"/>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Type d&apos;optimisation : naturel chaud</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="68"/>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d&apos;optimisation : doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="69"/>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d&apos;optimisation : fin</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="70"/>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d&apos;optimisation : brillant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="71"/>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d&apos;optimisation : intense</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="72"/>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="73"/>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Type d&apos;optimisation : coloré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="74"/>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d&apos;optimisation : high key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="75"/>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d&apos;optimisation : low key</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="76"/>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Type d&apos;optimisation : low key coloré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="118"/>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d&apos;optimisation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="119"/>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Corrections automatiques de l&apos;image entière avant les filtres : réduction du bruit, valeur tonale, clarté, dynamique et netteté. Chaque correction part de votre préférence apprise.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="128"/>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Affiche l&apos;image avec les douze types d&apos;optimisation côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="138"/>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Le caractère de l&apos;optimisation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="151"/>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Efface toutes les tendances apprises de l&apos;assistant d&apos;optimisation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="166"/>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Active les cinq optimisations.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="169"/>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactive les cinq optimisations.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="176"/>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Intensité de toutes les optimisations ensemble.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="394"/>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="395"/>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les préréglages de l&apos;assistant d&apos;optimisation, les optimisations de la valeur tonale et de la clarté devraient être actives. Voulez-vous activer ces optimisations ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Alle Trends löschen?</source>
+        <translation>Supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="441"/>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
+        <source>Point of Interest</source>
+        <translation>Zone d&apos;intérêt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d&apos;information</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation>Espace colorimétrique intelligent (SCA)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <source>Grauwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <source>Farbtonungen</source>
+        <translation>Virages de couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <source>lokale Anpassungen</source>
+        <translation>réglages locaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <source>VRML Export</source>
+        <translation>Export VRML</translation>
     </message>
 </context>
 <context>
@@ -9670,7 +11715,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="568"/>
+        <location filename="../model/imagefileoutput.cpp" line="586"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -9679,13 +11724,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="570"/>
+        <location filename="../model/imagefileoutput.cpp" line="588"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -9700,8 +11745,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chargement</translation>
     </message>
     <message>
-        <location filename="../model/imageloader.cpp" line="140"/>
-        <location filename="../model/imageloader.cpp" line="185"/>
+        <location filename="../model/imageloader.cpp" line="141"/>
+        <location filename="../model/imageloader.cpp" line="186"/>
         <source>Bilder laden</source>
         <translation>Chargement des images</translation>
     </message>
@@ -9711,18 +11756,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="356"/>
+        <location filename="../model/exposureseries_align.cpp" line="393"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="813"/>
+        <location filename="../model/exposureseries_align.cpp" line="874"/>
         <source>Belichtungsoptimierung</source>
         <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="887"/>
+        <location filename="../model/exposureseries_align.cpp" line="948"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
@@ -9743,9 +11788,15 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="285"/>
+        <location filename="../model/exposureseries_raw.cpp" line="727"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <location filename="../model/exposureseries_raw.cpp" line="783"/>
+        <source>RAW-Entwicklung abgebrochen: %1 von %2 Bildern entwickelt</source>
+        <translation>Développement RAW annulé : %1 images sur %2 développées</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="167"/>
@@ -9758,18 +11809,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="411"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="420"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
@@ -9826,11 +11877,16 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <source>Textur erzeugen</source>
         <translation>Création de la texture</translation>
     </message>
+    <message>
+        <location filename="../gui/stencilpainter.cpp" line="627"/>
+        <source>Neuberechnung</source>
+        <translation>Nouveau calcul</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../app/main.cpp" line="147"/>
+        <location filename="../app/main.cpp" line="149"/>
         <source>Initialisiere System</source>
         <translation>Initialisation du système</translation>
     </message>
@@ -10171,62 +12227,62 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>_QListWidget</name>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="572"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
         <source>aktivieren</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="573"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
         <source>deaktivieren</source>
         <translation>Désactiver</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="574"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
         <source>m_pFilterAllActivateAct</source>
         <translation>Activer tous les filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="575"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
         <source>m_pFilterAllToggleAct</source>
         <translation>Activer jusqu&apos;à celui-ci</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="576"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
         <source>m_pFilterAllSingleAct</source>
         <translation>Activer uniquement celui-ci</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="577"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
         <source>m_pFilterAllDeactivateAct</source>
         <translation>Désactiver tous les filtres</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="578"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
         <source>kopieren</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="579"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
         <source>zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="580"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
         <source>zum Listenanfang</source>
         <translation>Placer en tête</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="581"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="584"/>
         <source>zum Listenende</source>
         <translation>Placer à la fin</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="582"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="585"/>
         <source>entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="583"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_editor.cpp" line="586"/>
         <source>alle entfernen</source>
         <translation>Tout supprimer</translation>
     </message>

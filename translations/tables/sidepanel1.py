@@ -117,3 +117,7 @@ T("Algorithmus", "Algorithm", "Algorithme")
 T("Keine Profile vorhanden", "No profiles", "Aucun profil")
 T("Es sind keine Profile für die Anzeige vorhanden.", "There are no profiles to show.",
   "Il n'y a aucun profil à afficher.")
+
+# ---- Optimiser groove and opacity labels --------------------------------------------------
+C("HDRPostProcessingDockWidget", "Deckkraft", "Deckkraft", "Opacity", "Opacité")
+C("HDRPostProcessingDockWidget", "stärker", "stärker", "stronger", "plus fort")
