@@ -2,6 +2,7 @@
 // bracket, the one-exposure and flat-picture rules, the preview pass and the unchanged
 // series.
 #include <gtest/gtest.h>
+#include "tests/shared/buildpaths.h"
 
 #include <FreeImage.h>
 
@@ -683,7 +684,7 @@ TEST_F(SeriesFusion, ExposureFusionAddonOffersTheFifteenKernelsAndEachFusesABrac
 {
     // The package description and its operator file, read as the program reads them.
     const QString folder =
-        QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/addons/exposurefusion/");
+        buildpaths::InSource("/tests/data/addons/exposurefusion/");
     sAddon addon;
     AddonLoadToStructure(folder + QStringLiteral("ExposureFusion.araddon"), &addon);
     EXPECT_TRUE(AddonIsCompatible(addon));

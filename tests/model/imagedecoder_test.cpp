@@ -3,6 +3,7 @@
 // against in-process decoding, a damaged description, and one valid file per format of
 // the open filter.
 #include "model/imagedecoder.h"
+#include "tests/shared/buildpaths.h"
 
 #include "decoder/decodecore.h"
 #include "decoder/decodeprotocol.h"
@@ -587,7 +588,7 @@ TEST_F(ImageDecoder, FilesCutInHalfAreRefusedAsIncomplete)
 // pixels from its stale cache, so only the walk of the packets tells. The whole file loads.
 TEST_F(ImageDecoder, RleTargaOfRawPacketsCutShortIsRefused)
 {
-    const QByteArray bytes = ReadBytes(QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/decoder/rle_raw_packets.tga"));
+    const QByteArray bytes = ReadBytes(buildpaths::InSource("/tests/data/decoder/rle_raw_packets.tga"));
     ASSERT_EQ(bytes.size(), 4658);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -2,6 +2,7 @@
 // the newest 30 records, the stored scaling, a missing file, a failed write and a fixed
 // file written by the current code.
 #include "model/optimizertrends.h"
+#include "tests/shared/buildpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,7 +170,7 @@ TEST_F(OptimizerTrends, AFailedWriteKeepsTheOldFile)
 // Sharpen -23 at 1500. Set NEVKO_WRITE_FIXTURES to write it again.
 TEST(OptimizerTrendsFile, CommittedFileReadsBackRecordByRecord)
 {
-    const QString folder = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/optimizer");
+    const QString folder = buildpaths::InSource("/tests/data/optimizer");
     if (qEnvironmentVariableIsSet("NEVKO_WRITE_FIXTURES")) {
         QFile::remove(folder + QStringLiteral("/optimizer.ini"));
         quint64 now = 1000;

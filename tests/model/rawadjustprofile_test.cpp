@@ -1,6 +1,7 @@
 // RAW profile files in a temporary home folder: the committed fixture, the integrity value,
 // rejected files, value forms, inactive values, identities and a full round trip.
 #include <gtest/gtest.h>
+#include "tests/shared/buildpaths.h"
 
 #include "model/rawadjustdesc.h"
 #include "model/rawadjustprofile.h"
@@ -17,7 +18,7 @@ namespace {
 using P = CRawModuleProfile;
 using D = SRawModuleData;
 
-const QString kFixture = QStringLiteral(NEVKO_SOURCE_DIR "/tests/data/rawprofiles/Nevko Test Camera.prf");
+const QString kFixture = buildpaths::InSource("/tests/data/rawprofiles/Nevko Test Camera.prf");
 
 class RawProfiles : public ::testing::Test
 {
