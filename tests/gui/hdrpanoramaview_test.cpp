@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -230,6 +231,13 @@ private slots:
         // The committed file written by this code: the next opening shows its switches.
         QFile::remove(View::SettingsPath());
         QVERIFY(QFile::copy(QFINDTESTDATA("data/panorama.ini"), View::SettingsPath()));
+        // QSettings keeps what it read per file and re-reads only when size or time differ:
+        // the copy has the written file's size, so give it an older time.
+        QFile copied(View::SettingsPath());
+        QVERIFY(copied.open(QIODevice::ReadWrite));
+        QVERIFY(copied.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                   QFileDevice::FileModificationTime));
+        copied.close();
         View view;
         QVERIFY(!view.HorizontalInvertButton()->isChecked());
         view.show();

@@ -634,6 +634,8 @@ private slots:
         QVERIFY(!colour.PipetteButton()->isChecked());
         QCOMPARE(spy.count(), 1);
         QVERIFY(!QApplication::overrideCursor());
+        // QTest remembers held buttons for later classes: let the right button go.
+        QTest::mouseRelease(view.label, Qt::RightButton, Qt::NoModifier, QPoint(30, 10));
     }
 
     void pickerDeletedMidPickLeavesNoGrab()
