@@ -64,6 +64,23 @@ harness=$cache/harness
 mkdir -p "$harness/fixtures"
 cp "$root/bench/run/pipeline_run.cpp" "$root/bench/bench_support.h" "$harness/"
 cp "$root/fixtures/mergerun.h" "$harness/fixtures/"
+# The program must build against older commits too. The quoted includes of the copied
+# bench_support.h look beside it first, so a stand-in for the build-path table (newer than
+# some commits) is found for both sides; the merge program reads none of its paths. The
+# affinity-mask processor count is newer too: Qt's count also follows the mask.
+mkdir -p "$harness/tests/shared"
+cat > "$harness/tests/shared/buildpaths.h" <<'STUB'
+#pragma once
+namespace buildpaths {
+inline const char* const kSourceDir = "";
+inline const char* const kBuildDir = "";
+inline const char* const kProgram = "";
+inline const char* const kTexgen = "";
+inline const char* const kPipelineRun = "";
+inline const char* const kPeersDir = "";
+}  // namespace buildpaths
+STUB
+sed -i 's/nevko::platform::usableProcessorCount()/QThread::idealThreadCount()/g' "$harness/bench_support.h"
 cat > "$harness/harness.cmake" <<EOF
 add_executable(nevko_compare_run "$harness/pipeline_run.cpp")
 target_include_directories(nevko_compare_run BEFORE PRIVATE "$harness")
@@ -93,12 +110,12 @@ build_commit() {
       { cat "$build.configure.log" >&2; exit 1; }
     nice -n 10 cmake --build "$build" -j "$jobs" --target nevko_compare_run \
       > "$build.build.log" 2>&1 || { tail -40 "$build.build.log" >&2; exit 1; }
-  )
+  ) || { echo "${sha:0:12}: the build failed; no figures from an older program" >&2; return 1; }
   echo "$build/bench/nevko_compare_run"
 }
 
-base_run=$(build_commit "$base")
-head_run=$(build_commit "$head")
+base_run=$(build_commit "$base") || exit 1
+head_run=$(build_commit "$head") || exit 1
 
 python3 - "$base_run" "$head_run" "$rounds" "$sets" "$threads" "${base:0:9}" "${head:0:9}" <<'EOF'
 import os, statistics, subprocess, sys, tempfile, time
