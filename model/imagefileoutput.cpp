@@ -30,6 +30,7 @@
 #include "model/exposureseries.h"
 #include "model/imagefileinput.h"
 #include "model/tiffexif.h"
+#include "model/tifflzw.h"
 #include "model/tiffiptc.h"
 #include "platform/checkedsave.h"
 #include "runtime/hdrprogresswindow.h"
@@ -470,6 +471,53 @@ long DLL_CALLCONV StreamTell(fi_handle handle)
     return static_cast<long>(static_cast<SSaveStream*>(handle)->file->Pos());
 }
 
+// A TIFF encoded in memory. LZW, the default, is encoded uncompressed and its strips are
+// then compressed on all cores (FreeImage's encoder runs on one); a file that rewrite does
+// not take is encoded by FreeImage's LZW as before. `pixelsDone` is called as soon as the
+// bitmap's pixels are no longer needed. Empty on failure.
+QByteArray EncodeTiff(FIBITMAP* bitmap, int flags, const std::function<void()>& pixelsDone)
+{
+    FIMEMORY* memory = nullptr;
+    const auto release = [&memory]() {
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        memory = nullptr;
+    };
+    const auto encode = [&](int with, QByteArray* bytes) {
+        release();
+        memory = FreeImage_OpenMemory();
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        if (!memory || !FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, with) ||
+            !FreeImage_AcquireMemory(memory, &data, &size) || !data || size == 0 || size > INT_MAX)
+            return false;
+        *bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
+        return true;
+    };
+    QByteArray encoded;
+    if (flags == TIFF_LZW && encode(TIFF_NONE, &encoded)) {
+        bool accepted = false;
+        QByteArray compressed = CompressTiffStripsLzw(
+            encoded,
+            [&]() {
+                accepted = true;
+                if (pixelsDone)
+                    pixelsDone();
+            },
+            release);
+        release();
+        if (accepted)
+            return compressed;
+    }
+    QByteArray result;
+    if (encode(flags, &encoded))
+        result = QByteArray(encoded.constData(), encoded.size());
+    release();
+    if (pixelsDone)
+        pixelsDone();
+    return result;
+}
+
 // A TIFF with IPTC tags: libtiff keeps only part of FreeImage's IPTC block, and FreeImage
 // writes none of the camera data (EXIF); the repairs rewrite the encoded file, so this one
 // is encoded in memory and then written out. The main-directory EXIF tags are held back
@@ -477,43 +525,22 @@ long DLL_CALLCONV StreamTell(fi_handle handle)
 bool SaveTiffWithWholeIptc(FIBITMAP* bitmap, int flags, SSaveStream& stream,
                            const std::function<void()>& pixelsDone)
 {
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    if (!memory)
-        return false;
-    BYTE* bytes = nullptr;
-    DWORD size = 0;
     const CHeldTiffMainTags mainTags(bitmap);
-    bool ok = FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, flags) &&
-              FreeImage_AcquireMemory(memory, &bytes, &size) && bytes && size > 0;
-    // The encoded file holds the pixels now; the repairs read only the size and metadata.
-    if (pixelsDone)
-        pixelsDone();
-    // Each repair works on a copy: the encoder's block is let go as soon as a copy holds
-    // the file, so that at most two copies of it are alive at once.
-    const auto release = [&memory]() {
-        if (memory)
-            FreeImage_CloseMemory(memory);
-        memory = nullptr;
-    };
-    if (ok) {
-        const QByteArray encoded =
-            QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(size));
-        QByteArray patched = RestoreTiffIptc(encoded, bitmap);
-        if (!patched.isEmpty())
-            release();
-        const QByteArray withExif =
-            AddTiffExif(patched.isEmpty() ? encoded : patched, bitmap, mainTags.Tags());
-        if (!withExif.isEmpty()) {
-            release();
-            patched = withExif;
-        }
-        if (!patched.isEmpty())
-            ok = StreamWrite(patched.data(), 1, static_cast<unsigned>(patched.size()), &stream) != 0;
-        else
-            ok = StreamWrite(bytes, 1, size, &stream) != 0;
+    QByteArray encoded = EncodeTiff(bitmap, flags, pixelsDone);
+    if (encoded.isEmpty())
+        return false;
+    // Each repair works on a copy; the one before is let go as soon as a copy holds the
+    // file, so that at most two copies of it are alive at once.
+    QByteArray patched = RestoreTiffIptc(encoded, bitmap);
+    if (!patched.isEmpty())
+        encoded = QByteArray();
+    QByteArray withExif = AddTiffExif(patched.isEmpty() ? encoded : patched, bitmap, mainTags.Tags());
+    if (!withExif.isEmpty()) {
+        encoded = QByteArray();
+        patched = std::move(withExif);
     }
-    release();
-    return ok;
+    const QByteArray& file = patched.isEmpty() ? encoded : patched;
+    return StreamWrite(const_cast<char*>(file.constData()), 1, static_cast<unsigned>(file.size()), &stream) != 0;
 }
 
 } // namespace
@@ -545,6 +572,10 @@ int RZ_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString&
     bool ok = false;
     if (format == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
         ok = SaveTiffWithWholeIptc(bitmap, flags, stream, pixelsDone);
+    } else if (format == FIF_TIFF && flags == TIFF_LZW) {
+        const QByteArray file = EncodeTiff(bitmap, flags, pixelsDone);
+        ok = !file.isEmpty() &&
+             StreamWrite(const_cast<char*>(file.constData()), 1, static_cast<unsigned>(file.size()), &stream) != 0;
     } else {
         FreeImageIO io{StreamRead, StreamWrite, StreamSeek, StreamTell};
         ok = FreeImage_SaveToHandle(format, bitmap, &io, &stream, flags) != FALSE;

@@ -21,27 +21,13 @@ constexpr unsigned kTypeLong = 4;
 constexpr unsigned kMainTags[] = {0x010d, 0x010e, 0x010f, 0x0110, 0x0131,
                                   0x0132, 0x013b, 0x013c, 0x8298};
 
-// Bytes of one value of the TIFF field types 1..12; 0 for any other type.
-unsigned TypeSize(unsigned type)
-{
-    static const unsigned kSizes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
-    return type < 13 ? kSizes[type] : 0;
-}
-
-// One directory entry: its tag, type and count with the value bytes, or (raw not empty)
-// the 12 bytes of an entry copied from the file as they are.
-struct SEntry {
-    unsigned tag = 0;
-    unsigned type = 0;
-    quint32 count = 0;
-    QByteArray value;
-    QByteArray raw;
-};
-
+using tiffbytes::AppendIfd;
 using tiffbytes::Append16;
 using tiffbytes::Append32;
 using tiffbytes::Get16;
 using tiffbytes::Get32;
+using tiffbytes::SEntry;
+using tiffbytes::TypeSize;
 
 QByteArray Long(quint32 v)
 {
@@ -57,7 +43,8 @@ bool EntryOf(FITAG* tag, SEntry* entry)
     const unsigned type = FreeImage_GetTagType(tag);
     const quint32 count = FreeImage_GetTagCount(tag);
     const void* value = FreeImage_GetTagValue(tag);
-    if (!value || count == 0 || TypeSize(type) == 0 ||
+    // A sub-directory offset (type 13) points into the file FreeImage read: not copied.
+    if (!value || count == 0 || type == 13 || TypeSize(type) == 0 ||
         quint64(count) * TypeSize(type) != FreeImage_GetTagLength(tag))
         return false;
     entry->tag = FreeImage_GetTagID(tag);
@@ -92,49 +79,6 @@ void SetLong(std::vector<SEntry>& entries, unsigned tag, quint32 value)
                                  [tag](const SEntry& e) { return e.tag == tag; }),
                   entries.end());
     entries.push_back({tag, kTypeLong, 1, Long(value), {}});
-}
-
-// Appends one directory of `entries` at the end of `file` (word-aligned, entries in
-// ascending tag order as TIFF asks, values longer than four bytes after it) and returns
-// its offset; 0 when the file would pass 4 GB.
-quint32 AppendIfd(QByteArray& file, std::vector<SEntry> entries, quint32 next)
-{
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const SEntry& a, const SEntry& b) { return a.tag == b.tag; }),
-                  entries.end());
-    if (file.size() & 1)
-        file.append('\0');
-    const quint64 at = quint64(file.size());
-    const quint64 valuesAt = at + 2 + 12 * quint64(entries.size()) + 4;
-    QByteArray ifd;
-    QByteArray values;
-    Append16(ifd, unsigned(entries.size()));
-    for (const SEntry& e : entries) {
-        if (!e.raw.isEmpty()) {
-            ifd.append(e.raw);
-            continue;
-        }
-        Append16(ifd, e.tag);
-        Append16(ifd, e.type);
-        Append32(ifd, e.count);
-        if (e.value.size() <= 4) {
-            ifd.append(e.value);
-            ifd.append(QByteArray(4 - e.value.size(), '\0'));
-        } else {
-            Append32(ifd, quint32(valuesAt + quint64(values.size())));
-            values.append(e.value);
-            if (values.size() & 1)
-                values.append('\0');
-        }
-    }
-    Append32(ifd, next);
-    if (valuesAt + quint64(values.size()) > 0xffffffffu)
-        return 0;
-    file.append(ifd);
-    file.append(values);
-    return quint32(at);
 }
 
 } // namespace
