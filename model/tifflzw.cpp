@@ -350,7 +350,7 @@ quint32 Emit(int index, std::vector<SDirectory>& dirs, std::vector<QByteArray>& 
 QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
 {
     QByteArray out;
-    out.reserve(size + size / 2 + 16);
+    out.reserve(size + size / 8 + 16);
     CBitWriter writer(out);
     unsigned width = 9;
     unsigned next = kFirstFree;
@@ -393,6 +393,8 @@ QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
     }
     writer.Put(kEndOfInformation, width);
     writer.Finish();
+    // Held until the file is put together: no room beyond the code stream.
+    out.squeeze();
     return out;
 }
 
