@@ -2,8 +2,13 @@
 
 #include "model/tiffbytes.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -25,34 +30,45 @@ constexpr unsigned kEndOfInformation = 257;
 constexpr unsigned kFirstFree = 258;
 constexpr unsigned kTableFull = 4094;  // entries 258..4093 used, then a Clear
 
-// Codes of `width` bits, most significant bit first.
+// Codes of `width` bits, most significant bit first, into memory the caller sized with
+// LzwBound.
 class CBitWriter
 {
 public:
-    explicit CBitWriter(QByteArray& out) : m_Out(out) {}
+    explicit CBitWriter(unsigned char* out) : m_Out(out) {}
     void Put(unsigned code, unsigned width)
     {
         m_Bits = (m_Bits << width) | code;
         m_Count += width;
         while (m_Count >= 8) {
             m_Count -= 8;
-            m_Out.append(char((m_Bits >> m_Count) & 0xff));
+            m_Out[m_Size++] = (unsigned char)((m_Bits >> m_Count) & 0xff);
         }
         m_Bits &= (1u << m_Count) - 1;
     }
-    void Finish()
+    size_t Finish()
     {
         if (m_Count > 0)
-            m_Out.append(char((m_Bits << (8 - m_Count)) & 0xff));
+            m_Out[m_Size++] = (unsigned char)((m_Bits << (8 - m_Count)) & 0xff);
         m_Count = 0;
         m_Bits = 0;
+        return m_Size;
     }
 
 private:
-    QByteArray& m_Out;
+    unsigned char* m_Out;
+    size_t m_Size = 0;
     uint32_t m_Bits = 0;
     unsigned m_Count = 0;
 };
+
+// The most bytes the code stream of `size` bytes can take: at most one code of at most 12
+// bits per byte, plus the first Clear, one Clear per 3836 codes, the last code and the end
+// code.
+size_t LzwBound(size_t size)
+{
+    return size + size / 2 + size / 2000 + 16;
+}
 
 // The string table: (prefix code, next byte) to code, open addressing. At most 3836
 // entries in 8192 slots.
@@ -295,6 +311,30 @@ private:
     std::vector<quint32> m_Seen;
 };
 
+// A run of neighbouring strips coded by one task into one block of its own. The block is
+// mapped memory: untouched room beyond the code streams costs nothing, and it goes back
+// to the system when unmapped (small blocks from the thread pool's allocator arenas would
+// stay with the process after the save).
+struct SBand {
+    int first = 0;
+    int count = 0;
+    int copied = 0;  // strips already in the file (directories are put in another order)
+    unsigned char* block = nullptr;
+    size_t capacity = 0;
+    std::vector<size_t> at, bytes;
+
+    SBand() = default;
+    SBand(const SBand&) = delete;
+    SBand& operator=(const SBand&) = delete;
+    ~SBand() { Release(); }
+    void Release()
+    {
+        if (block)
+            munmap(block, capacity);
+        block = nullptr;
+    }
+};
+
 QByteArray Short(unsigned v)
 {
     QByteArray d;
@@ -311,29 +351,34 @@ void Replace(std::vector<SEntry>& entries, unsigned tag, unsigned type, quint32 
 
 // Puts directory `index` (its chain and sub-directories first) into `file`; its offset,
 // or 0 past 4 GB.
-quint32 Emit(int index, std::vector<SDirectory>& dirs, std::vector<QByteArray>& strips, QByteArray& file)
+quint32 Emit(int index, std::vector<SDirectory>& dirs, std::vector<SBand>& bands, QByteArray& file)
 {
     SDirectory& dir = dirs[index];
     QByteArray children;
     for (int child : dir.children) {
-        const quint32 at = Emit(child, dirs, strips, file);
+        const quint32 at = Emit(child, dirs, bands, file);
         if (!at)
             return 0;
         Append32(children, at);
     }
     quint32 next = 0;
-    if (dir.next >= 0 && !(next = Emit(dir.next, dirs, strips, file)))
+    if (dir.next >= 0 && !(next = Emit(dir.next, dirs, bands, file)))
         return 0;
     QByteArray offsets, counts;
     for (int k = dir.firstStrip; k < dir.firstStrip + dir.strips; ++k) {
+        // The band holding strip k; a band is let go once its last strip is in the file.
+        const auto band = std::upper_bound(bands.begin(), bands.end(), k,
+                                           [](int strip, const SBand& b) { return strip < b.first; }) - 1;
+        const size_t i = size_t(k - band->first);
         if (file.size() & 1)
             file.append('\0');
-        if (quint64(file.size()) + quint64(strips[k].size()) > 0xffffffffu)
+        if (quint64(file.size()) + band->bytes[i] > 0xffffffffu)
             return 0;
         Append32(offsets, quint32(file.size()));
-        Append32(counts, quint32(strips[k].size()));
-        file.append(strips[k]);
-        strips[k] = QByteArray();
+        Append32(counts, quint32(band->bytes[i]));
+        file.append(reinterpret_cast<const char*>(band->block + band->at[i]), qsizetype(band->bytes[i]));
+        if (++band->copied == band->count)
+            band->Release();
     }
     std::vector<SEntry> entries = dir.entries;
     Replace(entries, 0x0103, 3, 1, Short(5));
@@ -347,10 +392,11 @@ quint32 Emit(int index, std::vector<SDirectory>& dirs, std::vector<QByteArray>& 
 
 } // namespace
 
-QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
+namespace {
+
+// Codes `size` bytes into `out` (LzwBound(size) bytes); the bytes written.
+size_t LzwEncode(const unsigned char* data, size_t size, unsigned char* out)
 {
-    QByteArray out;
-    out.reserve(size + size / 8 + 16);
     CBitWriter writer(out);
     unsigned width = 9;
     unsigned next = kFirstFree;
@@ -372,7 +418,7 @@ QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
         static thread_local CLzwTable table;
         table.Reset();
         unsigned omega = data[0];
-        for (qsizetype i = 1; i < size; ++i) {
+        for (size_t i = 1; i < size; ++i) {
             const unsigned c = data[i];
             const uint32_t key = ((uint32_t(omega) << 8) | c) + 1;
             uint32_t slot = 0;
@@ -392,9 +438,15 @@ QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
         added(nullptr);
     }
     writer.Put(kEndOfInformation, width);
-    writer.Finish();
-    // Held until the file is put together: no room beyond the code stream.
-    out.squeeze();
+    return writer.Finish();
+}
+
+} // namespace
+
+QByteArray LzwEncodeStrip(const unsigned char* data, qsizetype size)
+{
+    QByteArray out(qsizetype(LzwBound(size_t(size))), Qt::Uninitialized);
+    out.resize(qsizetype(LzwEncode(data, size_t(size), reinterpret_cast<unsigned char*>(out.data()))));
     return out;
 }
 
@@ -409,32 +461,58 @@ QByteArray CompressTiffStripsLzw(const QByteArray& tiff, const std::function<voi
     if (accepted)
         accepted();
 
-    std::vector<QByteArray> compressed(reader.strips.size());
-    std::vector<int> order(reader.strips.size());
-    std::iota(order.begin(), order.end(), 0);
-    QtConcurrent::blockingMap(order, [&](int k) {
-        const SStrip& s = reader.strips[k];
-        if (!s.difference) {
-            compressed[k] = LzwEncodeStrip(s.data, s.bytes);
+    // Runs of strips, a few per thread so that uneven strips even out.
+    const int strips = int(reader.strips.size());
+    const int bands = std::max(1, std::min(strips, 4 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())));
+    std::vector<SBand> work(static_cast<size_t>(bands));
+    for (int b = 0; b < bands; ++b) {
+        work[b].first = int(qint64(strips) * b / bands);
+        work[b].count = int(qint64(strips) * (b + 1) / bands) - work[b].first;
+    }
+    std::atomic<bool> failed{false};
+    QtConcurrent::blockingMap(work, [&](SBand& band) {
+        size_t capacity = 0;
+        for (int k = band.first; k < band.first + band.count; ++k)
+            capacity += LzwBound(size_t(reader.strips[k].bytes));
+        void* block = mmap(nullptr, std::max<size_t>(capacity, 1), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (block == MAP_FAILED) {
+            failed = true;
             return;
         }
-        static thread_local std::vector<unsigned char> work;
-        work.assign(s.data, s.data + s.bytes);
-        for (qsizetype row = 0; row + s.rowBytes <= s.bytes; row += s.rowBytes)
-            Difference(work.data() + row, s.rowBytes / (s.bits / 8), s.spp, s.bits);
-        compressed[k] = LzwEncodeStrip(work.data(), s.bytes);
+        band.block = static_cast<unsigned char*>(block);
+        band.capacity = std::max<size_t>(capacity, 1);
+        static thread_local std::vector<unsigned char> differenced;
+        size_t used = 0;
+        for (int k = band.first; k < band.first + band.count; ++k) {
+            const SStrip& s = reader.strips[k];
+            const unsigned char* data = s.data;
+            if (s.difference) {
+                differenced.assign(s.data, s.data + s.bytes);
+                for (qsizetype row = 0; row + s.rowBytes <= s.bytes; row += s.rowBytes)
+                    Difference(differenced.data() + row, s.rowBytes / (s.bits / 8), s.spp, s.bits);
+                data = differenced.data();
+            }
+            band.at.push_back(used);
+            const size_t n = LzwEncode(data, size_t(s.bytes), band.block + used);
+            band.bytes.push_back(n);
+            used += n;
+        }
     });
     if (sourceDone)
         sourceDone();
+    if (failed)
+        return QByteArray();
 
     qsizetype total = 0;
-    for (const QByteArray& s : compressed)
-        total += s.size() + 1;
+    for (const SBand& band : work)
+        for (size_t n : band.bytes)
+            total += qsizetype(n) + 1;
     QByteArray file;
     file.reserve(8 + total + 65536);
     file.append("II*\0", 4);
     Append32(file, 0);
-    const quint32 at = Emit(0, reader.dirs, compressed, file);
+    const quint32 at = Emit(0, reader.dirs, work, file);
     if (!at)
         return QByteArray();
     Put32(file, 4, at);
