@@ -471,48 +471,83 @@ long DLL_CALLCONV StreamTell(fi_handle handle)
     return static_cast<long>(static_cast<SSaveStream*>(handle)->file->Pos());
 }
 
+// FreeImage's stream calls over a file held in memory, its block sized up front for the
+// picture (FreeImage's own memory stream doubles its block as it grows, and the copy that
+// takes is held beside the picture). Encoders seek back to patch what they wrote.
+struct SMemoryFile {
+    QByteArray data;
+    qsizetype pos = 0;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV MemoryWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    SMemoryFile& m = *static_cast<SMemoryFile*>(handle);
+    const qint64 bytes = qint64(size) * count;
+    if (m.failed || m.pos + bytes > qint64(INT_MAX)) {
+        m.failed = true;
+        return 0;
+    }
+    const qsizetype old = m.data.size();
+    if (m.pos + bytes > old) {
+        m.data.resize(m.pos + bytes);
+        if (m.pos > old)
+            std::memset(m.data.data() + old, 0, size_t(m.pos - old));
+    }
+    std::memcpy(m.data.data() + m.pos, buffer, size_t(bytes));
+    m.pos += bytes;
+    return count;
+}
+
+int DLL_CALLCONV MemorySeek(fi_handle handle, long offset, int origin)
+{
+    SMemoryFile& m = *static_cast<SMemoryFile*>(handle);
+    qint64 target = offset;
+    if (origin == SEEK_CUR)
+        target += m.pos;
+    else if (origin == SEEK_END)
+        target += m.data.size();
+    if (target < 0 || target > qint64(INT_MAX))
+        return -1;
+    m.pos = qsizetype(target);
+    return 0;
+}
+
+long DLL_CALLCONV MemoryTell(fi_handle handle)
+{
+    return long(static_cast<SMemoryFile*>(handle)->pos);
+}
+
 // A TIFF encoded in memory. LZW, the default, is encoded uncompressed and its strips are
 // then compressed on all cores (FreeImage's encoder runs on one); a file that rewrite does
 // not take is encoded by FreeImage's LZW as before. `pixelsDone` is called as soon as the
 // bitmap's pixels are no longer needed. Empty on failure.
 QByteArray EncodeTiff(FIBITMAP* bitmap, int flags, const std::function<void()>& pixelsDone)
 {
-    FIMEMORY* memory = nullptr;
-    const auto release = [&memory]() {
-        if (memory)
-            FreeImage_CloseMemory(memory);
-        memory = nullptr;
+    const auto encode = [bitmap](int with) {
+        SMemoryFile file;
+        file.data.reserve(qsizetype(std::min<quint64>(
+            quint64(FreeImage_GetLine(bitmap)) * FreeImage_GetHeight(bitmap) + (1 << 20), INT_MAX)));
+        FreeImageIO io{StreamRead, MemoryWrite, MemorySeek, MemoryTell};
+        if (!FreeImage_SaveToHandle(FIF_TIFF, bitmap, &io, &file, with) || file.failed)
+            return QByteArray();
+        return file.data;
     };
-    const auto encode = [&](int with, QByteArray* bytes) {
-        release();
-        memory = FreeImage_OpenMemory();
-        BYTE* data = nullptr;
-        DWORD size = 0;
-        if (!memory || !FreeImage_SaveToMemory(FIF_TIFF, bitmap, memory, with) ||
-            !FreeImage_AcquireMemory(memory, &data, &size) || !data || size == 0 || size > INT_MAX)
-            return false;
-        *bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size));
-        return true;
-    };
-    QByteArray encoded;
-    if (flags == TIFF_LZW && encode(TIFF_NONE, &encoded)) {
+    if (flags == TIFF_LZW) {
+        QByteArray plain = encode(TIFF_NONE);
         bool accepted = false;
         QByteArray compressed = CompressTiffStripsLzw(
-            encoded,
+            plain,
             [&]() {
                 accepted = true;
                 if (pixelsDone)
                     pixelsDone();
             },
-            release);
-        release();
+            [&plain]() { plain = QByteArray(); });
         if (accepted)
             return compressed;
     }
-    QByteArray result;
-    if (encode(flags, &encoded))
-        result = QByteArray(encoded.constData(), encoded.size());
-    release();
+    QByteArray result = encode(flags);
     if (pixelsDone)
         pixelsDone();
     return result;
