@@ -1,7 +1,5 @@
 #include "gui/sequenceplayer.h"
 
-#include "gui/placeholdercalls.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -177,15 +175,4 @@ CSequencePlayer::SPlayParam::EPlayMode CSequencePlayer::SPlayParam::FromString(c
         if (text == QLatin1String(kPlayModeNames[i]))
             return static_cast<EPlayMode>(i);
     return ePM_NONE;
-}
-
-CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
-{
-    setWindowTitle(tr("Sequence Player"));
-    // The window's content arrives with its own work.
-}
-
-int CSequencePlayer::exec()
-{
-    return RecordPlaceholderExec(QStringLiteral("CSequencePlayer"));
 }

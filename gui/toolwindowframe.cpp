@@ -5,11 +5,18 @@
 #include <QPixmap>
 #include <QScreen>
 
+QSize ScreenSizeOr(QSize screen)
+{
+    if (!screen.isEmpty())
+        return screen;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        return primary->geometry().size();
+    return QSize(1280, 800);
+}
+
 QSize FitAreaToScreen(QSize screen, int multiple)
 {
-    if (screen.isEmpty())
-        if (QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->geometry().size();
+    screen = ScreenSizeOr(screen);
     const int m = multiple > 0 ? multiple : 1;
     QSize area;
     for (int i = 0; i < 17; ++i) {

@@ -1,10 +1,14 @@
-// Helpers shared by the animated tool windows (history browser, panorama viewer): the size
-// of their picture area for a screen, and painting a label's pixmap over the whole label.
-// GUI thread only.
+// Helpers shared by the animated tool windows (history browser, panorama viewer, sequence
+// player): the screen they are fitted to, the size of their picture area for a screen, and
+// painting a label's pixmap over the whole label. GUI thread only.
 #pragma once
 
 #include <QLabel>
 #include <QSize>
+
+// `screen` itself, or the primary screen's size when it is empty (1280 x 800 without any
+// screen).
+QSize ScreenSizeOr(QSize screen);
 
 // The area for a screen (the primary screen's size when `screen` is empty): with f from 0.9
 // down in steps of 0.05 (17 tries at most, the last one taken when none fits), width

@@ -1266,6 +1266,61 @@ PANORAMA_ICONS = {
     "MouseInvertHorizontal": panorama_invert_icon(False),
 }
 
+# ---- Sequence player ----------------------------------------------------------------------
+
+SEQUENCE_FILM = (70, 70, 75, 255)
+
+
+def sequence_arrow(u, v, y, leftwards):
+    """A horizontal arrow at height y across the icon, pointing left or right."""
+    x0, x1 = (0.84, 0.16) if leftwards else (0.16, 0.84)
+    shaft = sd_segment(u, v, x0, y, x1 - (0.14 if not leftwards else -0.14), y, 0.10)
+    back = 0.22 if not leftwards else -0.22
+    head = sd_polygon(u, v, [(x1, y), (x1 - back, y - 0.15), (x1 - back, y + 0.15)])
+    return min(shaft, head)
+
+
+def sequence_flipflop_icon(u, v):
+    # Ping-pong: an arrow to the right above an arrow back to the left.
+    return paint(u, v, [(sequence_arrow(u, v, 0.32, False), PP_BLUE, OUTLINE),
+                        (sequence_arrow(u, v, 0.68, True), PP_GREEN, OUTLINE)])
+
+
+def sequence_direction_icon(leftwards):
+    """Forward or backward: two triangles pointing the way the sequence plays."""
+    def shade(u, v):
+        x = 1.0 - u if leftwards else u
+        first = sd_polygon(x, v, [(0.12, 0.22), (0.50, 0.50), (0.12, 0.78)])
+        second = sd_polygon(x, v, [(0.48, 0.22), (0.86, 0.50), (0.48, 0.78)])
+        return paint(u, v, [(min(first, second), PP_BLUE, OUTLINE)])
+    return shade
+
+
+def sequence_play_icon(u, v):
+    # Play and pause on one button: a triangle beside two bars.
+    triangle = sd_polygon(u, v, [(0.10, 0.20), (0.52, 0.50), (0.10, 0.80)])
+    bars = min(sd_box(u, v, 0.62, 0.22, 0.72, 0.78), sd_box(u, v, 0.80, 0.22, 0.90, 0.78))
+    return paint(u, v, [(triangle, PP_GREEN, OUTLINE), (bars, PP_GREY, OUTLINE)])
+
+
+def sequence_blend_icon(u, v):
+    # Two overlapping frames whose overlap fades from the first into the second.
+    first = sd_box(u, v, 0.10, 0.18, 0.62, 0.70)
+    second = sd_box(u, v, 0.38, 0.30, 0.90, 0.82)
+    t = max(0.0, min(1.0, (u - 0.38) / 0.24))
+    mix = tuple(int(a + (b - a) * t) for a, b in zip(PP_BLUE, PP_RED))
+    return paint(u, v, [(first, PP_BLUE, OUTLINE), (second, PP_RED, OUTLINE),
+                        (max(first, second), mix)])
+
+
+SEQUENCE_ICONS = {
+    "SequenceFlipFlop": sequence_flipflop_icon,
+    "SequenceForward": sequence_direction_icon(False),
+    "SequenceBackward": sequence_direction_icon(True),
+    "SequencePlay": sequence_play_icon,
+    "SequenceEnableBlend": sequence_blend_icon,
+}
+
 PICKER_ICONS = {
     "Pipette": picker_pipette_icon,
     "PositionPicker": picker_position_icon,
@@ -1284,6 +1339,7 @@ ICONS.update(OPTIMIZER_ICONS)
 ICONS.update(PICKER_ICONS)
 ICONS.update(HISTORY_ICONS)
 ICONS.update(PANORAMA_ICONS)
+ICONS.update(SEQUENCE_ICONS)
 ICONS.update(STENCIL_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.

@@ -72,8 +72,8 @@ const QList<SLauncher>& Launchers()
          nullptr, "IsPostProcessingModeActive(): %1\n"},
         {"panoramaView", &W::panoramaView, "m_iPanoramaViewerOpened", {"STOP", "CREATE"}, "HDRPanoramaView",
          nullptr},
-        {"sequencePlayer", &W::sequencePlayer, "m_iSequencePlayerOpened",
-         {"STOP", "CSequencePlayer::exec", "CREATE"}, nullptr, nullptr},
+        {"sequencePlayer", &W::sequencePlayer, "m_iSequencePlayerOpened", {"STOP", "CREATE"}, "CSequencePlayer",
+         nullptr},
         {"presetCombineClicked", &W::presetCombineClicked, "", {"HDRPresetCombineWindow::exec"}, nullptr, nullptr},
         // Without a series the options launcher neither pauses nor recomputes.
         {"properties", &W::properties, "m_iOptionsOpened", {}, "HDROptionsWindow", nullptr},

@@ -47,20 +47,6 @@ class HDRMainWindowSliderLoopTest : public QObject
 
     shelltest::SharedShellWindow m_Shared;
 
-    // The ring opened and fused in the shared window; null (case skipped) without the photos.
-    HDRMainWindow* OpenRing(shelltest::CaseWindow& window)
-    {
-        const QStringList files = shelltest::FocusRing();
-        if (!QFileInfo::exists(files.first()))
-            return nullptr;
-        HDRMainWindow* w = window.get();
-        window.Dialogs()->filesAnswer = files;
-        w->loadExposureLatitudeAct->trigger();
-        if (!QTest::qWaitFor([w] { return w->m_pExposureSeries && w->GetActualHDRBuffer(nullptr, nullptr); }))
-            return nullptr;
-        return w;
-    }
-
     // Sets the values one after the other, each with the slider's own signal, and returns
     // how many pictures the view received until the loop had nothing left to do.
     static int Burst(HDRMainWindow* w, HDRSlider* slider, std::initializer_list<float> values)
@@ -87,7 +73,7 @@ private slots:
     void fusionRadiusBurstEqualsLastValueAlone()
     {
         shelltest::CaseWindow window(&m_Shared);
-        HDRMainWindow* w = OpenRing(window);
+        HDRMainWindow* w = shelltest::OpenFocusRing(window);
         if (!w)
             QSKIP("The focus-ring photographs are not on this machine");
         HDROperatorDockWidget* dock = w->OperatorDock();
@@ -114,7 +100,7 @@ private slots:
     void chainSliderBurstEqualsLastValueAlone()
     {
         shelltest::CaseWindow window(&m_Shared);
-        HDRMainWindow* w = OpenRing(window);
+        HDRMainWindow* w = shelltest::OpenFocusRing(window);
         if (!w)
             QSKIP("The focus-ring photographs are not on this machine");
         w->postProcessingAct->trigger();

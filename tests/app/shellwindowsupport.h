@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include <QTest>
 #include <QThread>
 
 #include <memory>
@@ -329,6 +330,22 @@ private:
     std::unique_ptr<ShellWindow> m_pOwn;
     FakeDialogs* m_pDialogs = nullptr;
 };
+
+// The small focus ring opened and fused in a case's window through the open action (the
+// fake dialogs choose the files); null (the case skips) without the photographs or when no
+// fused picture arrives.
+inline HDRMainWindow* OpenFocusRing(CaseWindow& window)
+{
+    const QStringList files = FocusRing();
+    if (!QFileInfo::exists(files.first()))
+        return nullptr;
+    HDRMainWindow* w = window.get();
+    window.Dialogs()->filesAnswer = files;
+    w->loadExposureLatitudeAct->trigger();
+    if (!QTest::qWaitFor([w] { return w->m_pExposureSeries && w->GetActualHDRBuffer(nullptr, nullptr); }))
+        return nullptr;
+    return w;
+}
 
 // Entries of a menu or tool bar as text: an action by its member name (found in names),
 // "-" for a separator, "menu:<title>" for a submenu, "widget:<class>" for a widget entry.
