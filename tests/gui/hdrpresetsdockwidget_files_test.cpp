@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("gaps") << QStringList{"nevkopp_vu_000002.ini", "nevkopp_vu_000007.ini"} << "nevkopp_vu_000008.ini";
         QTest::newRow("not a number") << QStringList{"nevkopp_vu_abc.ini", "nevkopp_vu_000001.ini"}
                                       << "nevkopp_vu_000002.ini";
-        QTest::newRow("seven digits") << QStringList{"nevkopp_vu_1000000.ini", "nevkopp_vu_000009.ini"}
+        QTest::newRow("seven digits") << QStringList{"nevkopp_vu_1000000.ini", "nevkopp_vu_999999.ini"}
                                       << "nevkopp_vu_1000001.ini";
     }
     void newPresetNumbers()
