@@ -1,7 +1,8 @@
 // The presets dock on the GUI thread: building the dock over 500 user presets (reading
-// every file, one tile each), and one tick of the preview job (two tile previews of the
-// first focus-pcb-depthmap photograph at the engine's preview size, each chain fitted into
-// the 230 x 160 label and run there) with one thread and with all threads.
+// every file, one tile each; no system presets), and one tick of the preview job under the
+// user filter (two tile previews of the first focus-pcb-depthmap photograph at the
+// engine's preview size, each chain fitted into the 230 x 160 label and run there) with
+// one thread and with all threads.
 // Goals: construction under 1 s; a tick under 100 ms; a speed-up of at least 0.7 times the
 // core count.
 #include <benchmark/benchmark.h>
@@ -60,8 +61,23 @@ void WriteChain(const QString& path, uint32_t stamp, const QString& name)
     preset.ToSettings(path, false);
 }
 
+// The user presets alone: an empty program settings folder while it lives.
+struct SNoSystemPresets {
+    QTemporaryDir folder;
+    QByteArray saved = qgetenv("NEVKO_SETTINGS_DIR");
+    SNoSystemPresets() { qputenv("NEVKO_SETTINGS_DIR", folder.path().toLocal8Bit()); }
+    ~SNoSystemPresets()
+    {
+        if (saved.isEmpty())
+            qunsetenv("NEVKO_SETTINGS_DIR");
+        else
+            qputenv("NEVKO_SETTINGS_DIR", saved);
+    }
+};
+
 void BM_PresetsDockConstruction(benchmark::State& state)
 {
+    SNoSystemPresets noSystem;
     QTemporaryDir folder;
     const QString user = folder.path() + QLatin1Char('/');
     for (int i = 0; i < 500; ++i)
@@ -128,6 +144,7 @@ void BM_PresetsPreviewTick(benchmark::State& state)
     const int output = RZ_UI_GetShowExecuteKernelOutput();
     RZ_UI_SetShowExecuteKernelOutput(0);
 
+    SNoSystemPresets noSystem;
     QTemporaryDir folder;
     const QString user = folder.path() + QLatin1Char('/');
     for (int i = 0; i < 2; ++i)
@@ -136,6 +153,9 @@ void BM_PresetsPreviewTick(benchmark::State& state)
     HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &host, nullptr, user);
     dock.show();
     QApplication::processEvents();
+    // Under the user filter a tick computes two previews: the next of the category on
+    // screen, then the next in tile order.
+    dock.SelectFilterButton(1);
     int computed = 0;
     for (auto _ : state) {
         for (int i = 0; i < dock.PresetCount(); ++i)
