@@ -61,9 +61,10 @@ private slots:
                                   folders.User());
         QCOMPARE(dock.PresetCount(), 12);
         dock.setFloating(true);
+        dock.show();  // floating: the dock may now grow beyond the docked width
         dock.resize(900, 1000);
-        dock.show();
         QTest::qWait(50);
+        QCOMPARE(dock.width(), 900);
         dock.ReLayout();
         dock.LabelClicked(dock.GetPresetGroupBox(0));
         for (int i = 0; i < dock.PresetCount(); ++i)
