@@ -37,6 +37,8 @@ bool IPresetsDockHost::AskYesNo(QWidget* parent, const QString& title, const QSt
 {
     HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRPresetsDockWidget::tr("Ja"),
                       HDRPresetsDockWidget::tr("Nein"));
+    // The names in the text are escaped: it is rich text.
+    box.setTextFormat(Qt::RichText);
     box.setStyleSheet(QString::fromLatin1(kDialogStyle));
     box.exec();
     return box.YesClicked();
@@ -59,6 +61,7 @@ void IPresetsDockHost::ShowMessage(QWidget* parent, const QString& title, const 
 {
     HDRMessageBox box(parent, warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QString(),
                       HDRPresetsDockWidget::tr("Ok"));
+    box.setTextFormat(Qt::RichText);
     box.setStyleSheet(QString::fromLatin1(kDialogStyle));
     box.exec();
 }

@@ -55,6 +55,37 @@ private slots:
         QVERIFY(tile->IsHighlighted());
     }
 
+    // A style change applies the selected tile again while the dock is shown and a
+    // preset is current, and frames it as selected.
+    void styleChangeAppliesTheSelectedTileAgain()
+    {
+        HDRPresetsDockWidget* dock = w()->m_pPresetsDockWidget;
+        HDRPresetGroupBox* tile = dock->GetPresetGroupBox(0);
+        w()->m_pExposureSeries = shelltest::MainSeries(2, true).release();
+        w()->show();
+        dock->show();
+        QVERIFY(dock->isVisible());
+        dock->LabelClicked(tile);
+        QCOMPARE(w()->m_pCurrentPostProcessing, tile->PostProcessing());
+        int runs = 0;
+        const QMetaObject::Connection counter =
+            connect(dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+                    this, [&] { ++runs; });
+        const int refreshes = w()->m_iStyleRefreshes;
+        QAction* other = w()->styleSheet3Act->isChecked() ? w()->styleSheet2Act : w()->styleSheet3Act;
+        QAction* before = other == w()->styleSheet3Act ? w()->styleSheet2Act : w()->styleSheet3Act;
+        other->trigger();
+        QCOMPARE(w()->m_iStyleRefreshes, refreshes + 1);
+        QCOMPARE(runs, 1);
+        QVERIFY(tile->IsHighlighted());
+        dock->hide();
+        other->trigger();  // hidden: nothing applied
+        QCOMPARE(runs, 1);
+        disconnect(counter);
+        before->trigger();
+        w()->hide();
+    }
+
     // "Neues Projekt" with a series: the search is cleared, the presets lose their unsaved
     // changes, the previews are gone.
     void newProjectResetsTheDock()
