@@ -44,6 +44,7 @@
 #include "gui/hdrpresetcombinewindow.h"
 #include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/presetsdockhost.h"
 #include "model/postprocessing.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrrawformatwindow.h"
@@ -364,23 +365,17 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pPostProcessingDockWidget->SetInitialUserPath(m_sUserFolder);
     m_pPostProcessingDockWidget->CollapsiblesFromSettings();
 
-    m_pPresetsDockWidget = CreateOwned<HDRPresetsDockWidget>("m_pPresetsDockWidget", "createPresetDock",
-                                                             tr("Voreinstellungen"), this);
-    m_pPresetsDockWidget->CreateAddonPresetTiles(m_AddonTable, m_sUserFolder);
+    // The dock reads the system, add-on and user presets and connects its two
+    // updatePostProcessing signals to this window's slots (direct).
+    m_pPresetsDockHost = MakePresetsDockHost();
+    m_pPresetsDockWidget = CreateOwned<HDRPresetsDockWidget>(
+        "m_pPresetsDockWidget", "createPresetDock", tr("Voreinstellungen"), this, Qt::WindowFlags(),
+        m_pPresetsDockHost.get(), &m_AddonTable, m_sUserFolder);
     m_pPresetsDockWidget->setVisible(false);
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this,
             &HDRMainWindow::presetCombineClicked);
-    // Tile previews and main-view runs of the chain runner, direct.
-    connect(m_pPresetsDockWidget,
-            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
-            this, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing),
-            Qt::DirectConnection);
-    connect(m_pPresetsDockWidget,
-            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing), this,
-            qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing),
-            Qt::DirectConnection);
     m_pPostProcessingHost = MakePostProcessingHost();
     CPostProcessing::SetHost(m_pPostProcessingHost.get());
     // Then the post-processing dock's two connections.

@@ -25,6 +25,8 @@
 //   hdrmainwindow_project.cpp      project files: the bulk raw buffer calls, saving
 //   hdrmainwindow_paint.cpp        weight-map painting: paint actions and tool bar, tools,
 //                                  strokes on the job threads, whole-series resets
+//   hdrmainwindow_presets.cpp      the presets dock's host (usage events, dialog memory, tile
+//                                  previews, the publisher's page)
 //   hdrmainwindow_slots.cpp        slots and workflow steps whose behaviour arrives with later
 //                                  work (empty or recording placeholders now)
 // Everything here runs on the GUI thread, except CreatePixmapThreadSafe.
@@ -115,6 +117,7 @@ class CPostProcessing;
 class HDRPresetGroupBox;
 class IPostProcessingHost;
 class IPostProcessingDockHost;
+class IPresetsDockHost;
 class CShortcutHelper;
 class QShortcut;
 struct SExposure;
@@ -799,6 +802,9 @@ public:
     // What the post-processing dock asks of the window (made before the dock).
     std::unique_ptr<IPostProcessingDockHost> MakePostProcessingDockHost();
     std::unique_ptr<IPostProcessingDockHost> m_pPostProcessingDockHost;
+    // What the presets dock and its tiles ask of the window (made before the dock).
+    std::unique_ptr<IPresetsDockHost> MakePresetsDockHost();
+    std::unique_ptr<IPresetsDockHost> m_pPresetsDockHost;
 
     // ---- Exposure list (hdrmainwindow_exposures.cpp) --------------------------------------
     // The exposure list dock's reports; each ends with the exposure list dock shown.

@@ -21,6 +21,7 @@
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetgroupbox.h"
+#include "gui/kit/hdrexposurelabel.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/placeholdercalls.h"

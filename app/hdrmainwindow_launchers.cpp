@@ -48,7 +48,7 @@ namespace {
 
 QTimer* PresetPreviewTimer()
 {
-    return g_pHDRPresetsDockWidget ? g_pHDRPresetsDockWidget->m_pPreviewTimer : nullptr;
+    return g_pHDRPresetsDockWidget ? g_pHDRPresetsDockWidget->PreviewTimer() : nullptr;
 }
 
 }  // namespace

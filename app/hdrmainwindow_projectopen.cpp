@@ -225,6 +225,8 @@ bool HDRMainWindow::newProject()
     log.Step("ResetAlgorithms()");
 
     m_bFirstCalculation = true;
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->ClearSearchFilter();
     ClearAllSelectedExposureDockStates();
 
     delete m_pExposureSeries;
@@ -244,6 +246,11 @@ bool HDRMainWindow::newProject()
         m_pImagePreview->SetInitialButtonState();
     if (frameColorAct)
         frameColorAct->setEnabled(false);
+    // Unsaved changes of every preset are dropped; the previews belong to the old picture.
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->ResetAllPresets();
+        m_pPresetsDockWidget->ClearAllPreviews();
+    }
 
     if (m_pHDROperatorDock) {
         if (resetFusion)

@@ -20,6 +20,7 @@
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/hdrpresetgroupbox.h"
 #include "gui/hdrpresetsdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/hdrstyleselectwindow.h"
@@ -319,9 +320,17 @@ void HDRMainWindow::styleSheetActClicked()
     }
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();
-    // The presets dock is still a frame without style sheets or preset tiles of its own,
-    // and the fusion stage has no display to redraw yet: they take the new style once they
-    // have them.
+    if (m_pPresetsDockWidget) {
+        // The selected tile is applied again and framed in the new style.
+        m_pPresetsDockWidget->SetDynamicStyleSheets();
+        HDRPresetGroupBox* tile = m_pPresetsDockWidget->GetSelectedPresetGroupBox();
+        if (m_pPresetsDockWidget->isVisible() && tile && m_pCurrentPostProcessing) {
+            tile->labelClicked();
+            tile->SetLabelHighlight(true);
+            tile->repaint();
+        }
+    }
+    // The fusion stage has no display to redraw yet: it takes the new style once it has one.
     UpdateCompareWindow();
     setDefaultWelcomeTextWithBackground();
     if (m_pInfoDockWidget)

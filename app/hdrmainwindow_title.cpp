@@ -22,6 +22,7 @@
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetsdockwidget.h"
+#include "gui/presetsdockhost.h"
 #include "gui/hdrstatisticwindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
@@ -144,6 +145,8 @@ HDRMainWindow::~HDRMainWindow()
         m_pTimelineDock->SetHost(nullptr);
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetHost(nullptr);
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->SetHost(nullptr);
     if (CPostProcessing::Host() == m_pPostProcessingHost.get())
         CPostProcessing::SetHost(nullptr);
 

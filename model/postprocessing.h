@@ -288,6 +288,9 @@ public:
     void SetSearchTag(const QString& tag) { m_sSearchTag = tag; }
     const QString& GetSearchTag() const { return m_sSearchTag; }
     const QString& GetTranslatedSearchTag() const { return m_sTranslatedSearchTag; }
+    // The tag as shown and searched (a file's tag is shown translated); the tile's tag
+    // dialog sets it to the entered text.
+    void SetTranslatedSearchTag(const QString& tag) { m_sTranslatedSearchTag = tag; }
     uint32_t GetTimeStamp() const { return m_uiTimeStamp; }
     void SetTimeStamp(uint32_t stamp) { m_uiTimeStamp = stamp; }
     QString GetDisplayName() const;

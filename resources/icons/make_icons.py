@@ -1330,6 +1330,112 @@ PICKER_ICONS = {
     "Spline_load": picker_load_icon,
 }
 
+# ---- Presets dock -------------------------------------------------------------------------
+
+PRESET_GOLD = (240, 195, 60, 255)
+PRESET_PAPER = (235, 235, 228, 255)
+
+
+def star_points(cx, cy, outer, inner, n=5):
+    points = []
+    for k in range(2 * n):
+        r = outer if k % 2 == 0 else inner
+        points.append(polar(cx, cy, r, -90 + k * 180.0 / n))
+    return points
+
+
+def preset_star_icon(filled):
+    def shade(u, v):
+        star = sd_polygon(u, v, star_points(0.5, 0.53, 0.44, 0.19))
+        if filled:
+            return paint(u, v, [(star, PRESET_GOLD, OUTLINE)])
+        return paint(u, v, [(abs(star) - 0.045, (150, 150, 155, 255))])
+    return shade
+
+
+def preset_sheet(u, v, x0, y0, x1, y1, fill=PRESET_PAPER):
+    return (sd_round_box(u, v, x0, y0, x1, y1, 0.05), fill, OUTLINE)
+
+
+def preset_copy_icon(u, v):
+    return paint(u, v, [preset_sheet(u, v, 0.10, 0.08, 0.62, 0.70, PP_GREY),
+                        preset_sheet(u, v, 0.38, 0.30, 0.90, 0.92)])
+
+
+def preset_reset_icon(u, v):
+    arc = sd_arc(u, v, 0.50, 0.54, 0.32, 0.09, 60, 350)
+    head = sd_polygon(u, v, [(0.10, 0.30), (0.42, 0.22), (0.22, 0.50)])
+    return paint(u, v, [(min(arc, head), PP_BLUE, OUTLINE)])
+
+
+def preset_save_icon(u, v):
+    body = sd_round_box(u, v, 0.10, 0.10, 0.90, 0.90, 0.06)
+    label = sd_box(u, v, 0.26, 0.54, 0.74, 0.86)
+    shutter = sd_box(u, v, 0.30, 0.10, 0.64, 0.36)
+    return paint(u, v, [(body, PP_BLUE, OUTLINE), (label, PRESET_PAPER), (shutter, PP_GREY)])
+
+
+def preset_edit_icon(u, v):
+    pen = sd_segment(u, v, 0.30, 0.70, 0.78, 0.22, 0.17)
+    tip = sd_polygon(u, v, [(0.08, 0.92), (0.14, 0.62), (0.38, 0.86)])
+    return paint(u, v, [(pen, PRESET_GOLD, OUTLINE), (tip, (80, 80, 85, 255), OUTLINE)])
+
+
+def preset_delete_icon(u, v):
+    can = sd_polygon(u, v, [(0.22, 0.30), (0.78, 0.30), (0.70, 0.92), (0.30, 0.92)])
+    lid = sd_box(u, v, 0.14, 0.16, 0.86, 0.26)
+    grip = sd_box(u, v, 0.40, 0.08, 0.60, 0.18)
+    return paint(u, v, [(can, PP_RED, OUTLINE), (lid, PP_RED, OUTLINE), (grip, PP_RED, OUTLINE)])
+
+
+def preset_tag_icon(u, v):
+    shape = sd_polygon(u, v, [(0.08, 0.50), (0.36, 0.18), (0.92, 0.18), (0.92, 0.82), (0.36, 0.82)])
+    return paint(u, v, [(shape, PRESET_GOLD, OUTLINE), (sd_circle(u, v, 0.36, 0.50, 0.08), OUTLINE)])
+
+
+def preset_gallery_icon(u, v):
+    frame = sd_round_box(u, v, 0.08, 0.16, 0.92, 0.84, 0.06)
+    hill = sd_polygon(u, v, [(0.12, 0.80), (0.40, 0.42), (0.60, 0.66), (0.72, 0.52), (0.88, 0.80)])
+    return paint(u, v, [(frame, (120, 170, 220, 255), OUTLINE), (hill, (85, 150, 80, 255)),
+                        (sd_circle(u, v, 0.72, 0.32, 0.08), PRESET_GOLD)])
+
+
+def preset_combine_icon(u, v):
+    return paint(u, v, [(sd_circle(u, v, 0.36, 0.50, 0.28), PP_BLUE, OUTLINE),
+                        (sd_circle(u, v, 0.64, 0.50, 0.28), PRESET_GOLD, OUTLINE),
+                        (max(sd_circle(u, v, 0.36, 0.50, 0.28), sd_circle(u, v, 0.64, 0.50, 0.28)), PP_GREEN)])
+
+
+def preset_shop_icon(u, v):
+    basket = sd_polygon(u, v, [(0.12, 0.36), (0.88, 0.36), (0.76, 0.86), (0.24, 0.86)])
+    handle = sd_arc(u, v, 0.50, 0.36, 0.24, 0.06, 0, 180)
+    return paint(u, v, [(handle, (80, 80, 85, 255)), (basket, PRESET_GOLD, OUTLINE)])
+
+
+def preset_item_icon(whole):
+    def shade(u, v):
+        if whole:
+            return paint(u, v, [(sd_round_box(u, v, 0.14, 0.30, 0.86, 0.70, 0.10), PP_BLUE, OUTLINE)])
+        return paint(u, v, [(sd_round_box(u, v, 0.30, 0.36, 0.70, 0.64, 0.08), PP_GREY, OUTLINE)])
+    return shade
+
+
+PRESET_ICONS = {
+    "PresetFavourite": preset_star_icon(True),
+    "PresetFavouriteUnselected": preset_star_icon(False),
+    "PresetCopy": preset_copy_icon,
+    "PresetToDefault": preset_reset_icon,
+    "PresetSave": preset_save_icon,
+    "PresetEdit": preset_edit_icon,
+    "PresetDelete": preset_delete_icon,
+    "PresetSearchTag": preset_tag_icon,
+    "Gallery": preset_gallery_icon,
+    "PresetCombiner": preset_combine_icon,
+    "ShopPage": preset_shop_icon,
+    "AddonItem": preset_item_icon(True),
+    "AddonItemPart": preset_item_icon(False),
+}
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
@@ -1341,6 +1447,7 @@ ICONS.update(HISTORY_ICONS)
 ICONS.update(PANORAMA_ICONS)
 ICONS.update(SEQUENCE_ICONS)
 ICONS.update(STENCIL_ICONS)
+ICONS.update(PRESET_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -151,9 +151,15 @@ private slots:
         apptest::ClearPendingQuit();
         shelltest::EnsureEngine();
         m_pWindow = std::make_unique<ShellWindow>();
+        // The dock's preview pauses join the log of the launched windows, in call order.
+        HDRPresetsDockWidget::SetCallObserver([](const QString& call) {
+            if (!call.endsWith(QLatin1String(" wait")))
+                RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::") + call);
+        });
     }
     void cleanupTestCase()
     {
+        HDRPresetsDockWidget::SetCallObserver(nullptr);
         m_pWindow.reset();
     }
 
@@ -227,7 +233,7 @@ private slots:
 
     void nestedTimerScopesStopOnceAndRestartOnceAt20ms()
     {
-        QTimer* timer = w()->m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* timer = w()->m_pPresetsDockWidget->PreviewTimer();
         timer->start(500);
         {
             HDRPresetTimerStopHelper outer;
@@ -248,7 +254,7 @@ private slots:
 
     void timerScopeEndedByAnExceptionRestartsTheTimer()
     {
-        QTimer* timer = w()->m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* timer = w()->m_pPresetsDockWidget->PreviewTimer();
         timer->start(500);
         try {
             HDRPresetTimerStopHelper scope;

@@ -259,7 +259,7 @@ private slots:
             const QSignalBlocker block(w()->postProcessingAct);
             w()->postProcessingAct->setChecked(true);
         }
-        QTimer* timer = w()->m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* timer = w()->m_pPresetsDockWidget->PreviewTimer();
         timer->stop();
         TakePlaceholderCalls();
         w()->OnImageCrop();  // the placeholder run answers "rejected"

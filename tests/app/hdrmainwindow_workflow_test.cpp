@@ -35,6 +35,7 @@
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/GUI_lineedit.h"
+#include "gui/kit/hdrexposurelabel.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"

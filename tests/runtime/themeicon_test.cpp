@@ -167,6 +167,19 @@ const struct
     {"StencilRecalcAll", 1},
     {"StencilShowSources", 1},
     {"StencilShowVariation", 1},
+    {"PresetFavourite", 1},
+    {"PresetFavouriteUnselected", 1},
+    {"PresetCopy", 1},
+    {"PresetToDefault", 1},
+    {"PresetSave", 1},
+    {"PresetEdit", 1},
+    {"PresetDelete", 1},
+    {"PresetSearchTag", 1},
+    {"Gallery", 1},
+    {"PresetCombiner", 1},
+    {"ShopPage", 1},
+    {"AddonItem", 1},
+    {"AddonItemPart", 1},
 };
 
 // Share of the picture's pixels that are mostly opaque.

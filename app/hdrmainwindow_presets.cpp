@@ -1,0 +1,41 @@
+// Main window: the presets dock's host. The usage events go to this window's (empty)
+// online counter, the export and import dialogs start in the dialog memory's folder, a
+// tile's preview runs with the side panels' snapshot like every run of this window, the
+// shop button opens the publisher's page, and a deleted preset's chain is let go.
+#include "app/hdrmainwindow.h"
+
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/presetsdockhost.h"
+
+namespace {
+
+class CMainWindowPresetsDockHost : public IPresetsDockHost
+{
+public:
+    explicit CMainWindowPresetsDockHost(HDRMainWindow* window) : m_pWindow(window) {}
+    void OnlineStatisticCallCounter(const QString& event) override { m_pWindow->OnlineStatisticCallCounter(event); }
+    QString PathFromFolderSettings(const QString& key) const override { return m_pWindow->pathfromFolderSettings(key); }
+    bool RenderTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile) override
+    {
+        return m_pWindow->RenderTilePreview(chain, tile);
+    }
+    void Homepage() override { m_pWindow->homepage(); }
+    void PresetRemoved(CPostProcessing* chain) override
+    {
+        if (m_pWindow->m_pCurrentPostProcessing == chain)
+            m_pWindow->m_pCurrentPostProcessing = nullptr;
+        HDRPostProcessingDockWidget* dock = m_pWindow->m_pPostProcessingDockWidget;
+        if (dock && dock->CurrentPostProcessing() == chain)
+            dock->SetCurrentPostProcessing(nullptr);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+}  // namespace
+
+std::unique_ptr<IPresetsDockHost> HDRMainWindow::MakePresetsDockHost()
+{
+    return std::make_unique<CMainWindowPresetsDockHost>(this);
+}
