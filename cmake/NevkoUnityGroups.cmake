@@ -332,10 +332,11 @@ nevko_unity_group(model_tests
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
-  tests/model/tonemap_addon_chain_test.cpp)
+  tests/model/tifflzw_test.cpp)
 nevko_unity_group(model_tests
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
+  tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
@@ -373,8 +374,8 @@ nevko_unity_group(gui_tests
   tests/gui/hdrshortcutwindow_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulelabel_test.cpp)
+  tests/gui/presetsdock_screenshot_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrexposuredockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
@@ -387,12 +388,20 @@ nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
+  tests/gui/rawmodulelabel_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpresetsdockwidget_files_test.cpp
+  tests/gui/hdrpresetsdockwidget_filters_test.cpp
+  tests/gui/hdrpresetsdockwidget_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpresetsdockwidget_project_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/usertexturecommands_test.cpp)
 
@@ -431,12 +440,14 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
+  tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
-  tests/app/hdrmainwindow_shortcuts_test.cpp
-  tests/app/hdrmainwindow_sidepanels_test.cpp
-  tests/app/hdrmainwindow_sliderloop_test.cpp)
+  tests/app/hdrmainwindow_sequenceplayer_test.cpp
+  tests/app/hdrmainwindow_shortcuts_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
@@ -560,7 +571,8 @@ nevko_unity_group(nevko_model
   model/stencildata.cpp
   model/textureloader.cpp
   model/tiffexif.cpp
-  model/tiffiptc.cpp)
+  model/tiffiptc.cpp
+  model/tifflzw.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
   model/texturecatalogue.cpp)
@@ -632,39 +644,48 @@ nevko_unity_group(nevko_gui
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
   gui/hdrpresetsdockwidget.cpp
-  gui/hdrrawdevelopmentwindow_behaviour.cpp
-  gui/hdrrawdevelopmentwindow_settings.cpp)
+  gui/hdrpresetsdockwidget_files.cpp
+  gui/hdrpresetsdockwidget_filters.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpresetsdockwidget_host.cpp
+  gui/hdrpresetsdockwidget_previews.cpp
+  gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp
+  gui/hdrrawdevelopmentwindow_behaviour.cpp
+  gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp
+  gui/hdrshortcutwindow.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
   gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
-  gui/hdrwelcomewindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrwelcomewindow.cpp
   gui/inikeyorder.cpp
-  gui/linkbrowser.cpp
   gui/luminancebar.cpp
-  gui/placeholdercalls.cpp
+  gui/placeholdercalls.cpp)
+nevko_unity_group(nevko_gui
+  gui/linkbrowser.cpp
   gui/previewlabel.cpp
   gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
-  gui/rawmodulecontrol.cpp)
-nevko_unity_group(nevko_gui
   gui/rawmodule.cpp
+  gui/rawmodulecontrol.cpp
   gui/rawmodulelabel.cpp
-  gui/selectivepainter.cpp
-  gui/sequenceplayer.cpp
-  gui/srcompareimage.cpp
-  gui/srcomparewindow.cpp
-  gui/stencillabel.cpp
-  gui/textureselector.cpp)
+  gui/selectivepainter.cpp)
 nevko_unity_group(nevko_gui
-  gui/stencilpainter.cpp
-  gui/toolwindowframe.cpp
+  gui/sequenceplayer.cpp
+  gui/sequenceplayer_labels.cpp
+  gui/sequenceplayer_window.cpp
+  gui/srcompareimage.cpp
+  gui/stencillabel.cpp
+  gui/textureselector.cpp
   gui/usertexturecommands.cpp)
+nevko_unity_group(nevko_gui
+  gui/srcomparewindow.cpp
+  gui/toolwindowframe.cpp)
+nevko_unity_group(nevko_gui
+  gui/stencilpainter.cpp)
 
 nevko_unity_group(nevko_app
   app/filedownloader.cpp
@@ -688,13 +709,14 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_open.cpp
   app/hdrmainwindow_output.cpp
   app/hdrmainwindow_paint.cpp
+  app/hdrmainwindow_presets.cpp
   app/hdrmainwindow_project.cpp
   app/hdrmainwindow_shortcuts.cpp
   app/hdrmainwindow_slots.cpp
-  app/hdrmainwindow_sourcegeometry.cpp
-  app/hdrmainwindow_startscreen.cpp)
+  app/hdrmainwindow_sourcegeometry.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_projectopen.cpp
+  app/hdrmainwindow_startscreen.cpp
   app/hdrmainwindow_style.cpp
   app/hdrmainwindow_title.cpp
   app/mainwindowdialogs.cpp

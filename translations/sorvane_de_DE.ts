@@ -1688,11 +1688,97 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="427"/>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Standardwerte wiederherstellen (die Position bleibt)</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="431"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="433"/>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Den Bildsequenz-Player schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="379"/>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Benachbarte Bilder ineinander überblenden statt hart umzuschalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Wie stark die Gewichtungskarten der Bilder das Bild abdunkeln</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="184"/>
+        <location filename="../gui/sequenceplayer_window.cpp" line="90"/>
         <source>Sequence Player</source>
         <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="182"/>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Hin und zurück: bis zum letzten Bild, dann rückwärts zum ersten</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="183"/>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts: nach dem letzten Bild wieder beim ersten beginnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="184"/>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts: nach dem ersten Bild wieder beim letzten beginnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="195"/>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="205"/>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Wie viele Bilder pro Sekunde gezeigt werden</translation>
     </message>
 </context>
 <context>
@@ -2872,57 +2958,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="326"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow.cpp" line="336"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow.cpp" line="351"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow.cpp" line="362"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow.cpp" line="372"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow.cpp" line="394"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="452"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="604"/>
+        <location filename="../app/hdrmainwindow.cpp" line="599"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="633"/>
+        <location filename="../app/hdrmainwindow.cpp" line="628"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -2953,7 +3039,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="234"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -3023,27 +3109,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
         <source>Interface zurücksetzen</source>
         <translation>Interface zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="366"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="367"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -3069,92 +3155,92 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Kurvendatei einladen</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>wird als 8-Bit .tif gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>wird als 8-Bit .png gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="67"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>wird als 8-Bit .jpg gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="68"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>wird als 16-Bit .tiff gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="69"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>wird als 16-Bit .png gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="70"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>wird als 16-Bit .jp2 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="71"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="72"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="73"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="74"/>
+        <location filename="../model/imagefileoutput.cpp" line="75"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>wird als 32-Bit .tif32 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="75"/>
+        <location filename="../model/imagefileoutput.cpp" line="76"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>wird als 32-Bit .pfm gespeichert.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="115"/>
+        <location filename="../model/imagefileoutput.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="778"/>
+        <location filename="../model/imagefileoutput.cpp" line="844"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="860"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="812"/>
+        <location filename="../model/imagefileoutput.cpp" line="878"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="851"/>
+        <location filename="../model/imagefileoutput.cpp" line="917"/>
         <source>Speichern erfolgreich</source>
         <translation>Speichern erfolgreich</translation>
     </message>
@@ -3192,9 +3278,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
@@ -3220,12 +3306,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -3250,9 +3336,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -3341,7 +3427,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3416,33 +3502,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -7329,14 +7415,304 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="25"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="67"/>
+        <source>Favourit</source>
+        <translation>Favourit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="70"/>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="72"/>
         <source>Zurücksetzen</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="29"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="75"/>
         <source>Einstellungen speichern</source>
         <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="77"/>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="79"/>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="82"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="242"/>
+        <source>Suchfilter setzen</source>
+        <translation>Suchfilter setzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="232"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="233"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="243"/>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Vergeben Sie einen Suchfilter für diese Voreinstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="279"/>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="280"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Favouriten</source>
+        <translation>Favouriten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Die Favoritenliste konnte nicht gespeichert werden.</source>
+        <translation>Die Favoritenliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="316"/>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="329"/>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="330"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Farben</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <source>Favouriten</source>
+        <translation>Favouriten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <source>Preset Import</source>
+        <translation>Preset Import</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <source>Preset Export</source>
+        <translation>Preset Export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur Voreinstellungen, deren Name oder Suchfilter den Text enthält.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Wählt einen vorhandenen Suchfilter als Suchtext.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Ein Klick auf das Vorschaubild wendet die Voreinstellung auf das Bild an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget nevko</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br/&gt;Ein Klick auf eine Vorschau wendet die Voreinstellung an. Die Knöpfe filtern nach Kategorie, das Suchfeld nach Name und Suchfilter.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Zwei Voreinstellungen lassen sich zu einer neuen verbinden.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Eigene Voreinstellungen lassen sich exportieren und importieren.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="102"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="103"/>
+        <source>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="124"/>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="125"/>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="138"/>
+        <source>Preset exportieren</source>
+        <translation>Preset exportieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="139"/>
+        <source>Die Voreinstellung konnte nicht exportiert werden:</source>
+        <translation>Die Voreinstellung konnte nicht exportiert werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="201"/>
+        <source>Presets importieren</source>
+        <translation>Presets importieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="210"/>
+        <source>Importierte Presets:</source>
+        <translation>Importierte Presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="212"/>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Bereits vorhandene Presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="213"/>
+        <source>Inkompatible Presets:</source>
+        <translation>Inkompatible Presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="214"/>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Fehlerhafte Presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="215"/>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Zu Addons gehörende Presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="265"/>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset-Import</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="152"/>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Suchtext</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="153"/>
+        <source>SearchTag leer</source>
+        <translation>Kein Suchfilter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="239"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="240"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
     </message>
 </context>
 <context>
@@ -11715,7 +12091,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="586"/>
+        <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -11724,13 +12100,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -11809,18 +12185,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

@@ -1688,11 +1688,97 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
 </context>
 <context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="427"/>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Restore the defaults (the position stays)</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="431"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="433"/>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="379"/>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fade neighbouring images instead of switching between them</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>How strongly the images&apos; weight maps shade the picture</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="184"/>
+        <location filename="../gui/sequenceplayer_window.cpp" line="90"/>
         <source>Sequence Player</source>
         <translation>Sequence player</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="182"/>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Back and forth: to the last image, then backwards to the first</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="183"/>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Forward: start again at the first image after the last</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="184"/>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Backward: start again at the last image after the first</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="195"/>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="205"/>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>How many images are shown per second</translation>
     </message>
 </context>
 <context>
@@ -2872,57 +2958,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="326"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow.cpp" line="336"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow.cpp" line="351"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow.cpp" line="362"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow.cpp" line="372"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow.cpp" line="394"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="452"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="604"/>
+        <location filename="../app/hdrmainwindow.cpp" line="599"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="633"/>
+        <location filename="../app/hdrmainwindow.cpp" line="628"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -2953,7 +3039,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="234"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -3023,27 +3109,27 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="366"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Reset calculation settings</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="367"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -3069,92 +3155,92 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Load curve file</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>is saved as 8-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="67"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>is saved as 8-bit .jpg.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="68"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>is saved as 16-bit .tiff.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="69"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>is saved as 16-bit .png.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="70"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>is saved as 16-bit .jp2.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="71"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>is saved as 16-bit .ppm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="72"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="73"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="74"/>
+        <location filename="../model/imagefileoutput.cpp" line="75"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="75"/>
+        <location filename="../model/imagefileoutput.cpp" line="76"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="115"/>
+        <location filename="../model/imagefileoutput.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="778"/>
+        <location filename="../model/imagefileoutput.cpp" line="844"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="860"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping; the picture is saved uncropped.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="812"/>
+        <location filename="../model/imagefileoutput.cpp" line="878"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="851"/>
+        <location filename="../model/imagefileoutput.cpp" line="917"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
@@ -3192,9 +3278,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
@@ -3220,12 +3306,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -3250,9 +3336,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3341,7 +3427,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -3416,33 +3502,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -7329,14 +7415,304 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="25"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="67"/>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="70"/>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="72"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="29"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="75"/>
         <source>Einstellungen speichern</source>
         <translation>Save settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="77"/>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="79"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="82"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="242"/>
+        <source>Suchfilter setzen</source>
+        <translation>Set search filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="232"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="233"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>The preset could not be saved:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="243"/>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search filter for this preset.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="279"/>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="280"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Die Favoritenliste konnte nicht gespeichert werden.</source>
+        <translation>The list of favourites could not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="316"/>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="329"/>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="330"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <source>Preset Import</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <source>Preset Export</source>
+        <translation>Preset export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only the presets whose name or search filter contains the text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Chooses an existing search filter as the search text.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <source>tooltip Preset Groupbox</source>
+        <translation>A click on the preview applies the preset to the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget nevko</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;A click on a preview applies the preset. The buttons filter by category, the search field by name and search filter.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Two presets can be joined into a new one.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Your own presets can be exported and imported.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="102"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="103"/>
+        <source>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>The copy of the preset could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="124"/>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="125"/>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="138"/>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="139"/>
+        <source>Die Voreinstellung konnte nicht exportiert werden:</source>
+        <translation>The preset could not be exported:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="201"/>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="210"/>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="212"/>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="213"/>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="214"/>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="215"/>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="265"/>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="152"/>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search text</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="153"/>
+        <source>SearchTag leer</source>
+        <translation>No search filter</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="239"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="240"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>The preset could not be saved:</translation>
     </message>
 </context>
 <context>
@@ -11715,7 +12091,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="586"/>
+        <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -11724,13 +12100,13 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -11809,18 +12185,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

@@ -1688,11 +1688,97 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="427"/>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut (la position est conservée)</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="431"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="433"/>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur de séquence</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="379"/>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondre les images voisines au lieu de passer de l&apos;une à l&apos;autre</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="384"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité avec laquelle les cartes de pondération des images assombrissent l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
-        <location filename="../gui/sequenceplayer.cpp" line="184"/>
+        <location filename="../gui/sequenceplayer_window.cpp" line="90"/>
         <source>Sequence Player</source>
         <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="182"/>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Aller-retour : jusqu&apos;à la dernière image, puis en arrière jusqu&apos;à la première</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="183"/>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>En avant : recommencer à la première image après la dernière</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="184"/>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>En arrière : recommencer à la dernière image après la première</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="195"/>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="200"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../gui/sequenceplayer_window.cpp" line="205"/>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Nombre d&apos;images affichées par seconde</translation>
     </message>
 </context>
 <context>
@@ -2872,57 +2958,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="325"/>
+        <location filename="../app/hdrmainwindow.cpp" line="326"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="335"/>
+        <location filename="../app/hdrmainwindow.cpp" line="336"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow.cpp" line="346"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="350"/>
+        <location filename="../app/hdrmainwindow.cpp" line="351"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow.cpp" line="362"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow.cpp" line="372"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="399"/>
+        <location filename="../app/hdrmainwindow.cpp" line="394"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="452"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow.cpp" line="565"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="604"/>
+        <location filename="../app/hdrmainwindow.cpp" line="599"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="633"/>
+        <location filename="../app/hdrmainwindow.cpp" line="628"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -2953,7 +3039,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../app/hdrmainwindow_menus.cpp" line="71"/>
-        <location filename="../app/hdrmainwindow_style.cpp" line="233"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="234"/>
         <source>Styles...</source>
         <translation>Styles...</translation>
     </message>
@@ -3023,27 +3109,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="344"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="354"/>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de l&apos;interface par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="357"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="366"/>
         <source>Berechnungseinstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages de calcul</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_style.cpp" line="358"/>
+        <location filename="../app/hdrmainwindow_style.cpp" line="367"/>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="64"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -3069,92 +3155,92 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Charger un fichier de courbe</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="65"/>
+        <location filename="../model/imagefileoutput.cpp" line="66"/>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="66"/>
+        <location filename="../model/imagefileoutput.cpp" line="67"/>
         <source>wird als 8-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="67"/>
+        <location filename="../model/imagefileoutput.cpp" line="68"/>
         <source>wird als 8-Bit .jpg gespeichert.</source>
         <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="68"/>
+        <location filename="../model/imagefileoutput.cpp" line="69"/>
         <source>wird als 16-Bit .tiff gespeichert.</source>
         <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="69"/>
+        <location filename="../model/imagefileoutput.cpp" line="70"/>
         <source>wird als 16-Bit .png gespeichert.</source>
         <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="70"/>
+        <location filename="../model/imagefileoutput.cpp" line="71"/>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
         <translation>est enregistré en .jp2 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="71"/>
+        <location filename="../model/imagefileoutput.cpp" line="72"/>
         <source>wird als 16-Bit .ppm gespeichert.</source>
         <translation>est enregistré en .ppm 16 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="72"/>
+        <location filename="../model/imagefileoutput.cpp" line="73"/>
         <source>wird als HDR .hdr gespeichert.</source>
         <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="73"/>
+        <location filename="../model/imagefileoutput.cpp" line="74"/>
         <source>wird als OpenEXR .exr gespeichert.</source>
         <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="74"/>
+        <location filename="../model/imagefileoutput.cpp" line="75"/>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
         <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="75"/>
+        <location filename="../model/imagefileoutput.cpp" line="76"/>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="114"/>
+        <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="424"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="115"/>
+        <location filename="../model/imagefileoutput.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="778"/>
+        <location filename="../model/imagefileoutput.cpp" line="844"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Format de fichier non pris en charge :</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="794"/>
+        <location filename="../model/imagefileoutput.cpp" line="860"/>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour le recadrage ; l&apos;image est enregistrée sans recadrage.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="812"/>
+        <location filename="../model/imagefileoutput.cpp" line="878"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="851"/>
+        <location filename="../model/imagefileoutput.cpp" line="917"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
@@ -3192,9 +3278,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="319"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="325"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
@@ -3220,12 +3306,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="47"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="486"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -3250,9 +3336,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="356"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3341,7 +3427,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -3416,33 +3502,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="320"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="354"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="439"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -7329,14 +7415,304 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="25"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="67"/>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="70"/>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="72"/>
         <source>Zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetgroupbox.cpp" line="29"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="75"/>
         <source>Einstellungen speichern</source>
         <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="77"/>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="79"/>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="82"/>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="242"/>
+        <source>Suchfilter setzen</source>
+        <translation>Définir le filtre de recherche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="232"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="233"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="243"/>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="258"/>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="279"/>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="280"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="307"/>
+        <source>Die Favoritenliste konnte nicht gespeichert werden.</source>
+        <translation>La liste des favoris n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="316"/>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="319"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="329"/>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetgroupbox.cpp" line="330"/>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <source>Farben</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <source>Preset Import</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <source>Preset Export</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient le texte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisit un filtre de recherche existant comme texte de recherche.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Un clic sur l&apos;aperçu applique le préréglage à l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget nevko</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Un clic sur un aperçu applique le préréglage. Les boutons filtrent par catégorie, le champ de recherche par nom et filtre de recherche.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Deux préréglages peuvent être combinés en un nouveau.&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Vos propres préréglages peuvent être exportés et importés.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="102"/>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="103"/>
+        <source>Die Kopie der Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>La copie du préréglage n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="124"/>
+        <source>MyPreset</source>
+        <translation>MonPreset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="125"/>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="138"/>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="139"/>
+        <source>Die Voreinstellung konnte nicht exportiert werden:</source>
+        <translation>Le préréglage n&apos;a pas pu être exporté :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="201"/>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="210"/>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="212"/>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="213"/>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="214"/>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="215"/>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_files.cpp" line="265"/>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="152"/>
+        <source>SearchTag Benutzer</source>
+        <translation>Texte de recherche libre</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_filters.cpp" line="153"/>
+        <source>SearchTag leer</source>
+        <translation>Aucun filtre de recherche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="239"/>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_project.cpp" line="240"/>
+        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré :</translation>
     </message>
 </context>
 <context>
@@ -11715,7 +12091,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
-        <location filename="../model/imagefileoutput.cpp" line="586"/>
+        <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -11724,13 +12100,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="588"/>
+        <location filename="../model/imagefileoutput.cpp" line="654"/>
         <location filename="fixed_texts.cpp" line="13"/>
         <source>R4.42.02821</source>
         <translation>R4.42.02821</translation>
@@ -11809,18 +12185,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="419"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="493"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
