@@ -1,6 +1,8 @@
 // Stencil retouch on a 24-megapixel photograph (focus-ring/step3.jpg resized).
 //   BM_StencilFindBestMatch: one best-match search (radius 0.025) for stencil 25 of a list
 //   of 50; Arg 0 one thread, Arg 1 QThread::idealThreadCount() (the search uses at most 32).
+//   Its CPU column is the whole process's CPU time: CPU / Time is the number of cores the
+//   search kept busy (on a loaded machine the scheduler's share, not the search, can cap it).
 //   BM_StencilCopyAll: the soft copy of 200 stencils (radius 0.009 .. 0.05) in one picture,
 //   serial by the copy order.
 #include "core/RZ_launchguard.h"
@@ -79,5 +81,10 @@ void BM_StencilCopyAll(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_StencilFindBestMatch)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StencilFindBestMatch)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StencilCopyAll)->UseRealTime()->Unit(benchmark::kMillisecond);

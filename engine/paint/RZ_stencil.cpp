@@ -3,9 +3,12 @@
 #include "paint/RZ_stencil.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -81,17 +84,47 @@ bool CentrePixel(float rel, int size, int R, int* pixel)
     return true;
 }
 
-// The values of one search, shared read-only by its tasks; each task writes its own slot.
+// The search compares candidates in classes: a candidate in column c belongs to class
+// c % n (n the task count), and the class number is the task number of the result rule.
+// Within a class the first candidate (upper row, then left column) with the smallest sum
+// wins; across classes the smallest match error, then the lower class. The tasks take
+// blocks of candidate rows from a shared counter, each in ascending order, so the result
+// does not depend on which task ran which block, and a task slowed down by the machine
+// does not hold up the others.
+
+// One counted sample point of the rim: its offset from a candidate centre (in values) and
+// the destination pixel it is compared with, with that pixel's colour direction.
+struct SRimPoint {
+    ptrdiff_t offset;
+    int r, g, b;
+    int dr, dg, db;
+};
+
+// The best candidate of one class so far.
+struct SClassBest {
+    bool found;
+    long long sum;
+    int x, y;
+};
+
+constexpr int kSearchBlockRows = 4;
+
+// The values of one search, shared read-only by its tasks, apart from the block counter,
+// the bound and each task's own row of results.
 struct SStencilSearch {
     const unsigned short* picture;
     const unsigned char* forbidden;
-    int w, h;
-    float destinationX, destinationY, radius;
-    int fullHeight;
-    bool found[kMaxSearchTasks];
-    float bestX[kMaxSearchTasks];
-    float bestY[kMaxSearchTasks];
-    float bestError[kMaxSearchTasks];
+    int w, h, R;
+    int classes;
+    const SRimPoint* points;
+    int pointCount;        // counted rays x 5
+    long long firstLimit;  // a sum must stay below it to be taken at all
+    int rowFrom, rowTo;    // candidate rows [rowFrom, rowTo)
+    std::atomic<int> nextBlock;
+    // The smallest sum whose match error exceeds the best error found so far in any class:
+    // a candidate reaching it can neither win nor decide a tie, so it is abandoned.
+    std::atomic<long long> bound;
+    SClassBest best[kMaxSearchTasks][kMaxSearchTasks];  // [task][class]
 };
 
 inline int DirectionOf(const unsigned short* p)
@@ -99,95 +132,129 @@ inline int DirectionOf(const unsigned short* p)
     return RZ_stencil_rgb[((p[0] >> 11) << 10) | ((p[1] >> 11) << 5) | (p[2] >> 11)];
 }
 
+// The match error the search reports for a sum over `points` sample points.
+float MatchError(long long sum, int points)
+{
+    return points > 0 ? float(double(sum) / 65535.0 / 3.0 / points) : 0.0f;
+}
+
+// The smallest sum whose match error exceeds that of `sum` (the error grows with the sum,
+// but neighbouring sums can share one float).
+long long SumBeyond(long long sum, int points)
+{
+    const float error = MatchError(sum, points);
+    long long below = sum, above = sum + 1;
+    while (MatchError(above, points) <= error) {
+        below = above;
+        above = sum + 2 * (above - sum);
+    }
+    while (above - below > 1) {
+        const long long middle = below + (above - below) / 2;
+        (MatchError(middle, points) <= error ? below : above) = middle;
+    }
+    return above;
+}
+
+// The rim of the searched destination: for every ray whose five points lie inside the
+// picture, the points at 1, 15/16, 7/8, 13/16 and 3/4 of the radius. False when the
+// radius allows no search (negative, NaN or wider than the picture) or without memory.
+bool BuildRim(const unsigned short* picture, int w, int h, float destinationX, float destinationY, float radius,
+              std::vector<SRimPoint>* rim, int* R, double* firstBest)
+{
+    const float Rf = float(std::min(w, h)) * radius;
+    if (!(Rf >= 0.0f) || Rf > float(w + h))
+        return false;
+    *R = int(Rf);
+    const float g = std::max(1.0f, Rf * 1.5707964f);
+    *firstBest = double(g) * 5.0 * 3.0 * 65535.0;
+    const int rays = int(g);
+    const int cx = int(destinationX * float(w)), cy = int(destinationY * float(h));
+    try {
+        rim->reserve(size_t(rays) * 5);
+        for (int l = 0; l < rays; ++l) {
+            const float theta = float(l) / g * 6.2831855f;
+            int ox[5], oy[5];
+            bool inside = true;
+            for (int j = 0; j < 5; ++j) {
+                const float dist = Rf * (1.0f - float(j) / 16.0f);
+                ox[j] = int(std::sin(theta) * dist);
+                oy[j] = int(std::cos(theta) * dist);
+                const int x = cx + ox[j], y = cy + oy[j];
+                inside = inside && x >= 0 && x < w && y >= 0 && y < h;
+            }
+            if (!inside)
+                continue;
+            for (int j = 0; j < 5; ++j) {
+                const unsigned short* d = picture + (size_t(cy + oy[j]) * w + (cx + ox[j])) * 3;
+                const int direction = DirectionOf(d);
+                rim->push_back({(ptrdiff_t(oy[j]) * w + ox[j]) * 3, d[0], d[1], d[2], (direction >> 16) & 255,
+                                (direction >> 8) & 255, direction & 255});
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 // Brightness difference of the channels plus 256 x the difference of the colour
 // directions' 8-bit components.
-inline int PointError(const unsigned short* d, const unsigned short* c)
+inline int PointError(const SRimPoint& d, const unsigned short* c)
 {
-    const int dd = DirectionOf(d), cd = DirectionOf(c);
-    const int direction = std::abs(((dd >> 16) & 255) - ((cd >> 16) & 255)) +
-                          std::abs(((dd >> 8) & 255) - ((cd >> 8) & 255)) + std::abs((dd & 255) - (cd & 255));
-    return std::abs(int(d[0]) - int(c[0])) + std::abs(int(d[1]) - int(c[1])) +
-           std::abs(int(d[2]) - int(c[2])) + 256 * direction;
+    const int cd = DirectionOf(c);
+    return std::abs(d.r - int(c[0])) + std::abs(d.g - int(c[1])) + std::abs(d.b - int(c[2])) +
+           256 * (std::abs(d.dr - ((cd >> 16) & 255)) + std::abs(d.dg - ((cd >> 8) & 255)) +
+                  std::abs(d.db - (cd & 255)));
+}
+
+void LowerBound(std::atomic<long long>& bound, long long value)
+{
+    long long current = bound.load(std::memory_order_relaxed);
+    while (value < current && !bound.compare_exchange_weak(current, value, std::memory_order_relaxed)) {
+    }
 }
 
 void RZ_task_StencilFindBestMatch(TaskFuncParams tp)
 {
     SStencilSearch& s = *static_cast<SStencilSearch*>(tp.pdata1);
-    const int t = tp.taskidx, n = tp.taskcount, w = s.w, h = s.h;
-    s.found[t] = false;
-    s.bestX[t] = -1.0f / float(w);
-    s.bestY[t] = -1.0f / float(h);
-    s.bestError[t] = 0.0f;
-
-    const float Rf = float(std::min(w, h)) * s.radius;
-    if (!(Rf >= 0.0f) || Rf > float(w + h))
-        return;
-    const int R = int(Rf);
-    const float g = std::max(1.0f, Rf * 1.5707964f);
-    const int rays = int(g);
-    // Five sample offsets (column, row) per ray at 1, 15/16, 7/8, 13/16 and 3/4 of the radius.
-    std::vector<int> offsets;
-    try {
-        offsets.resize(size_t(rays) * 10);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    for (int l = 0; l < rays; ++l) {
-        const float theta = float(l) / g * 6.2831855f;
-        for (int j = 0; j < 5; ++j) {
-            const float dist = Rf * (1.0f - float(j) / 16.0f);
-            offsets[size_t(l) * 10 + 2 * j] = int(std::sin(theta) * dist);
-            offsets[size_t(l) * 10 + 2 * j + 1] = int(std::cos(theta) * dist);
-        }
-    }
-    const int cx = int(s.destinationX * float(w)), cy = int(s.destinationY * float(h));
-    // Rays whose five destination points lie inside the picture; the candidate's lie inside
-    // whenever its whole disc does.
-    std::vector<int> counted;
-    for (int l = 0; l < rays; ++l) {
-        bool inside = true;
-        for (int j = 0; j < 5 && inside; ++j) {
-            const int x = cx + offsets[size_t(l) * 10 + 2 * j], y = cy + offsets[size_t(l) * 10 + 2 * j + 1];
-            inside = x >= 0 && x < w && y >= 0 && y < h;
-        }
-        if (inside)
-            counted.push_back(l);
-    }
-
-    double best = double(g) * 5.0 * 3.0 * 65535.0;
-    int bestPoints = 0;
-    const int yEnd = std::min(tp.yto, h);
-    for (int i = std::max(tp.yfrom, 0); i < yEnd; ++i) {
-        if (i - R < 0 || i + R >= h)
-            continue;
-        for (int c = t; c < w; c += n) {
-            if (c - R < 0 || c + R >= w || s.forbidden[size_t(i) * w + c])
-                continue;
-            long long sum = 0;
-            bool abandoned = false;
-            for (int l : counted) {
-                const int* o = &offsets[size_t(l) * 10];
-                for (int j = 0; j < 5; ++j) {
-                    const unsigned short* d = s.picture + (size_t(cy + o[2 * j + 1]) * w + (cx + o[2 * j])) * 3;
-                    const unsigned short* p = s.picture + (size_t(i + o[2 * j + 1]) * w + (c + o[2 * j])) * 3;
-                    sum += PointError(d, p);
+    const int n = s.classes, w = s.w, R = s.R;
+    SClassBest best[kMaxSearchTasks];
+    for (int t = 0; t < n; ++t)
+        best[t] = SClassBest{false, 0, -1, -1};
+    const int rows = s.rowTo - s.rowFrom;
+    const int blocks = rows > 0 ? (rows + kSearchBlockRows - 1) / kSearchBlockRows : 0;
+    for (int b = s.nextBlock.fetch_add(1); b < blocks; b = s.nextBlock.fetch_add(1)) {
+        const int yFrom = s.rowFrom + b * kSearchBlockRows, yTo = std::min(s.rowTo, yFrom + kSearchBlockRows);
+        for (int i = yFrom; i < yTo; ++i) {
+            const unsigned char* mask = s.forbidden + size_t(i) * w;
+            const unsigned short* row = s.picture + size_t(i) * w * 3;
+            for (int c = R, t = R % n; c + R < w; ++c, t = t + 1 == n ? 0 : t + 1) {
+                if (mask[c])
+                    continue;
+                SClassBest& own = best[t];
+                const long long classLimit = own.found ? own.sum : s.firstLimit;
+                const long long limit = std::min(classLimit, s.bound.load(std::memory_order_relaxed));
+                const unsigned short* centre = row + size_t(c) * 3;
+                const SRimPoint* p = s.points;
+                const SRimPoint* end = s.points + s.pointCount;
+                long long sum = 0;
+                for (; p != end; p += 5) {
+                    sum += PointError(p[0], centre + p[0].offset) + PointError(p[1], centre + p[1].offset) +
+                           PointError(p[2], centre + p[2].offset) + PointError(p[3], centre + p[3].offset) +
+                           PointError(p[4], centre + p[4].offset);
+                    if (sum >= limit)
+                        break;
                 }
-                if (double(sum) >= best) {
-                    abandoned = true;
-                    break;
-                }
-            }
-            if (!abandoned && double(sum) < best) {
-                best = double(sum);
-                bestPoints = int(counted.size()) * 5;
-                s.found[t] = true;
-                s.bestX[t] = float(c) / float(w);
-                s.bestY[t] = float(i) / float(h);
+                if (p != end || sum >= classLimit)
+                    continue;
+                own = SClassBest{true, sum, c, i};
+                if (s.pointCount > 0)
+                    LowerBound(s.bound, SumBeyond(sum, s.pointCount));
             }
         }
     }
-    if (s.found[t])
-        s.bestError[t] = bestPoints > 0 ? float(best / 65535.0 / 3.0 / bestPoints) : 0.0f;
+    for (int t = 0; t < n; ++t)
+        s.best[tp.taskidx][t] = best[t];
 }
 
 }  // namespace
@@ -385,19 +452,32 @@ int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
         RZ_StencilSetForbidden(w, h, forbidden.get(), destinationX[i], destinationY[i],
                                radius[i] + radius[index] + margin);
 
-    SStencilSearch search{};
-    search.picture = work;
-    search.forbidden = forbidden.get();
-    search.w = w;
-    search.h = h;
-    search.destinationX = destinationX[index];
-    search.destinationY = destinationY[index];
-    search.radius = radius[index];
     const int n = std::min(RZ_idealThreadCount, kMaxSearchTasks);
     if (n < 1) {
         *sourceX = *sourceY = -1.0f;
         return log(-3);
     }
+    std::vector<SRimPoint> rim;
+    int R = 0;
+    double firstBest = 0.0;
+    // Without a rim (a radius that allows no search, or no memory for it) no task finds a
+    // candidate.
+    const bool searching = BuildRim(work, w, h, destinationX[index], destinationY[index], radius[index], &rim, &R,
+                                    &firstBest);
+    SStencilSearch search{};
+    search.picture = work;
+    search.forbidden = forbidden.get();
+    search.w = w;
+    search.h = h;
+    search.R = R;
+    search.classes = n;
+    search.points = rim.data();
+    search.pointCount = int(rim.size());
+    search.firstLimit = (long long)std::ceil(firstBest);
+    search.rowFrom = R;
+    search.rowTo = searching ? h - R : R;
+    search.nextBlock.store(0);
+    search.bound.store(std::numeric_limits<long long>::max());
     TaskFuncParams tp{};
     tp.xfrom = 0;
     tp.xto = width;
@@ -413,18 +493,34 @@ int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
     }
     C_WaitTasks();
 
+    // Each class's first smallest sum over the tasks, then the smallest error over the
+    // classes (the lower class on equal errors).
     int winner = -1;
-    for (int t = 0; t < n; ++t)
-        if (search.found[t] && (winner < 0 || search.bestError[t] < search.bestError[winner]))
+    SClassBest won{false, 0, -1, -1};
+    for (int t = 0; t < n; ++t) {
+        SClassBest merged{false, 0, -1, -1};
+        for (int k = 0; k < n; ++k) {
+            const SClassBest& b = search.best[k][t];
+            if (b.found && (!merged.found || b.sum < merged.sum ||
+                            (b.sum == merged.sum && (b.y < merged.y || (b.y == merged.y && b.x < merged.x)))))
+                merged = b;
+        }
+        if (!merged.found)
+            continue;
+        const float error = MatchError(merged.sum, search.pointCount);
+        if (winner < 0 || error < winningError) {
             winner = t;
+            won = merged;
+            winningError = error;
+        }
+    }
     if (winner < 0) {
         *sourceX = -1.0f / float(w);
         *sourceY = -1.0f / float(h);
         return log(-3);
     }
-    *sourceX = search.bestX[winner];
-    *sourceY = search.bestY[winner];
-    winningError = search.bestError[winner];
+    *sourceX = float(won.x) / float(w);
+    *sourceY = float(won.y) / float(h);
     return log(0);
 }
 

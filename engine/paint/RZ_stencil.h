@@ -58,15 +58,19 @@ int RZ_StencilSetForbidden(int width, int height, unsigned char* mask, float x, 
 // of the radius outwards, sampled on about a quarter circumference of rays) differs least
 // from the rim around the searched destination, in brightness and in colour direction
 // (RZ_stencil_rgb). quality 1 (and above) searches the picture itself; below 1 a copy
-// reduced to the area fraction 0.25 + 0.75 x quality. Runs min(RZ_idealThreadCount, 32)
-// tasks on the pool (columns divided among them) and waits; ties go to the upper row, then
-// the left column, then the lower task. Writes the relative source position to *sourceX
-// and *sourceY.
+// reduced to the area fraction 0.25 + 0.75 x quality. Runs n = min(RZ_idealThreadCount, 32)
+// tasks on the pool, which take blocks of candidate rows from a shared counter, and waits.
+// Column c counts as task c % n for the ties: they go to the upper row, then the left
+// column within one such task, then the lower task; so the result depends on n only, not
+// on which thread ran what. A candidate that can no longer beat the best match found so
+// far by any task is abandoned. Writes the relative source position to *sourceX and
+// *sourceY.
 // Results: 0 found; -1 no memory for the forbidden mask (or the reduced copy), outputs -1;
 // -2 a missing array or output, or index outside 0 .. count - 1, nothing written; -3 the
 // searched destination lies outside [0, 1] (outputs -1) or no position qualifies (outputs
-// -1 / working width and -1 / working height). Allocates width x height bytes through RZ_FrameAlloc (plus the
-// reduced copy below quality 1). One search at a time; callers hold the launch guard.
+// -1 / working width and -1 / working height). Allocates width x height bytes through
+// RZ_FrameAlloc (plus the reduced copy below quality 1) and the rim's sample table. One
+// search at a time; callers hold the launch guard.
 int RZ_MT_StencilFindBestMatch(int count, int index, const float* destinationX,
                                const float* destinationY, const float* radius, int width,
                                int height, const unsigned short* picture, float* sourceX,

@@ -1,12 +1,14 @@
 // The post-processing dock's side panels in the main window: an optimiser value pushed by a
 // run on another thread reaches the panel on the GUI thread, a worker-thread run from the
-// panel snapshot equals the run on the GUI thread without reading a widget, the style
-// refresh reaches the dock, and the fusion dock's changes reach the dock's mirrors.
+// panel snapshot equals the run on the GUI thread without reading a widget, so does a run
+// with stencils while the stencil window changes, the style refresh reaches the dock, and
+// the fusion dock's changes reach the dock's mirrors.
 #include <QAction>
 #include <QPushButton>
 #include <QThread>
 #include <QtTest>
 
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/stencilpainter.h"
 #include "engine/core/RZ_settings.h"
 #include "model/exposureseries.h"
 #include "model/postprocessing.h"
@@ -121,6 +124,59 @@ private slots:
         dock->SetAllOptimizerButtonsInActive();
         dock->OptimizeReset();
         QCoreApplication::processEvents();
+    }
+
+    // The run's snapshot holds a copy of the stencil list: a run on another thread that
+    // starts after the stencil window changed still applies the stencils of the snapshot.
+    void stencilRunReadsItsSnapshot()
+    {
+        shelltest::CaseWindow window(&m_Window);
+        HDRMainWindow* w = window.get();
+        CStencilPainter* stencils = w->m_pStencilPainter;
+        QVERIFY(stencils);
+        stencils->Clear();
+        SStencilData a, b;
+        a.fDstPosRel = QPointF(0.3, 0.4);
+        a.fSrcPosRel = QPointF(0.7, 0.6);
+        a.fRadiusRel = 0.05f;
+        b.fDstPosRel = QPointF(0.75, 0.3);
+        b.fSrcPosRel = QPointF(0.25, 0.7);
+        b.fRadiusRel = 0.04f;
+        a.bFindBestMatch = b.bFindBestMatch = false;
+        stencils->SetStencilData(0, a);
+        stencils->SetStencilData(1, b);
+        const int mode = RZ_UI_GetPPStencilCopyMode();
+        CPostProcessing preset;
+        w->PreparePresetRun(&preset);
+        RZ_UI_SetPPStencilCopyMode(0);
+        const std::vector<unsigned short> without = Run(preset);
+        RZ_UI_SetPPStencilCopyMode(1);
+        const std::vector<unsigned short> gui = Run(preset);
+        QVERIFY(!gui.empty());
+        QVERIFY(gui != without);  // the snapshot's stencils were applied
+
+        // The batch thread starts its run only after the window's stencils changed.
+        std::promise<void> changed;
+        std::future<void> ready = changed.get_future();
+        std::vector<unsigned short> worker;
+        std::thread thread([&] {
+            ready.wait();
+            worker = Run(preset);
+        });
+        SStencilData moved = a;
+        moved.fDstPosRel = QPointF(0.5, 0.5);
+        moved.fSrcPosRel = QPointF(0.2, 0.2);
+        stencils->SetStencilData(0, moved);
+        stencils->SetStencilData(2, b);
+        QCOMPARE(stencils->GetStencilRawData().uiCount, 3u);  // the window's own list is rebuilt
+        changed.set_value();
+        thread.join();
+        QVERIFY(worker == gui);
+        // A new snapshot takes the changed list.
+        w->PreparePresetRun(&preset);
+        QVERIFY(Run(preset) != gui);
+        RZ_UI_SetPPStencilCopyMode(mode);
+        stencils->Clear();
     }
 
     void styleRefreshAndFusionMirrorsReachTheDock()

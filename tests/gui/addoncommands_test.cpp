@@ -16,13 +16,7 @@
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
+using guitest::WriteFile;
 
 QByteArray Package(const QByteArray& name, const QByteArray& extra = QByteArray())
 {

@@ -1,9 +1,10 @@
 // Shared helpers of the dialog tests: a temporary user folder for the settings files a
-// dialog reads and writes, and reading such an INI file back.
+// dialog reads and writes, writing a file, and reading such an INI file back.
 #pragma once
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -40,6 +41,15 @@ public:
 private:
     QTemporaryDir m_Dir;
 };
+
+// Writes bytes as the file at path, making its folder first; false when it cannot be
+// written whole.
+inline bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // All stored values of an INI file as QSettings reads them ("group/key" names).
 inline QVariantMap ReadIni(const QString& path)

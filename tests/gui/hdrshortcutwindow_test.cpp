@@ -16,6 +16,7 @@
 #include "gui/kit/hdrcollapsible.h"
 #include "gui/kit/shortcutshelper.h"
 #include "platform/desktop.h"
+#include "guitestsupport.h"
 #include "test_registry.h"
 
 namespace
@@ -66,11 +67,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
-        QFile ini(path);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[SelectivePainter]\ntoggleMaskOpacity=M\nbrushSizePlusA=Qt::Key_Plus\n"
-                  "[CropWindow]\nmoveLeft=Qt::Key_Left\n[Menu]\nhelpAct=F1\n");
-        ini.close();
+        QVERIFY(guitest::WriteFile(path, "[SelectivePainter]\ntoggleMaskOpacity=M\nbrushSizePlusA=Qt::Key_Plus\n"
+                                         "[CropWindow]\nmoveLeft=Qt::Key_Left\n[Menu]\nhelpAct=F1\n"));
         CShortcutHelper helper(path);
         helper.SetCategory(QStringLiteral("SelectivePainter"));
         helper.GetShortcut(QStringLiteral("toggleMaskOpacity"), CShortcutHelper::eNone);

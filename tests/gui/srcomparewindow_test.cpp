@@ -316,10 +316,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[SRCompareWindow]\ntoggleZoom=Qt::Key_Space\n");
-        file.close();
+        QVERIFY(guitest::WriteFile(path, "[SRCompareWindow]\ntoggleZoom=Qt::Key_Space\n"));
 
         CSRCompareWindow window;
         window.CreateShortcuts(nullptr);

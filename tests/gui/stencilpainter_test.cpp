@@ -1,12 +1,18 @@
 // The stencil window and its view: the stencil list, the opening zoom, adding with
-// sorting, deleting, dragging a source, the size slider's search, collisions, double
-// clicks, keyboard moves at the border, the 200-stencil limit, the controls' opacity while
-// editing is impossible, and closing by Escape.
+// sorting, deleting and its questions, dragging a source, the size slider's search,
+// collisions, double clicks, keyboard moves at the border, the 200-stencil limit, the
+// controls' opacity while editing is impossible, shortcuts opened by pointer and zoom,
+// the overview's pointer, outlines only while the pointer is inside, recalculating
+// without stencils, and closing by Escape.
+#include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cstring>
@@ -17,9 +23,14 @@
 #include "engine/paint/RZ_stencil.h"
 #include "gui/kit/GUI_slider.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/kit/hdrdialogs.h"
+#include "gui/kit/shortcutshelper.h"
 #include "gui/stencillabel.h"
 #include "gui/stencilpainter.h"
+#include "runtime/hdrprogresswindow.h"
+#include "guitestsupport.h"
 #include "test_registry.h"
+#include "../shared/modalresponder.h"
 
 namespace {
 
@@ -60,6 +71,27 @@ void SetNewSize(CStencilPainter& w, float radius)
 {
     w.findChild<GUI::CSlider*>(QStringLiteral("newSizeSlider"))
         ->SetValueFloat(SStencilData::RadiusRelToPercent(radius), false);
+}
+
+// The pointer enters the window, or leaves it for a spot outside its geometry.
+void PointerInside(CStencilPainter& w, bool inside)
+{
+    if (inside) {
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(&w, &enter);
+    } else {
+        QCursor::setPos(w.geometry().bottomRight() + QPoint(40, 40));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&w, &leave);
+    }
+}
+
+// How often a progress scope asked for the display choice (every scope does, first).
+int g_progressScopes = 0;
+int CountProgressScope()
+{
+    ++g_progressScopes;
+    return 0;  // no window
 }
 
 }  // namespace
@@ -328,6 +360,228 @@ private slots:
         });
         QVERIFY(w.Show(picture.data(), pw, ph));
         QVERIFY(saved);
+    }
+
+    // Both delete questions with their texts: "Nein" keeps the stencils, "Ja" deletes;
+    // with the questions switched off in the options nothing is asked.
+    void DeleteQuestionsAskFirst()
+    {
+        CStencilPainter w;
+        for (unsigned i = 0; i < 3; ++i)
+            w.SetStencilData(i, Record(0.2 + 0.2 * i, 0.5, 0.02f));
+        QString title, text;
+        auto answer = [&](const char* button) {
+            return [&title, &text, button](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                modaltest::ButtonWithText(box, QString::fromUtf8(button))->click();
+            };
+        };
+        QVERIFY(w.View()->Select(1));
+        {
+            modaltest::ModalResponder<QMessageBox> no(answer("Nein"));
+            w.OnDeleteSelected();
+        }
+        QCOMPARE(title, QStringLiteral("Korrektur löschen"));
+        QCOMPARE(text, QStringLiteral("Soll die ausgewählte Korrektur wirklich gelöscht werden?"));
+        QCOMPARE(w.GetNumStencils(), 3u);
+        {
+            modaltest::ModalResponder<QMessageBox> yes(answer("Ja"));
+            w.OnDeleteSelected();
+        }
+        QCOMPARE(w.GetNumStencils(), 2u);
+
+        title.clear();
+        {
+            modaltest::ModalResponder<QMessageBox> no(answer("Nein"));
+            w.OnDeleteAll();
+        }
+        QCOMPARE(title, QStringLiteral("Alle Korrekturen löschen"));
+        QCOMPARE(text, QStringLiteral("Sollen alle Korrekturen wirklich gelöscht werden?"));
+        QCOMPARE(w.GetNumStencils(), 2u);
+
+        // Questions off: both delete at once.
+        title.clear();
+        GUI::SetSafetyQuerySource([] { return false; });
+        QVERIFY(w.View()->Select(0));
+        w.OnDeleteSelected();
+        QCOMPARE(w.GetNumStencils(), 1u);
+        w.OnDeleteAll();
+        GUI::SetSafetyQuerySource(nullptr);
+        QCOMPARE(w.GetNumStencils(), 0u);
+        QVERIFY(title.isEmpty());
+    }
+
+    // "zoomIn" and "zoomOut" always work, "enableStencils" while the pointer is inside the
+    // window, the others only while it is inside and stencils can be edited.
+    void ShortcutsOpenByPointerAndZoom()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
+        QVERIFY(guitest::WriteFile(path, "[StencilPainter]\nzoomIn=Ctrl+I\nzoomOut=Ctrl+O\nenableStencils=E\nnewStencil=N\n"
+                   "deleteSelected=Del\nsizePlus=P\nsizeMinus=M\nselectPrevious=PgUp\nselectNext=PgDown\n"
+                   "moveLeft=Qt::Key_Left\nmoveRight=Qt::Key_Right\nmoveUp=Qt::Key_Up\nmoveDown=Qt::Key_Down\n"));
+        CStencilPainter w;
+        CShortcutHelper helper(path);
+        w.CreateShortcuts(&helper);
+        const QList<QShortcut*> shortcuts = w.findChildren<QShortcut*>();
+        QCOMPARE(shortcuts.size(), 21);  // 9 plain keys, the 4 moves with Shift and Control too
+        // 0 always, 1 pointer inside, 2 pointer inside and editing possible
+        auto kind = [](const QShortcut* s) {
+            const QKeySequence k = s->key();
+            if (k == QKeySequence(Qt::CTRL | Qt::Key_I) || k == QKeySequence(Qt::CTRL | Qt::Key_O))
+                return 0;
+            return k == QKeySequence(Qt::Key_E) ? 1 : 2;
+        };
+        // The shortcuts whose state differs from the rule, empty when none does.
+        auto wrong = [&](bool inside, bool editing) {
+            QString list;
+            for (const QShortcut* s : shortcuts) {
+                const int k = kind(s);
+                const bool open = k == 0 || (k == 1 && inside) || (k == 2 && inside && editing);
+                if (s->signalsBlocked() == open)
+                    list += s->key().toString() + (open ? QStringLiteral(" blocked; ") : QStringLiteral(" open; "));
+            }
+            return list;
+        };
+        int moves = 0;
+        for (const QShortcut* s : shortcuts)
+            if (s->key()[0].key() >= Qt::Key_Left && s->key()[0].key() <= Qt::Key_Down) {
+                ++moves;
+                QVERIFY(!s->autoRepeat());
+            }
+        QCOMPARE(moves, 12);
+        QVERIFY2(wrong(false, false).isEmpty(), qPrintable(wrong(false, false)));
+
+        const QPoint cursor = QCursor::pos();
+        auto picture = NoisyPicture();
+        bool ran = false;
+        QVERIFY(WhileOpen(w, picture, [&] {
+            CStencilLabel* v = w.View();
+            QVERIFY(v->IsStencilEditEnabled());
+            PointerInside(w, false);
+            QVERIFY2(wrong(false, true).isEmpty(), qPrintable(wrong(false, true)));
+            PointerInside(w, true);
+            QVERIFY2(wrong(true, true).isEmpty(), qPrintable(wrong(true, true)));
+            v->SetZoomFactor(1.0f);
+            w.Update();
+            QVERIFY(!v->IsStencilEditEnabled());
+            QVERIFY2(wrong(true, false).isEmpty(), qPrintable(wrong(true, false)));
+            PointerInside(w, false);
+            QVERIFY2(wrong(false, false).isEmpty(), qPrintable(wrong(false, false)));
+            ran = true;
+        }));
+        QVERIFY(ran);
+        QCursor::setPos(cursor);
+    }
+
+    // The overview: a press moves the view's centre there, moves while the button is held
+    // follow, moves after the release do not; its wheel zooms the view (a delta of 0 in).
+    void RadarMovesAndZoomsTheView()
+    {
+        CStencilPainter w;
+        auto picture = NoisyPicture();
+        bool ran = false;
+        QVERIFY(WhileOpen(w, picture, [&] {
+            CStencilPainterRadarLabel* radar = w.Radar();
+            CStencilLabel* v = w.View();
+            QVERIFY(!radar->TargetRect().isEmpty());
+            QSignalSpy centres(radar, &CStencilPainterRadarLabel::SigSetZoomCenter);
+            auto at = [&](double x, double y) { return radar->MapToImageAera(QPointF(x, y)).toPoint(); };
+            auto move = [&](const QPoint& p, Qt::MouseButtons held) {
+                QMouseEvent e(QEvent::MouseMove, QPointF(p), radar->mapToGlobal(QPointF(p)), Qt::NoButton, held,
+                              Qt::NoModifier);
+                QApplication::sendEvent(radar, &e);
+            };
+            move(at(0.3, 0.3), Qt::NoButton);
+            QCOMPARE(centres.count(), 0);
+            QTest::mousePress(radar, Qt::LeftButton, Qt::NoModifier, at(0.45, 0.55));
+            QCOMPARE(centres.count(), 1);
+            QPointF sent = centres.last().at(0).toPointF();
+            QCOMPARE(sent, radar->GetImagePosRel(at(0.45, 0.55)));
+            QVERIFY(qAbs(sent.x() - 0.45) < 0.01 && qAbs(sent.y() - 0.55) < 0.01);
+            QCOMPARE(v->ZoomCenter(), sent);
+            move(at(0.55, 0.45), Qt::LeftButton);
+            QCOMPARE(centres.count(), 2);
+            sent = centres.last().at(0).toPointF();
+            QVERIFY(qAbs(sent.x() - 0.55) < 0.01 && qAbs(sent.y() - 0.45) < 0.01);
+            QCOMPARE(v->ZoomCenter(), sent);
+            QTest::mouseRelease(radar, Qt::LeftButton, Qt::NoModifier, at(0.55, 0.45));
+            move(at(0.4, 0.4), Qt::NoButton);
+            QCOMPARE(centres.count(), 2);
+            QCOMPARE(v->ZoomCenter(), sent);
+
+            QSignalSpy wheels(radar, &CStencilPainterRadarLabel::SigWheel);
+            for (const auto [delta, factor] : {std::pair{120, 1.1f}, {-120, 1.0f / 1.1f}, {0, 1.1f}}) {
+                const float before = v->GetZoomFactor();
+                QVERIFY(before * 1.1f < v->GetZoomFactorMax());
+                const QPointF p(at(0.5, 0.5));
+                QWheelEvent wheel(p, radar->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(radar, &wheel);
+                QCOMPARE(wheels.last().at(0).toInt(), delta);
+                QVERIFY(qAbs(v->GetZoomFactor() - before * factor) < 1e-4f * before);
+            }
+            QCOMPARE(wheels.count(), 3);
+            ran = true;
+        }));
+        QVERIFY(ran);
+    }
+
+    // With the pointer outside the window the view shows the picture without any outline,
+    // exactly as with no stencils; inside it draws them.
+    void OutlinesOnlyWhileThePointerIsInside()
+    {
+        CStencilPainter w;
+        auto picture = NoisyPicture();
+        const QPoint cursor = QCursor::pos();
+        bool ran = false;
+        QVERIFY(WhileOpen(w, picture, [&] {
+            CStencilLabel* v = w.View();
+            SStencilData a = Record(0.45, 0.5, 0.03f), b = Record(0.55, 0.45, 0.02f);
+            a.fSrcPosRel = QPointF(0.4, 0.45);
+            b.fSrcPosRel = QPointF(0.6, 0.55);
+            w.SetStencilData(0, a);
+            w.SetStencilData(1, b);
+            QVERIFY(v->Select(1));
+            w.OnShowSources(true);
+            w.OnEnableStencils(false);  // pixmap 0 is the untouched picture, with or without stencils
+            PointerInside(w, true);
+            const QImage inside = v->grab().toImage();
+            PointerInside(w, false);
+            QVERIFY(!w.IsMouseInside());
+            const QImage outside = v->grab().toImage();
+            v->Clear();
+            PointerInside(w, true);
+            w.Update();
+            const QImage none = v->grab().toImage();
+            QVERIFY(inside != none);
+            QVERIFY(outside == none);
+            ran = true;
+        }));
+        QVERIFY(ran);
+        QCursor::setPos(cursor);
+    }
+
+    // Recalculating all without stencils opens no progress scope; with one it does.
+    void RecalcAllWithoutStencilsShowsNoProgress()
+    {
+        CStencilPainter w;
+        auto picture = NoisyPicture();
+        g_progressScopes = 0;
+        HDRProgressThread::SetDisplayChoiceSource(&CountProgressScope);
+        bool ran = false;
+        QVERIFY(WhileOpen(w, picture, [&] {
+            w.OnRecalcAll();
+            QCOMPARE(g_progressScopes, 0);
+            w.SetStencilData(0, Record(0.4, 0.4, 0.02f));
+            w.OnRecalcAll();
+            QVERIFY(g_progressScopes > 0);
+            QVERIFY(w.GetStencilData(0).fSrcPosRel != QPointF(0.5, 0.5));  // it searched
+            ran = true;
+        }));
+        HDRProgressThread::SetDisplayChoiceSource(nullptr);
+        QVERIFY(ran);
     }
 
     void EscapeKeepsTheChanges()

@@ -11,8 +11,11 @@
 #include "frame/RZ_subkernels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <vector>
 
 using namespace testsupport;
 
@@ -74,7 +77,9 @@ TEST(StencilCopyAll, FailedCopyLeavesThePictureUnchanged)
 
 // ---- search ----------------------------------------------------------------------------
 
-// The search written out plainly from its rules, one task: every centre in scan order.
+// The search written out plainly from its rules: every centre in scan order, column c
+// counted as task c % tasks; each task keeps its first smallest sum, and the smallest
+// error wins over the tasks, the lower task on equal errors.
 struct ScalarResult {
     bool found = false;
     int x = -1, y = -1;
@@ -86,7 +91,7 @@ int Direction(const uint16_t* p)
 }
 
 ScalarResult ScalarSearch(const Picture16& pic, int w, int h, int count, int index, const float* dX,
-                          const float* dY, const float* rad)
+                          const float* dY, const float* rad, int tasks = 1)
 {
     std::vector<unsigned char> forbidden(size_t(w) * h, 0);
     for (int i = 0; i < count; ++i) {
@@ -116,8 +121,8 @@ ScalarResult ScalarSearch(const Picture16& pic, int w, int h, int count, int ind
         if (inside)
             rays.push_back(ray);
     }
-    ScalarResult best;
-    long long bestSum = std::numeric_limits<long long>::max();
+    std::vector<ScalarResult> best(static_cast<size_t>(tasks));
+    std::vector<long long> bestSum(static_cast<size_t>(tasks), std::numeric_limits<long long>::max());
     for (int i = R; i + R < h; ++i)
         for (int c = R; c + R < w; ++c) {
             if (forbidden[size_t(i) * w + c])
@@ -134,12 +139,21 @@ ScalarResult ScalarSearch(const Picture16& pic, int w, int h, int count, int ind
                              256 * std::abs(((dd >> (16 - 8 * ch)) & 255) - ((pd >> (16 - 8 * ch)) & 255));
                     sum += e;
                 }
-            if (sum < bestSum) {
-                bestSum = sum;
-                best = {true, c, i};
+            if (sum < bestSum[size_t(c % tasks)]) {
+                bestSum[size_t(c % tasks)] = sum;
+                best[size_t(c % tasks)] = {true, c, i};
             }
         }
-    return best;
+    ScalarResult winner;
+    float winnerError = 0.f;
+    for (int t = 0; t < tasks; ++t) {
+        const float error = float(double(bestSum[size_t(t)]) / 65535.0 / 3.0 / double(rays.size() * 5));
+        if (best[size_t(t)].found && (!winner.found || error < winnerError)) {
+            winner = best[size_t(t)];
+            winnerError = error;
+        }
+    }
+    return winner;
 }
 
 // Random lists of 1 to 30 stencils on a 64 x 48 noise picture: the threaded search finds
@@ -205,6 +219,31 @@ TEST(StencilSearchReference, EqualCandidatesGoToTheLowerTask)
     ASSERT_EQ(RZ_MT_StencilFindBestMatch(1, 0, dX, dY, rad, w, h, flat.data(), &sx, &sy, 1.f), 0);
     EXPECT_EQ(int(std::lround(sx * w)), first % 2 == 0 ? first : first + 1);
     EXPECT_EQ(int(std::lround(sy * h)), 6);
+}
+
+// A picture repeating every 5 columns and 4 rows: many candidates match equally well,
+// within one task and across tasks. Whichever thread compares which rows, the winner is
+// the one the task rule names for that task count.
+TEST(StencilSearchReference, EqualMatchesFollowTheTaskRuleForEveryTaskCount)
+{
+    const int w = 72, h = 56;
+    const Picture16 tile = NoisePicture(5, 4, 31);
+    Picture16 pic(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                pic[(size_t(y) * w + x) * 3 + ch] = At(tile, 5, x % 5, y % 4, ch);
+    const float dX[] = {0.3f, 0.62f, 0.5f}, dY[] = {0.35f, 0.6f, 0.2f}, rad[] = {0.09f, 0.07f, 0.05f};
+    for (int index = 0; index < 3; ++index)
+        for (int tasks : {1, 2, 3, 6, 7, 32}) {
+            const ScalarResult ref = ScalarSearch(pic, w, h, 3, index, dX, dY, rad, tasks);
+            ASSERT_TRUE(ref.found);
+            ThreadCountScope scope(tasks);
+            float sx = 0.f, sy = 0.f;
+            ASSERT_EQ(RZ_MT_StencilFindBestMatch(3, index, dX, dY, rad, w, h, pic.data(), &sx, &sy, 1.f), 0);
+            EXPECT_EQ(sx, float(ref.x) / w) << index << " " << tasks;
+            EXPECT_EQ(sy, float(ref.y) / h) << index << " " << tasks;
+        }
 }
 
 TEST(StencilSearchReference, EachFailedAllocationReturnsMinusOne)
@@ -374,7 +413,12 @@ TEST_F(StencilVariation, EachFailedAllocationLeavesTheDestinationUnchanged)
 
 // 20 dark discs painted into the photo, one automatic stencil on each: the discs return
 // to the photo's brightness, nothing outside them changes, and the in-place copy equals
-// the copy from the untouched picture.
+// the copy from the untouched picture. Two causes keep a disc from the photo's exact
+// brightness: the soft rim keeps (d/r)^4 of what lay under the stencil, so of a dark disc
+// of 3 pixels under a stencil of 4.8 about 3.3 % of the brightness stays missing; and the
+// search compares only the rim, so the disc it copies may itself be darker or lighter
+// than the spot it hides (on the ring's structure up to 5 %). Each disc is held to 4 %
+// plus its source's own difference, and at least 18 of the 20 to 4 % outright.
 TEST(StencilRealRetouch, DarkDiscsDisappearOnTheFocusRing)
 {
     Picture16 photo;
@@ -409,8 +453,7 @@ TEST(StencilRealRetouch, DarkDiscsDisappearOnTheFocusRing)
                          spotted.data());
     EXPECT_EQ(retouched, fromSnapshot);
 
-    auto meanLuminance = [&](const Picture16& p, int i) {
-        const int cx = int(dX[i] * w), cy = int(dY[i] * h);
+    auto meanLuminanceAt = [&](const Picture16& p, int cx, int cy) {
         double sum = 0;
         int count = 0;
         for (int oy = -R + 1; oy < R; ++oy)
@@ -422,11 +465,22 @@ TEST(StencilRealRetouch, DarkDiscsDisappearOnTheFocusRing)
                 }
         return sum / count;
     };
+    auto meanLuminance = [&](const Picture16& p, int i) { return meanLuminanceAt(p, int(dX[i] * w), int(dY[i] * h)); };
+    // The rim alone: the photo's own pixels copied onto the spots.
+    Picture16 ownPixels = spotted;
+    RZ_UI_StencilCopyAll(n, dX.data(), dY.data(), rad.data(), dX.data(), dY.data(), w, h, ownPixels.data(),
+                         photo.data());
+    int withinFourPercent = 0;
     for (int i = 0; i < n; ++i) {
         const double before = meanLuminance(photo, i);
+        EXPECT_NEAR(meanLuminance(ownPixels, i), before, before * 0.035) << i;
+        const double source = meanLuminanceAt(photo, int(sX[i] * w), int(sY[i] * h));
+        const double after = meanLuminance(retouched, i);
         EXPECT_LT(meanLuminance(spotted, i), before * 0.5) << i;
-        EXPECT_NEAR(meanLuminance(retouched, i), before, before * 0.08 + 300) << i;
+        EXPECT_NEAR(after, before, before * 0.04 + std::fabs(source - before)) << i;
+        withinFourPercent += std::fabs(after - before) <= before * 0.04;
     }
+    EXPECT_GE(withinFourPercent, 18);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool inside = false;
