@@ -577,6 +577,13 @@ private slots:
         QCOMPARE(RZ_UI_GetAdaptiveLumPerPixelMode(), 0);
         QCOMPARE(f.host.luminanceModes.last(), qMakePair(false, false));
         QCOMPARE(f.reruns, 2);
+        // The same index again changes nothing; the view button reaches the snapshot.
+        dock.SCAComboBox()->setCurrentIndex(0);
+        QCOMPARE(f.reruns, 2);
+        QVERIFY(!f.Snapshot().bColorSpaceView);
+        dock.SCAActiveButton()->click();
+        QVERIFY(f.Snapshot().bColorSpaceView);
+        QCOMPARE(f.reruns, 3);
     }
 
     // A run on another thread from a snapshot, while the panels change on the GUI thread,
