@@ -5,6 +5,7 @@
 #include "app/hdrmainwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrexifdockwidget.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdroptionswindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrpresetgroupbox.h"
 #include "gui/kit/hdrexposurelabel.h"
@@ -445,6 +447,11 @@ public:
     {
         return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
     }
+    void SetLuminanceAutoMode(bool automatic, bool perPixel) override
+    {
+        if (m_pWindow->m_pOptionsWindow)
+            m_pWindow->m_pOptionsWindow->SetLuminanceAutoMode(automatic, perPixel);
+    }
     void SetDisplayText(const QString& text) override
     {
         if (m_pWindow->m_pImagePreview) {
@@ -490,15 +497,19 @@ void HDRMainWindow::OpenPostProcessingProgress(const SPostProcessingPasses& pass
 
 void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
 {
-    // The run reads no widget: the options' luminance weights and the current fused
-    // picture go into its snapshot here, on the GUI thread, with the optimiser panel's part;
-    // the other side panels' values come with their panels and stay off until then.
+    // The run reads no widget: the options' luminance weights and "SCA verwenden", the
+    // current fused picture and the side panels' values go into its snapshot here, on the
+    // GUI thread.
     SPostProcessingPanels panels = preset->GetPanelSettings();
     panels.fLuminanceR = IExposure::sm_Options.fLuminanceR;
     panels.fLuminanceG = IExposure::sm_Options.fLuminanceG;
     panels.fLuminanceB = IExposure::sm_Options.fLuminanceB;
-    if (m_pPostProcessingDockWidget)
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pLuminanceAutoCheckBox)
+        panels.bSmartColorspace = m_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
+    if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->FillOptimizerPanelSettings(panels);
+        m_pPostProcessingDockWidget->FillAssistantPanelSettings(panels);
+    }
     panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
     // The stencils travel as a copy: a run on another thread never reads the window.
     if (m_pStencilPainter)

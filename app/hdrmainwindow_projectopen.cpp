@@ -217,10 +217,17 @@ bool HDRMainWindow::newProject()
         m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
     }
     // The post-processing dock: every catalogue category shown, no profile chosen; its
-    // point-of-interest, painter, magnifier and grain panels arrive with their own work.
+    // point-of-interest, painter and magnifier panels arrive with their own work. Both
+    // grains go back to their defaults only with the option on; the grain area follows.
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->ResetAllFilterButtons();
         m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
+        if (m_pOptionsWindow && m_pOptionsWindow->m_pResetGrainEngineCheckBox &&
+            m_pOptionsWindow->m_pResetGrainEngineCheckBox->isChecked()) {
+            m_pPostProcessingDockWidget->GrainAnalogReset();
+            m_pPostProcessingDockWidget->GrainFraktalReset();
+        }
+        m_pPostProcessingDockWidget->GrainAreaUpdate();
     }
     log.Step("ResetAlgorithms()");
 

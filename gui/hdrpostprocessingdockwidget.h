@@ -12,10 +12,19 @@
 //   hdrpostprocessingdockwidget_editmode.cpp   mode buttons and the chain group
 //   hdrpostprocessingdockwidget_source.cpp     copy to source, texture, radius, panorama
 //   hdrpostprocessingdockwidget_optimizer.cpp  optimiser panel and its learned trends
+//   hdrpostprocessingdockwidget_assistants.cpp the assistant panels' run snapshot
+//   hdrpostprocessingdockwidget_filmtype.cpp   film-type panel and its table
+//   hdrpostprocessingdockwidget_colortones.cpp colour toning panel
+//   hdrpostprocessingdockwidget_grain.cpp      film grain panel
+//   hdrpostprocessingdockwidget_greyscale.cpp  grey conversion panel
+//   hdrpostprocessingdockwidget_structure.cpp  structure assistant panel
+//   hdrpostprocessingdockwidget_lightmode.cpp  tone-mapping light modes panel
+//   hdrpostprocessingdockwidget_colorspace.cpp smart colour space panel
 #pragma once
 
 #include "gui/kit/coalescedcall.h"
 #include "gui/kit/hdrdockwidget.h"
+#include "model/filmtypetable.h"
 #include "model/operatortypes.h"
 #include "model/ppoperatordefinitions.h"
 #include "model/postprocessing.h"
@@ -143,6 +152,19 @@ public:
     virtual IVariantBrowser* VariantBrowser() { return nullptr; }
     // An information box with the single button "Ok". The default prints it.
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text);
+
+    // ---- What the whole-image assistant panels hand on ----------------------------------
+    // Every preset of the presets dock takes the film type, the grey conversion (hue and
+    // strength) and the structure data (type, smoothing, four class values, display switch,
+    // four class colours).
+    virtual void SetAllFilmTypes(int /*row*/) {}
+    virtual void SetAllGreyScale(float /*hue*/, float /*strength*/) {}
+    virtual void SetAllStructureData(int /*type*/, float /*smoothing*/, float /*v1*/, float /*v2*/,
+                                     float /*v3*/, float /*v4*/, bool /*display*/, int /*c1*/,
+                                     int /*c2*/, int /*c3*/, int /*c4*/) {}
+    // The options window's "SCA (Smart Colorspace Adaption) verwenden" and
+    // "Supersampling (erhöhte Berechnungszeit)" boxes, set without their handlers.
+    virtual void SetLuminanceAutoMode(bool /*automatic*/, bool /*perPixel*/) {}
 };
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
@@ -438,6 +460,9 @@ public:
     // the engine after a variant stops the walk and ends as without a pick. The 8-bit
     // variant pictures are freed on every way out. Nothing without a browser (-3).
     int RunVariantLauncher(const SVariantChoice& choice);
+    // A choice over the entries of a combo: every entry with a text (separators have none)
+    // gets a variant named by its text; the creation time is logged.
+    static SVariantChoice ComboVariantChoice(GUI::CComboBox* combo);
     // The container of a side panel.
     QWidget* Panel(EPanel panel) const { return m_pPanels[panel]; }
     HDRCollapsible* RadarGroup() const { return m_pRadarGroup; }
@@ -468,6 +493,133 @@ public:
     void PreparePOIforSaveImage(bool rerun);
     // Switches it back on after the save; with rerun the chain runs again.
     void RecoverPOIforSaveImage(bool rerun);
+
+    // ---- Whole-image assistant panels: film type, colour toning, grain, grey conversion,
+    // structure assistant, light modes, colour space (one file each, see the top) ----------
+    // The film-type table file the dock reads when it is built; empty: the program's
+    // (CFilmTypeTable::DefaultPath()). For tests.
+    static void SetFilmTypeTablePath(const QString& path);
+    // These panels' part of a run snapshot (GUI thread).
+    void FillAssistantPanelSettings(SPostProcessingPanels& panels) const;
+    // Film type.
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    const CFilmTypeTable& FilmTypeTable() const { return m_FilmTypeTable; }
+    // The row index of the selection (0: none, also for a separator or an empty box) and
+    // the selection box's index (the information panel's "not the first entry").
+    int FilmTypeRow() const;
+    int FilmTypeSelectionIndex() const;
+    GUI::CComboBox* FilmTypeCombo() const { return m_pFilmTypComboBox; }
+    QPushButton* FilmTypeResetButton() const { return m_pFilmTypResetButton; }
+    QPushButton* FilmTypeBrowserButton() const { return m_pFilmTypBrowserButton; }
+    QPushButton* FilmTypePreButton() const { return m_pFilmTypPreButton; }
+    QPushButton* FilmTypePostButton() const { return m_pFilmTypPostButton; }
+    HDRSlider* FilmTypeIntensitySlider() const { return m_pFilmTypIntensitySlider; }
+    HDRSlider* FilmTypeGrainingSlider() const { return m_pFilmTypGrainingSlider; }
+    // Colour toning: type 1..8 (0 none), opacity, saturation, hue angle (0..1 each).
+    void UpdateColorTonesArea();
+    void SetColorTonesSaturationSliderStylesheet();
+    int GetColorTonesMode() const;
+    float GetColorTonesIntensity() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesAngle() const;
+    // The toning colour of the hue angle (r1, g1, b1) and its complement (r2, g2, b2); a
+    // null pointer is skipped.
+    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    static void ColorTonesColorsOfAngle(float a, float c1[3], float c2[3]);
+    // (r, g, b) raised to s + 0.01 and scaled to unit length; a null pointer is skipped.
+    static void SaturateColorTones(float r, float g, float b, float s, float* ro, float* go, float* bo);
+    QPushButton* ColorTonesResetButton() const { return m_pColorTonesResetButton; }
+    QPushButton* ColorTonesButton(int type) const { return m_pColorTonesButtons[type - 1]; }
+    HDRSlider* ColorTonesAngleSlider() const { return m_pColorTonesAngleSlider; }
+    HDRSlider* ColorTonesSaturationSlider() const { return m_pColorTonesSaturationSlider; }
+    HDRSlider* ColorTonesIntensitySlider() const { return m_pColorTonesIntensitySlider; }
+    // Film grain. Each reset puts its grain back to the built state without recomputing.
+    void GrainAnalogReset();
+    void GrainFraktalReset();
+    void GrainAreaUpdate();
+    void GrainRecalcImage();
+    // The next pattern value after v: seeds the engine's global generator from v and
+    // draws from it (the generator keeps its state afterwards).
+    static float GrainNextRandomValue(float v);
+    // Whether each grain acts on the picture: its reset button is enabled.
+    bool IsGrainAnalogActive() const;
+    bool IsGrainFraktalActive() const;
+    float GrainAnalogRandomValue() const { return m_pGrainAnalogRandomValue; }
+    float GrainFraktalRandomValue() const { return m_pGrainFraktalRandomValue; }
+    QPushButton* GrainAnalogButton() const { return m_pGrainAnalogButton; }
+    QPushButton* GrainAnalogResetButton() const { return m_pGrainAnalogResetButton; }
+    QPushButton* GrainAnalogRandomButton() const { return m_pGrainAnalogRandomButton; }
+    QPushButton* GrainAnalogFormButton(int shape) const { return m_pGrainAnalogFormButtons[shape]; }
+    QPushButton* GrainAnalogMaskButton(int range) const { return m_pGrainAnalogMaskButtons[range]; }
+    HDRSlider* GrainAnalogISOSlider() const { return m_pGrainAnalogISOSlider; }
+    HDRSlider* GrainAnalogSizeSlider() const { return m_pGrainAnalogSizeSlider; }
+    QPushButton* GrainFraktalButton() const { return m_pGrainFraktalButton; }
+    QPushButton* GrainFraktalResetButton() const { return m_pGrainFraktalResetButton; }
+    QPushButton* GrainFraktalRandomButton() const { return m_pGrainFraktalRandomButton; }
+    HDRSlider* GrainFraktalISOSlider() const { return m_pGrainFraktalISOSlider; }
+    HDRSlider* GrainFraktalIterationSlider() const { return m_pGrainFraktalIterationSlider; }
+    // Grey conversion: hue and strength (0..1).
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    QPushButton* GreyScaleResetButton() const { return m_pGreyScaleResetButton; }
+    QPushButton* GreyScaleFilterButton(int i) const { return m_pGreyScaleFilterButtons[i]; }
+    HDRSlider* GreyScaleHueSlider() const { return m_pGreyScaleColorSlider; }
+    HDRSlider* GreyScaleStrengthSlider() const { return m_pGreyScaleIntensitySlider; }
+    // Structure assistant.
+    int getStructureType() const;
+    void setStructureType(int type);
+    void setStructureSliderValues(float smoothing, float v1, float v2, float v3, float v4);
+    QPushButton* StructureTypeButton(int type) const { return m_pStructureTypButtons[type]; }
+    QPushButton* StructureDisplayButton() const { return m_pStructureDisplayButton; }
+    QPushButton* StructureToZeroButton() const { return m_pStructureToZeroButton; }
+    QPushButton* StructureToFullButton() const { return m_pStructureToFullButton; }
+    HDRSlider* StructureClassSlider(int i) const { return m_pStructureSliders[i]; }
+    HDRSlider* StructureSmoothingSlider() const { return m_pStructureSmoothSlider; }
+    int StructureClassColor(int i) const { return m_iStructureColors[i]; }
+    // Tone-mapping light modes.
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
+    QPushButton* LightModeButton(int mode) const { return m_pTonemappingMultipleButtons[mode]; }
+    HDRSlider* LightModeEdgeProtectSlider() const { return m_pTonemappingEdgeProtectSlider; }
+    // Smart colour space.
+    void SetSCAByComboBoxIndex();
+    GUI::CComboBox* SCAComboBox() const { return m_pSCAComboBox; }
+    QPushButton* SCAActiveButton() const { return m_pSCAActiveButton; }
+
+public slots:
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+    void GrainFraktalResetButtonClicked();
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToFullButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void SCAComboBoxClicked(int index);
+    void SCAActiveButtonClicked();
 
 signals:
     // Asks the main window to run the current chain again (a direct connection).
@@ -735,6 +887,62 @@ private:
 
     bool m_bPOIActive = false;
     bool m_bPOIRemovedOnSave = false;
+
+    // ---- Whole-image assistant panels ---------------------------------------------------
+    // Stops the presets dock's previews, reruns the preset, restarts the previews.
+    void RecomputeWithPreviews();
+    // Hands the structure data to every preset.
+    void HandOverStructureData();
+    // Film type: the table and the panel.
+    CFilmTypeTable m_FilmTypeTable;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    // Colour toning.
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    QPushButton* m_pColorTonesButtons[8] = {};
+    HDRSlider* m_pColorTonesAngleSlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesIntensitySlider = nullptr;
+    // Film grain (the names are also the project keys).
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    QPushButton* m_pGrainAnalogFormButtons[6] = {};
+    HDRSlider* m_pGrainAnalogISOSlider = nullptr;
+    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
+    QPushButton* m_pGrainAnalogMaskButtons[4] = {};
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    HDRSlider* m_pGrainFraktalISOSlider = nullptr;
+    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    // Grey conversion.
+    QPushButton* m_pGreyScaleResetButton = nullptr;
+    QPushButton* m_pGreyScaleFilterButtons[8] = {};
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    // Structure assistant (its remembered values are m_fStructureValues).
+    QPushButton* m_pStructureTypButtons[kStructureTypes] = {};
+    QPushButton* m_pStructureDisplayButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    QWidget* m_pStructureSeparators[2] = {};
+    HDRSlider* m_pStructureSliders[4] = {};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    int m_iStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    // Tone-mapping light modes: daylight, dusk, night.
+    QPushButton* m_pTonemappingMultipleButtons[3] = {};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    // Smart colour space.
+    GUI::CComboBox* m_pSCAComboBox = nullptr;
+    QPushButton* m_pSCAActiveButton = nullptr;
 };
 
 // The catalogue list of the tone-mapping operators, with an add entry in its context

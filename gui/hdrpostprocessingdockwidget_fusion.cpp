@@ -212,6 +212,7 @@ void HDRPostProcessingDockWidget::RecomputePreset()
         m_pCurrentPostProcessing->SetPanelChanged(true);
         SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
         FillOptimizerPanelSettings(panels);
+        FillAssistantPanelSettings(panels);
         m_pCurrentPostProcessing->SetPanelSettings(panels);
     }
     emit updateCurrentPostProcessing();
@@ -368,6 +369,18 @@ int HDRPostProcessingDockWidget::RunVariantLauncher(const SVariantChoice& choice
     return result;
 }
 
+HDRPostProcessingDockWidget::SVariantChoice HDRPostProcessingDockWidget::ComboVariantChoice(GUI::CComboBox* combo)
+{
+    SVariantChoice choice;
+    choice.count = combo->count();
+    choice.current = combo->currentIndex();
+    choice.logCreateTime = true;
+    // Separators (empty texts) give no variant.
+    choice.hasVariant = [combo](int k) { return !combo->itemText(k).isEmpty(); };
+    choice.name = [combo](int k) { return combo->itemText(k); };
+    return choice;
+}
+
 void HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked()
 {
     HDROperatorDockWidget* fusion = m_pHost->FusionDock();
@@ -441,13 +454,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     if (page < 0 || page >= PageCount() || ParameterSet(page).combos.isEmpty())
         return;
     GUI::CComboBox* combo = ParameterSet(page).combos.first();
-    SVariantChoice choice;
-    choice.count = combo->count();
-    choice.current = combo->currentIndex();
-    choice.logCreateTime = true;
-    // Separators (empty texts) give no variant.
-    choice.hasVariant = [combo](int k) { return !combo->itemText(k).isEmpty(); };
-    choice.name = [combo](int k) { return combo->itemText(k); };
+    SVariantChoice choice = ComboVariantChoice(combo);
     choice.applyVariant = [combo](int k) { combo->setCurrentIndex(k); };
     choice.applyChosen = [combo](int k) { combo->setCurrentIndex(k); };
     choice.recompute = [this] { RecomputePreset(); };

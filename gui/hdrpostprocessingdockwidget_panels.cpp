@@ -2,9 +2,9 @@
 // column order, the two mode layouts, handing a panel change to the current preset, the
 // open state of the collapsible groups, the operator hover help and the style refresh.
 // Panels of later stages (magnifier, point of interest, fusion mirrors, information,
-// colour space, grey conversion, film types, light modes, structure, colour toning,
-// grain, painters, web animation, VRML) are empty fixed-width groups with their titles,
-// so that the column's order and both layouts already hold.
+// painters, web animation, VRML) are empty fixed-width groups with their titles, so that
+// the column's order and both layouts already hold; the whole-image assistants have files
+// of their own.
 #include "gui/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
@@ -94,41 +94,6 @@ void HDRPostProcessingDockWidget::InitializePointOfInterestArea()
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 {
     AddPanelGroup(ePANEL_EXPERTINFO, tr("Informations-Assistent"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeSCAArea()
-{
-    AddPanelGroup(ePANEL_SCA, tr("intelligenter Farbraum (SCA)"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
-{
-    AddPanelGroup(ePANEL_GREY, tr("Grauwandlung"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeFilmtypes()
-{
-    AddPanelGroup(ePANEL_FILMTYPE, tr("Filmtyp"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
-{
-    AddPanelGroup(ePANEL_LIGHT, tr("Lichtwirkung"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
-{
-    AddPanelGroup(ePANEL_STRUCTURE, tr("Struktur-Assistent"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeColorTones()
-{
-    AddPanelGroup(ePANEL_COLORTONES, tr("Farbtonungen"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeGrainEngine()
-{
-    AddPanelGroup(ePANEL_GRAIN, tr("Filmkorn"), QString());
 }
 
 void HDRPostProcessingDockWidget::InitializeSelectivePainter()
@@ -251,6 +216,7 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool panelC
     // The run reads no widget: the panels' part of its snapshot is taken here.
     SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
     FillOptimizerPanelSettings(panels);
+    FillAssistantPanelSettings(panels);
     m_pCurrentPostProcessing->SetPanelSettings(panels);
     // The main window connects this directly: the chain has run when the call returns.
     emit updateCurrentPostProcessing();

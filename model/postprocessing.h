@@ -80,11 +80,11 @@ struct SPostProcessingPanels {
     float fOptimizeTrend[eOPT_KINDS] = {0, 0, 0, 0, 0};
 
     // Film type: item data of the film-type combo (row of the table, 0 none), the
-    // intensity and graining sliders, and the film-type table (one row per film type).
+    // intensity and graining sliders, and a copy of that row of the film-type table.
     int iFilmType = 0;
     float fFilmIntensity = 0.0f;
     float fFilmGraining = 0.0f;
-    QVector<SFilmTypeRow> filmTypes;
+    SFilmTypeRow filmTypeRow{};
 
     // Colour toning: mode 1..8 (0 none), intensity, saturation and the two toning colours
     // (the hue c1 and its complement c2), each already saturated with the saturation
@@ -130,6 +130,10 @@ struct SPostProcessingPanels {
 
     // Whether the dock's point-of-interest picker exists (refreshed after full runs).
     bool bPointOfInterestPicker = false;
+
+    // The structure assistant's display switch: while on, runs leave out both optimiser
+    // passes.
+    bool bStructureDisplay = false;
 };
 
 // The launches of a run. The default sends every kernel through the kernel launcher

@@ -269,12 +269,14 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned fullWidth, unsigned fullHei
 void CPostProcessing::ProcessFilmType(unsigned fullWidth, unsigned fullHeight, bool preview,
                                       unsigned short* picture, QSize size)
 {
+    // The snapshot carries the row of the film type it was taken with; a preset handed
+    // another film type since (SetFilmTyp) applies nothing until the next snapshot.
     const int f = m_iFilmType;
-    if (f < 1 || f >= m_Panels.filmTypes.size() || !picture)
+    if (f < 1 || f != m_Panels.iFilmType || !picture)
         return;
     SRun local;
     SRun& run = SequenceRun(local, fullWidth, fullHeight, preview, picture, size);
-    const SFilmTypeRow& r = m_Panels.filmTypes[f];
+    const SFilmTypeRow& r = m_Panels.filmTypeRow;
     const float a = m_fFilmIntensity;
     const float g = m_fFilmGraining;
     const float h = 0.5f * (1.0f - a);

@@ -286,7 +286,7 @@ void CPostProcessing::RunSteps(SRun& run)
         RZ_UI_SetLuminanzConvRGB(m_Panels.fLuminanceR, m_Panels.fLuminanceG,
                                  m_Panels.fLuminanceB);
 
-    if (full && !m_bStructureDisplay) {
+    if (full && !m_Panels.bStructureDisplay) {
         ProcessOptimizerPass1(run.fullWidth, run.fullHeight, run.preview, run.picture, size);
         Progress(12, 1.0f);
     }
@@ -299,7 +299,7 @@ void CPostProcessing::RunSteps(SRun& run)
     }
     if (run.cancelled)
         return;
-    if (full && !m_bStructureDisplay) {
+    if (full && !m_Panels.bStructureDisplay) {
         ProcessOptimizerPass2(run.fullWidth, run.fullHeight, run.preview, run.picture, size);
         Progress(13, 1.0f);
     }

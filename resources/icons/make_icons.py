@@ -1436,6 +1436,225 @@ PRESET_ICONS = {
     "AddonItemPart": preset_item_icon(False),
 }
 
+
+# ---- Whole-image assistant panels: film type, grey filters, toning, grain, structure -------
+
+def _rgb(hex_colour):
+    return (int(hex_colour[0:2], 16), int(hex_colour[2:4], 16), int(hex_colour[4:6], 16), 255)
+
+
+def film_reset_icon(u, v):
+    # A film frame crossed out: no film type.
+    frame = sd_round_box(u, v, 0.18, 0.10, 0.82, 0.90, 0.06)
+    holes = min(sd_box(u, v, 0.22, y, 0.30, y + 0.08) for y in (0.16, 0.36, 0.56, 0.76))
+    return paint(u, v, [(frame, (60, 60, 65, 255), OUTLINE), (holes, (235, 235, 225, 255)),
+                        (sd_segment(u, v, 0.20, 0.85, 0.80, 0.15, 0.06), PP_RED)])
+
+
+def film_place_icon(before):
+    # A film frame with an arrow: into it from the left (before the filters), or out of it
+    # to the right (after them).
+    def shade(u, v):
+        x0 = 0.36 if before else 0.16
+        frame = sd_round_box(u, v, x0, 0.16, x0 + 0.48, 0.84, 0.05)
+        a, b = (0.04, 0.24) if before else (0.66, 0.86)
+        arrow = min(sd_segment(u, v, a, 0.5, b, 0.5, 0.05),
+                    sd_polygon(u, v, [(b - 0.02, 0.36), (b - 0.02, 0.64), (b + 0.12, 0.5)]))
+        return paint(u, v, [(frame, (60, 60, 65, 255), OUTLINE), (arrow, PP_BLUE, OUTLINE)])
+    return shade
+
+
+def colour_filter_icon(colour):
+    # A round glass filter of the colour with a rim.
+    def shade(u, v):
+        return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.40), (70, 70, 75, 255), OUTLINE),
+                            (sd_circle(u, v, 0.5, 0.5, 0.32), colour)])
+    return shade
+
+
+def filter_reset_icon(u, v):
+    # A grey filter with a circular arrow.
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.40), PP_GREY, OUTLINE),
+                        (sd_arc(u, v, 0.5, 0.5, 0.22, 0.06, 40, 320), OUTLINE),
+                        (sd_polygon(u, v, [(0.62, 0.22), (0.78, 0.36), (0.58, 0.40)]), OUTLINE)])
+
+
+# Where each toning type puts colour 1 (warm) and colour 2 (cool) along a dark-to-light bar:
+# the y values of the two curves at x = 0 .. 1 (None: no second colour).
+TONING_CURVES = {
+    1: ((1, 1, 1, 1, 1, 1), None),
+    2: ((1, 0.9, 0.7, 0.3, 0.1, 0), None),
+    3: ((0, 0.1, 0.3, 0.7, 0.9, 1), None),
+    4: ((0, 0.5, 0.9, 0.9, 0.5, 0), None),
+    5: ((0, 0.35, 0.6, 0.75, 0.9, 1), (1, 0.9, 0.7, 0.3, 0.1, 0)),
+    6: ((0, 0.05, 0.1, 0.3, 0.8, 1), (1, 0.6, 0.2, 0.05, 0.02, 0)),
+    7: ((0, 0.09, 0.36, 0.65, 0.9, 1), (1, 0.9, 0.65, 0.36, 0.09, 0)),
+    8: ((0, 0.14, 0.85, 0.85, 0.14, 0), (1, 0.8, 0.1, 0.1, 0.8, 1)),
+}
+
+
+def toning_icon(kind):
+    first, second = TONING_CURVES[kind]
+
+    def at(curve, x):
+        k = min(4, int(x * 5))
+        f = x * 5 - k
+        return curve[k] * (1 - f) + curve[k + 1] * f
+
+    def shade(u, v):
+        if not (0.08 <= u <= 0.92 and 0.14 <= v <= 0.86):
+            return None
+        x = (u - 0.08) / 0.84
+        grey = 40 + 190 * x
+        warm = at(first, x)
+        cool = at(second, x) if second else 0.0
+        r = grey * (1 - 0.5 * warm - 0.5 * cool) + 230 * 0.5 * warm + 70 * 0.5 * cool
+        g = grey * (1 - 0.5 * warm - 0.5 * cool) + 160 * 0.5 * warm + 130 * 0.5 * cool
+        b = grey * (1 - 0.5 * warm - 0.5 * cool) + 70 * 0.5 * warm + 220 * 0.5 * cool
+        if v < 0.20 or v > 0.80 or u < 0.12 or u > 0.88:
+            return OUTLINE
+        return (int(r), int(g), int(b), 255)
+    return shade
+
+
+def grain_form_icon(form):
+    # Grain dots of one of six shapes and sizes on a light tile.
+    def shade(u, v):
+        radius = (0.035, 0.05, 0.065, 0.045, 0.08, 0.03)[form - 1]
+        step = (0.16, 0.2, 0.24, 0.18, 0.28, 0.14)[form - 1]
+        best = 1.0
+        y = 0.14
+        row = 0
+        while y < 0.9:
+            x = 0.14 + (step / 2 if row % 2 else 0)
+            while x < 0.9:
+                if form in (4, 6):
+                    d = sd_box(u, v, x - radius, y - radius, x + radius, y + radius)
+                else:
+                    d = sd_circle(u, v, x, y, radius)
+                best = min(best, d)
+                x += step
+            y += step
+            row += 1
+        return tile(u, v, (225, 225, 220, 255), [(best, (50, 50, 55, 255))])
+    return shade
+
+
+def grain_mask_icon(kind):
+    # A dark-to-light bar with grain where the range lies.
+    def shade(u, v):
+        grey = int(40 + 190 * u)
+        base = (grey, grey, grey, 255)
+        on = {1: True, 2: u > 0.55, 3: u < 0.45, 4: u < 0.3 or u > 0.7}[kind]
+        dots = min(sd_circle(u, v, x, y, 0.035) for x, y in
+                   ((0.15, 0.3), (0.3, 0.62), (0.45, 0.35), (0.6, 0.7), (0.75, 0.3), (0.88, 0.6),
+                    (0.2, 0.78), (0.52, 0.52), (0.82, 0.82)))
+        return tile(u, v, base, [(dots if on else 1.0, PP_RED)])
+    return shade
+
+
+def grain_random_icon(u, v):
+    # A die showing five.
+    pips = min(sd_circle(u, v, x, y, 0.07) for x, y in
+               ((0.32, 0.32), (0.68, 0.32), (0.5, 0.5), (0.32, 0.68), (0.68, 0.68)))
+    return paint(u, v, [(sd_round_box(u, v, 0.12, 0.12, 0.88, 0.88, 0.14), (245, 245, 240, 255), OUTLINE),
+                        (pips, OUTLINE)])
+
+
+def info_grain_icon(fractal):
+    # Grain on a picture tile: even dots, or clusters at several scales.
+    def shade(u, v):
+        if fractal:
+            centres = [(0.3, 0.3, 0.09), (0.7, 0.32, 0.05), (0.5, 0.62, 0.12), (0.22, 0.72, 0.04),
+                       (0.78, 0.74, 0.07), (0.62, 0.45, 0.03)]
+        else:
+            centres = [(x, y, 0.045) for x in (0.25, 0.5, 0.75) for y in (0.25, 0.5, 0.75)]
+        dots = min(sd_circle(u, v, x, y, r) for x, y, r in centres)
+        return tile(u, v, (200, 190, 160, 255), [(dots, (60, 55, 50, 255))])
+    return shade
+
+
+def structure_type_icon(colours, motif):
+    # A scene tile striped in the type's class colours, with its motif drawn over it.
+    def shade(u, v):
+        band = min(int(v * len(colours)), len(colours) - 1)
+        return tile(u, v, _rgb(colours[band]), [(motif(u, v), (40, 40, 45, 255))])
+    return shade
+
+
+STRUCTURE_TYPES = {
+    "StrukturTyp_01_Wiese": (("7f7fdf", "dfdfdf", "7fdf7f"), lambda u, v: sd_arc(u, v, 0.5, 1.3, 0.7, 0.03, 230, 310)),
+    "StrukturTyp_02_Altstadt": (("7f7fdf", "dfaf7f", "dfaf7f"),
+                                lambda u, v: sd_polygon(u, v, [(0.2, 0.9), (0.2, 0.5), (0.35, 0.35), (0.5, 0.5),
+                                                               (0.5, 0.9)])),
+    "StrukturTyp_03_Strand": (("7f7fdf", "7f7fdf", "dfbf7f"), lambda u, v: sd_circle(u, v, 0.72, 0.28, 0.1)),
+    "StrukturTyp_04_Blume": (("7f7fdf", "7fdf7f"), lambda u, v: min(sd_circle(u, v, 0.5, 0.4, 0.16),
+                                                                   sd_box(u, v, 0.48, 0.5, 0.52, 0.9))),
+    "StrukturTyp_05_Wald": (("7f7fdf", "7fdf7f", "df9f7f"),
+                            lambda u, v: sd_polygon(u, v, [(0.5, 0.15), (0.75, 0.75), (0.25, 0.75)])),
+    "StrukturTyp_06_Wuste": (("7f7fdf", "dfaf7f", "dfaf7f"),
+                             lambda u, v: sd_polygon(u, v, [(0.15, 0.8), (0.45, 0.45), (0.85, 0.8)])),
+    "StrukturTyp_07_Schneeberg": (("7f7fdf", "dfdfdf", "7fdf7f"),
+                                  lambda u, v: sd_polygon(u, v, [(0.1, 0.85), (0.5, 0.2), (0.9, 0.85)])),
+    "StrukturTyp_08_Sharpness": (("df7f7f", "7fdf7f", "7f7fdf"),
+                                 lambda u, v: sd_polygon(u, v, [(0.5, 0.15), (0.82, 0.85), (0.18, 0.85)])),
+    "StrukturTyp_09_Luminanz": (("dfdf7f", "bfbfbf", "7f7fdf"), lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.18)),
+    "StrukturTyp_10_Saturation": (("df7f7f", "afaf5f", "afafaf"),
+                                  lambda u, v: min(sd_circle(u, v, 0.38, 0.45, 0.14),
+                                                   sd_circle(u, v, 0.62, 0.45, 0.14))),
+}
+
+
+def structure_show_icon(u, v):
+    # An eye.
+    outer = max(sd_circle(u, v, 0.5, 0.95, 0.62), sd_circle(u, v, 0.5, 0.05, 0.62))
+    return paint(u, v, [(outer, (245, 245, 240, 255), OUTLINE), (sd_circle(u, v, 0.5, 0.5, 0.14), PP_BLUE),
+                        (sd_circle(u, v, 0.5, 0.5, 0.06), OUTLINE)])
+
+
+def structure_set_value_icon(u, v):
+    # Four bars levelled at one height.
+    bars = min(sd_box(u, v, x, 0.3, x + 0.12, 0.88) for x in (0.14, 0.34, 0.54, 0.74))
+    return paint(u, v, [(bars, PP_BLUE, OUTLINE), (sd_segment(u, v, 0.08, 0.22, 0.92, 0.22, 0.04), PP_RED)])
+
+
+def stencil_view_icon(u, v):
+    # A colour wheel split into red, green and blue thirds: the colour weighting.
+    d = sd_circle(u, v, 0.5, 0.5, 0.38)
+    angle = math.degrees(math.atan2(v - 0.5, u - 0.5)) % 360
+    fill = PP_RED if angle < 120 else (PP_GREEN if angle < 240 else PP_BLUE)
+    return paint(u, v, [(d, fill, OUTLINE)])
+
+
+ASSISTANT_ICONS = {
+    "FilmTypeToDefault": film_reset_icon,
+    "FilmTypPre": film_place_icon(True),
+    "FilmTypPost": film_place_icon(False),
+    "Farbfilter_weiss": colour_filter_icon((245, 245, 245, 255)),
+    "Farbfilter_rot": colour_filter_icon((215, 50, 40, 255)),
+    "Farbfilter_orange": colour_filter_icon((240, 140, 40, 255)),
+    "Farbfilter_gelb": colour_filter_icon((240, 220, 60, 255)),
+    "Farbfilter_grun": colour_filter_icon((70, 180, 70, 255)),
+    "Farbfilter_cyan": colour_filter_icon((60, 200, 210, 255)),
+    "Farbfilter_blau": colour_filter_icon((60, 90, 220, 255)),
+    "Farbfilter_violett": colour_filter_icon((150, 70, 200, 255)),
+    "FarbfilterToDefault": filter_reset_icon,
+    "GrainRandom": grain_random_icon,
+    "InfoArea_Grain": info_grain_icon(False),
+    "InfoArea_GrainFraktal": info_grain_icon(True),
+    "StructureShowDetection": structure_show_icon,
+    "StrukturSetValue": structure_set_value_icon,
+    "StencilView": stencil_view_icon,
+}
+for _k in range(1, 9):
+    ASSISTANT_ICONS["Farbtonung%d" % _k] = toning_icon(_k)
+for _k in range(1, 7):
+    ASSISTANT_ICONS["GrainForm%d" % _k] = grain_form_icon(_k)
+for _k in range(1, 5):
+    ASSISTANT_ICONS["GrainMask%d" % _k] = grain_mask_icon(_k)
+for _name, (_colours, _motif) in STRUCTURE_TYPES.items():
+    ASSISTANT_ICONS[_name] = structure_type_icon(_colours, _motif)
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
@@ -1448,6 +1667,7 @@ ICONS.update(PANORAMA_ICONS)
 ICONS.update(SEQUENCE_ICONS)
 ICONS.update(STENCIL_ICONS)
 ICONS.update(PRESET_ICONS)
+ICONS.update(ASSISTANT_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -4,9 +4,11 @@
 #include "postprocessingtestsupport.h"
 
 #include "engine/core/RZ_estimates.h"
+#include "model/filmtypetable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using pptest::SLaunch;
@@ -147,7 +149,7 @@ SFilmTypeRow BusyFilm()
 TEST_F(Assistants, FilmType)
 {
     SPostProcessingPanels panels;
-    panels.filmTypes = {SFilmTypeRow{}, BusyFilm()};
+    panels.filmTypeRow = BusyFilm();
     panels.fFilmIntensity = 1.0f;
     panels.fFilmGraining = 0.3f;
 
@@ -184,6 +186,74 @@ TEST_F(Assistants, FilmType)
     EXPECT_FLOAT_EQ(launcher.launches[6].params.p[0][0], 0.4f);
     for (const SLaunch& l : launcher.launches)
         EXPECT_EQ(l.category, -1) << l.name;
+}
+
+// One column moved from the neutral row at full intensity and no graining: which steps
+// run, and the first value of the step that shows the column.
+TEST_F(Assistants, FilmTypeStepsRunFromTheirThresholdsOn)
+{
+    struct SCase {
+        int column;
+        float value;
+        std::vector<std::string> steps;
+        float p00;  // p[0][0] of the first step (ignored without steps)
+    };
+    const SCase cases[] = {
+        {eFT_DENOISESHARP, -0.5f, {"RZ_calcPixelDeNoiseAverage"}, 0.5f},
+        {eFT_DENOISESHARP, 0.5f, {"RZ_calcPixelSharpen"}, 0.5f},
+        {eFT_DENOISESHARP, 0.0005f, {}, 0.0f},
+        {eFT_WHITEPOINT, 0.9995f, {}, 0.0f},
+        {eFT_WHITEPOINT, 0.99f, {"RZ_calcPixelmanualbwpoint"}, 0.0f},
+        {eFT_PAL_RED, 0.5f, {}, 0.0f},
+        {eFT_PAL_RED, 0.501f, {"RZ_calcPixelColorPalette"}, 0.5f + std::pow(0.001f, 0.75f)},
+        {eFT_INFRARED, 0.005f, {}, 0.0f},
+        {eFT_INFRARED, 0.4f, {"RZ_calcPixelHueExpose"}, 0.3f},
+        {eFT_TEMPERATURE, 0.3605f, {}, 0.0f},
+        {eFT_TEMPERATURE, 0.5f, {"RZ_calcPixelColorTemperature"}, 0.5f},
+    };
+    for (const SCase& c : cases) {
+        SPostProcessingPanels panels;
+        panels.iFilmType = 3;
+        panels.fFilmIntensity = 1.0f;
+        panels.fFilmGraining = 0.0f;
+        panels.filmTypeRow = CFilmTypeTable::NeutralRow();
+        panels.filmTypeRow[c.column] = c.value;
+        launcher.launches.clear();
+        Run(panels);
+        EXPECT_EQ(launcher.Names(), c.steps) << c.column << " = " << c.value;
+        if (!c.steps.empty() && c.column != eFT_WHITEPOINT)
+            EXPECT_NEAR(launcher.launches[0].params.p[0][0], c.p00, 1e-5f) << c.column;
+    }
+    // The neutral row with a film type chosen changes nothing either.
+    SPostProcessingPanels neutral;
+    neutral.iFilmType = 1;
+    neutral.fFilmIntensity = 1.0f;
+    neutral.filmTypeRow = CFilmTypeTable::NeutralRow();
+    launcher.launches.clear();
+    Run(neutral);
+    EXPECT_TRUE(launcher.launches.empty());
+}
+
+// A cancel request raised by a film-type step: no later step runs and the run leaves the
+// picture as it found it, although the step had written into it.
+TEST_F(Assistants, CancelDuringAFilmTypeStepRunsNoFurtherStep)
+{
+    SPostProcessingPanels panels;
+    panels.iFilmType = 1;
+    panels.fFilmIntensity = 1.0f;
+    panels.fFilmGraining = 0.3f;
+    panels.filmTypeRow = BusyFilm();
+    launcher.act = [](const std::string& name, unsigned short* picture, unsigned w, unsigned h) {
+        std::fill(picture, picture + (size_t)w * h * 3, (unsigned short)7);
+        if (name == "RZ_calcPixelVignette")
+            RZ_UI_SetIsCalculatingCancelRequest(1);
+    };
+    Run(panels);
+    EXPECT_EQ(launcher.Names(),
+              (std::vector<std::string>{"RZ_calcPixelHueExpose", "RZ_calcPixelColorPalette",
+                                        "RZ_calcPixelColorMix", "RZ_calcPixelVignette"}));
+    const unsigned short* result = CPostProcessing::GetBuffer();
+    EXPECT_TRUE(std::equal(source.begin(), source.end(), result));
 }
 
 TEST_F(Assistants, ColourToningPasses)
