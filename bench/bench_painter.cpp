@@ -5,6 +5,12 @@
 //                            the painter runs it: brush, commit and the brush-area
 //                            recalculation per dab, then the whole-picture recalculation
 //                            that closes the block (counter ms_per_dab).
+//   BM_MaskContainer_DabBrush / _DabCommit / _DabArea: one dab of that stroke in its three
+//                            parts: the brush built and shown (GenerateBrush), a block's
+//                            first dab laid on the mask with its display refresh
+//                            (BeginDrawBlock, which takes the undo copy of the whole mask,
+//                            and CommitBrush), and the recalculation of the brush's square
+//                            (CalcResult).
 //   BM_MaskContainer_Erode / _Dilate / _Smooth: the mask operations of the selected mask
 //                            (light: one pass; smoothing light), each run on a fresh copy
 //                            of the mask (the copy, 48 MB, is inside the timing).
@@ -157,6 +163,33 @@ void BM_MaskContainer_Stroke(benchmark::State& state)
     state.counters["ms_per_dab"] = benchrows::MedianOf("stroke/" + std::to_string(state.range(0))) / 200.0;
 }
 
+// One dab at the middle of the stroke, in its parts.
+void Dab(benchmark::State& state, const std::string& name, int part)
+{
+    MODEL_REQUIRED(state);
+    SPainterModel& m = Model();
+    m.painter->SetActive(CSePa_Painter::MODE_ADD);
+    const Helper::CPoint p(3000, 2000);
+    m.painter->GenerateBrush(p, p);
+    m.painter->BeginDrawBlock();
+    Row(state, name, [&] {
+        if (part == 0)
+            m.painter->GenerateBrush(p, p);
+        else if (part == 1)
+        {
+            m.painter->BeginDrawBlock();  // a fresh block: the sample always commits
+            m.painter->CommitBrush();
+        }
+        else
+            m.painter->CalcResult(m.painter->GetBrush());
+    });
+    m.painter->EndDrawBlock();
+}
+
+void BM_MaskContainer_DabBrush(benchmark::State& state) { Dab(state, "dabbrush", 0); }
+void BM_MaskContainer_DabCommit(benchmark::State& state) { Dab(state, "dabcommit", 1); }
+void BM_MaskContainer_DabArea(benchmark::State& state) { Dab(state, "dabarea", 2); }
+
 void Operation(benchmark::State& state, const std::string& name, CSePa_MaskContainer::EMaskOperations op)
 {
     MODEL_REQUIRED(state);
@@ -232,6 +265,9 @@ void BM_MaskContainer_DilateOpenCV(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_MaskContainer_Stroke)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_MaskContainer_DabBrush)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_MaskContainer_DabCommit)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
+BENCHMARK(BM_MaskContainer_DabArea)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_MaskContainer_Erode)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_MaskContainer_ErodeOpenCV)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
 BENCHMARK(BM_MaskContainer_Dilate)->Arg(1)->Arg(0)->Apply(benchrows::ThreeRepetitions);
