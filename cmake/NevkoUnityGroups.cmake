@@ -283,61 +283,67 @@ nevko_unity_group(model_tests
   tests/model/exposure_test.cpp
   tests/model/exposureseries_align_test.cpp
   tests/model/exposureseries_rawapply_test.cpp
+  tests/model/filmtypetable_test.cpp
   tests/model/geometry2_definitions_test.cpp
   tests/model/geometry_definitions_test.cpp
   tests/model/hdroperators_test.cpp
-  tests/model/hdrstatistic_test.cpp
-  tests/model/historystore_test.cpp)
+  tests/model/hdrstatistic_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
+  tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
   tests/model/imagefileoutput_test.cpp
   tests/model/lightsky_definitions_test.cpp
   tests/model/loadscaling_test.cpp
   tests/model/modeltestsupport.cpp
-  tests/model/numbers_test.cpp
-  tests/model/operatortypes_test.cpp)
+  tests/model/numbers_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/operatortypes_test.cpp
   tests/model/optimizertrends_test.cpp
   tests/model/options_test.cpp
   tests/model/overlay_light_definitions_test.cpp
-  tests/model/overlay_texture_definitions_test.cpp
-  tests/model/overlay_tiltframe_definitions_test.cpp)
+  tests/model/overlay_texture_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/overlay_tiltframe_definitions_test.cpp
   tests/model/painterly_definitions_test.cpp
   tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
   tests/model/postprocessing_presetfile_test.cpp
-  tests/model/postprocessing_realkernel_test.cpp
-  tests/model/ppoperatordefinitions_test.cpp)
+  tests/model/postprocessing_realkernel_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
-  tests/model/ppoperators_test.cpp
+  tests/model/postprocessing_grain_test.cpp
+  tests/model/ppoperatordefinitions_test.cpp
   tests/model/project_test.cpp
   tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
   tests/model/scatterlight_definitions_test.cpp
-  tests/model/sharpen_definitions_test.cpp
-  tests/model/stencildata_test.cpp)
+  tests/model/sharpen_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
+  tests/model/ppoperators_test.cpp
   tests/model/rawadjustprofile_test.cpp
+  tests/model/sepacontainers_test.cpp
+  tests/model/sepapainter_test.cpp
   tests/model/smooth_definitions_test.cpp
-  tests/model/texgen_test.cpp
+  tests/model/stencildata_test.cpp
+  tests/model/texgen_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/separecords_test.cpp
+  tests/model/smoothing2_definitions_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
-  tests/model/tifflzw_test.cpp)
-nevko_unity_group(model_tests
-  tests/model/smoothing2_definitions_test.cpp
-  tests/model/textureloader_test.cpp
+  tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
-  tests/model/translations_test.cpp
+  tests/model/translations_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/textureloader_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
   tests/model/usertexturefromimage_test.cpp)
@@ -378,7 +384,7 @@ nevko_unity_group(gui_tests
   tests/gui/rawmodulecontrol_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrexposuredockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
   tests/gui/sequenceplayer_test.cpp
@@ -386,24 +392,25 @@ nevko_unity_group(gui_tests
   tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/hdrtimelinedockwidget_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrtimelinedockwidget_test.cpp
   tests/gui/sequenceplayerwindow_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/usertexturecommands_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
   tests/gui/hdrpresetsdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_project_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/usertexturecommands_test.cpp)
 
 nevko_unity_group(guikit_widget_tests
   tests/gui/kit/widgets/button_test.cpp
@@ -427,25 +434,26 @@ nevko_unity_group(app_tests
   tests/app/filedownloader_test.cpp
   tests/app/hdrapplication_test.cpp
   tests/app/hdrmainwindow_actions_test.cpp
+  tests/app/hdrmainwindow_assistants_test.cpp
   tests/app/hdrmainwindow_docks_test.cpp
   tests/app/hdrmainwindow_history_test.cpp
-  tests/app/hdrmainwindow_infowindows_test.cpp
-  tests/app/hdrmainwindow_launchers_test.cpp)
+  tests/app/hdrmainwindow_infowindows_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_addons_test.cpp
   tests/app/hdrmainwindow_test.cpp
   tests/app/startup_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_launchers_test.cpp
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
   tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
-  tests/app/hdrmainwindow_sequenceplayer_test.cpp
-  tests/app/hdrmainwindow_shortcuts_test.cpp)
+  tests/app/hdrmainwindow_sequenceplayer_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
@@ -488,6 +496,8 @@ nevko_unity_group(nevko_bench
   bench/bench_mask.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_paint.cpp)
+nevko_unity_group(nevko_bench
+  bench/bench_painter.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_painterly.cpp)
 nevko_unity_group(nevko_bench
@@ -542,44 +552,50 @@ nevko_unity_group(nevko_model
   model/exposureseries.cpp
   model/exposureseries_numbers.cpp
   model/exposureseries_raw.cpp
-  model/hdroperators.cpp
+  model/filmtypetable.cpp
   model/historystore.cpp
   model/imagedecoder.cpp
   model/loadscaling.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
+  model/hdroperators.cpp
   model/imagefileoutput.cpp
   model/imageloader.cpp
-  model/operatordefinitions.cpp
-  model/operatortypes.cpp
   model/optimizertrends.cpp
   model/postprocessing.cpp
-  model/project.cpp)
+  model/postprocessing_presetfile.cpp
+  model/ppoperatordefinitions.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
-  model/options.cpp
+  model/operatordefinitions.cpp
+  model/operatortypes.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
-  model/postprocessing_presetfile.cpp
+  model/project.cpp
   model/rawadjustdata.cpp
-  model/rawadjustgroups.cpp
-  model/rawadjustprofile.cpp)
+  model/rawadjustgroups.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
-  model/ppoperatordefinitions.cpp
+  model/options.cpp
+  model/rawadjustprofile.cpp
+  model/sepaimagecontainer.cpp
+  model/sepamaskdescription.cpp
+  model/sepaparam.cpp
   model/serieshost.cpp
-  model/stencildata.cpp
-  model/textureloader.cpp
-  model/tiffexif.cpp
-  model/tiffiptc.cpp
-  model/tifflzw.cpp)
+  model/stencildata.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
-  model/texturecatalogue.cpp)
+  model/sepapainter.cpp
+  model/texturecatalogue.cpp
+  model/tiffiptc.cpp)
 nevko_unity_group(nevko_model
-  model/rawadjustdesc.cpp)
+  model/rawadjustdesc.cpp
+  model/sepamaskcontainer.cpp
+  model/textureloader.cpp
+  model/tiffexif.cpp)
 nevko_unity_group(nevko_model
   model/texturedatabase.cpp
+  model/tifflzw.cpp
   model/usertexturefromimage.cpp
   model/usertextures.cpp)
 
@@ -627,27 +643,36 @@ nevko_unity_group(nevko_gui
   gui/hdrpositionpicker_display.cpp
   gui/hdrpostprocessingdockwidget.cpp
   gui/hdrpostprocessingdockwidget_animation.cpp
-  gui/hdrpostprocessingdockwidget_blend.cpp)
+  gui/hdrpostprocessingdockwidget_assistants.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpositionpicker_spline.cpp
+  gui/hdrpostprocessingdockwidget_blend.cpp
+  gui/hdrpostprocessingdockwidget_colorspace.cpp
+  gui/hdrpostprocessingdockwidget_colortones.cpp
   gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
-  gui/hdrpostprocessingdockwidget_fusion.cpp
-  gui/hdrpostprocessingdockwidget_geometry.cpp
-  gui/hdrpostprocessingdockwidget_optimizer.cpp
-  gui/hdrpostprocessingdockwidget_pages.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp)
+  gui/hdrpostprocessingdockwidget_filmtype.cpp
+  gui/hdrpostprocessingdockwidget_fusion.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_geometry.cpp
+  gui/hdrpostprocessingdockwidget_grain.cpp
+  gui/hdrpostprocessingdockwidget_greyscale.cpp
+  gui/hdrpostprocessingdockwidget_lightmode.cpp
+  gui/hdrpostprocessingdockwidget_optimizer.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
+  gui/hdrpostprocessingdockwidget_save.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_pages.cpp
   gui/hdrpostprocessingdockwidget_source.cpp
+  gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
-  gui/hdrpresetsdockwidget.cpp
   gui/hdrpresetsdockwidget_files.cpp
-  gui/hdrpresetsdockwidget_filters.cpp)
+  gui/hdrpresetsdockwidget_filters.cpp
+  gui/hdrpresetsdockwidget_host.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrpresetsdockwidget_host.cpp
+  gui/hdrpresetsdockwidget.cpp
   gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp

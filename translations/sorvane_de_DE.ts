@@ -2816,7 +2816,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="46"/>
-        <location filename="generated_texts.cpp" line="61"/>
+        <location filename="generated_texts.cpp" line="97"/>
         <source>Addon importieren</source>
         <translation>Addon importieren</translation>
     </message>
@@ -2864,7 +2864,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="86"/>
         <location filename="../gui/addoncommands.cpp" line="92"/>
-        <location filename="generated_texts.cpp" line="62"/>
+        <location filename="generated_texts.cpp" line="98"/>
         <source>Addon entfernen</source>
         <translation>Addon entfernen</translation>
     </message>
@@ -3213,7 +3213,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
@@ -3245,6 +3245,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>
@@ -3261,7 +3266,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
-        <location filename="generated_texts.cpp" line="10"/>
+        <location filename="generated_texts.cpp" line="46"/>
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -3278,9 +3283,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
@@ -3306,12 +3311,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -3336,9 +3341,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -3427,7 +3432,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3502,33 +3507,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -3699,272 +3704,272 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Die Texturdatenbank %1 konnte nicht vollständig eingeladen werden.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="7"/>
+        <location filename="generated_texts.cpp" line="43"/>
         <source>Startseite</source>
         <translation>Startseite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="8"/>
+        <location filename="generated_texts.cpp" line="44"/>
         <source>Projekt öffnen...</source>
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="9"/>
+        <location filename="generated_texts.cpp" line="45"/>
         <source>Beispiel laden</source>
         <translation>Beispiel laden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="11"/>
+        <location filename="generated_texts.cpp" line="47"/>
         <source>Projekt speichern unter...</source>
         <translation>Projekt speichern unter...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="12"/>
+        <location filename="generated_texts.cpp" line="48"/>
         <source>Bildsequenz laden...</source>
         <translation>Bildsequenz laden...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="13"/>
+        <location filename="generated_texts.cpp" line="49"/>
         <source>Bildsequenz-Browser...</source>
         <translation>Bildsequenz-Browser...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="14"/>
+        <location filename="generated_texts.cpp" line="50"/>
         <source>History anzeigen...</source>
         <translation>History anzeigen...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="15"/>
+        <location filename="generated_texts.cpp" line="51"/>
         <source>Ergebnisbild speichern...</source>
         <translation>Ergebnisbild speichern...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="16"/>
+        <location filename="generated_texts.cpp" line="52"/>
         <source>Ergebnisbild drucken...</source>
         <translation>Ergebnisbild drucken...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="17"/>
+        <location filename="generated_texts.cpp" line="53"/>
         <source>Ergebnisbild in die Zwischenablage...</source>
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="18"/>
+        <location filename="generated_texts.cpp" line="54"/>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;arvello&apos;-Produktfamilie.</source>
         <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;arvello&apos;-Produktfamilie.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="19"/>
+        <location filename="generated_texts.cpp" line="55"/>
         <source>Ergebnisbild extern öffnen</source>
         <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="20"/>
+        <location filename="generated_texts.cpp" line="56"/>
         <source>Bildsequenz exportieren...</source>
         <translation>Bildsequenz exportieren...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="21"/>
+        <location filename="generated_texts.cpp" line="57"/>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Belichtungsreihe erzeugen...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="22"/>
+        <location filename="generated_texts.cpp" line="58"/>
         <source>Undopunkt setzen</source>
         <translation>Undopunkt setzen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="23"/>
+        <location filename="generated_texts.cpp" line="59"/>
         <source>Undopunkt holen</source>
         <translation>Undopunkt holen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="24"/>
+        <location filename="generated_texts.cpp" line="60"/>
         <source>Timeline</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="25"/>
+        <location filename="generated_texts.cpp" line="61"/>
         <source>Bildsequenz Player</source>
         <translation>Bildsequenz Player</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="26"/>
+        <location filename="generated_texts.cpp" line="62"/>
         <source>Panorama Viewer</source>
         <translation>Panorama Viewer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="27"/>
+        <location filename="generated_texts.cpp" line="63"/>
         <source>Compare Window</source>
         <translation>Compare Window</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="28"/>
+        <location filename="generated_texts.cpp" line="64"/>
         <source>Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="29"/>
+        <location filename="generated_texts.cpp" line="65"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="30"/>
+        <location filename="generated_texts.cpp" line="66"/>
         <source>Bildsequenz bearbeiten</source>
         <translation>Bildsequenz bearbeiten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="31"/>
+        <location filename="generated_texts.cpp" line="67"/>
         <source>Gewichtungsmaps bearbeiten</source>
         <translation>Gewichtungsmaps bearbeiten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="32"/>
+        <location filename="generated_texts.cpp" line="68"/>
         <source>Tonemapping/Post-Processing</source>
         <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="33"/>
+        <location filename="generated_texts.cpp" line="69"/>
         <source>RAW-Entwicklung nevko...</source>
         <translation>RAW-Entwicklung nevko...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="34"/>
+        <location filename="generated_texts.cpp" line="70"/>
         <source>Fenster zurücksetzen</source>
         <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="35"/>
+        <location filename="generated_texts.cpp" line="71"/>
         <source>Einstellungen...</source>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="36"/>
+        <location filename="generated_texts.cpp" line="72"/>
         <source>Interface</source>
         <translation>Interface</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="37"/>
+        <location filename="generated_texts.cpp" line="73"/>
         <source>Berechnungseinstellungen</source>
         <translation>Berechnungseinstellungen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="38"/>
+        <location filename="generated_texts.cpp" line="74"/>
         <source>Stapelverarbeitung...</source>
         <translation>Stapelverarbeitung...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="39"/>
+        <location filename="generated_texts.cpp" line="75"/>
         <source>Nevko Arvello Homepage</source>
         <translation>Nevko Arvello Homepage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="40"/>
+        <location filename="generated_texts.cpp" line="76"/>
         <source>Statistik</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="41"/>
+        <location filename="generated_texts.cpp" line="77"/>
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="42"/>
+        <location filename="generated_texts.cpp" line="78"/>
         <source>Updateprüfung</source>
         <translation>Updateprüfung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="43"/>
+        <location filename="generated_texts.cpp" line="79"/>
         <source>Über Nevko Arvello...</source>
         <translation>Über Nevko Arvello...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="44"/>
+        <location filename="generated_texts.cpp" line="80"/>
         <source>Shortcut Window...</source>
         <translation>Shortcut Window...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="45"/>
+        <location filename="generated_texts.cpp" line="81"/>
         <source>Rawformat Window...</source>
         <translation>Rawformat Window...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="46"/>
+        <location filename="generated_texts.cpp" line="82"/>
         <source>Informationsfenster</source>
         <translation>Informationsfenster</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="47"/>
+        <location filename="generated_texts.cpp" line="83"/>
         <source>Exif</source>
         <translation>Exif</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="48"/>
+        <location filename="generated_texts.cpp" line="84"/>
         <source>Histogramm</source>
         <translation>Histogramm</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="49"/>
+        <location filename="generated_texts.cpp" line="85"/>
         <source>Interface ein/ausblenden</source>
         <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="50"/>
+        <location filename="generated_texts.cpp" line="86"/>
         <source>StyleSheet 1</source>
         <translation>StyleSheet 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="51"/>
+        <location filename="generated_texts.cpp" line="87"/>
         <source>StyleSheet 2</source>
         <translation>StyleSheet 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="52"/>
+        <location filename="generated_texts.cpp" line="88"/>
         <source>StyleSheet 3</source>
         <translation>StyleSheet 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="53"/>
+        <location filename="generated_texts.cpp" line="89"/>
         <source>StyleSheet 4</source>
         <translation>StyleSheet 4</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="54"/>
+        <location filename="generated_texts.cpp" line="90"/>
         <source>StyleSheet 5</source>
         <translation>StyleSheet 5</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="55"/>
+        <location filename="generated_texts.cpp" line="91"/>
         <source>StyleSheet 6</source>
         <translation>StyleSheet 6</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="56"/>
+        <location filename="generated_texts.cpp" line="92"/>
         <source>StyleSheet 7</source>
         <translation>StyleSheet 7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="57"/>
+        <location filename="generated_texts.cpp" line="93"/>
         <source>StyleSheet free</source>
         <translation>StyleSheet free</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="58"/>
+        <location filename="generated_texts.cpp" line="94"/>
         <source>Fontsize 1</source>
         <translation>Fontsize 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="59"/>
+        <location filename="generated_texts.cpp" line="95"/>
         <source>Fontsize 2</source>
         <translation>Fontsize 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="60"/>
+        <location filename="generated_texts.cpp" line="96"/>
         <source>Fontsize 3</source>
         <translation>Fontsize 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="63"/>
+        <location filename="generated_texts.cpp" line="99"/>
         <source>Addon Informationen</source>
         <translation>Addon Informationen</translation>
     </message>
@@ -4750,242 +4755,242 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDROperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="64"/>
+        <location filename="generated_texts.cpp" line="100"/>
         <source>Durchschnitt</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="65"/>
+        <location filename="generated_texts.cpp" line="101"/>
         <source>tooltip RZ_calcPixelHDRaverage</source>
         <translation>Mittelt alle Bilder gleich gewichtet.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="66"/>
+        <location filename="generated_texts.cpp" line="102"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="68"/>
+        <location filename="generated_texts.cpp" line="104"/>
         <source>niedrig</source>
         <translation>niedrig</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="69"/>
+        <location filename="generated_texts.cpp" line="105"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="67"/>
+        <location filename="generated_texts.cpp" line="103"/>
         <source>tooltip Focus Radius</source>
         <translation>Größe des Bereichs, in dem die Schärfe jedes Bildes gemessen wird.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="70"/>
+        <location filename="generated_texts.cpp" line="106"/>
         <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
         <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="71"/>
+        <location filename="generated_texts.cpp" line="107"/>
         <source>Halo-Anpassung</source>
         <translation>Halo-Anpassung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="73"/>
+        <location filename="generated_texts.cpp" line="109"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="72"/>
+        <location filename="generated_texts.cpp" line="108"/>
         <source>tooltip Halo Anpassung</source>
         <translation>Anpassung der Säume an Kontrastkanten.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="74"/>
+        <location filename="generated_texts.cpp" line="110"/>
         <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="75"/>
+        <location filename="generated_texts.cpp" line="111"/>
         <source>Entrauschung</source>
         <translation>Entrauschung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="77"/>
+        <location filename="generated_texts.cpp" line="113"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="78"/>
+        <location filename="generated_texts.cpp" line="114"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="76"/>
+        <location filename="generated_texts.cpp" line="112"/>
         <source>tooltip Entrauschung</source>
         <translation>Entrauschen der Gewichtungskarten.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="79"/>
+        <location filename="generated_texts.cpp" line="115"/>
         <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="80"/>
+        <location filename="generated_texts.cpp" line="116"/>
         <source>Kontrastgrenze</source>
         <translation>Kontrastgrenze</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="81"/>
+        <location filename="generated_texts.cpp" line="117"/>
         <source>tooltip Focus Kontrastgrenze</source>
         <translation>Unterhalb dieser Kontrastgrenze werden Bildbereiche gleich gewichtet.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="82"/>
+        <location filename="generated_texts.cpp" line="118"/>
         <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
         <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="83"/>
+        <location filename="generated_texts.cpp" line="119"/>
         <source>Focus Glättung</source>
         <translation>Focus Glättung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="85"/>
+        <location filename="generated_texts.cpp" line="121"/>
         <source>hart</source>
         <translation>hart</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="84"/>
+        <location filename="generated_texts.cpp" line="120"/>
         <source>tooltip Focus Glättung</source>
         <translation>Glättet die Übergänge zwischen den Schärfebereichen der Bilder.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="86"/>
+        <location filename="generated_texts.cpp" line="122"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="87"/>
+        <location filename="generated_texts.cpp" line="123"/>
         <source>Focus Stacking MCE</source>
         <translation>Focus Stacking MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="88"/>
+        <location filename="generated_texts.cpp" line="124"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
         <translation>Schärfe aus dem mittleren Kontrast der Umgebung.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="89"/>
+        <location filename="generated_texts.cpp" line="125"/>
         <source>Halo-Ausgleich</source>
         <translation>Halo-Ausgleich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="91"/>
+        <location filename="generated_texts.cpp" line="127"/>
         <source>fein</source>
         <translation>fein</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="92"/>
+        <location filename="generated_texts.cpp" line="128"/>
         <source>grob</source>
         <translation>grob</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="90"/>
+        <location filename="generated_texts.cpp" line="126"/>
         <source>tooltip Halo Ausgleich</source>
         <translation>Verringert helle und dunkle Säume an Kontrastkanten.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="93"/>
+        <location filename="generated_texts.cpp" line="129"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="94"/>
+        <location filename="generated_texts.cpp" line="130"/>
         <source>Focus Stacking MSE</source>
         <translation>Focus Stacking MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="95"/>
+        <location filename="generated_texts.cpp" line="131"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
         <translation>Schärfe aus der mittleren quadratischen Abweichung der Umgebung.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="96"/>
+        <location filename="generated_texts.cpp" line="132"/>
         <source>Focus Stacking RGB</source>
         <translation>Focus Stacking RGB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="97"/>
+        <location filename="generated_texts.cpp" line="133"/>
         <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
         <translation>Schärfe aus dem Kontrast der drei Farbkanäle.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="98"/>
+        <location filename="generated_texts.cpp" line="134"/>
         <source>Focus Stacking Varianz</source>
         <translation>Focus Stacking Varianz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="99"/>
+        <location filename="generated_texts.cpp" line="135"/>
         <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
         <translation>Schärfe aus der Varianz der Umgebung.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="100"/>
+        <location filename="generated_texts.cpp" line="136"/>
         <source>Focus Stacking Pyramid MCE</source>
         <translation>Focus Stacking Pyramid MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="101"/>
+        <location filename="generated_texts.cpp" line="137"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
         <translation>Mittlerer Kontrast auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="102"/>
+        <location filename="generated_texts.cpp" line="138"/>
         <source>Focus Stacking Pyramid MSE</source>
         <translation>Focus Stacking Pyramid MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="103"/>
+        <location filename="generated_texts.cpp" line="139"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
         <translation>Mittlere quadratische Abweichung auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="104"/>
+        <location filename="generated_texts.cpp" line="140"/>
         <source>Focus Stacking Pyramid RGB</source>
         <translation>Focus Stacking Pyramid RGB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="105"/>
+        <location filename="generated_texts.cpp" line="141"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
         <translation>Farbkontrast auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="106"/>
+        <location filename="generated_texts.cpp" line="142"/>
         <source>Focus Stacking Pyramid VAR</source>
         <translation>Focus Stacking Pyramid VAR</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="107"/>
+        <location filename="generated_texts.cpp" line="143"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
         <translation>Varianz auf mehreren Bildgrößen.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="108"/>
+        <location filename="generated_texts.cpp" line="144"/>
         <source>Focus Stacking Lin</source>
         <translation>Focus Stacking Lin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="109"/>
+        <location filename="generated_texts.cpp" line="145"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
         <translation>Schärfe aus linearen Helligkeitsunterschieden.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="110"/>
+        <location filename="generated_texts.cpp" line="146"/>
         <source>Focus Stacking Lum</source>
         <translation>Focus Stacking Lum</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="111"/>
+        <location filename="generated_texts.cpp" line="147"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
         <translation>Schärfe aus der Helligkeit allein.</translation>
     </message>
@@ -7032,12 +7037,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Profil auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
         <source>Keine Profile vorhanden</source>
         <translation>Keine Profile vorhanden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
     </message>
@@ -7102,14 +7107,64 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Hebt den Kontrast der Details automatisch an.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Kein Filmtyp: setzt die Auswahl zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Zeigt das Bild mit jedem Filmtyp nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
+        <source>Tooltip Filmtyp</source>
+        <translation>Der Filmtyp, dessen Charakter das Bild erhält.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Eingedrückt: der Filmtyp wirkt vor den Filtern, sonst danach.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Eingedrückt: der Filmtyp wirkt nach den Filtern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
         <source>stark</source>
         <translation>stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Wie stark der Filmtyp wirkt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Die Körnung des Filmtyps.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
@@ -7127,16 +7182,98 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Stellt die Farbsättigung automatisch ein.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
         <source>hoch</source>
         <translation>hoch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Wie stark die Tonung wirkt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Die Sättigung der Tonungsfarben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Der Farbton der Tonung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das fertige Bild mit einer Farbe und ihrer Gegenfarbe.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Schaltet die Farbtonung ab.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 1</source>
+        <translation>Tonung des ganzen Tonwertbereichs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 2</source>
+        <translation>Tonung der Schatten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 3</source>
+        <translation>Tonung der Lichter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 4</source>
+        <translation>Tonung der Mitteltöne.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 5</source>
+        <translation>Zweifarbige Tonung: Gegenfarbe in den Schatten, Farbe in den Lichtern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 6</source>
+        <translation>Zweifarbige Tonung mit steilem Übergang.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 7</source>
+        <translation>Zweifarbige Tonung mit gleichmäßigem Übergang.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 8</source>
+        <translation>Gegenfarbe an beiden Enden, Farbe in den Mitteltönen.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
@@ -7264,6 +7401,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Schaltet alle fünf Optimierungen ab.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
         <source>Deckkraft</source>
         <translation>Deckkraft</translation>
@@ -7349,59 +7487,515 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Informations-Assistent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
+        <source>inaktiv</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
+        <source>Bildmittelwert</source>
+        <translation>Bildmittelwert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
+        <source>Supersampling</source>
+        <translation>Supersampling</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Supersampling Konturenschutz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
         <source>intelligenter Farbraum (SCA)</source>
         <translation>intelligenter Farbraum (SCA)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Wie Rot, Grün und Blau in die Helligkeit eingehen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Gewichtung der Farben für die Helligkeit: fest, aus dem Bild oder je Bildpunkt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Zeigt die Farbgewichtung an oder blendet sie aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Ohne Farbfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
         <source>Grauwandlung</source>
         <translation>Grauwandlung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Kein Farbfilter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Der Farbton des Filters.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Die Stärke des Filters.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
         <source>Filmtyp</source>
         <translation>Filmtyp</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>Lichtwirkung</source>
         <translation>Lichtwirkung</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft das Tonemapping wirkt und wie es Details schützt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tonemapping einmal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tonemapping mit einem weiteren Durchgang.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tonemapping mit zwei weiteren Durchgängen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Wie stark das Tonemapping Kanten und Details schützt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>Struktur-Assistent</source>
         <translation>Struktur-Assistent</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Beschreibt das Bild durch einen Motivtyp und seine Bildklassen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Zeigt die erkannten Bildklassen an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Klassen auf 0 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Klassen auf 100 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
+        <source>tooltip Struktur Slider</source>
+        <translation>Der Anteil dieser Bildklasse.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Wie weich die Klassen ineinander übergehen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>Farbtonungen</source>
         <translation>Farbtonungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>Filmkorn</source>
         <translation>Filmkorn</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Legt natürliches oder fraktales Filmkorn über das fertige Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Wählt ein anderes Muster desselben Korns.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Setzt das natürliche Filmkorn zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natürliches Filmkorn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Schaltet das natürliche Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Die Form des Korns.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Die Stärke des Korns wie eine Filmempfindlichkeit.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Die Größe der Körner.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn nur in den Lichtern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn nur in den Schatten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Setzt das fraktale Filmkorn zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Schaltet das fraktale Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Die Stärke des fraktalen Korns.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Wie viele Ebenen das fraktale Korn bilden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
         <source>lokale Anpassungen</source>
         <translation>lokale Anpassungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Kratzer/Sensorverunreinigungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
         <source>Web-Animationen</source>
         <translation>Web-Animationen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="7"/>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Kein Motivtyp.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="8"/>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landschaft.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="9"/>
+        <source>organisch</source>
+        <translation>organisch</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="10"/>
+        <source>blauer Himmel</source>
+        <translation>blauer Himmel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="11"/>
+        <source>Wolken/Nebel</source>
+        <translation>Wolken/Nebel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="12"/>
+        <source>andere</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="13"/>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Altstadt.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="14"/>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="15"/>
+        <source>Holz/Steine</source>
+        <translation>Holz/Steine</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="16"/>
+        <source>Beton/Wolken</source>
+        <translation>Beton/Wolken</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="17"/>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strand.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="18"/>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="19"/>
+        <source>Wasser/Himmel</source>
+        <translation>Wasser/Himmel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="20"/>
+        <source>Wolken/Gischt</source>
+        <translation>Wolken/Gischt</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="21"/>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Blumen.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="22"/>
+        <source>Blüten</source>
+        <translation>Blüten</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="23"/>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Wald.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="24"/>
+        <source>grünes Laub</source>
+        <translation>grünes Laub</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="25"/>
+        <source>Herbstlaub</source>
+        <translation>Herbstlaub</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="26"/>
+        <source>Himmel/Wolken</source>
+        <translation>Himmel/Wolken</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="27"/>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Wüste.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="28"/>
+        <source>Sand/Steine</source>
+        <translation>Sand/Steine</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="29"/>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Schneebedeckte Berge.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="30"/>
+        <source>Schnee/Wolken</source>
+        <translation>Schnee/Wolken</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="31"/>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Schärfe.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="32"/>
+        <source>hohe Schärfe</source>
+        <translation>hohe Schärfe</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="33"/>
+        <source>mittlere Schärfe</source>
+        <translation>mittlere Schärfe</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="34"/>
+        <source>geringe Schärfe</source>
+        <translation>geringe Schärfe</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="35"/>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Helligkeit.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="36"/>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="37"/>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="38"/>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="39"/>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Farbe.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="40"/>
+        <source>kräftige Farbe</source>
+        <translation>kräftige Farbe</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="41"/>
+        <source>normale Farbe</source>
+        <translation>normale Farbe</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="42"/>
+        <source>gringe Farbe</source>
+        <translation>gringe Farbe</translation>
     </message>
 </context>
 <context>
@@ -9640,2437 +10234,2437 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>PPOperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="112"/>
+        <location filename="generated_texts.cpp" line="148"/>
         <source>Tonemapping Fattal</source>
         <translation>Tonemapping Fattal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="137"/>
+        <location filename="generated_texts.cpp" line="173"/>
         <source>Maske entfernen</source>
         <translation>Maske entfernen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="139"/>
+        <location filename="generated_texts.cpp" line="175"/>
         <source>Maske - Details</source>
         <translation>Maske - Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="158"/>
+        <location filename="generated_texts.cpp" line="194"/>
         <source>Maske - Luminanz</source>
         <translation>Maske - Luminanz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="162"/>
+        <location filename="generated_texts.cpp" line="198"/>
         <source>Maske - Sättigung</source>
         <translation>Maske - Sättigung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="166"/>
+        <location filename="generated_texts.cpp" line="202"/>
         <source>Maske - Farbton</source>
         <translation>Maske - Farbton</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="174"/>
+        <location filename="generated_texts.cpp" line="210"/>
         <source>Maske - Lichter</source>
         <translation>Maske - Lichter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="178"/>
+        <location filename="generated_texts.cpp" line="214"/>
         <source>Maske - Schatten</source>
         <translation>Maske - Schatten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="182"/>
+        <location filename="generated_texts.cpp" line="218"/>
         <source>Maske - MinMax</source>
         <translation>Maske - MinMax</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="188"/>
+        <location filename="generated_texts.cpp" line="224"/>
         <source>Maske - Gradation</source>
         <translation>Maske - Gradation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="191"/>
+        <location filename="generated_texts.cpp" line="227"/>
         <source>Entrauschen Farbwolken</source>
         <translation>Entrauschen Farbwolken</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="198"/>
+        <location filename="generated_texts.cpp" line="234"/>
         <source>Entrauschen (Banding)</source>
         <translation>Entrauschen (Banding)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="203"/>
+        <location filename="generated_texts.cpp" line="239"/>
         <source>Kantenverstärker</source>
         <translation>Kantenverstärker</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="209"/>
+        <location filename="generated_texts.cpp" line="245"/>
         <source>Schärfen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="212"/>
+        <location filename="generated_texts.cpp" line="248"/>
         <source>Schärfen Luminance (HD)</source>
         <translation>Schärfen Luminance (HD)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="216"/>
+        <location filename="generated_texts.cpp" line="252"/>
         <source>Himmel entrauschen</source>
         <translation>Himmel entrauschen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="223"/>
+        <location filename="generated_texts.cpp" line="259"/>
         <source>Entrauschen (Min-Max)</source>
         <translation>Entrauschen (Min-Max)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="227"/>
+        <location filename="generated_texts.cpp" line="263"/>
         <source>Horizont ausrichten</source>
         <translation>Horizont ausrichten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="239"/>
+        <location filename="generated_texts.cpp" line="275"/>
         <source>Drehung</source>
         <translation>Drehung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="245"/>
+        <location filename="generated_texts.cpp" line="281"/>
         <source>Motiv verkleinern</source>
         <translation>Motiv verkleinern</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="248"/>
+        <location filename="generated_texts.cpp" line="284"/>
         <source>Linsenkorrektur</source>
         <translation>Linsenkorrektur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="255"/>
+        <location filename="generated_texts.cpp" line="291"/>
         <source>Normalisieren</source>
         <translation>Normalisieren</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="259"/>
+        <location filename="generated_texts.cpp" line="295"/>
         <source>Nebel reduzieren</source>
         <translation>Nebel reduzieren</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="262"/>
+        <location filename="generated_texts.cpp" line="298"/>
         <source>Spitzlichter wiederherstellen</source>
         <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="270"/>
+        <location filename="generated_texts.cpp" line="306"/>
         <source>Weißkorrektur</source>
         <translation>Weißkorrektur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="287"/>
+        <location filename="generated_texts.cpp" line="323"/>
         <source>Helligkeitsverlauf</source>
         <translation>Helligkeitsverlauf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="294"/>
+        <location filename="generated_texts.cpp" line="330"/>
         <source>Weiche Details</source>
         <translation>Weiche Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="298"/>
+        <location filename="generated_texts.cpp" line="334"/>
         <source>Randlicht-Verteilung</source>
         <translation>Randlicht-Verteilung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="308"/>
+        <location filename="generated_texts.cpp" line="344"/>
         <source>Dynamische Helligkeit</source>
         <translation>Dynamische Helligkeit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="313"/>
+        <location filename="generated_texts.cpp" line="349"/>
         <source>automatischer Schwarz/Weißpunkt</source>
         <translation>automatischer Schwarz/Weißpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="315"/>
+        <location filename="generated_texts.cpp" line="351"/>
         <source>gewogener Schwarz/Weißpunkt</source>
         <translation>gewogener Schwarz/Weißpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="319"/>
+        <location filename="generated_texts.cpp" line="355"/>
         <source>Helligkeit Kontrast Gamma</source>
         <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="325"/>
+        <location filename="generated_texts.cpp" line="361"/>
         <source>Licht/Schatten anpassen</source>
         <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="340"/>
+        <location filename="generated_texts.cpp" line="376"/>
         <source>manueller Schwarz/Weißpunkt</source>
         <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="344"/>
+        <location filename="generated_texts.cpp" line="380"/>
         <source>Vignettierung</source>
         <translation>Vignettierung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="352"/>
+        <location filename="generated_texts.cpp" line="388"/>
         <source>Gradationskurve</source>
         <translation>Gradationskurve</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="355"/>
+        <location filename="generated_texts.cpp" line="391"/>
         <source>Graustufenumwandlung</source>
         <translation>Graustufenumwandlung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="373"/>
+        <location filename="generated_texts.cpp" line="409"/>
         <source>Körnung hinzufügen</source>
         <translation>Körnung hinzufügen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="377"/>
+        <location filename="generated_texts.cpp" line="413"/>
         <source>Veiling Glare</source>
         <translation>Veiling Glare</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="380"/>
+        <location filename="generated_texts.cpp" line="416"/>
         <source>Local Contrast</source>
         <translation>Local Contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="382"/>
+        <location filename="generated_texts.cpp" line="418"/>
         <source>Weicher Kontrast</source>
         <translation>Weicher Kontrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="384"/>
+        <location filename="generated_texts.cpp" line="420"/>
         <source>Normalisieren (RGB)</source>
         <translation>Normalisieren (RGB)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="398"/>
+        <location filename="generated_texts.cpp" line="434"/>
         <source>Farbdynamik</source>
         <translation>Farbdynamik</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="403"/>
+        <location filename="generated_texts.cpp" line="439"/>
         <source>Farbfilter</source>
         <translation>Farbfilter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="414"/>
+        <location filename="generated_texts.cpp" line="450"/>
         <source>chromatische Aberrationen korrigieren</source>
         <translation>chromatische Aberrationen korrigieren</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="418"/>
+        <location filename="generated_texts.cpp" line="454"/>
         <source>Farbleuchtkraft</source>
         <translation>Farbleuchtkraft</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="421"/>
+        <location filename="generated_texts.cpp" line="457"/>
         <source>Farbton hinzumischen</source>
         <translation>Farbton hinzumischen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="423"/>
+        <location filename="generated_texts.cpp" line="459"/>
         <source>Farbtemperatur</source>
         <translation>Farbtemperatur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="430"/>
+        <location filename="generated_texts.cpp" line="466"/>
         <source>Farbtöne belichten</source>
         <translation>Farbtöne belichten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="442"/>
+        <location filename="generated_texts.cpp" line="478"/>
         <source>Licht/Schatten färben</source>
         <translation>Licht/Schatten färben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="448"/>
+        <location filename="generated_texts.cpp" line="484"/>
         <source>Negativ</source>
         <translation>Negativ</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="450"/>
+        <location filename="generated_texts.cpp" line="486"/>
         <source>manueller Weißabgleich</source>
         <translation>manueller Weißabgleich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="454"/>
+        <location filename="generated_texts.cpp" line="490"/>
         <source>Farbbalance</source>
         <translation>Farbbalance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="465"/>
+        <location filename="generated_texts.cpp" line="501"/>
         <source>Sepia Tönung</source>
         <translation>Sepia Tönung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="467"/>
+        <location filename="generated_texts.cpp" line="503"/>
         <source>Farbpalette</source>
         <translation>Farbpalette</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="482"/>
+        <location filename="generated_texts.cpp" line="518"/>
         <source>Farbverlauf</source>
         <translation>Farbverlauf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="489"/>
+        <location filename="generated_texts.cpp" line="525"/>
         <source>Color Contrast</source>
         <translation>Color Contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="491"/>
+        <location filename="generated_texts.cpp" line="527"/>
         <source>Neon Leuchten</source>
         <translation>Neon Leuchten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="498"/>
+        <location filename="generated_texts.cpp" line="534"/>
         <source>Bildleuchten</source>
         <translation>Bildleuchten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="503"/>
+        <location filename="generated_texts.cpp" line="539"/>
         <source>kantenerhaltende Weichzeichnung</source>
         <translation>kantenerhaltende Weichzeichnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="506"/>
+        <location filename="generated_texts.cpp" line="542"/>
         <source>Gauss-Weichzeichnung</source>
         <translation>Gauss-Weichzeichnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="508"/>
+        <location filename="generated_texts.cpp" line="544"/>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="511"/>
+        <location filename="generated_texts.cpp" line="547"/>
         <source>Farbton Weichzeichnung</source>
         <translation>Farbton Weichzeichnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="513"/>
+        <location filename="generated_texts.cpp" line="549"/>
         <source>Warp</source>
         <translation>Warp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="522"/>
+        <location filename="generated_texts.cpp" line="558"/>
         <source>Intensives Leuchten</source>
         <translation>Intensives Leuchten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="525"/>
+        <location filename="generated_texts.cpp" line="561"/>
         <source>Rahmen</source>
         <translation>Rahmen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="534"/>
+        <location filename="generated_texts.cpp" line="570"/>
         <source>3D-Anaglyph</source>
         <translation>3D-Anaglyph</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="547"/>
+        <location filename="generated_texts.cpp" line="583"/>
         <source>3D-Brennweite/Drehung</source>
         <translation>3D-Brennweite/Drehung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="553"/>
+        <location filename="generated_texts.cpp" line="589"/>
         <source>3D-Licht</source>
         <translation>3D-Licht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="563"/>
+        <location filename="generated_texts.cpp" line="599"/>
         <source>3D-Tiefennebel</source>
         <translation>3D-Tiefennebel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="568"/>
+        <location filename="generated_texts.cpp" line="604"/>
         <source>3D-Rotation</source>
         <translation>3D-Rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="584"/>
+        <location filename="generated_texts.cpp" line="620"/>
         <source>3D-DepthOfField</source>
         <translation>3D-DepthOfField</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="114"/>
+        <location filename="generated_texts.cpp" line="150"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="116"/>
+        <location filename="generated_texts.cpp" line="152"/>
         <source>klein</source>
         <translation>klein</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="117"/>
+        <location filename="generated_texts.cpp" line="153"/>
         <source>groß</source>
         <translation>groß</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="118"/>
+        <location filename="generated_texts.cpp" line="154"/>
         <source>Intensität</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="120"/>
+        <location filename="generated_texts.cpp" line="156"/>
         <source>niedrig</source>
         <translation>niedrig</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="121"/>
+        <location filename="generated_texts.cpp" line="157"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="123"/>
+        <location filename="generated_texts.cpp" line="159"/>
         <source>Lichtkompression</source>
         <translation>Lichtkompression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="125"/>
+        <location filename="generated_texts.cpp" line="161"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="126"/>
+        <location filename="generated_texts.cpp" line="162"/>
         <source>stark</source>
         <translation>stark</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="128"/>
+        <location filename="generated_texts.cpp" line="164"/>
         <source>Makrodetail</source>
         <translation>Makrodetail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="131"/>
+        <location filename="generated_texts.cpp" line="167"/>
         <source>Mikrodetail</source>
         <translation>Mikrodetail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="133"/>
+        <location filename="generated_texts.cpp" line="169"/>
         <source>Maskierung</source>
         <translation>Maskierung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="141"/>
+        <location filename="generated_texts.cpp" line="177"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="143"/>
+        <location filename="generated_texts.cpp" line="179"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="144"/>
+        <location filename="generated_texts.cpp" line="180"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="146"/>
+        <location filename="generated_texts.cpp" line="182"/>
         <source>Maske glätten</source>
         <translation>Maske glätten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="148"/>
+        <location filename="generated_texts.cpp" line="184"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="149"/>
+        <location filename="generated_texts.cpp" line="185"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="150"/>
+        <location filename="generated_texts.cpp" line="186"/>
         <source>Luminanz addieren</source>
         <translation>Luminanz addieren</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="153"/>
+        <location filename="generated_texts.cpp" line="189"/>
         <source>Maske invertieren</source>
         <translation>Maske invertieren</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="155"/>
+        <location filename="generated_texts.cpp" line="191"/>
         <source>Maske anzeigen</source>
         <translation>Maske anzeigen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="157"/>
+        <location filename="generated_texts.cpp" line="193"/>
         <source>100</source>
         <translation>100</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="160"/>
+        <location filename="generated_texts.cpp" line="196"/>
         <source>Luminanz</source>
         <translation>Luminanz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="164"/>
+        <location filename="generated_texts.cpp" line="200"/>
         <source>Sättigung</source>
         <translation>Sättigung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="168"/>
+        <location filename="generated_texts.cpp" line="204"/>
         <source>Toleranz</source>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="170"/>
+        <location filename="generated_texts.cpp" line="206"/>
         <source>scharf</source>
         <translation>scharf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="171"/>
+        <location filename="generated_texts.cpp" line="207"/>
         <source>weich</source>
         <translation>weich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="172"/>
+        <location filename="generated_texts.cpp" line="208"/>
         <source>Farbton</source>
         <translation>Farbton</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="176"/>
+        <location filename="generated_texts.cpp" line="212"/>
         <source>Lichter</source>
         <translation>Lichter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="180"/>
+        <location filename="generated_texts.cpp" line="216"/>
         <source>Schatten</source>
         <translation>Schatten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="184"/>
+        <location filename="generated_texts.cpp" line="220"/>
         <source>Schwarzpunkt</source>
         <translation>Schwarzpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="186"/>
+        <location filename="generated_texts.cpp" line="222"/>
         <source>Weißpunkt</source>
         <translation>Weißpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="194"/>
+        <location filename="generated_texts.cpp" line="230"/>
         <source>Stärke</source>
         <translation>Stärke</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="196"/>
+        <location filename="generated_texts.cpp" line="232"/>
         <source>schwach</source>
         <translation>schwach</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="214"/>
+        <location filename="generated_texts.cpp" line="250"/>
         <source>Qualität</source>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="219"/>
+        <location filename="generated_texts.cpp" line="255"/>
         <source>Schärfe</source>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="221"/>
+        <location filename="generated_texts.cpp" line="257"/>
         <source>Himmelfarbe</source>
         <translation>Himmelfarbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="229"/>
+        <location filename="generated_texts.cpp" line="265"/>
         <source>Bogenminuten</source>
         <translation>Bogenminuten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="231"/>
+        <location filename="generated_texts.cpp" line="267"/>
         <source>links</source>
         <translation>links</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="232"/>
+        <location filename="generated_texts.cpp" line="268"/>
         <source>rechts</source>
         <translation>rechts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="233"/>
+        <location filename="generated_texts.cpp" line="269"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="235"/>
+        <location filename="generated_texts.cpp" line="271"/>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="236"/>
+        <location filename="generated_texts.cpp" line="272"/>
         <source>2-fach</source>
         <translation>2-fach</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="237"/>
+        <location filename="generated_texts.cpp" line="273"/>
         <source>Zentrum</source>
         <translation>Zentrum</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="241"/>
+        <location filename="generated_texts.cpp" line="277"/>
         <source>Winkel</source>
         <translation>Winkel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="243"/>
+        <location filename="generated_texts.cpp" line="279"/>
         <source>Twist</source>
         <translation>Twist</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="247"/>
+        <location filename="generated_texts.cpp" line="283"/>
         <source>halbiert</source>
         <translation>halbiert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="251"/>
+        <location filename="generated_texts.cpp" line="287"/>
         <source>Tonne</source>
         <translation>Tonne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="252"/>
+        <location filename="generated_texts.cpp" line="288"/>
         <source>Kissen</source>
         <translation>Kissen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="253"/>
+        <location filename="generated_texts.cpp" line="289"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="264"/>
+        <location filename="generated_texts.cpp" line="300"/>
         <source>Glättung</source>
         <translation>Glättung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="266"/>
+        <location filename="generated_texts.cpp" line="302"/>
         <source>hart</source>
         <translation>hart</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="267"/>
+        <location filename="generated_texts.cpp" line="303"/>
         <source>Kontrast</source>
         <translation>Kontrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="269"/>
+        <location filename="generated_texts.cpp" line="305"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="272"/>
+        <location filename="generated_texts.cpp" line="308"/>
         <source>Weiß</source>
         <translation>Weiß</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="274"/>
+        <location filename="generated_texts.cpp" line="310"/>
         <source>dunkel</source>
         <translation>dunkel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="275"/>
+        <location filename="generated_texts.cpp" line="311"/>
         <source>hell</source>
         <translation>hell</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="276"/>
+        <location filename="generated_texts.cpp" line="312"/>
         <source>Cyan</source>
         <translation>Cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="279"/>
+        <location filename="generated_texts.cpp" line="315"/>
         <source>Magenta</source>
         <translation>Magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="282"/>
+        <location filename="generated_texts.cpp" line="318"/>
         <source>Gelb</source>
         <translation>Gelb</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="285"/>
+        <location filename="generated_texts.cpp" line="321"/>
         <source>Schwarz</source>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="289"/>
+        <location filename="generated_texts.cpp" line="325"/>
         <source>Helligkeit</source>
         <translation>Helligkeit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="291"/>
+        <location filename="generated_texts.cpp" line="327"/>
         <source>Weichheit</source>
         <translation>Weichheit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="300"/>
+        <location filename="generated_texts.cpp" line="336"/>
         <source>Links</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="302"/>
+        <location filename="generated_texts.cpp" line="338"/>
         <source>Rechts</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="304"/>
+        <location filename="generated_texts.cpp" line="340"/>
         <source>Oben</source>
         <translation>Oben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="306"/>
+        <location filename="generated_texts.cpp" line="342"/>
         <source>Unten</source>
         <translation>Unten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="311"/>
+        <location filename="generated_texts.cpp" line="347"/>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="317"/>
+        <location filename="generated_texts.cpp" line="353"/>
         <source>Spreizung</source>
         <translation>Spreizung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="321"/>
+        <location filename="generated_texts.cpp" line="357"/>
         <source>Gamma Korrektur</source>
         <translation>Gamma Korrektur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="323"/>
+        <location filename="generated_texts.cpp" line="359"/>
         <source>geringer</source>
         <translation>geringer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="324"/>
+        <location filename="generated_texts.cpp" line="360"/>
         <source>stärker</source>
         <translation>stärker</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="327"/>
+        <location filename="generated_texts.cpp" line="363"/>
         <source>Lichter abschneiden</source>
         <translation>Lichter abschneiden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="329"/>
+        <location filename="generated_texts.cpp" line="365"/>
         <source>50% grau</source>
         <translation>50% grau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="330"/>
+        <location filename="generated_texts.cpp" line="366"/>
         <source>weiß</source>
         <translation>weiß</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="331"/>
+        <location filename="generated_texts.cpp" line="367"/>
         <source>Schatten abschneiden</source>
         <translation>Schatten abschneiden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="333"/>
+        <location filename="generated_texts.cpp" line="369"/>
         <source>schwarz</source>
         <translation>schwarz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="334"/>
+        <location filename="generated_texts.cpp" line="370"/>
         <source>Lichter anpassen</source>
         <translation>Lichter anpassen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="336"/>
+        <location filename="generated_texts.cpp" line="372"/>
         <source>dunkler</source>
         <translation>dunkler</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="337"/>
+        <location filename="generated_texts.cpp" line="373"/>
         <source>heller</source>
         <translation>heller</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="338"/>
+        <location filename="generated_texts.cpp" line="374"/>
         <source>Schatten anpassen</source>
         <translation>Schatten anpassen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="347"/>
+        <location filename="generated_texts.cpp" line="383"/>
         <source>Seitenverhältnis</source>
         <translation>Seitenverhältnis</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="349"/>
+        <location filename="generated_texts.cpp" line="385"/>
         <source>Kreis</source>
         <translation>Kreis</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="350"/>
+        <location filename="generated_texts.cpp" line="386"/>
         <source>Motiv</source>
         <translation>Motiv</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="357"/>
+        <location filename="generated_texts.cpp" line="393"/>
         <source>Rotanteil</source>
         <translation>Rotanteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="360"/>
+        <location filename="generated_texts.cpp" line="396"/>
         <source>Gelbanteil</source>
         <translation>Gelbanteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="362"/>
+        <location filename="generated_texts.cpp" line="398"/>
         <source>Grünanteil</source>
         <translation>Grünanteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="365"/>
+        <location filename="generated_texts.cpp" line="401"/>
         <source>Cyananteil</source>
         <translation>Cyananteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="367"/>
+        <location filename="generated_texts.cpp" line="403"/>
         <source>Blauanteil</source>
         <translation>Blauanteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="370"/>
+        <location filename="generated_texts.cpp" line="406"/>
         <source>Violettanteil</source>
         <translation>Violettanteil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="375"/>
+        <location filename="generated_texts.cpp" line="411"/>
         <source>Körnung</source>
         <translation>Körnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="386"/>
+        <location filename="generated_texts.cpp" line="422"/>
         <source>Schatten rot</source>
         <translation>Schatten rot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="388"/>
+        <location filename="generated_texts.cpp" line="424"/>
         <source>Lichter rot</source>
         <translation>Lichter rot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="390"/>
+        <location filename="generated_texts.cpp" line="426"/>
         <source>Schatten grün</source>
         <translation>Schatten grün</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="392"/>
+        <location filename="generated_texts.cpp" line="428"/>
         <source>Lichter grün</source>
         <translation>Lichter grün</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="394"/>
+        <location filename="generated_texts.cpp" line="430"/>
         <source>Schatten blau</source>
         <translation>Schatten blau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="396"/>
+        <location filename="generated_texts.cpp" line="432"/>
         <source>Lichter blau</source>
         <translation>Lichter blau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="400"/>
+        <location filename="generated_texts.cpp" line="436"/>
         <source>Dynamik</source>
         <translation>Dynamik</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="406"/>
+        <location filename="generated_texts.cpp" line="442"/>
         <source>links drehen</source>
         <translation>links drehen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="407"/>
+        <location filename="generated_texts.cpp" line="443"/>
         <source>rechts drehen</source>
         <translation>rechts drehen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="410"/>
+        <location filename="generated_texts.cpp" line="446"/>
         <source>Entfärbung</source>
         <translation>Entfärbung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="412"/>
+        <location filename="generated_texts.cpp" line="448"/>
         <source>farbig</source>
         <translation>farbig</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="413"/>
+        <location filename="generated_texts.cpp" line="449"/>
         <source>farblos</source>
         <translation>farblos</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="425"/>
+        <location filename="generated_texts.cpp" line="461"/>
         <source>Temperatur</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="427"/>
+        <location filename="generated_texts.cpp" line="463"/>
         <source>kalt</source>
         <translation>kalt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="428"/>
+        <location filename="generated_texts.cpp" line="464"/>
         <source>warm</source>
         <translation>warm</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="432"/>
+        <location filename="generated_texts.cpp" line="468"/>
         <source>Rot</source>
         <translation>Rot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="435"/>
+        <location filename="generated_texts.cpp" line="471"/>
         <source>Grün</source>
         <translation>Grün</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="438"/>
+        <location filename="generated_texts.cpp" line="474"/>
         <source>Blau</source>
         <translation>Blau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="440"/>
+        <location filename="generated_texts.cpp" line="476"/>
         <source>Violett</source>
         <translation>Violett</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="444"/>
+        <location filename="generated_texts.cpp" line="480"/>
         <source>Lichter färben</source>
         <translation>Lichter färben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="446"/>
+        <location filename="generated_texts.cpp" line="482"/>
         <source>Schatten färben</source>
         <translation>Schatten färben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="452"/>
+        <location filename="generated_texts.cpp" line="488"/>
         <source>Farbe</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="456"/>
+        <location filename="generated_texts.cpp" line="492"/>
         <source>Cyan-Rot</source>
         <translation>Cyan-Rot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="459"/>
+        <location filename="generated_texts.cpp" line="495"/>
         <source>Magenta-Grün</source>
         <translation>Magenta-Grün</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="462"/>
+        <location filename="generated_texts.cpp" line="498"/>
         <source>Gelb-Blau</source>
         <translation>Gelb-Blau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="469"/>
+        <location filename="generated_texts.cpp" line="505"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="472"/>
+        <location filename="generated_texts.cpp" line="508"/>
         <source>Himmelblau</source>
         <translation>Himmelblau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="475"/>
+        <location filename="generated_texts.cpp" line="511"/>
         <source>Königsblau</source>
         <translation>Königsblau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="478"/>
+        <location filename="generated_texts.cpp" line="514"/>
         <source>Lila</source>
         <translation>Lila</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="484"/>
+        <location filename="generated_texts.cpp" line="520"/>
         <source>Breite</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="486"/>
+        <location filename="generated_texts.cpp" line="522"/>
         <source>schmal</source>
         <translation>schmal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="487"/>
+        <location filename="generated_texts.cpp" line="523"/>
         <source>breit</source>
         <translation>breit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="495"/>
+        <location filename="generated_texts.cpp" line="531"/>
         <source>Abdunkeln</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="515"/>
+        <location filename="generated_texts.cpp" line="551"/>
         <source>Länge</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="517"/>
+        <location filename="generated_texts.cpp" line="553"/>
         <source>kurz</source>
         <translation>kurz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="518"/>
+        <location filename="generated_texts.cpp" line="554"/>
         <source>lang</source>
         <translation>lang</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="519"/>
+        <location filename="generated_texts.cpp" line="555"/>
         <source>Leuchten</source>
         <translation>Leuchten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="527"/>
+        <location filename="generated_texts.cpp" line="563"/>
         <source>Rundung</source>
         <translation>Rundung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="529"/>
+        <location filename="generated_texts.cpp" line="565"/>
         <source>eckig</source>
         <translation>eckig</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="530"/>
+        <location filename="generated_texts.cpp" line="566"/>
         <source>rund</source>
         <translation>rund</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="532"/>
+        <location filename="generated_texts.cpp" line="568"/>
         <source>Randfarbe</source>
         <translation>Randfarbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="537"/>
+        <location filename="generated_texts.cpp" line="573"/>
         <source>Fokuspunkt</source>
         <translation>Fokuspunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="539"/>
+        <location filename="generated_texts.cpp" line="575"/>
         <source>vorn</source>
         <translation>vorn</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="540"/>
+        <location filename="generated_texts.cpp" line="576"/>
         <source>hinten</source>
         <translation>hinten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="541"/>
+        <location filename="generated_texts.cpp" line="577"/>
         <source>Halbton</source>
         <translation>Halbton</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="543"/>
+        <location filename="generated_texts.cpp" line="579"/>
         <source>aus</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="544"/>
+        <location filename="generated_texts.cpp" line="580"/>
         <source>Graustufen</source>
         <translation>Graustufen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="546"/>
+        <location filename="generated_texts.cpp" line="582"/>
         <source>grau</source>
         <translation>grau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="549"/>
+        <location filename="generated_texts.cpp" line="585"/>
         <source>Brennweite</source>
         <translation>Brennweite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="551"/>
+        <location filename="generated_texts.cpp" line="587"/>
         <source>Drehpunkt</source>
         <translation>Drehpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="556"/>
+        <location filename="generated_texts.cpp" line="592"/>
         <source>Tiefe</source>
         <translation>Tiefe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="558"/>
+        <location filename="generated_texts.cpp" line="594"/>
         <source>Glanzlicht</source>
         <translation>Glanzlicht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="561"/>
+        <location filename="generated_texts.cpp" line="597"/>
         <source>Lichtfarbe</source>
         <translation>Lichtfarbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="566"/>
+        <location filename="generated_texts.cpp" line="602"/>
         <source>Nebelfarbe</source>
         <translation>Nebelfarbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="570"/>
+        <location filename="generated_texts.cpp" line="606"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="572"/>
+        <location filename="generated_texts.cpp" line="608"/>
         <source>Vertikal</source>
         <translation>Vertikal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="574"/>
+        <location filename="generated_texts.cpp" line="610"/>
         <source>Perspektive</source>
         <translation>Perspektive</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="577"/>
+        <location filename="generated_texts.cpp" line="613"/>
         <source>Anaglyph</source>
         <translation>Anaglyph</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="579"/>
+        <location filename="generated_texts.cpp" line="615"/>
         <source>an</source>
         <translation>an</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="580"/>
+        <location filename="generated_texts.cpp" line="616"/>
         <source>Typus</source>
         <translation>Typus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="582"/>
+        <location filename="generated_texts.cpp" line="618"/>
         <source>Beleuchtung</source>
         <translation>Beleuchtung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="586"/>
+        <location filename="generated_texts.cpp" line="622"/>
         <source>Typ</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="588"/>
+        <location filename="generated_texts.cpp" line="624"/>
         <source>idx1</source>
         <translation>idx1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="589"/>
+        <location filename="generated_texts.cpp" line="625"/>
         <source>idx7</source>
         <translation>idx7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="590"/>
+        <location filename="generated_texts.cpp" line="626"/>
         <source>Bereich</source>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="592"/>
+        <location filename="generated_texts.cpp" line="628"/>
         <source>Unschärfe</source>
         <translation>Unschärfe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="597"/>
+        <location filename="generated_texts.cpp" line="633"/>
         <source>Präzision</source>
         <translation>Präzision</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="115"/>
+        <location filename="generated_texts.cpp" line="151"/>
         <source>tooltip TM Radius</source>
         <translation>Größe der Umgebung, aus der der lokale Kontrast berechnet wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="119"/>
+        <location filename="generated_texts.cpp" line="155"/>
         <source>tooltip TM Intensität</source>
         <translation>Stärke der Dynamikkompression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="122"/>
+        <location filename="generated_texts.cpp" line="158"/>
         <source>stop:0 #0f0f0f, stop:1 #efefef</source>
         <translation>stop:0 #0f0f0f, stop:1 #efefef</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="124"/>
+        <location filename="generated_texts.cpp" line="160"/>
         <source>tooltip TM Lichtkompression</source>
         <translation>Wie stark helle Bereiche zusammengedrückt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="127"/>
+        <location filename="generated_texts.cpp" line="163"/>
         <source>stop:0 #ffffff, stop:1 #7f7f7f</source>
         <translation>stop:0 #ffffff, stop:1 #7f7f7f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="129"/>
+        <location filename="generated_texts.cpp" line="165"/>
         <source>tooltip TM Makrodetail</source>
         <translation>Kontrast großer Strukturen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="130"/>
+        <location filename="generated_texts.cpp" line="166"/>
         <source>stop:0 #7f7f7f, stop:1 #ffffff</source>
         <translation>stop:0 #7f7f7f, stop:1 #ffffff</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="132"/>
+        <location filename="generated_texts.cpp" line="168"/>
         <source>tooltip TM Mikrodetail</source>
         <translation>Kontrast feiner Strukturen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="134"/>
+        <location filename="generated_texts.cpp" line="170"/>
         <source>tooltip TM Maskierung</source>
         <translation>Kurve, die festlegt, welche Helligkeiten der Effekt erreicht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="135"/>
+        <location filename="generated_texts.cpp" line="171"/>
         <source>tooltip LayerEffekt Combo</source>
         <translation>Wie das Ergebnis mit dem Bild darunter gemischt wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="136"/>
+        <location filename="generated_texts.cpp" line="172"/>
         <source>tooltip Geometry</source>
         <translation>Formen, auf die der Effekt beschränkt wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="142"/>
+        <location filename="generated_texts.cpp" line="178"/>
         <source>tooltip MA Maskenstärke</source>
         <translation>Stärke der Maske</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="145"/>
+        <location filename="generated_texts.cpp" line="181"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="147"/>
+        <location filename="generated_texts.cpp" line="183"/>
         <source>tooltip MA Maskenglättung</source>
         <translation>Weichheit der Maskenränder</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="151"/>
+        <location filename="generated_texts.cpp" line="187"/>
         <source>tooltip MA MaskenHelligkeit</source>
         <translation>Helligkeit des Bildes zur Maske hinzufügen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="152"/>
+        <location filename="generated_texts.cpp" line="188"/>
         <source>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="154"/>
+        <location filename="generated_texts.cpp" line="190"/>
         <source>tooltip MA MaskenInvers</source>
         <translation>Maske umkehren: der Effekt wirkt dann außerhalb</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="156"/>
+        <location filename="generated_texts.cpp" line="192"/>
         <source>tooltip MA MaskeShow</source>
         <translation>Maske statt des Bildes anzeigen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="161"/>
+        <location filename="generated_texts.cpp" line="197"/>
         <source>tooltip MA MaskenLuminanz</source>
         <translation>Helligkeit, die die Maske auswählt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="165"/>
+        <location filename="generated_texts.cpp" line="201"/>
         <source>tooltip MA MaskenSättigung</source>
         <translation>Sättigung, die die Maske auswählt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="169"/>
+        <location filename="generated_texts.cpp" line="205"/>
         <source>tooltip MA MaskenToleranz</source>
         <translation>Wie weit die Auswahl um den Zielwert reicht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="173"/>
+        <location filename="generated_texts.cpp" line="209"/>
         <source>tooltip MA Farbtonauswahl</source>
         <translation>Farbton, den die Maske auswählt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="177"/>
+        <location filename="generated_texts.cpp" line="213"/>
         <source>tooltip MA MaskenHighlights</source>
         <translation>Schwelle, ab der helle Bereiche ausgewählt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="181"/>
+        <location filename="generated_texts.cpp" line="217"/>
         <source>tooltip MA MaskenShadows</source>
         <translation>Schwelle, bis zu der dunkle Bereiche ausgewählt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="185"/>
+        <location filename="generated_texts.cpp" line="221"/>
         <source>tooltip MA MaskenSchwarz</source>
         <translation>Untere Grenze der ausgewählten Helligkeiten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="187"/>
+        <location filename="generated_texts.cpp" line="223"/>
         <source>tooltip MA MaskenWeiß</source>
         <translation>Obere Grenze der ausgewählten Helligkeiten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="190"/>
+        <location filename="generated_texts.cpp" line="226"/>
         <source>tooltip MA Gradation</source>
         <translation>Kurve, die Helligkeiten in Maskenstärke umsetzt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="193"/>
+        <location filename="generated_texts.cpp" line="229"/>
         <source>tooltip EH ColorClouds Radius</source>
         <translation>Größe der Farbwolken, die entfernt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="195"/>
+        <location filename="generated_texts.cpp" line="231"/>
         <source>tooltip EH ColorClouds Stärke</source>
         <translation>Stärke der Farbentrauschung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="197"/>
+        <location filename="generated_texts.cpp" line="233"/>
         <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Helligkeiten, in denen entrauscht wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="200"/>
+        <location filename="generated_texts.cpp" line="236"/>
         <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Breite der Streifen, die geglättet werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="201"/>
+        <location filename="generated_texts.cpp" line="237"/>
         <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Stärke der Streifenentfernung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="202"/>
+        <location filename="generated_texts.cpp" line="238"/>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Helligkeiten, in denen Streifen entfernt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="205"/>
+        <location filename="generated_texts.cpp" line="241"/>
         <source>tooltip EH Radius</source>
         <translation>Größe der Kanten, die verstärkt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="206"/>
+        <location filename="generated_texts.cpp" line="242"/>
         <source>tooltip EH Makrodetail</source>
         <translation>Verstärkung großer Strukturen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="207"/>
+        <location filename="generated_texts.cpp" line="243"/>
         <source>tooltip EH Mikrodetail</source>
         <translation>Verstärkung feiner Strukturen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="208"/>
+        <location filename="generated_texts.cpp" line="244"/>
         <source>tooltip EH Maskierung</source>
         <translation>Helligkeiten, in denen der Effekt wirkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="211"/>
+        <location filename="generated_texts.cpp" line="247"/>
         <source>tooltip EH Stärke</source>
         <translation>Stärke der Schärfung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="215"/>
+        <location filename="generated_texts.cpp" line="251"/>
         <source>tooltip EH Qualität</source>
         <translation>Genauigkeit der Berechnung; höher ist langsamer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="218"/>
+        <location filename="generated_texts.cpp" line="254"/>
         <source>tooltip EH SkySmooth Radius</source>
         <translation>Größe der Glättung im Himmel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="220"/>
+        <location filename="generated_texts.cpp" line="256"/>
         <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Wie scharf Kanten zum Himmel erhalten bleiben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="222"/>
+        <location filename="generated_texts.cpp" line="258"/>
         <source>tooltip EH SkySmooth Color</source>
         <translation>Farbe des Himmels, der geglättet wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="225"/>
+        <location filename="generated_texts.cpp" line="261"/>
         <source>tooltip CO DeNoise Schärfe</source>
         <translation>Wie viel Zeichnung beim Entrauschen erhalten bleibt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="226"/>
+        <location filename="generated_texts.cpp" line="262"/>
         <source>tooltip CO DeNoise Maskierung</source>
         <translation>Helligkeiten, in denen entrauscht wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="230"/>
+        <location filename="generated_texts.cpp" line="266"/>
         <source>tooltip GE Bogenminuten</source>
         <translation>Feine Drehung in Bogenminuten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="234"/>
+        <location filename="generated_texts.cpp" line="270"/>
         <source>tooltip GE Zoom</source>
         <translation>Vergrößerung des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="238"/>
+        <location filename="generated_texts.cpp" line="274"/>
         <source>tooltip GE Zentrum</source>
         <translation>Mittelpunkt der Änderung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="242"/>
+        <location filename="generated_texts.cpp" line="278"/>
         <source>tooltip GE Winkel</source>
         <translation>Drehwinkel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="244"/>
+        <location filename="generated_texts.cpp" line="280"/>
         <source>tooltip GE Twist</source>
         <translation>Verdrehung zum Rand hin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="250"/>
+        <location filename="generated_texts.cpp" line="286"/>
         <source>tooltip GE Stärke</source>
         <translation>Stärke der Korrektur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="254"/>
+        <location filename="generated_texts.cpp" line="290"/>
         <source>tooltip GE Position</source>
         <translation>Mittelpunkt der Korrektur im Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="257"/>
+        <location filename="generated_texts.cpp" line="293"/>
         <source>tooltip EX Schatten</source>
         <translation>Wirkung in den dunklen Bereichen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="258"/>
+        <location filename="generated_texts.cpp" line="294"/>
         <source>tooltip EX Lichter</source>
         <translation>Wirkung in den hellen Bereichen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="261"/>
+        <location filename="generated_texts.cpp" line="297"/>
         <source>tooltip EX Stärke</source>
         <translation>Stärke des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="265"/>
+        <location filename="generated_texts.cpp" line="301"/>
         <source>tooltip EX Glättung</source>
         <translation>Weichheit der Übergänge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="268"/>
+        <location filename="generated_texts.cpp" line="304"/>
         <source>tooltip EX Kontrast</source>
         <translation>Kontrast des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="273"/>
+        <location filename="generated_texts.cpp" line="309"/>
         <source>tooltip EX Weiß</source>
         <translation>Anteil Weiß</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="277"/>
+        <location filename="generated_texts.cpp" line="313"/>
         <source>tooltip EX Cyan</source>
         <translation>Anteil Cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="278"/>
+        <location filename="generated_texts.cpp" line="314"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="280"/>
+        <location filename="generated_texts.cpp" line="316"/>
         <source>tooltip EX Magenta</source>
         <translation>Anteil Magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="281"/>
+        <location filename="generated_texts.cpp" line="317"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="283"/>
+        <location filename="generated_texts.cpp" line="319"/>
         <source>tooltip EX Gelb</source>
         <translation>Anteil Gelb</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="284"/>
+        <location filename="generated_texts.cpp" line="320"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="286"/>
+        <location filename="generated_texts.cpp" line="322"/>
         <source>tooltip EX Schwarz</source>
         <translation>Anteil Schwarz</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="290"/>
+        <location filename="generated_texts.cpp" line="326"/>
         <source>tooltip EX Helligkeit</source>
         <translation>Helligkeit des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="292"/>
+        <location filename="generated_texts.cpp" line="328"/>
         <source>tooltip EX Weichheit</source>
         <translation>Weichheit des Verlaufs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="293"/>
+        <location filename="generated_texts.cpp" line="329"/>
         <source>tooltip EX Position</source>
         <translation>Lage des Effekts im Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="296"/>
+        <location filename="generated_texts.cpp" line="332"/>
         <source>tooltip EX Details</source>
         <translation>Stärke der Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="297"/>
+        <location filename="generated_texts.cpp" line="333"/>
         <source>tooltip EX Maskierung</source>
         <translation>Helligkeiten, in denen der Effekt wirkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="301"/>
+        <location filename="generated_texts.cpp" line="337"/>
         <source>tooltip EX Links</source>
         <translation>Helligkeit am linken Rand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="303"/>
+        <location filename="generated_texts.cpp" line="339"/>
         <source>tooltip EX Rechts</source>
         <translation>Helligkeit am rechten Rand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="305"/>
+        <location filename="generated_texts.cpp" line="341"/>
         <source>tooltip EX Oben</source>
         <translation>Helligkeit am oberen Rand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="307"/>
+        <location filename="generated_texts.cpp" line="343"/>
         <source>tooltip EX Unten</source>
         <translation>Helligkeit am unteren Rand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="310"/>
+        <location filename="generated_texts.cpp" line="346"/>
         <source>tooltip EX Intensität</source>
         <translation>Intensität des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="312"/>
+        <location filename="generated_texts.cpp" line="348"/>
         <source>tooltip EX Kompression</source>
         <translation>Wie stark der Tonwertumfang zusammengedrückt wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="318"/>
+        <location filename="generated_texts.cpp" line="354"/>
         <source>tooltip EX Spreizung</source>
         <translation>Wie stark der Tonwertumfang gespreizt wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="322"/>
+        <location filename="generated_texts.cpp" line="358"/>
         <source>tooltip EX Gamma Korrektur</source>
         <translation>Helligkeit der Mitteltöne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="328"/>
+        <location filename="generated_texts.cpp" line="364"/>
         <source>tooltip EX Lichter abschneiden</source>
         <translation>Anteil der hellsten Bildpunkte, die weiß werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="332"/>
+        <location filename="generated_texts.cpp" line="368"/>
         <source>tooltip EX Schatten abschneiden</source>
         <translation>Anteil der dunkelsten Bildpunkte, die schwarz werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="335"/>
+        <location filename="generated_texts.cpp" line="371"/>
         <source>tooltip EX Lichter anpassen</source>
         <translation>Helligkeit der hellen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="339"/>
+        <location filename="generated_texts.cpp" line="375"/>
         <source>tooltip EX Schatten anpassen</source>
         <translation>Helligkeit der dunklen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="342"/>
+        <location filename="generated_texts.cpp" line="378"/>
         <source>tooltip EX Schwarzpunkt</source>
         <translation>Helligkeit, die schwarz wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="343"/>
+        <location filename="generated_texts.cpp" line="379"/>
         <source>tooltip EX Weißpunkt</source>
         <translation>Helligkeit, die weiß wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="346"/>
+        <location filename="generated_texts.cpp" line="382"/>
         <source>tooltip EX Schärfe</source>
         <translation>Härte des Übergangs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="348"/>
+        <location filename="generated_texts.cpp" line="384"/>
         <source>tooltip EX Seitenverhältnis</source>
         <translation>Von kreisrund bis zum Seitenverhältnis des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="351"/>
+        <location filename="generated_texts.cpp" line="387"/>
         <source>tooltip EX Farbton</source>
         <translation>Farbe des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="354"/>
+        <location filename="generated_texts.cpp" line="390"/>
         <source>tooltip EX Gradationskurve</source>
         <translation>Kurve, die die Helligkeiten neu verteilt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="358"/>
+        <location filename="generated_texts.cpp" line="394"/>
         <source>tooltip EX Rotanteil</source>
         <translation>Wie viel Rot in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="359"/>
+        <location filename="generated_texts.cpp" line="395"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="361"/>
+        <location filename="generated_texts.cpp" line="397"/>
         <source>tooltip EX Gelbanteil</source>
         <translation>Wie viel Gelb in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="363"/>
+        <location filename="generated_texts.cpp" line="399"/>
         <source>tooltip EX Grünanteil</source>
         <translation>Wie viel Grün in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="364"/>
+        <location filename="generated_texts.cpp" line="400"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="366"/>
+        <location filename="generated_texts.cpp" line="402"/>
         <source>tooltip EX Cyananteil</source>
         <translation>Wie viel Cyan in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="368"/>
+        <location filename="generated_texts.cpp" line="404"/>
         <source>tooltip EX Blauanteil</source>
         <translation>Wie viel Blau in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="369"/>
+        <location filename="generated_texts.cpp" line="405"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="371"/>
+        <location filename="generated_texts.cpp" line="407"/>
         <source>tooltip EX Violettanteil</source>
         <translation>Wie viel Violett in das Grau eingeht</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="372"/>
+        <location filename="generated_texts.cpp" line="408"/>
         <source>stop:0 #3f3f3f, stop:1 #7f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #7f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="376"/>
+        <location filename="generated_texts.cpp" line="412"/>
         <source>tooltip EX Körnung</source>
         <translation>Größe des Korns</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="379"/>
+        <location filename="generated_texts.cpp" line="415"/>
         <source>tooltip EX Radius</source>
         <translation>Größe der Umgebung des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="387"/>
+        <location filename="generated_texts.cpp" line="423"/>
         <source>tooltip CO Schatten rot</source>
         <translation>Rotanteil der dunklen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="389"/>
+        <location filename="generated_texts.cpp" line="425"/>
         <source>tooltip CO Lichter rot</source>
         <translation>Rotanteil der hellen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="391"/>
+        <location filename="generated_texts.cpp" line="427"/>
         <source>tooltip CO Schatten grün</source>
         <translation>Grünanteil der dunklen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="393"/>
+        <location filename="generated_texts.cpp" line="429"/>
         <source>tooltip CO Lichter grün</source>
         <translation>Grünanteil der hellen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="395"/>
+        <location filename="generated_texts.cpp" line="431"/>
         <source>tooltip CO Schatten blau</source>
         <translation>Blauanteil der dunklen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="397"/>
+        <location filename="generated_texts.cpp" line="433"/>
         <source>tooltip CO Lichter blau</source>
         <translation>Blauanteil der hellen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="401"/>
+        <location filename="generated_texts.cpp" line="437"/>
         <source>tooltip CO Dynamik</source>
         <translation>Stärkt schwach gesättigte Farben mehr als kräftige</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="402"/>
+        <location filename="generated_texts.cpp" line="438"/>
         <source>tooltip CO Maskierung</source>
         <translation>Helligkeiten, in denen der Effekt wirkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="405"/>
+        <location filename="generated_texts.cpp" line="441"/>
         <source>tooltip CO Farbton</source>
         <translation>Farbton des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="408"/>
+        <location filename="generated_texts.cpp" line="444"/>
         <source>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</source>
         <translation>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="409"/>
+        <location filename="generated_texts.cpp" line="445"/>
         <source>tooltip CO Intensität</source>
         <translation>Intensität des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="411"/>
+        <location filename="generated_texts.cpp" line="447"/>
         <source>tooltip CO Entfärbung</source>
         <translation>Wie stark die übrigen Farben entsättigt werden</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="416"/>
+        <location filename="generated_texts.cpp" line="452"/>
         <source>tooltip CO Radius</source>
         <translation>Größe der Umgebung des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="417"/>
+        <location filename="generated_texts.cpp" line="453"/>
         <source>tooltip CO Schärfe</source>
         <translation>Härte der Farbübergänge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="420"/>
+        <location filename="generated_texts.cpp" line="456"/>
         <source>tooltip CO Stärke</source>
         <translation>Stärke des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="426"/>
+        <location filename="generated_texts.cpp" line="462"/>
         <source>tooltip CO Temperatur</source>
         <translation>Von kühlem Blau bis warmem Orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="429"/>
+        <location filename="generated_texts.cpp" line="465"/>
         <source>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</source>
         <translation>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="433"/>
+        <location filename="generated_texts.cpp" line="469"/>
         <source>tooltip CO Rot</source>
         <translation>Helligkeit der roten Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="434"/>
+        <location filename="generated_texts.cpp" line="470"/>
         <source>tooltip CO Gelb</source>
         <translation>Helligkeit der gelben Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="436"/>
+        <location filename="generated_texts.cpp" line="472"/>
         <source>tooltip CO Grün</source>
         <translation>Helligkeit der grünen Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="437"/>
+        <location filename="generated_texts.cpp" line="473"/>
         <source>tooltip CO Cyan</source>
         <translation>Helligkeit der Cyantöne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="439"/>
+        <location filename="generated_texts.cpp" line="475"/>
         <source>tooltip CO Blau</source>
         <translation>Helligkeit der blauen Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="441"/>
+        <location filename="generated_texts.cpp" line="477"/>
         <source>tooltip CO Violett</source>
         <translation>Helligkeit der violetten Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="445"/>
+        <location filename="generated_texts.cpp" line="481"/>
         <source>tooltip CO Lichter färben</source>
         <translation>Farbe der hellen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="447"/>
+        <location filename="generated_texts.cpp" line="483"/>
         <source>tooltip CO Schatten färben</source>
         <translation>Farbe der dunklen Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="453"/>
+        <location filename="generated_texts.cpp" line="489"/>
         <source>tooltip CO Farbe</source>
         <translation>Farbe des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="457"/>
+        <location filename="generated_texts.cpp" line="493"/>
         <source>tooltip CO Cyan-Rot</source>
         <translation>Verschiebung zwischen Cyan und Rot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="458"/>
+        <location filename="generated_texts.cpp" line="494"/>
         <source>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="460"/>
+        <location filename="generated_texts.cpp" line="496"/>
         <source>tooltip CO Magenta-Grün</source>
         <translation>Verschiebung zwischen Magenta und Grün</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="461"/>
+        <location filename="generated_texts.cpp" line="497"/>
         <source>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</source>
         <translation>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="463"/>
+        <location filename="generated_texts.cpp" line="499"/>
         <source>tooltip CO Gelb-Blau</source>
         <translation>Verschiebung zwischen Gelb und Blau</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="464"/>
+        <location filename="generated_texts.cpp" line="500"/>
         <source>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</source>
         <translation>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="470"/>
+        <location filename="generated_texts.cpp" line="506"/>
         <source>tooltip CO Orange</source>
         <translation>Sättigung der orangen Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="471"/>
+        <location filename="generated_texts.cpp" line="507"/>
         <source>stop:0 #3f3f3f, stop:1 #bf7f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf7f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="473"/>
+        <location filename="generated_texts.cpp" line="509"/>
         <source>tooltip CO Himmelblau</source>
         <translation>Sättigung der himmelblauen Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="474"/>
+        <location filename="generated_texts.cpp" line="510"/>
         <source>stop:0 #3f3f3f, stop:1 #3f9fdf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f9fdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="476"/>
+        <location filename="generated_texts.cpp" line="512"/>
         <source>tooltip CO Königsblau</source>
         <translation>Sättigung der königsblauen Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="477"/>
+        <location filename="generated_texts.cpp" line="513"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3f9f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="479"/>
+        <location filename="generated_texts.cpp" line="515"/>
         <source>tooltip CO Lila</source>
         <translation>Sättigung der lila Töne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="480"/>
+        <location filename="generated_texts.cpp" line="516"/>
         <source>stop:0 #3f3f3f, stop:1 #9f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #9f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="481"/>
+        <location filename="generated_texts.cpp" line="517"/>
         <source>tooltip CO Magenta</source>
         <translation>Sättigung der Magentatöne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="485"/>
+        <location filename="generated_texts.cpp" line="521"/>
         <source>tooltip CO Breite</source>
         <translation>Breite des Farbverlaufs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="488"/>
+        <location filename="generated_texts.cpp" line="524"/>
         <source>tooltip CO Position</source>
         <translation>Lage des Farbverlaufs im Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="493"/>
+        <location filename="generated_texts.cpp" line="529"/>
         <source>tooltip SM Stärke</source>
         <translation>Stärke des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="494"/>
+        <location filename="generated_texts.cpp" line="530"/>
         <source>tooltip SM Weichheit</source>
         <translation>Weichheit des Leuchtens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="496"/>
+        <location filename="generated_texts.cpp" line="532"/>
         <source>tooltip SM Abdunkeln</source>
         <translation>Wie stark das Bild unter dem Leuchten abgedunkelt wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="497"/>
+        <location filename="generated_texts.cpp" line="533"/>
         <source>tooltip SM Farbton</source>
         <translation>Farbe des Leuchtens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="500"/>
+        <location filename="generated_texts.cpp" line="536"/>
         <source>tooltip SM Radius</source>
         <translation>Größe der Weichzeichnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="501"/>
+        <location filename="generated_texts.cpp" line="537"/>
         <source>tooltip SM Temperatur</source>
         <translation>Farbtemperatur des Leuchtens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="502"/>
+        <location filename="generated_texts.cpp" line="538"/>
         <source>tooltip SM Maskierung</source>
         <translation>Helligkeiten, in denen der Effekt wirkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="505"/>
+        <location filename="generated_texts.cpp" line="541"/>
         <source>tooltip SM Schärfe</source>
         <translation>Wie scharf Kanten erhalten bleiben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="510"/>
+        <location filename="generated_texts.cpp" line="546"/>
         <source>tooltip SM Intensität</source>
         <translation>Intensität des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="516"/>
+        <location filename="generated_texts.cpp" line="552"/>
         <source>tooltip SM Länge</source>
         <translation>Länge der Verzerrung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="520"/>
+        <location filename="generated_texts.cpp" line="556"/>
         <source>tooltip SM Leuchten</source>
         <translation>Helligkeit des Leuchtens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="521"/>
+        <location filename="generated_texts.cpp" line="557"/>
         <source>tooltip SM Zentrum</source>
         <translation>Mittelpunkt des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="524"/>
+        <location filename="generated_texts.cpp" line="560"/>
         <source>tooltip SM Glättung</source>
         <translation>Weichheit der Übergänge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="528"/>
+        <location filename="generated_texts.cpp" line="564"/>
         <source>tooltip AR Rundung</source>
         <translation>Rundung der Rahmenecken</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="531"/>
+        <location filename="generated_texts.cpp" line="567"/>
         <source>tooltip AR Breite</source>
         <translation>Breite des Rahmens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="533"/>
+        <location filename="generated_texts.cpp" line="569"/>
         <source>tooltip AR Randfarbe</source>
         <translation>Farbe des Rahmens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="536"/>
+        <location filename="generated_texts.cpp" line="572"/>
         <source>tooltip AR Stärke</source>
         <translation>Stärke des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="538"/>
+        <location filename="generated_texts.cpp" line="574"/>
         <source>tooltip AR Fokuspunkt</source>
         <translation>Tiefe, die scharf bleibt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="542"/>
+        <location filename="generated_texts.cpp" line="578"/>
         <source>tooltip AR Halbton</source>
         <translation>Halbtonraster statt Farbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="545"/>
+        <location filename="generated_texts.cpp" line="581"/>
         <source>tooltip AR Graustufen</source>
         <translation>Ergebnis in Graustufen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="550"/>
+        <location filename="generated_texts.cpp" line="586"/>
         <source>tooltip AR Brennweite</source>
         <translation>Brennweite der virtuellen Kamera</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="552"/>
+        <location filename="generated_texts.cpp" line="588"/>
         <source>tooltip AR Drehpunkt</source>
         <translation>Tiefe, um die gedreht wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="555"/>
+        <location filename="generated_texts.cpp" line="591"/>
         <source>tooltip AR Radius</source>
         <translation>Größe der Umgebung des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="557"/>
+        <location filename="generated_texts.cpp" line="593"/>
         <source>tooltip AR Tiefe</source>
         <translation>Stärke der Tiefenwirkung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="559"/>
+        <location filename="generated_texts.cpp" line="595"/>
         <source>tooltip AR Glanzlicht</source>
         <translation>Stärke der Glanzlichter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="560"/>
+        <location filename="generated_texts.cpp" line="596"/>
         <source>tooltip AR Position</source>
         <translation>Lage der Lichtquelle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="562"/>
+        <location filename="generated_texts.cpp" line="598"/>
         <source>tooltip AR Lichtfarbe</source>
         <translation>Farbe des Lichts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="565"/>
+        <location filename="generated_texts.cpp" line="601"/>
         <source>tooltip AR Intensität</source>
         <translation>Intensität des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="567"/>
+        <location filename="generated_texts.cpp" line="603"/>
         <source>tooltip AR Nebelfarbe</source>
         <translation>Farbe des Nebels</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="571"/>
+        <location filename="generated_texts.cpp" line="607"/>
         <source>tooltip AR Horizontal</source>
         <translation>Drehung um die senkrechte Achse</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="573"/>
+        <location filename="generated_texts.cpp" line="609"/>
         <source>tooltip AR Vertikal</source>
         <translation>Drehung um die waagrechte Achse</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="575"/>
+        <location filename="generated_texts.cpp" line="611"/>
         <source>tooltip AR Perspektive</source>
         <translation>Stärke der Perspektive</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="576"/>
+        <location filename="generated_texts.cpp" line="612"/>
         <source>tooltip AR Zoom</source>
         <translation>Vergrößerung des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="578"/>
+        <location filename="generated_texts.cpp" line="614"/>
         <source>tooltip AR Anaglyph</source>
         <translation>Rot-Cyan-Bild für 3D-Brillen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="581"/>
+        <location filename="generated_texts.cpp" line="617"/>
         <source>tooltip AR Typus</source>
         <translation>Art der Darstellung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="583"/>
+        <location filename="generated_texts.cpp" line="619"/>
         <source>tooltip AR Beleuchtung</source>
         <translation>Stärke der Beleuchtung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="587"/>
+        <location filename="generated_texts.cpp" line="623"/>
         <source>tooltip AR Typ</source>
         <translation>Form der Unschärfe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="591"/>
+        <location filename="generated_texts.cpp" line="627"/>
         <source>tooltip AR Bereich</source>
         <translation>Tiefenbereich, der scharf bleibt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="593"/>
+        <location filename="generated_texts.cpp" line="629"/>
         <source>tooltip AR Unschärfe</source>
         <translation>Stärke der Unschärfe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="594"/>
+        <location filename="generated_texts.cpp" line="630"/>
         <source>tooltip AR Winkel</source>
         <translation>Richtung des Effekts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="595"/>
+        <location filename="generated_texts.cpp" line="631"/>
         <source>tooltip AR Leuchten</source>
         <translation>Helligkeit des Leuchtens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="596"/>
+        <location filename="generated_texts.cpp" line="632"/>
         <source>tooltip AR Sättigung</source>
         <translation>Sättigung des Ergebnisses</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="598"/>
+        <location filename="generated_texts.cpp" line="634"/>
         <source>tooltip AR Präzision</source>
         <translation>Genauigkeit der Berechnung; höher ist langsamer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="113"/>
+        <location filename="generated_texts.cpp" line="149"/>
         <source>tooltip RZ_calcPixelTMfattal</source>
         <translation>Tonemapping nach Fattal: komprimiert den Dynamikumfang über die Helligkeitsgradienten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="138"/>
+        <location filename="generated_texts.cpp" line="174"/>
         <source>tooltip RZ_calcPixelMaskRemove</source>
         <translation>Hebt alle Masken der vorigen Filter auf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="140"/>
+        <location filename="generated_texts.cpp" line="176"/>
         <source>tooltip RZ_calcPixelMaskDetail</source>
         <translation>Beschränkt die folgenden Filter auf detailreiche Bereiche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="159"/>
+        <location filename="generated_texts.cpp" line="195"/>
         <source>tooltip RZ_calcPixelMaskLuminance</source>
         <translation>Beschränkt die folgenden Filter auf eine Helligkeit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="163"/>
+        <location filename="generated_texts.cpp" line="199"/>
         <source>tooltip RZ_calcPixelMaskSaturation</source>
         <translation>Beschränkt die folgenden Filter auf eine Sättigung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="167"/>
+        <location filename="generated_texts.cpp" line="203"/>
         <source>tooltip RZ_calcPixelMaskColor</source>
         <translation>Beschränkt die folgenden Filter auf einen Farbton</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="175"/>
+        <location filename="generated_texts.cpp" line="211"/>
         <source>tooltip RZ_calcPixelMaskHighlights</source>
         <translation>Beschränkt die folgenden Filter auf die Lichter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="179"/>
+        <location filename="generated_texts.cpp" line="215"/>
         <source>tooltip RZ_calcPixelMaskShadows</source>
         <translation>Beschränkt die folgenden Filter auf die Schatten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="183"/>
+        <location filename="generated_texts.cpp" line="219"/>
         <source>tooltip RZ_calcPixelMaskMinMax</source>
         <translation>Beschränkt die folgenden Filter auf einen Helligkeitsbereich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="189"/>
+        <location filename="generated_texts.cpp" line="225"/>
         <source>tooltip RZ_calcPixelMaskGradation</source>
         <translation>Maske aus einer Gradationskurve über die Helligkeit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="192"/>
+        <location filename="generated_texts.cpp" line="228"/>
         <source>tooltip RZ_calcPixelColorClouds</source>
         <translation>Entfernt farbige Rauschwolken und lässt die Helligkeit unberührt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="199"/>
+        <location filename="generated_texts.cpp" line="235"/>
         <source>tooltip RZ_calcPixelDeNoiseBanding</source>
         <translation>Glättet streifiges Rauschen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="204"/>
+        <location filename="generated_texts.cpp" line="240"/>
         <source>tooltip RZ_calcPixelEnhance</source>
         <translation>Verstärkt Kanten und Strukturen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="210"/>
+        <location filename="generated_texts.cpp" line="246"/>
         <source>tooltip RZ_calcPixelSharpen</source>
         <translation>Schärft das Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="213"/>
+        <location filename="generated_texts.cpp" line="249"/>
         <source>tooltip RZ_calcPixelHDLumSharpen</source>
         <translation>Schärft nur die Helligkeit, ohne Farbsäume</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="217"/>
+        <location filename="generated_texts.cpp" line="253"/>
         <source>tooltip RZ_calcPixelSkySmooth</source>
         <translation>Glättet Rauschen in gleichmäßigen Flächen wie dem Himmel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="224"/>
+        <location filename="generated_texts.cpp" line="260"/>
         <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
         <translation>Entfernt einzelne zu helle oder zu dunkle Bildpunkte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="228"/>
+        <location filename="generated_texts.cpp" line="264"/>
         <source>tooltip RZ_calcPixelHorizon</source>
         <translation>Dreht das Bild, bis der Horizont waagrecht liegt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="240"/>
+        <location filename="generated_texts.cpp" line="276"/>
         <source>tooltip RZ_calcPixelRotate</source>
         <translation>Dreht und verdreht das Bild um einen Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="246"/>
+        <location filename="generated_texts.cpp" line="282"/>
         <source>tooltip RZ_calcPixelAddFrame</source>
         <translation>Verkleinert das Motiv und umgibt es mit einem Rand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="249"/>
+        <location filename="generated_texts.cpp" line="285"/>
         <source>tooltip RZ_calcPixelLensCorrection</source>
         <translation>Gleicht Tonnen- und Kissenverzeichnung aus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="256"/>
+        <location filename="generated_texts.cpp" line="292"/>
         <source>tooltip RZ_calcPixelBalanceShadowLight</source>
         <translation>Gleicht Schatten und Lichter aus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="260"/>
+        <location filename="generated_texts.cpp" line="296"/>
         <source>tooltip RZ_calcPixelReduceFog</source>
         <translation>Entfernt Dunst und Nebel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="263"/>
+        <location filename="generated_texts.cpp" line="299"/>
         <source>tooltip RZ_calcPixelHighlightRecover</source>
         <translation>Holt Zeichnung in fast weißen Bereichen zurück</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="271"/>
+        <location filename="generated_texts.cpp" line="307"/>
         <source>tooltip RZ_calcPixelBWcorrection</source>
         <translation>Korrigiert Schwarz und Weiß des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="288"/>
+        <location filename="generated_texts.cpp" line="324"/>
         <source>tooltip RZ_calcPixelTiltGamma</source>
         <translation>Helligkeitsverlauf über das Bild, zum Beispiel für den Himmel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="295"/>
+        <location filename="generated_texts.cpp" line="331"/>
         <source>tooltip RZ_calcPixelSoftDetail</source>
         <translation>Weiche, plastische Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="299"/>
+        <location filename="generated_texts.cpp" line="335"/>
         <source>tooltip RZ_calcPixelSoftBorderlight</source>
         <translation>Verteilt das Licht zu den Bildrändern hin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="309"/>
+        <location filename="generated_texts.cpp" line="345"/>
         <source>tooltip RZ_calcPixelDynamicLuminance</source>
         <translation>Passt die Helligkeit dem Bildinhalt an</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="314"/>
+        <location filename="generated_texts.cpp" line="350"/>
         <source>tooltip RZ_calcPixelautomaticbwpoint</source>
         <translation>Setzt Schwarz- und Weißpunkt aus dem Histogramm</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="316"/>
+        <location filename="generated_texts.cpp" line="352"/>
         <source>tooltip RZ_calcPixelWeighedBW</source>
         <translation>Schwarz- und Weißpunkt, nach dem Bildinhalt gewichtet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="320"/>
+        <location filename="generated_texts.cpp" line="356"/>
         <source>tooltip RZ_calcPixelBasicTools</source>
         <translation>Helligkeit, Kontrast und Gamma des Bildes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="326"/>
+        <location filename="generated_texts.cpp" line="362"/>
         <source>tooltip RZ_calcPixelLightShadow</source>
         <translation>Hellt Schatten auf und dunkelt Lichter ab</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="341"/>
+        <location filename="generated_texts.cpp" line="377"/>
         <source>tooltip RZ_calcPixelmanualbwpoint</source>
         <translation>Schwarz- und Weißpunkt von Hand setzen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="345"/>
+        <location filename="generated_texts.cpp" line="381"/>
         <source>tooltip RZ_calcPixelVignette</source>
         <translation>Dunkelt oder hellt die Bildränder ab</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="353"/>
+        <location filename="generated_texts.cpp" line="389"/>
         <source>tooltip RZ_calcPixelGradationLagrange</source>
         <translation>Verteilt die Helligkeiten über eine Kurve neu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="356"/>
+        <location filename="generated_texts.cpp" line="392"/>
         <source>tooltip RZ_calcPixelGreyscale</source>
         <translation>Wandelt in Graustufen mit wählbaren Farbanteilen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="374"/>
+        <location filename="generated_texts.cpp" line="410"/>
         <source>tooltip RZ_calcPixelAddGrain</source>
         <translation>Fügt Filmkorn hinzu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="378"/>
+        <location filename="generated_texts.cpp" line="414"/>
         <source>tooltip RZ_calcPixelVeilingGlare</source>
         <translation>Nimmt den Schleier aus Streulicht weg</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="381"/>
+        <location filename="generated_texts.cpp" line="417"/>
         <source>tooltip RZ_calcPixelLocalContrast</source>
         <translation>Verstärkt den Kontrast in der Umgebung jedes Bildpunkts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="383"/>
+        <location filename="generated_texts.cpp" line="419"/>
         <source>tooltip RZ_calcPixelSoftContrast</source>
         <translation>Kontrast mit weichen Übergängen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="385"/>
+        <location filename="generated_texts.cpp" line="421"/>
         <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
         <translation>Gleicht Schatten und Lichter je Farbkanal aus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="399"/>
+        <location filename="generated_texts.cpp" line="435"/>
         <source>tooltip RZ_calcPixelColorVibrance</source>
         <translation>Verstärkt blasse Farben mehr als kräftige</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="404"/>
+        <location filename="generated_texts.cpp" line="440"/>
         <source>tooltip RZ_calcPixelColorFilter</source>
         <translation>Lässt einen Farbton stehen und entfärbt den Rest</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="415"/>
+        <location filename="generated_texts.cpp" line="451"/>
         <source>tooltip RZ_calcPixelChromaticAberration</source>
         <translation>Entfernt Farbsäume an Kanten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="419"/>
+        <location filename="generated_texts.cpp" line="455"/>
         <source>tooltip RZ_calcPixelColorIntensity</source>
         <translation>Verstärkt die Leuchtkraft der Farben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="422"/>
+        <location filename="generated_texts.cpp" line="458"/>
         <source>tooltip RZ_calcPixelColorMix</source>
         <translation>Mischt einen Farbton in das Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="424"/>
+        <location filename="generated_texts.cpp" line="460"/>
         <source>tooltip RZ_calcPixelColorTemperature</source>
         <translation>Macht das Bild kühler oder wärmer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="431"/>
+        <location filename="generated_texts.cpp" line="467"/>
         <source>tooltip RZ_calcPixelHueExpose</source>
         <translation>Hellt einzelne Farbtöne auf oder dunkelt sie ab</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="443"/>
+        <location filename="generated_texts.cpp" line="479"/>
         <source>tooltip RZ_calcPixelColorLightShadow</source>
         <translation>Färbt Lichter und Schatten getrennt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="449"/>
+        <location filename="generated_texts.cpp" line="485"/>
         <source>tooltip RZ_calcPixelNegative</source>
         <translation>Kehrt die Farben um</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="451"/>
+        <location filename="generated_texts.cpp" line="487"/>
         <source>tooltip RZ_calcPixelWhitebalance</source>
         <translation>Weißabgleich über einen gewählten Grauton</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="455"/>
+        <location filename="generated_texts.cpp" line="491"/>
         <source>tooltip RZ_calcPixelColorBalance</source>
         <translation>Verschiebt die Farben zwischen den Gegenfarben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="466"/>
+        <location filename="generated_texts.cpp" line="502"/>
         <source>tooltip RZ_calcPixelSepia</source>
         <translation>Bräunliche Tönung wie bei alten Fotos</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="468"/>
+        <location filename="generated_texts.cpp" line="504"/>
         <source>tooltip RZ_calcPixelColorPalette</source>
         <translation>Sättigung einzelner Farbtöne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="483"/>
+        <location filename="generated_texts.cpp" line="519"/>
         <source>tooltip RZ_calcPixelTiltColor</source>
         <translation>Farbverlauf über das Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="490"/>
+        <location filename="generated_texts.cpp" line="526"/>
         <source>tooltip RZ_calcPixelColorContrast</source>
         <translation>Verstärkt den Kontrast zwischen den Farben</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="492"/>
+        <location filename="generated_texts.cpp" line="528"/>
         <source>tooltip RZ_calcPixelNeonLight</source>
         <translation>Lässt Kanten wie Neonröhren leuchten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="499"/>
+        <location filename="generated_texts.cpp" line="535"/>
         <source>tooltip RZ_calcPixelImageBloom</source>
         <translation>Lässt helle Bereiche weich überstrahlen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="504"/>
+        <location filename="generated_texts.cpp" line="540"/>
         <source>tooltip RZ_calcPixelImageSmooth</source>
         <translation>Zeichnet weich und erhält die Kanten</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="507"/>
+        <location filename="generated_texts.cpp" line="543"/>
         <source>tooltip RZ_calcPixelGaussSmooth</source>
         <translation>Gleichmäßige Weichzeichnung</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="509"/>
+        <location filename="generated_texts.cpp" line="545"/>
         <source>tooltip RZ_calcPixelGaussAura</source>
         <translation>Weicher Lichtschein um das Motiv</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="512"/>
+        <location filename="generated_texts.cpp" line="548"/>
         <source>tooltip RZ_calcPixelColorSmooth</source>
         <translation>Glättet die Farben und lässt die Helligkeit scharf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="514"/>
+        <location filename="generated_texts.cpp" line="550"/>
         <source>tooltip RZ_calcPixelWarp</source>
         <translation>Verzerrt das Bild wirbelnd um einen Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="523"/>
+        <location filename="generated_texts.cpp" line="559"/>
         <source>tooltip RZ_calcPixelSoftRGBContrast</source>
         <translation>Kräftiges Leuchten je Farbkanal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="526"/>
+        <location filename="generated_texts.cpp" line="562"/>
         <source>tooltip RZ_calcPixelBorder</source>
         <translation>Legt einen Rahmen um das Bild</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="535"/>
+        <location filename="generated_texts.cpp" line="571"/>
         <source>tooltip RZ_calcPixel3dstereo</source>
         <translation>Rot-Cyan-Stereobild aus der Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="548"/>
+        <location filename="generated_texts.cpp" line="584"/>
         <source>tooltip RZ_calcPixel3dfocallength</source>
         <translation>Ändert Brennweite und Blickwinkel über die Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="554"/>
+        <location filename="generated_texts.cpp" line="590"/>
         <source>tooltip RZ_calcPixel3dlight</source>
         <translation>Beleuchtet das Motiv räumlich mit einer Lichtquelle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="564"/>
+        <location filename="generated_texts.cpp" line="600"/>
         <source>tooltip RZ_calcPixel3ddepthfog</source>
         <translation>Nebel, der mit der Entfernung dichter wird</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="569"/>
+        <location filename="generated_texts.cpp" line="605"/>
         <source>tooltip RZ_calcPixel3drotation</source>
         <translation>Dreht das Motiv räumlich</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="585"/>
+        <location filename="generated_texts.cpp" line="621"/>
         <source>tooltip RZ_calcPixel3ddof</source>
         <translation>Schärfentiefe aus der Tiefenkarte</translation>
     </message>
@@ -12185,18 +12779,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

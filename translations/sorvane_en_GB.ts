@@ -1063,7 +1063,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustdesc.cpp" line="199"/>
         <location filename="../model/rawadjustdesc.cpp" line="244"/>
         <source>Schatten</source>
-        <translation>Shadows</translation>
+        <translation>shadows</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="145"/>
@@ -1121,7 +1121,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustdesc.cpp" line="209"/>
         <location filename="../model/rawadjustdesc.cpp" line="249"/>
         <source>Lichter</source>
-        <translation>Highlights</translation>
+        <translation>highlights</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="163"/>
@@ -1188,7 +1188,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustdesc.cpp" line="184"/>
         <location filename="../model/rawadjustdesc.cpp" line="204"/>
         <source>Mitteltöne</source>
-        <translation>Midtones</translation>
+        <translation>mid-tones</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="188"/>
@@ -2816,7 +2816,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="46"/>
-        <location filename="generated_texts.cpp" line="61"/>
+        <location filename="generated_texts.cpp" line="97"/>
         <source>Addon importieren</source>
         <translation>Import add-on</translation>
     </message>
@@ -2864,7 +2864,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="86"/>
         <location filename="../gui/addoncommands.cpp" line="92"/>
-        <location filename="generated_texts.cpp" line="62"/>
+        <location filename="generated_texts.cpp" line="98"/>
         <source>Addon entfernen</source>
         <translation>Remove add-on</translation>
     </message>
@@ -3213,7 +3213,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
@@ -3245,6 +3245,11 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Saved successfully</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
@@ -3261,7 +3266,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
-        <location filename="generated_texts.cpp" line="10"/>
+        <location filename="generated_texts.cpp" line="46"/>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -3278,9 +3283,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
@@ -3306,12 +3311,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -3336,9 +3341,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3427,7 +3432,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -3502,33 +3507,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -3699,272 +3704,272 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>The texture database %1 could not be loaded completely.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="7"/>
+        <location filename="generated_texts.cpp" line="43"/>
         <source>Startseite</source>
         <translation>Start page</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="8"/>
+        <location filename="generated_texts.cpp" line="44"/>
         <source>Projekt öffnen...</source>
         <translation>Open project...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="9"/>
+        <location filename="generated_texts.cpp" line="45"/>
         <source>Beispiel laden</source>
         <translation>Load example</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="11"/>
+        <location filename="generated_texts.cpp" line="47"/>
         <source>Projekt speichern unter...</source>
         <translation>Save project as...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="12"/>
+        <location filename="generated_texts.cpp" line="48"/>
         <source>Bildsequenz laden...</source>
         <translation>Load image sequence...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="13"/>
+        <location filename="generated_texts.cpp" line="49"/>
         <source>Bildsequenz-Browser...</source>
         <translation>Image sequence browser...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="14"/>
+        <location filename="generated_texts.cpp" line="50"/>
         <source>History anzeigen...</source>
         <translation>Show history...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="15"/>
+        <location filename="generated_texts.cpp" line="51"/>
         <source>Ergebnisbild speichern...</source>
         <translation>Save result image...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="16"/>
+        <location filename="generated_texts.cpp" line="52"/>
         <source>Ergebnisbild drucken...</source>
         <translation>Print result image...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="17"/>
+        <location filename="generated_texts.cpp" line="53"/>
         <source>Ergebnisbild in die Zwischenablage...</source>
         <translation>Copy result image to the clipboard...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="18"/>
+        <location filename="generated_texts.cpp" line="54"/>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;arvello&apos;-Produktfamilie.</source>
         <translation>Sends the current picture to the selected program of the &apos;arvello&apos; product family.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="19"/>
+        <location filename="generated_texts.cpp" line="55"/>
         <source>Ergebnisbild extern öffnen</source>
         <translation>Open result image in another program</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="20"/>
+        <location filename="generated_texts.cpp" line="56"/>
         <source>Bildsequenz exportieren...</source>
         <translation>Export image sequence...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="21"/>
+        <location filename="generated_texts.cpp" line="57"/>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Create exposure series...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="22"/>
+        <location filename="generated_texts.cpp" line="58"/>
         <source>Undopunkt setzen</source>
         <translation>Set undo point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="23"/>
+        <location filename="generated_texts.cpp" line="59"/>
         <source>Undopunkt holen</source>
         <translation>Return to undo point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="24"/>
+        <location filename="generated_texts.cpp" line="60"/>
         <source>Timeline</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="25"/>
+        <location filename="generated_texts.cpp" line="61"/>
         <source>Bildsequenz Player</source>
         <translation>Image sequence player</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="26"/>
+        <location filename="generated_texts.cpp" line="62"/>
         <source>Panorama Viewer</source>
         <translation>Panorama viewer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="27"/>
+        <location filename="generated_texts.cpp" line="63"/>
         <source>Compare Window</source>
         <translation>Compare window</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="28"/>
+        <location filename="generated_texts.cpp" line="64"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="29"/>
+        <location filename="generated_texts.cpp" line="65"/>
         <source>Raw Adjust Window</source>
         <translation>RAW adjustment</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="30"/>
+        <location filename="generated_texts.cpp" line="66"/>
         <source>Bildsequenz bearbeiten</source>
         <translation>Edit image sequence</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="31"/>
+        <location filename="generated_texts.cpp" line="67"/>
         <source>Gewichtungsmaps bearbeiten</source>
         <translation>Edit weight maps</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="32"/>
+        <location filename="generated_texts.cpp" line="68"/>
         <source>Tonemapping/Post-Processing</source>
         <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="33"/>
+        <location filename="generated_texts.cpp" line="69"/>
         <source>RAW-Entwicklung nevko...</source>
         <translation>RAW development nevko...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="34"/>
+        <location filename="generated_texts.cpp" line="70"/>
         <source>Fenster zurücksetzen</source>
         <translation>Reset windows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="35"/>
+        <location filename="generated_texts.cpp" line="71"/>
         <source>Einstellungen...</source>
         <translation>Settings...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="36"/>
+        <location filename="generated_texts.cpp" line="72"/>
         <source>Interface</source>
         <translation>Interface</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="37"/>
+        <location filename="generated_texts.cpp" line="73"/>
         <source>Berechnungseinstellungen</source>
         <translation>Calculation settings</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="38"/>
+        <location filename="generated_texts.cpp" line="74"/>
         <source>Stapelverarbeitung...</source>
         <translation>Batch processing...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="39"/>
+        <location filename="generated_texts.cpp" line="75"/>
         <source>Nevko Arvello Homepage</source>
         <translation>Nevko Arvello home page</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="40"/>
+        <location filename="generated_texts.cpp" line="76"/>
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="41"/>
+        <location filename="generated_texts.cpp" line="77"/>
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="42"/>
+        <location filename="generated_texts.cpp" line="78"/>
         <source>Updateprüfung</source>
         <translation>Check for updates</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="43"/>
+        <location filename="generated_texts.cpp" line="79"/>
         <source>Über Nevko Arvello...</source>
         <translation>About Nevko Arvello...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="44"/>
+        <location filename="generated_texts.cpp" line="80"/>
         <source>Shortcut Window...</source>
         <translation>Keyboard shortcuts...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="45"/>
+        <location filename="generated_texts.cpp" line="81"/>
         <source>Rawformat Window...</source>
         <translation>RAW formats...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="46"/>
+        <location filename="generated_texts.cpp" line="82"/>
         <source>Informationsfenster</source>
         <translation>Information window</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="47"/>
+        <location filename="generated_texts.cpp" line="83"/>
         <source>Exif</source>
         <translation>Exif</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="48"/>
+        <location filename="generated_texts.cpp" line="84"/>
         <source>Histogramm</source>
         <translation>Histogram</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="49"/>
+        <location filename="generated_texts.cpp" line="85"/>
         <source>Interface ein/ausblenden</source>
         <translation>Show/hide interface</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="50"/>
+        <location filename="generated_texts.cpp" line="86"/>
         <source>StyleSheet 1</source>
         <translation>Style sheet 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="51"/>
+        <location filename="generated_texts.cpp" line="87"/>
         <source>StyleSheet 2</source>
         <translation>Style sheet 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="52"/>
+        <location filename="generated_texts.cpp" line="88"/>
         <source>StyleSheet 3</source>
         <translation>Style sheet 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="53"/>
+        <location filename="generated_texts.cpp" line="89"/>
         <source>StyleSheet 4</source>
         <translation>Style sheet 4</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="54"/>
+        <location filename="generated_texts.cpp" line="90"/>
         <source>StyleSheet 5</source>
         <translation>Style sheet 5</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="55"/>
+        <location filename="generated_texts.cpp" line="91"/>
         <source>StyleSheet 6</source>
         <translation>Style sheet 6</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="56"/>
+        <location filename="generated_texts.cpp" line="92"/>
         <source>StyleSheet 7</source>
         <translation>Style sheet 7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="57"/>
+        <location filename="generated_texts.cpp" line="93"/>
         <source>StyleSheet free</source>
         <translation>Free style sheet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="58"/>
+        <location filename="generated_texts.cpp" line="94"/>
         <source>Fontsize 1</source>
         <translation>Font size 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="59"/>
+        <location filename="generated_texts.cpp" line="95"/>
         <source>Fontsize 2</source>
         <translation>Font size 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="60"/>
+        <location filename="generated_texts.cpp" line="96"/>
         <source>Fontsize 3</source>
         <translation>Font size 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="63"/>
+        <location filename="generated_texts.cpp" line="99"/>
         <source>Addon Informationen</source>
         <translation>Add-on information</translation>
     </message>
@@ -4750,242 +4755,242 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDROperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="64"/>
+        <location filename="generated_texts.cpp" line="100"/>
         <source>Durchschnitt</source>
         <translation>Average</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="65"/>
+        <location filename="generated_texts.cpp" line="101"/>
         <source>tooltip RZ_calcPixelHDRaverage</source>
         <translation>Averages all pictures with equal weight.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="66"/>
+        <location filename="generated_texts.cpp" line="102"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="68"/>
+        <location filename="generated_texts.cpp" line="104"/>
         <source>niedrig</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="69"/>
+        <location filename="generated_texts.cpp" line="105"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="67"/>
+        <location filename="generated_texts.cpp" line="103"/>
         <source>tooltip Focus Radius</source>
         <translation>Size of the area in which the sharpness of each picture is measured.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="70"/>
+        <location filename="generated_texts.cpp" line="106"/>
         <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
         <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="71"/>
+        <location filename="generated_texts.cpp" line="107"/>
         <source>Halo-Anpassung</source>
         <translation>Halo adjustment</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="73"/>
+        <location filename="generated_texts.cpp" line="109"/>
         <source>gering</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="72"/>
+        <location filename="generated_texts.cpp" line="108"/>
         <source>tooltip Halo Anpassung</source>
         <translation>Adjustment of the fringes at contrast edges.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="74"/>
+        <location filename="generated_texts.cpp" line="110"/>
         <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="75"/>
+        <location filename="generated_texts.cpp" line="111"/>
         <source>Entrauschung</source>
         <translation>Noise reduction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="77"/>
+        <location filename="generated_texts.cpp" line="113"/>
         <source>scharf</source>
         <translation>sharp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="78"/>
+        <location filename="generated_texts.cpp" line="114"/>
         <source>weich</source>
         <translation>soft</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="76"/>
+        <location filename="generated_texts.cpp" line="112"/>
         <source>tooltip Entrauschung</source>
         <translation>Noise reduction of the weight maps.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="79"/>
+        <location filename="generated_texts.cpp" line="115"/>
         <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="80"/>
+        <location filename="generated_texts.cpp" line="116"/>
         <source>Kontrastgrenze</source>
         <translation>Contrast threshold</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="81"/>
+        <location filename="generated_texts.cpp" line="117"/>
         <source>tooltip Focus Kontrastgrenze</source>
         <translation>Below this contrast threshold picture areas are weighted equally.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="82"/>
+        <location filename="generated_texts.cpp" line="118"/>
         <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
         <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="83"/>
+        <location filename="generated_texts.cpp" line="119"/>
         <source>Focus Glättung</source>
         <translation>Focus smoothing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="85"/>
+        <location filename="generated_texts.cpp" line="121"/>
         <source>hart</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="84"/>
+        <location filename="generated_texts.cpp" line="120"/>
         <source>tooltip Focus Glättung</source>
         <translation>Smooths the transitions between the sharp areas of the pictures.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="86"/>
+        <location filename="generated_texts.cpp" line="122"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="87"/>
+        <location filename="generated_texts.cpp" line="123"/>
         <source>Focus Stacking MCE</source>
         <translation>Focus stacking MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="88"/>
+        <location filename="generated_texts.cpp" line="124"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
         <translation>Sharpness from the mean contrast of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="89"/>
+        <location filename="generated_texts.cpp" line="125"/>
         <source>Halo-Ausgleich</source>
         <translation>Halo compensation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="91"/>
+        <location filename="generated_texts.cpp" line="127"/>
         <source>fein</source>
         <translation>fine</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="92"/>
+        <location filename="generated_texts.cpp" line="128"/>
         <source>grob</source>
         <translation>coarse</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="90"/>
+        <location filename="generated_texts.cpp" line="126"/>
         <source>tooltip Halo Ausgleich</source>
         <translation>Reduces bright and dark fringes at contrast edges.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="93"/>
+        <location filename="generated_texts.cpp" line="129"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="94"/>
+        <location filename="generated_texts.cpp" line="130"/>
         <source>Focus Stacking MSE</source>
         <translation>Focus stacking MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="95"/>
+        <location filename="generated_texts.cpp" line="131"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
         <translation>Sharpness from the mean squared deviation of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="96"/>
+        <location filename="generated_texts.cpp" line="132"/>
         <source>Focus Stacking RGB</source>
         <translation>Focus stacking RGB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="97"/>
+        <location filename="generated_texts.cpp" line="133"/>
         <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
         <translation>Sharpness from the contrast of the three colour channels.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="98"/>
+        <location filename="generated_texts.cpp" line="134"/>
         <source>Focus Stacking Varianz</source>
         <translation>Focus stacking variance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="99"/>
+        <location filename="generated_texts.cpp" line="135"/>
         <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
         <translation>Sharpness from the variance of the neighbourhood.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="100"/>
+        <location filename="generated_texts.cpp" line="136"/>
         <source>Focus Stacking Pyramid MCE</source>
         <translation>Focus stacking pyramid MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="101"/>
+        <location filename="generated_texts.cpp" line="137"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
         <translation>Mean contrast at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="102"/>
+        <location filename="generated_texts.cpp" line="138"/>
         <source>Focus Stacking Pyramid MSE</source>
         <translation>Focus stacking pyramid MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="103"/>
+        <location filename="generated_texts.cpp" line="139"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
         <translation>Mean squared deviation at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="104"/>
+        <location filename="generated_texts.cpp" line="140"/>
         <source>Focus Stacking Pyramid RGB</source>
         <translation>Focus stacking pyramid RGB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="105"/>
+        <location filename="generated_texts.cpp" line="141"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
         <translation>Colour contrast at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="106"/>
+        <location filename="generated_texts.cpp" line="142"/>
         <source>Focus Stacking Pyramid VAR</source>
         <translation>Focus stacking pyramid variance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="107"/>
+        <location filename="generated_texts.cpp" line="143"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
         <translation>Variance at several picture sizes.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="108"/>
+        <location filename="generated_texts.cpp" line="144"/>
         <source>Focus Stacking Lin</source>
         <translation>Focus stacking Lin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="109"/>
+        <location filename="generated_texts.cpp" line="145"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
         <translation>Sharpness from linear brightness differences.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="110"/>
+        <location filename="generated_texts.cpp" line="146"/>
         <source>Focus Stacking Lum</source>
         <translation>Focus stacking Lum</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="111"/>
+        <location filename="generated_texts.cpp" line="147"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
         <translation>Sharpness from the luminance alone.</translation>
     </message>
@@ -7032,12 +7037,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Choose profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
         <source>Keine Profile vorhanden</source>
         <translation>No profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>There are no profiles to show.</translation>
     </message>
@@ -7102,14 +7107,64 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Raises the contrast of the details automatically.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>No film type: resets the choice.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Shows the picture with every film type side by side to choose from.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
+        <source>Tooltip Filmtyp</source>
+        <translation>The film type whose character the picture takes on.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Pressed: the film type acts before the filters, otherwise after them.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Pressed: the film type acts after the filters.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
         <source>schwach</source>
         <translation>weak</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
         <source>stark</source>
         <translation>strong</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>How strongly the film type acts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <source>Körnung</source>
+        <translation>Graininess</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>The graininess of the film type.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
@@ -7127,16 +7182,98 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Sets the colour saturation automatically.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
         <source>gering</source>
         <translation>low</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
         <source>hoch</source>
         <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>How strongly the toning acts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>The saturation of the toning colours.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>The hue of the toning.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tones the finished picture with a colour and its complementary colour.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Switches the colour toning off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 1</source>
+        <translation>Toning of the whole tonal range.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 2</source>
+        <translation>Toning of the shadows.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 3</source>
+        <translation>Toning of the highlights.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 4</source>
+        <translation>Toning of the mid-tones.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 5</source>
+        <translation>Split toning: the complementary colour in the shadows, the colour in the highlights.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 6</source>
+        <translation>Split toning with a steep transition.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 7</source>
+        <translation>Split toning with an even transition.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 8</source>
+        <translation>The complementary colour at both ends, the colour in the mid-tones.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
@@ -7264,6 +7401,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Switches all five optimisations off.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
         <source>Deckkraft</source>
         <translation>Opacity</translation>
@@ -7349,59 +7487,515 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Information assistant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
+        <source>inaktiv</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
+        <source>Bildmittelwert</source>
+        <translation>Picture mean</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
+        <source>Supersampling</source>
+        <translation>Supersampling</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Supersampling with edge protection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
         <source>intelligenter Farbraum (SCA)</source>
         <translation>Smart colour space (SCA)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>How red, green and blue make up the brightness.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Weighting of the colours for the brightness: fixed, from the picture or per pixel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Shows or hides the colour weighting.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Without a colour filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
         <source>Grauwandlung</source>
         <translation>Greyscale conversion</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>No colour filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>The hue of the filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>The strength of the filter.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
         <source>Filmtyp</source>
         <translation>Film type</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>Lichtwirkung</source>
         <translation>Light effect</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>How often the tone mapping acts and how it protects details.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tone mapping once.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tone mapping with one more pass.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tone mapping with two more passes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>How strongly the tone mapping protects edges and details.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>Struktur-Assistent</source>
         <translation>Structure assistant</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Describes the picture by a scene type and its image classes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Shows the detected image classes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>All classes to 0 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>All classes to 100 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
+        <source>tooltip Struktur Slider</source>
+        <translation>The amount of this image class.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>How softly the classes blend into each other.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>Farbtonungen</source>
         <translation>Colour toning</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>Filmkorn</source>
         <translation>Film grain</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Lays natural or fractal film grain over the finished picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Picks another pattern of the same grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Resets the natural film grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switches the natural film grain on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>The shape of the grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>The strength of the grain, like a film speed.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>The size of the grains.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain in the whole picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain in the highlights only.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain in the shadows only.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in the highlights and shadows.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Resets the fractal film grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switches the fractal film grain on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>The strength of the fractal grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>How many scales form the fractal grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
         <source>lokale Anpassungen</source>
         <translation>local adjustments</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Scratches/sensor dust</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
         <source>Web-Animationen</source>
         <translation>Web animations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
         <source>VRML Export</source>
         <translation>VRML export</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="7"/>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No scene type.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="8"/>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landscape.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="9"/>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="10"/>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="11"/>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="12"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="13"/>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Old town.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="14"/>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="15"/>
+        <source>Holz/Steine</source>
+        <translation>wood/stones</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="16"/>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="17"/>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Beach.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="18"/>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="19"/>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="20"/>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="21"/>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Flowers.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="22"/>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="23"/>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forest.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="24"/>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="25"/>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="26"/>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="27"/>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Desert.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="28"/>
+        <source>Sand/Steine</source>
+        <translation>sand/stones</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="29"/>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Snowy mountains.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="30"/>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="31"/>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Sharpness.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="32"/>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="33"/>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="34"/>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="35"/>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Brightness.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="36"/>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="37"/>
+        <source>Mitteltöne</source>
+        <translation>mid-tones</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="38"/>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="39"/>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Colour.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="40"/>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="41"/>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="42"/>
+        <source>gringe Farbe</source>
+        <translation>weak colour</translation>
     </message>
 </context>
 <context>
@@ -9640,2437 +10234,2437 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>PPOperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="112"/>
+        <location filename="generated_texts.cpp" line="148"/>
         <source>Tonemapping Fattal</source>
         <translation>Tone mapping Fattal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="137"/>
+        <location filename="generated_texts.cpp" line="173"/>
         <source>Maske entfernen</source>
         <translation>Remove mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="139"/>
+        <location filename="generated_texts.cpp" line="175"/>
         <source>Maske - Details</source>
         <translation>Mask - details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="158"/>
+        <location filename="generated_texts.cpp" line="194"/>
         <source>Maske - Luminanz</source>
         <translation>Mask - luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="162"/>
+        <location filename="generated_texts.cpp" line="198"/>
         <source>Maske - Sättigung</source>
         <translation>Mask - saturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="166"/>
+        <location filename="generated_texts.cpp" line="202"/>
         <source>Maske - Farbton</source>
         <translation>Mask - hue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="174"/>
+        <location filename="generated_texts.cpp" line="210"/>
         <source>Maske - Lichter</source>
         <translation>Mask - highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="178"/>
+        <location filename="generated_texts.cpp" line="214"/>
         <source>Maske - Schatten</source>
         <translation>Mask - shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="182"/>
+        <location filename="generated_texts.cpp" line="218"/>
         <source>Maske - MinMax</source>
         <translation>Mask - min/max</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="188"/>
+        <location filename="generated_texts.cpp" line="224"/>
         <source>Maske - Gradation</source>
         <translation>Mask - gradation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="191"/>
+        <location filename="generated_texts.cpp" line="227"/>
         <source>Entrauschen Farbwolken</source>
         <translation>De-noise colour clouds</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="198"/>
+        <location filename="generated_texts.cpp" line="234"/>
         <source>Entrauschen (Banding)</source>
         <translation>De-noise (banding)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="203"/>
+        <location filename="generated_texts.cpp" line="239"/>
         <source>Kantenverstärker</source>
         <translation>Edge enhancer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="209"/>
+        <location filename="generated_texts.cpp" line="245"/>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="212"/>
+        <location filename="generated_texts.cpp" line="248"/>
         <source>Schärfen Luminance (HD)</source>
         <translation>Sharpen luminance (HD)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="216"/>
+        <location filename="generated_texts.cpp" line="252"/>
         <source>Himmel entrauschen</source>
         <translation>De-noise sky</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="223"/>
+        <location filename="generated_texts.cpp" line="259"/>
         <source>Entrauschen (Min-Max)</source>
         <translation>De-noise (min-max)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="227"/>
+        <location filename="generated_texts.cpp" line="263"/>
         <source>Horizont ausrichten</source>
         <translation>Straighten horizon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="239"/>
+        <location filename="generated_texts.cpp" line="275"/>
         <source>Drehung</source>
         <translation>Rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="245"/>
+        <location filename="generated_texts.cpp" line="281"/>
         <source>Motiv verkleinern</source>
         <translation>Shrink subject</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="248"/>
+        <location filename="generated_texts.cpp" line="284"/>
         <source>Linsenkorrektur</source>
         <translation>Lens correction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="255"/>
+        <location filename="generated_texts.cpp" line="291"/>
         <source>Normalisieren</source>
         <translation>Normalise</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="259"/>
+        <location filename="generated_texts.cpp" line="295"/>
         <source>Nebel reduzieren</source>
         <translation>Reduce haze</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="262"/>
+        <location filename="generated_texts.cpp" line="298"/>
         <source>Spitzlichter wiederherstellen</source>
         <translation>Recover highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="270"/>
+        <location filename="generated_texts.cpp" line="306"/>
         <source>Weißkorrektur</source>
         <translation>White correction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="287"/>
+        <location filename="generated_texts.cpp" line="323"/>
         <source>Helligkeitsverlauf</source>
         <translation>Brightness gradient</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="294"/>
+        <location filename="generated_texts.cpp" line="330"/>
         <source>Weiche Details</source>
         <translation>Soft details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="298"/>
+        <location filename="generated_texts.cpp" line="334"/>
         <source>Randlicht-Verteilung</source>
         <translation>Edge light distribution</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="308"/>
+        <location filename="generated_texts.cpp" line="344"/>
         <source>Dynamische Helligkeit</source>
         <translation>Dynamic brightness</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="313"/>
+        <location filename="generated_texts.cpp" line="349"/>
         <source>automatischer Schwarz/Weißpunkt</source>
         <translation>Automatic black/white point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="315"/>
+        <location filename="generated_texts.cpp" line="351"/>
         <source>gewogener Schwarz/Weißpunkt</source>
         <translation>Weighted black/white point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="319"/>
+        <location filename="generated_texts.cpp" line="355"/>
         <source>Helligkeit Kontrast Gamma</source>
         <translation>Brightness contrast gamma</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="325"/>
+        <location filename="generated_texts.cpp" line="361"/>
         <source>Licht/Schatten anpassen</source>
         <translation>Adjust highlights/shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="340"/>
+        <location filename="generated_texts.cpp" line="376"/>
         <source>manueller Schwarz/Weißpunkt</source>
         <translation>Manual black/white point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="344"/>
+        <location filename="generated_texts.cpp" line="380"/>
         <source>Vignettierung</source>
         <translation>Vignetting</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="352"/>
+        <location filename="generated_texts.cpp" line="388"/>
         <source>Gradationskurve</source>
         <translation>Tone curve</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="355"/>
+        <location filename="generated_texts.cpp" line="391"/>
         <source>Graustufenumwandlung</source>
         <translation>Greyscale conversion</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="373"/>
+        <location filename="generated_texts.cpp" line="409"/>
         <source>Körnung hinzufügen</source>
         <translation>Add grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="377"/>
+        <location filename="generated_texts.cpp" line="413"/>
         <source>Veiling Glare</source>
         <translation>Veiling glare</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="380"/>
+        <location filename="generated_texts.cpp" line="416"/>
         <source>Local Contrast</source>
         <translation>Local contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="382"/>
+        <location filename="generated_texts.cpp" line="418"/>
         <source>Weicher Kontrast</source>
         <translation>Soft contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="384"/>
+        <location filename="generated_texts.cpp" line="420"/>
         <source>Normalisieren (RGB)</source>
         <translation>Normalise (RGB)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="398"/>
+        <location filename="generated_texts.cpp" line="434"/>
         <source>Farbdynamik</source>
         <translation>Vibrance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="403"/>
+        <location filename="generated_texts.cpp" line="439"/>
         <source>Farbfilter</source>
         <translation>Colour filter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="414"/>
+        <location filename="generated_texts.cpp" line="450"/>
         <source>chromatische Aberrationen korrigieren</source>
         <translation>Correct chromatic aberrations</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="418"/>
+        <location filename="generated_texts.cpp" line="454"/>
         <source>Farbleuchtkraft</source>
         <translation>Colour luminosity</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="421"/>
+        <location filename="generated_texts.cpp" line="457"/>
         <source>Farbton hinzumischen</source>
         <translation>Mix in a hue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="423"/>
+        <location filename="generated_texts.cpp" line="459"/>
         <source>Farbtemperatur</source>
         <translation>Colour temperature</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="430"/>
+        <location filename="generated_texts.cpp" line="466"/>
         <source>Farbtöne belichten</source>
         <translation>Expose hues</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="442"/>
+        <location filename="generated_texts.cpp" line="478"/>
         <source>Licht/Schatten färben</source>
         <translation>Tint highlights/shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="448"/>
+        <location filename="generated_texts.cpp" line="484"/>
         <source>Negativ</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="450"/>
+        <location filename="generated_texts.cpp" line="486"/>
         <source>manueller Weißabgleich</source>
         <translation>Manual white balance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="454"/>
+        <location filename="generated_texts.cpp" line="490"/>
         <source>Farbbalance</source>
         <translation>Colour balance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="465"/>
+        <location filename="generated_texts.cpp" line="501"/>
         <source>Sepia Tönung</source>
         <translation>Sepia toning</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="467"/>
+        <location filename="generated_texts.cpp" line="503"/>
         <source>Farbpalette</source>
         <translation>Colour palette</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="482"/>
+        <location filename="generated_texts.cpp" line="518"/>
         <source>Farbverlauf</source>
         <translation>Colour gradient</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="489"/>
+        <location filename="generated_texts.cpp" line="525"/>
         <source>Color Contrast</source>
         <translation>Colour contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="491"/>
+        <location filename="generated_texts.cpp" line="527"/>
         <source>Neon Leuchten</source>
         <translation>Neon glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="498"/>
+        <location filename="generated_texts.cpp" line="534"/>
         <source>Bildleuchten</source>
         <translation>Image glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="503"/>
+        <location filename="generated_texts.cpp" line="539"/>
         <source>kantenerhaltende Weichzeichnung</source>
         <translation>Edge-preserving smoothing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="506"/>
+        <location filename="generated_texts.cpp" line="542"/>
         <source>Gauss-Weichzeichnung</source>
         <translation>Gaussian blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="508"/>
+        <location filename="generated_texts.cpp" line="544"/>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="511"/>
+        <location filename="generated_texts.cpp" line="547"/>
         <source>Farbton Weichzeichnung</source>
         <translation>Hue smoothing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="513"/>
+        <location filename="generated_texts.cpp" line="549"/>
         <source>Warp</source>
         <translation>Warp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="522"/>
+        <location filename="generated_texts.cpp" line="558"/>
         <source>Intensives Leuchten</source>
         <translation>Intense glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="525"/>
+        <location filename="generated_texts.cpp" line="561"/>
         <source>Rahmen</source>
         <translation>Frame</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="534"/>
+        <location filename="generated_texts.cpp" line="570"/>
         <source>3D-Anaglyph</source>
         <translation>3D anaglyph</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="547"/>
+        <location filename="generated_texts.cpp" line="583"/>
         <source>3D-Brennweite/Drehung</source>
         <translation>3D focal length/rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="553"/>
+        <location filename="generated_texts.cpp" line="589"/>
         <source>3D-Licht</source>
         <translation>3D light</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="563"/>
+        <location filename="generated_texts.cpp" line="599"/>
         <source>3D-Tiefennebel</source>
         <translation>3D depth fog</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="568"/>
+        <location filename="generated_texts.cpp" line="604"/>
         <source>3D-Rotation</source>
         <translation>3D rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="584"/>
+        <location filename="generated_texts.cpp" line="620"/>
         <source>3D-DepthOfField</source>
         <translation>3D depth of field</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="114"/>
+        <location filename="generated_texts.cpp" line="150"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="116"/>
+        <location filename="generated_texts.cpp" line="152"/>
         <source>klein</source>
         <translation>small</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="117"/>
+        <location filename="generated_texts.cpp" line="153"/>
         <source>groß</source>
         <translation>large</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="118"/>
+        <location filename="generated_texts.cpp" line="154"/>
         <source>Intensität</source>
         <translation>Intensity</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="120"/>
+        <location filename="generated_texts.cpp" line="156"/>
         <source>niedrig</source>
         <translation>low</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="121"/>
+        <location filename="generated_texts.cpp" line="157"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="123"/>
+        <location filename="generated_texts.cpp" line="159"/>
         <source>Lichtkompression</source>
         <translation>Highlight compression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="125"/>
+        <location filename="generated_texts.cpp" line="161"/>
         <source>gering</source>
         <translation>slight</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="126"/>
+        <location filename="generated_texts.cpp" line="162"/>
         <source>stark</source>
         <translation>strong</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="128"/>
+        <location filename="generated_texts.cpp" line="164"/>
         <source>Makrodetail</source>
         <translation>Macro detail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="131"/>
+        <location filename="generated_texts.cpp" line="167"/>
         <source>Mikrodetail</source>
         <translation>Micro detail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="133"/>
+        <location filename="generated_texts.cpp" line="169"/>
         <source>Maskierung</source>
         <translation>Masking</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="141"/>
+        <location filename="generated_texts.cpp" line="177"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="143"/>
+        <location filename="generated_texts.cpp" line="179"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="144"/>
+        <location filename="generated_texts.cpp" line="180"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="146"/>
+        <location filename="generated_texts.cpp" line="182"/>
         <source>Maske glätten</source>
         <translation>Smooth mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="148"/>
+        <location filename="generated_texts.cpp" line="184"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="149"/>
+        <location filename="generated_texts.cpp" line="185"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="150"/>
+        <location filename="generated_texts.cpp" line="186"/>
         <source>Luminanz addieren</source>
         <translation>Add luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="153"/>
+        <location filename="generated_texts.cpp" line="189"/>
         <source>Maske invertieren</source>
         <translation>Invert mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="155"/>
+        <location filename="generated_texts.cpp" line="191"/>
         <source>Maske anzeigen</source>
         <translation>Show mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="157"/>
+        <location filename="generated_texts.cpp" line="193"/>
         <source>100</source>
         <translation>100</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="160"/>
+        <location filename="generated_texts.cpp" line="196"/>
         <source>Luminanz</source>
         <translation>Luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="164"/>
+        <location filename="generated_texts.cpp" line="200"/>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="168"/>
+        <location filename="generated_texts.cpp" line="204"/>
         <source>Toleranz</source>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="170"/>
+        <location filename="generated_texts.cpp" line="206"/>
         <source>scharf</source>
         <translation>sharp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="171"/>
+        <location filename="generated_texts.cpp" line="207"/>
         <source>weich</source>
         <translation>soft</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="172"/>
+        <location filename="generated_texts.cpp" line="208"/>
         <source>Farbton</source>
         <translation>Hue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="176"/>
+        <location filename="generated_texts.cpp" line="212"/>
         <source>Lichter</source>
         <translation>Highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="180"/>
+        <location filename="generated_texts.cpp" line="216"/>
         <source>Schatten</source>
         <translation>Shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="184"/>
+        <location filename="generated_texts.cpp" line="220"/>
         <source>Schwarzpunkt</source>
         <translation>Black point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="186"/>
+        <location filename="generated_texts.cpp" line="222"/>
         <source>Weißpunkt</source>
         <translation>White point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="194"/>
+        <location filename="generated_texts.cpp" line="230"/>
         <source>Stärke</source>
         <translation>Strength</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="196"/>
+        <location filename="generated_texts.cpp" line="232"/>
         <source>schwach</source>
         <translation>weak</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="214"/>
+        <location filename="generated_texts.cpp" line="250"/>
         <source>Qualität</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="219"/>
+        <location filename="generated_texts.cpp" line="255"/>
         <source>Schärfe</source>
         <translation>Sharpness</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="221"/>
+        <location filename="generated_texts.cpp" line="257"/>
         <source>Himmelfarbe</source>
         <translation>Sky colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="229"/>
+        <location filename="generated_texts.cpp" line="265"/>
         <source>Bogenminuten</source>
         <translation>Arc minutes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="231"/>
+        <location filename="generated_texts.cpp" line="267"/>
         <source>links</source>
         <translation>left</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="232"/>
+        <location filename="generated_texts.cpp" line="268"/>
         <source>rechts</source>
         <translation>right</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="233"/>
+        <location filename="generated_texts.cpp" line="269"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="235"/>
+        <location filename="generated_texts.cpp" line="271"/>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="236"/>
+        <location filename="generated_texts.cpp" line="272"/>
         <source>2-fach</source>
         <translation>2x</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="237"/>
+        <location filename="generated_texts.cpp" line="273"/>
         <source>Zentrum</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="241"/>
+        <location filename="generated_texts.cpp" line="277"/>
         <source>Winkel</source>
         <translation>Angle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="243"/>
+        <location filename="generated_texts.cpp" line="279"/>
         <source>Twist</source>
         <translation>Twist</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="247"/>
+        <location filename="generated_texts.cpp" line="283"/>
         <source>halbiert</source>
         <translation>halved</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="251"/>
+        <location filename="generated_texts.cpp" line="287"/>
         <source>Tonne</source>
         <translation>Barrel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="252"/>
+        <location filename="generated_texts.cpp" line="288"/>
         <source>Kissen</source>
         <translation>Pincushion</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="253"/>
+        <location filename="generated_texts.cpp" line="289"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="264"/>
+        <location filename="generated_texts.cpp" line="300"/>
         <source>Glättung</source>
         <translation>Smoothing</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="266"/>
+        <location filename="generated_texts.cpp" line="302"/>
         <source>hart</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="267"/>
+        <location filename="generated_texts.cpp" line="303"/>
         <source>Kontrast</source>
         <translation>Contrast</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="269"/>
+        <location filename="generated_texts.cpp" line="305"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="272"/>
+        <location filename="generated_texts.cpp" line="308"/>
         <source>Weiß</source>
         <translation>White</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="274"/>
+        <location filename="generated_texts.cpp" line="310"/>
         <source>dunkel</source>
         <translation>dark</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="275"/>
+        <location filename="generated_texts.cpp" line="311"/>
         <source>hell</source>
         <translation>bright</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="276"/>
+        <location filename="generated_texts.cpp" line="312"/>
         <source>Cyan</source>
         <translation>Cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="279"/>
+        <location filename="generated_texts.cpp" line="315"/>
         <source>Magenta</source>
         <translation>Magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="282"/>
+        <location filename="generated_texts.cpp" line="318"/>
         <source>Gelb</source>
         <translation>Yellow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="285"/>
+        <location filename="generated_texts.cpp" line="321"/>
         <source>Schwarz</source>
         <translation>Black</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="289"/>
+        <location filename="generated_texts.cpp" line="325"/>
         <source>Helligkeit</source>
         <translation>Brightness</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="291"/>
+        <location filename="generated_texts.cpp" line="327"/>
         <source>Weichheit</source>
         <translation>Softness</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="300"/>
+        <location filename="generated_texts.cpp" line="336"/>
         <source>Links</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="302"/>
+        <location filename="generated_texts.cpp" line="338"/>
         <source>Rechts</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="304"/>
+        <location filename="generated_texts.cpp" line="340"/>
         <source>Oben</source>
         <translation>Top</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="306"/>
+        <location filename="generated_texts.cpp" line="342"/>
         <source>Unten</source>
         <translation>Bottom</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="311"/>
+        <location filename="generated_texts.cpp" line="347"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="317"/>
+        <location filename="generated_texts.cpp" line="353"/>
         <source>Spreizung</source>
         <translation>Spread</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="321"/>
+        <location filename="generated_texts.cpp" line="357"/>
         <source>Gamma Korrektur</source>
         <translation>Gamma correction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="323"/>
+        <location filename="generated_texts.cpp" line="359"/>
         <source>geringer</source>
         <translation>less</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="324"/>
+        <location filename="generated_texts.cpp" line="360"/>
         <source>stärker</source>
         <translation>more</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="327"/>
+        <location filename="generated_texts.cpp" line="363"/>
         <source>Lichter abschneiden</source>
         <translation>Clip highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="329"/>
+        <location filename="generated_texts.cpp" line="365"/>
         <source>50% grau</source>
         <translation>50% grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="330"/>
+        <location filename="generated_texts.cpp" line="366"/>
         <source>weiß</source>
         <translation>white</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="331"/>
+        <location filename="generated_texts.cpp" line="367"/>
         <source>Schatten abschneiden</source>
         <translation>Clip shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="333"/>
+        <location filename="generated_texts.cpp" line="369"/>
         <source>schwarz</source>
         <translation>black</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="334"/>
+        <location filename="generated_texts.cpp" line="370"/>
         <source>Lichter anpassen</source>
         <translation>Adjust highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="336"/>
+        <location filename="generated_texts.cpp" line="372"/>
         <source>dunkler</source>
         <translation>darker</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="337"/>
+        <location filename="generated_texts.cpp" line="373"/>
         <source>heller</source>
         <translation>brighter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="338"/>
+        <location filename="generated_texts.cpp" line="374"/>
         <source>Schatten anpassen</source>
         <translation>Adjust shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="347"/>
+        <location filename="generated_texts.cpp" line="383"/>
         <source>Seitenverhältnis</source>
         <translation>Aspect ratio</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="349"/>
+        <location filename="generated_texts.cpp" line="385"/>
         <source>Kreis</source>
         <translation>circle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="350"/>
+        <location filename="generated_texts.cpp" line="386"/>
         <source>Motiv</source>
         <translation>picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="357"/>
+        <location filename="generated_texts.cpp" line="393"/>
         <source>Rotanteil</source>
         <translation>Red share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="360"/>
+        <location filename="generated_texts.cpp" line="396"/>
         <source>Gelbanteil</source>
         <translation>Yellow share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="362"/>
+        <location filename="generated_texts.cpp" line="398"/>
         <source>Grünanteil</source>
         <translation>Green share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="365"/>
+        <location filename="generated_texts.cpp" line="401"/>
         <source>Cyananteil</source>
         <translation>Cyan share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="367"/>
+        <location filename="generated_texts.cpp" line="403"/>
         <source>Blauanteil</source>
         <translation>Blue share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="370"/>
+        <location filename="generated_texts.cpp" line="406"/>
         <source>Violettanteil</source>
         <translation>Violet share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="375"/>
+        <location filename="generated_texts.cpp" line="411"/>
         <source>Körnung</source>
         <translation>Grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="386"/>
+        <location filename="generated_texts.cpp" line="422"/>
         <source>Schatten rot</source>
         <translation>Shadows red</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="388"/>
+        <location filename="generated_texts.cpp" line="424"/>
         <source>Lichter rot</source>
         <translation>Highlights red</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="390"/>
+        <location filename="generated_texts.cpp" line="426"/>
         <source>Schatten grün</source>
         <translation>Shadows green</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="392"/>
+        <location filename="generated_texts.cpp" line="428"/>
         <source>Lichter grün</source>
         <translation>Highlights green</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="394"/>
+        <location filename="generated_texts.cpp" line="430"/>
         <source>Schatten blau</source>
         <translation>Shadows blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="396"/>
+        <location filename="generated_texts.cpp" line="432"/>
         <source>Lichter blau</source>
         <translation>Highlights blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="400"/>
+        <location filename="generated_texts.cpp" line="436"/>
         <source>Dynamik</source>
         <translation>Vibrance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="406"/>
+        <location filename="generated_texts.cpp" line="442"/>
         <source>links drehen</source>
         <translation>turn left</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="407"/>
+        <location filename="generated_texts.cpp" line="443"/>
         <source>rechts drehen</source>
         <translation>turn right</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="410"/>
+        <location filename="generated_texts.cpp" line="446"/>
         <source>Entfärbung</source>
         <translation>Desaturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="412"/>
+        <location filename="generated_texts.cpp" line="448"/>
         <source>farbig</source>
         <translation>colourful</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="413"/>
+        <location filename="generated_texts.cpp" line="449"/>
         <source>farblos</source>
         <translation>colourless</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="425"/>
+        <location filename="generated_texts.cpp" line="461"/>
         <source>Temperatur</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="427"/>
+        <location filename="generated_texts.cpp" line="463"/>
         <source>kalt</source>
         <translation>cold</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="428"/>
+        <location filename="generated_texts.cpp" line="464"/>
         <source>warm</source>
         <translation>warm</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="432"/>
+        <location filename="generated_texts.cpp" line="468"/>
         <source>Rot</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="435"/>
+        <location filename="generated_texts.cpp" line="471"/>
         <source>Grün</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="438"/>
+        <location filename="generated_texts.cpp" line="474"/>
         <source>Blau</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="440"/>
+        <location filename="generated_texts.cpp" line="476"/>
         <source>Violett</source>
         <translation>Violet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="444"/>
+        <location filename="generated_texts.cpp" line="480"/>
         <source>Lichter färben</source>
         <translation>Tint highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="446"/>
+        <location filename="generated_texts.cpp" line="482"/>
         <source>Schatten färben</source>
         <translation>Tint shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="452"/>
+        <location filename="generated_texts.cpp" line="488"/>
         <source>Farbe</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="456"/>
+        <location filename="generated_texts.cpp" line="492"/>
         <source>Cyan-Rot</source>
         <translation>Cyan-red</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="459"/>
+        <location filename="generated_texts.cpp" line="495"/>
         <source>Magenta-Grün</source>
         <translation>Magenta-green</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="462"/>
+        <location filename="generated_texts.cpp" line="498"/>
         <source>Gelb-Blau</source>
         <translation>Yellow-blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="469"/>
+        <location filename="generated_texts.cpp" line="505"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="472"/>
+        <location filename="generated_texts.cpp" line="508"/>
         <source>Himmelblau</source>
         <translation>Sky blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="475"/>
+        <location filename="generated_texts.cpp" line="511"/>
         <source>Königsblau</source>
         <translation>Royal blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="478"/>
+        <location filename="generated_texts.cpp" line="514"/>
         <source>Lila</source>
         <translation>Purple</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="484"/>
+        <location filename="generated_texts.cpp" line="520"/>
         <source>Breite</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="486"/>
+        <location filename="generated_texts.cpp" line="522"/>
         <source>schmal</source>
         <translation>narrow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="487"/>
+        <location filename="generated_texts.cpp" line="523"/>
         <source>breit</source>
         <translation>wide</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="495"/>
+        <location filename="generated_texts.cpp" line="531"/>
         <source>Abdunkeln</source>
         <translation>Darken</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="515"/>
+        <location filename="generated_texts.cpp" line="551"/>
         <source>Länge</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="517"/>
+        <location filename="generated_texts.cpp" line="553"/>
         <source>kurz</source>
         <translation>short</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="518"/>
+        <location filename="generated_texts.cpp" line="554"/>
         <source>lang</source>
         <translation>long</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="519"/>
+        <location filename="generated_texts.cpp" line="555"/>
         <source>Leuchten</source>
         <translation>Glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="527"/>
+        <location filename="generated_texts.cpp" line="563"/>
         <source>Rundung</source>
         <translation>Rounding</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="529"/>
+        <location filename="generated_texts.cpp" line="565"/>
         <source>eckig</source>
         <translation>square</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="530"/>
+        <location filename="generated_texts.cpp" line="566"/>
         <source>rund</source>
         <translation>round</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="532"/>
+        <location filename="generated_texts.cpp" line="568"/>
         <source>Randfarbe</source>
         <translation>Edge colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="537"/>
+        <location filename="generated_texts.cpp" line="573"/>
         <source>Fokuspunkt</source>
         <translation>Focus point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="539"/>
+        <location filename="generated_texts.cpp" line="575"/>
         <source>vorn</source>
         <translation>front</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="540"/>
+        <location filename="generated_texts.cpp" line="576"/>
         <source>hinten</source>
         <translation>back</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="541"/>
+        <location filename="generated_texts.cpp" line="577"/>
         <source>Halbton</source>
         <translation>Halftone</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="543"/>
+        <location filename="generated_texts.cpp" line="579"/>
         <source>aus</source>
         <translation>off</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="544"/>
+        <location filename="generated_texts.cpp" line="580"/>
         <source>Graustufen</source>
         <translation>Greyscale</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="546"/>
+        <location filename="generated_texts.cpp" line="582"/>
         <source>grau</source>
         <translation>grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="549"/>
+        <location filename="generated_texts.cpp" line="585"/>
         <source>Brennweite</source>
         <translation>Focal length</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="551"/>
+        <location filename="generated_texts.cpp" line="587"/>
         <source>Drehpunkt</source>
         <translation>Pivot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="556"/>
+        <location filename="generated_texts.cpp" line="592"/>
         <source>Tiefe</source>
         <translation>Depth</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="558"/>
+        <location filename="generated_texts.cpp" line="594"/>
         <source>Glanzlicht</source>
         <translation>Specular highlight</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="561"/>
+        <location filename="generated_texts.cpp" line="597"/>
         <source>Lichtfarbe</source>
         <translation>Light colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="566"/>
+        <location filename="generated_texts.cpp" line="602"/>
         <source>Nebelfarbe</source>
         <translation>Fog colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="570"/>
+        <location filename="generated_texts.cpp" line="606"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="572"/>
+        <location filename="generated_texts.cpp" line="608"/>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="574"/>
+        <location filename="generated_texts.cpp" line="610"/>
         <source>Perspektive</source>
         <translation>Perspective</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="577"/>
+        <location filename="generated_texts.cpp" line="613"/>
         <source>Anaglyph</source>
         <translation>Anaglyph</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="579"/>
+        <location filename="generated_texts.cpp" line="615"/>
         <source>an</source>
         <translation>on</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="580"/>
+        <location filename="generated_texts.cpp" line="616"/>
         <source>Typus</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="582"/>
+        <location filename="generated_texts.cpp" line="618"/>
         <source>Beleuchtung</source>
         <translation>Lighting</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="586"/>
+        <location filename="generated_texts.cpp" line="622"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="588"/>
+        <location filename="generated_texts.cpp" line="624"/>
         <source>idx1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="589"/>
+        <location filename="generated_texts.cpp" line="625"/>
         <source>idx7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="590"/>
+        <location filename="generated_texts.cpp" line="626"/>
         <source>Bereich</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="592"/>
+        <location filename="generated_texts.cpp" line="628"/>
         <source>Unschärfe</source>
         <translation>Blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="597"/>
+        <location filename="generated_texts.cpp" line="633"/>
         <source>Präzision</source>
         <translation>Precision</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="115"/>
+        <location filename="generated_texts.cpp" line="151"/>
         <source>tooltip TM Radius</source>
         <translation>Size of the surroundings the local contrast is computed from</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="119"/>
+        <location filename="generated_texts.cpp" line="155"/>
         <source>tooltip TM Intensität</source>
         <translation>Strength of the dynamic range compression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="122"/>
+        <location filename="generated_texts.cpp" line="158"/>
         <source>stop:0 #0f0f0f, stop:1 #efefef</source>
         <translation>stop:0 #0f0f0f, stop:1 #efefef</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="124"/>
+        <location filename="generated_texts.cpp" line="160"/>
         <source>tooltip TM Lichtkompression</source>
         <translation>How strongly bright areas are compressed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="127"/>
+        <location filename="generated_texts.cpp" line="163"/>
         <source>stop:0 #ffffff, stop:1 #7f7f7f</source>
         <translation>stop:0 #ffffff, stop:1 #7f7f7f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="129"/>
+        <location filename="generated_texts.cpp" line="165"/>
         <source>tooltip TM Makrodetail</source>
         <translation>Contrast of large structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="130"/>
+        <location filename="generated_texts.cpp" line="166"/>
         <source>stop:0 #7f7f7f, stop:1 #ffffff</source>
         <translation>stop:0 #7f7f7f, stop:1 #ffffff</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="132"/>
+        <location filename="generated_texts.cpp" line="168"/>
         <source>tooltip TM Mikrodetail</source>
         <translation>Contrast of fine structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="134"/>
+        <location filename="generated_texts.cpp" line="170"/>
         <source>tooltip TM Maskierung</source>
         <translation>Curve that sets which brightness levels the effect reaches</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="135"/>
+        <location filename="generated_texts.cpp" line="171"/>
         <source>tooltip LayerEffekt Combo</source>
         <translation>How the result is blended with the picture beneath</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="136"/>
+        <location filename="generated_texts.cpp" line="172"/>
         <source>tooltip Geometry</source>
         <translation>Shapes the effect is confined to</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="142"/>
+        <location filename="generated_texts.cpp" line="178"/>
         <source>tooltip MA Maskenstärke</source>
         <translation>Strength of the mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="145"/>
+        <location filename="generated_texts.cpp" line="181"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="147"/>
+        <location filename="generated_texts.cpp" line="183"/>
         <source>tooltip MA Maskenglättung</source>
         <translation>Softness of the mask&apos;s edges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="151"/>
+        <location filename="generated_texts.cpp" line="187"/>
         <source>tooltip MA MaskenHelligkeit</source>
         <translation>Add the picture&apos;s brightness to the mask</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="152"/>
+        <location filename="generated_texts.cpp" line="188"/>
         <source>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="154"/>
+        <location filename="generated_texts.cpp" line="190"/>
         <source>tooltip MA MaskenInvers</source>
         <translation>Invert the mask: the effect then works outside it</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="156"/>
+        <location filename="generated_texts.cpp" line="192"/>
         <source>tooltip MA MaskeShow</source>
         <translation>Show the mask instead of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="161"/>
+        <location filename="generated_texts.cpp" line="197"/>
         <source>tooltip MA MaskenLuminanz</source>
         <translation>Brightness the mask selects</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="165"/>
+        <location filename="generated_texts.cpp" line="201"/>
         <source>tooltip MA MaskenSättigung</source>
         <translation>Saturation the mask selects</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="169"/>
+        <location filename="generated_texts.cpp" line="205"/>
         <source>tooltip MA MaskenToleranz</source>
         <translation>How far the selection reaches around the target value</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="173"/>
+        <location filename="generated_texts.cpp" line="209"/>
         <source>tooltip MA Farbtonauswahl</source>
         <translation>Hue the mask selects</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="177"/>
+        <location filename="generated_texts.cpp" line="213"/>
         <source>tooltip MA MaskenHighlights</source>
         <translation>Threshold from which bright areas are selected</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="181"/>
+        <location filename="generated_texts.cpp" line="217"/>
         <source>tooltip MA MaskenShadows</source>
         <translation>Threshold up to which dark areas are selected</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="185"/>
+        <location filename="generated_texts.cpp" line="221"/>
         <source>tooltip MA MaskenSchwarz</source>
         <translation>Lower limit of the selected brightness levels</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="187"/>
+        <location filename="generated_texts.cpp" line="223"/>
         <source>tooltip MA MaskenWeiß</source>
         <translation>Upper limit of the selected brightness levels</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="190"/>
+        <location filename="generated_texts.cpp" line="226"/>
         <source>tooltip MA Gradation</source>
         <translation>Curve that turns brightness into mask strength</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="193"/>
+        <location filename="generated_texts.cpp" line="229"/>
         <source>tooltip EH ColorClouds Radius</source>
         <translation>Size of the colour clouds that are removed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="195"/>
+        <location filename="generated_texts.cpp" line="231"/>
         <source>tooltip EH ColorClouds Stärke</source>
         <translation>Strength of the colour de-noising</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="197"/>
+        <location filename="generated_texts.cpp" line="233"/>
         <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Brightness levels in which noise is removed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="200"/>
+        <location filename="generated_texts.cpp" line="236"/>
         <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Width of the bands that are smoothed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="201"/>
+        <location filename="generated_texts.cpp" line="237"/>
         <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Strength of the banding removal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="202"/>
+        <location filename="generated_texts.cpp" line="238"/>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Brightness levels in which bands are removed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="205"/>
+        <location filename="generated_texts.cpp" line="241"/>
         <source>tooltip EH Radius</source>
         <translation>Size of the edges that are enhanced</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="206"/>
+        <location filename="generated_texts.cpp" line="242"/>
         <source>tooltip EH Makrodetail</source>
         <translation>Enhancement of large structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="207"/>
+        <location filename="generated_texts.cpp" line="243"/>
         <source>tooltip EH Mikrodetail</source>
         <translation>Enhancement of fine structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="208"/>
+        <location filename="generated_texts.cpp" line="244"/>
         <source>tooltip EH Maskierung</source>
         <translation>Brightness levels in which the effect works</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="211"/>
+        <location filename="generated_texts.cpp" line="247"/>
         <source>tooltip EH Stärke</source>
         <translation>Strength of the sharpening</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="215"/>
+        <location filename="generated_texts.cpp" line="251"/>
         <source>tooltip EH Qualität</source>
         <translation>Accuracy of the calculation; higher is slower</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="218"/>
+        <location filename="generated_texts.cpp" line="254"/>
         <source>tooltip EH SkySmooth Radius</source>
         <translation>Size of the smoothing in the sky</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="220"/>
+        <location filename="generated_texts.cpp" line="256"/>
         <source>tooltip EH SkySmooth Schärfe</source>
         <translation>How sharply edges against the sky are kept</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="222"/>
+        <location filename="generated_texts.cpp" line="258"/>
         <source>tooltip EH SkySmooth Color</source>
         <translation>Colour of the sky that is smoothed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="225"/>
+        <location filename="generated_texts.cpp" line="261"/>
         <source>tooltip CO DeNoise Schärfe</source>
         <translation>How much detail de-noising keeps</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="226"/>
+        <location filename="generated_texts.cpp" line="262"/>
         <source>tooltip CO DeNoise Maskierung</source>
         <translation>Brightness levels in which noise is removed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="230"/>
+        <location filename="generated_texts.cpp" line="266"/>
         <source>tooltip GE Bogenminuten</source>
         <translation>Fine rotation in arc minutes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="234"/>
+        <location filename="generated_texts.cpp" line="270"/>
         <source>tooltip GE Zoom</source>
         <translation>Magnification of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="238"/>
+        <location filename="generated_texts.cpp" line="274"/>
         <source>tooltip GE Zentrum</source>
         <translation>Centre of the change</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="242"/>
+        <location filename="generated_texts.cpp" line="278"/>
         <source>tooltip GE Winkel</source>
         <translation>Angle of rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="244"/>
+        <location filename="generated_texts.cpp" line="280"/>
         <source>tooltip GE Twist</source>
         <translation>Twist towards the edge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="250"/>
+        <location filename="generated_texts.cpp" line="286"/>
         <source>tooltip GE Stärke</source>
         <translation>Strength of the correction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="254"/>
+        <location filename="generated_texts.cpp" line="290"/>
         <source>tooltip GE Position</source>
         <translation>Centre of the correction in the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="257"/>
+        <location filename="generated_texts.cpp" line="293"/>
         <source>tooltip EX Schatten</source>
         <translation>Effect in the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="258"/>
+        <location filename="generated_texts.cpp" line="294"/>
         <source>tooltip EX Lichter</source>
         <translation>Effect in the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="261"/>
+        <location filename="generated_texts.cpp" line="297"/>
         <source>tooltip EX Stärke</source>
         <translation>Strength of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="265"/>
+        <location filename="generated_texts.cpp" line="301"/>
         <source>tooltip EX Glättung</source>
         <translation>Softness of the transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="268"/>
+        <location filename="generated_texts.cpp" line="304"/>
         <source>tooltip EX Kontrast</source>
         <translation>Contrast of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="273"/>
+        <location filename="generated_texts.cpp" line="309"/>
         <source>tooltip EX Weiß</source>
         <translation>White share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="277"/>
+        <location filename="generated_texts.cpp" line="313"/>
         <source>tooltip EX Cyan</source>
         <translation>Cyan share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="278"/>
+        <location filename="generated_texts.cpp" line="314"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="280"/>
+        <location filename="generated_texts.cpp" line="316"/>
         <source>tooltip EX Magenta</source>
         <translation>Magenta share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="281"/>
+        <location filename="generated_texts.cpp" line="317"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="283"/>
+        <location filename="generated_texts.cpp" line="319"/>
         <source>tooltip EX Gelb</source>
         <translation>Yellow share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="284"/>
+        <location filename="generated_texts.cpp" line="320"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="286"/>
+        <location filename="generated_texts.cpp" line="322"/>
         <source>tooltip EX Schwarz</source>
         <translation>Black share</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="290"/>
+        <location filename="generated_texts.cpp" line="326"/>
         <source>tooltip EX Helligkeit</source>
         <translation>Brightness of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="292"/>
+        <location filename="generated_texts.cpp" line="328"/>
         <source>tooltip EX Weichheit</source>
         <translation>Softness of the gradient</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="293"/>
+        <location filename="generated_texts.cpp" line="329"/>
         <source>tooltip EX Position</source>
         <translation>Place of the effect in the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="296"/>
+        <location filename="generated_texts.cpp" line="332"/>
         <source>tooltip EX Details</source>
         <translation>Strength of the details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="297"/>
+        <location filename="generated_texts.cpp" line="333"/>
         <source>tooltip EX Maskierung</source>
         <translation>Brightness levels in which the effect works</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="301"/>
+        <location filename="generated_texts.cpp" line="337"/>
         <source>tooltip EX Links</source>
         <translation>Brightness at the left edge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="303"/>
+        <location filename="generated_texts.cpp" line="339"/>
         <source>tooltip EX Rechts</source>
         <translation>Brightness at the right edge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="305"/>
+        <location filename="generated_texts.cpp" line="341"/>
         <source>tooltip EX Oben</source>
         <translation>Brightness at the top edge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="307"/>
+        <location filename="generated_texts.cpp" line="343"/>
         <source>tooltip EX Unten</source>
         <translation>Brightness at the bottom edge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="310"/>
+        <location filename="generated_texts.cpp" line="346"/>
         <source>tooltip EX Intensität</source>
         <translation>Intensity of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="312"/>
+        <location filename="generated_texts.cpp" line="348"/>
         <source>tooltip EX Kompression</source>
         <translation>How strongly the tonal range is compressed</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="318"/>
+        <location filename="generated_texts.cpp" line="354"/>
         <source>tooltip EX Spreizung</source>
         <translation>How strongly the tonal range is spread</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="322"/>
+        <location filename="generated_texts.cpp" line="358"/>
         <source>tooltip EX Gamma Korrektur</source>
         <translation>Brightness of the midtones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="328"/>
+        <location filename="generated_texts.cpp" line="364"/>
         <source>tooltip EX Lichter abschneiden</source>
         <translation>Share of the brightest pixels that become white</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="332"/>
+        <location filename="generated_texts.cpp" line="368"/>
         <source>tooltip EX Schatten abschneiden</source>
         <translation>Share of the darkest pixels that become black</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="335"/>
+        <location filename="generated_texts.cpp" line="371"/>
         <source>tooltip EX Lichter anpassen</source>
         <translation>Brightness of the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="339"/>
+        <location filename="generated_texts.cpp" line="375"/>
         <source>tooltip EX Schatten anpassen</source>
         <translation>Brightness of the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="342"/>
+        <location filename="generated_texts.cpp" line="378"/>
         <source>tooltip EX Schwarzpunkt</source>
         <translation>Brightness that becomes black</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="343"/>
+        <location filename="generated_texts.cpp" line="379"/>
         <source>tooltip EX Weißpunkt</source>
         <translation>Brightness that becomes white</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="346"/>
+        <location filename="generated_texts.cpp" line="382"/>
         <source>tooltip EX Schärfe</source>
         <translation>Hardness of the transition</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="348"/>
+        <location filename="generated_texts.cpp" line="384"/>
         <source>tooltip EX Seitenverhältnis</source>
         <translation>From a circle to the picture&apos;s aspect ratio</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="351"/>
+        <location filename="generated_texts.cpp" line="387"/>
         <source>tooltip EX Farbton</source>
         <translation>Colour of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="354"/>
+        <location filename="generated_texts.cpp" line="390"/>
         <source>tooltip EX Gradationskurve</source>
         <translation>Curve that redistributes the brightness levels</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="358"/>
+        <location filename="generated_texts.cpp" line="394"/>
         <source>tooltip EX Rotanteil</source>
         <translation>How much red goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="359"/>
+        <location filename="generated_texts.cpp" line="395"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="361"/>
+        <location filename="generated_texts.cpp" line="397"/>
         <source>tooltip EX Gelbanteil</source>
         <translation>How much yellow goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="363"/>
+        <location filename="generated_texts.cpp" line="399"/>
         <source>tooltip EX Grünanteil</source>
         <translation>How much green goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="364"/>
+        <location filename="generated_texts.cpp" line="400"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="366"/>
+        <location filename="generated_texts.cpp" line="402"/>
         <source>tooltip EX Cyananteil</source>
         <translation>How much cyan goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="368"/>
+        <location filename="generated_texts.cpp" line="404"/>
         <source>tooltip EX Blauanteil</source>
         <translation>How much blue goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="369"/>
+        <location filename="generated_texts.cpp" line="405"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="371"/>
+        <location filename="generated_texts.cpp" line="407"/>
         <source>tooltip EX Violettanteil</source>
         <translation>How much violet goes into the grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="372"/>
+        <location filename="generated_texts.cpp" line="408"/>
         <source>stop:0 #3f3f3f, stop:1 #7f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #7f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="376"/>
+        <location filename="generated_texts.cpp" line="412"/>
         <source>tooltip EX Körnung</source>
         <translation>Size of the grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="379"/>
+        <location filename="generated_texts.cpp" line="415"/>
         <source>tooltip EX Radius</source>
         <translation>Size of the effect&apos;s surroundings</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="387"/>
+        <location filename="generated_texts.cpp" line="423"/>
         <source>tooltip CO Schatten rot</source>
         <translation>Red in the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="389"/>
+        <location filename="generated_texts.cpp" line="425"/>
         <source>tooltip CO Lichter rot</source>
         <translation>Red in the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="391"/>
+        <location filename="generated_texts.cpp" line="427"/>
         <source>tooltip CO Schatten grün</source>
         <translation>Green in the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="393"/>
+        <location filename="generated_texts.cpp" line="429"/>
         <source>tooltip CO Lichter grün</source>
         <translation>Green in the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="395"/>
+        <location filename="generated_texts.cpp" line="431"/>
         <source>tooltip CO Schatten blau</source>
         <translation>Blue in the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="397"/>
+        <location filename="generated_texts.cpp" line="433"/>
         <source>tooltip CO Lichter blau</source>
         <translation>Blue in the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="401"/>
+        <location filename="generated_texts.cpp" line="437"/>
         <source>tooltip CO Dynamik</source>
         <translation>Boosts weak colours more than strong ones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="402"/>
+        <location filename="generated_texts.cpp" line="438"/>
         <source>tooltip CO Maskierung</source>
         <translation>Brightness levels in which the effect works</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="405"/>
+        <location filename="generated_texts.cpp" line="441"/>
         <source>tooltip CO Farbton</source>
         <translation>Hue of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="408"/>
+        <location filename="generated_texts.cpp" line="444"/>
         <source>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</source>
         <translation>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="409"/>
+        <location filename="generated_texts.cpp" line="445"/>
         <source>tooltip CO Intensität</source>
         <translation>Intensity of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="411"/>
+        <location filename="generated_texts.cpp" line="447"/>
         <source>tooltip CO Entfärbung</source>
         <translation>How strongly the other colours are desaturated</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="416"/>
+        <location filename="generated_texts.cpp" line="452"/>
         <source>tooltip CO Radius</source>
         <translation>Size of the effect&apos;s surroundings</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="417"/>
+        <location filename="generated_texts.cpp" line="453"/>
         <source>tooltip CO Schärfe</source>
         <translation>Hardness of the colour transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="420"/>
+        <location filename="generated_texts.cpp" line="456"/>
         <source>tooltip CO Stärke</source>
         <translation>Strength of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="426"/>
+        <location filename="generated_texts.cpp" line="462"/>
         <source>tooltip CO Temperatur</source>
         <translation>From cool blue to warm orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="429"/>
+        <location filename="generated_texts.cpp" line="465"/>
         <source>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</source>
         <translation>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="433"/>
+        <location filename="generated_texts.cpp" line="469"/>
         <source>tooltip CO Rot</source>
         <translation>Brightness of the red tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="434"/>
+        <location filename="generated_texts.cpp" line="470"/>
         <source>tooltip CO Gelb</source>
         <translation>Brightness of the yellow tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="436"/>
+        <location filename="generated_texts.cpp" line="472"/>
         <source>tooltip CO Grün</source>
         <translation>Brightness of the green tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="437"/>
+        <location filename="generated_texts.cpp" line="473"/>
         <source>tooltip CO Cyan</source>
         <translation>Brightness of the cyan tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="439"/>
+        <location filename="generated_texts.cpp" line="475"/>
         <source>tooltip CO Blau</source>
         <translation>Brightness of the blue tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="441"/>
+        <location filename="generated_texts.cpp" line="477"/>
         <source>tooltip CO Violett</source>
         <translation>Brightness of the violet tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="445"/>
+        <location filename="generated_texts.cpp" line="481"/>
         <source>tooltip CO Lichter färben</source>
         <translation>Colour of the bright areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="447"/>
+        <location filename="generated_texts.cpp" line="483"/>
         <source>tooltip CO Schatten färben</source>
         <translation>Colour of the dark areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="453"/>
+        <location filename="generated_texts.cpp" line="489"/>
         <source>tooltip CO Farbe</source>
         <translation>Colour of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="457"/>
+        <location filename="generated_texts.cpp" line="493"/>
         <source>tooltip CO Cyan-Rot</source>
         <translation>Shift between cyan and red</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="458"/>
+        <location filename="generated_texts.cpp" line="494"/>
         <source>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="460"/>
+        <location filename="generated_texts.cpp" line="496"/>
         <source>tooltip CO Magenta-Grün</source>
         <translation>Shift between magenta and green</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="461"/>
+        <location filename="generated_texts.cpp" line="497"/>
         <source>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</source>
         <translation>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="463"/>
+        <location filename="generated_texts.cpp" line="499"/>
         <source>tooltip CO Gelb-Blau</source>
         <translation>Shift between yellow and blue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="464"/>
+        <location filename="generated_texts.cpp" line="500"/>
         <source>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</source>
         <translation>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="470"/>
+        <location filename="generated_texts.cpp" line="506"/>
         <source>tooltip CO Orange</source>
         <translation>Saturation of the orange tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="471"/>
+        <location filename="generated_texts.cpp" line="507"/>
         <source>stop:0 #3f3f3f, stop:1 #bf7f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf7f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="473"/>
+        <location filename="generated_texts.cpp" line="509"/>
         <source>tooltip CO Himmelblau</source>
         <translation>Saturation of the sky-blue tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="474"/>
+        <location filename="generated_texts.cpp" line="510"/>
         <source>stop:0 #3f3f3f, stop:1 #3f9fdf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f9fdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="476"/>
+        <location filename="generated_texts.cpp" line="512"/>
         <source>tooltip CO Königsblau</source>
         <translation>Saturation of the royal-blue tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="477"/>
+        <location filename="generated_texts.cpp" line="513"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3f9f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="479"/>
+        <location filename="generated_texts.cpp" line="515"/>
         <source>tooltip CO Lila</source>
         <translation>Saturation of the purple tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="480"/>
+        <location filename="generated_texts.cpp" line="516"/>
         <source>stop:0 #3f3f3f, stop:1 #9f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #9f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="481"/>
+        <location filename="generated_texts.cpp" line="517"/>
         <source>tooltip CO Magenta</source>
         <translation>Saturation of the magenta tones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="485"/>
+        <location filename="generated_texts.cpp" line="521"/>
         <source>tooltip CO Breite</source>
         <translation>Width of the colour gradient</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="488"/>
+        <location filename="generated_texts.cpp" line="524"/>
         <source>tooltip CO Position</source>
         <translation>Place of the colour gradient in the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="493"/>
+        <location filename="generated_texts.cpp" line="529"/>
         <source>tooltip SM Stärke</source>
         <translation>Strength of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="494"/>
+        <location filename="generated_texts.cpp" line="530"/>
         <source>tooltip SM Weichheit</source>
         <translation>Softness of the glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="496"/>
+        <location filename="generated_texts.cpp" line="532"/>
         <source>tooltip SM Abdunkeln</source>
         <translation>How strongly the picture under the glow is darkened</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="497"/>
+        <location filename="generated_texts.cpp" line="533"/>
         <source>tooltip SM Farbton</source>
         <translation>Colour of the glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="500"/>
+        <location filename="generated_texts.cpp" line="536"/>
         <source>tooltip SM Radius</source>
         <translation>Size of the blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="501"/>
+        <location filename="generated_texts.cpp" line="537"/>
         <source>tooltip SM Temperatur</source>
         <translation>Colour temperature of the glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="502"/>
+        <location filename="generated_texts.cpp" line="538"/>
         <source>tooltip SM Maskierung</source>
         <translation>Brightness levels in which the effect works</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="505"/>
+        <location filename="generated_texts.cpp" line="541"/>
         <source>tooltip SM Schärfe</source>
         <translation>How sharply edges are kept</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="510"/>
+        <location filename="generated_texts.cpp" line="546"/>
         <source>tooltip SM Intensität</source>
         <translation>Intensity of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="516"/>
+        <location filename="generated_texts.cpp" line="552"/>
         <source>tooltip SM Länge</source>
         <translation>Length of the distortion</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="520"/>
+        <location filename="generated_texts.cpp" line="556"/>
         <source>tooltip SM Leuchten</source>
         <translation>Brightness of the glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="521"/>
+        <location filename="generated_texts.cpp" line="557"/>
         <source>tooltip SM Zentrum</source>
         <translation>Centre of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="524"/>
+        <location filename="generated_texts.cpp" line="560"/>
         <source>tooltip SM Glättung</source>
         <translation>Softness of the transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="528"/>
+        <location filename="generated_texts.cpp" line="564"/>
         <source>tooltip AR Rundung</source>
         <translation>Rounding of the frame&apos;s corners</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="531"/>
+        <location filename="generated_texts.cpp" line="567"/>
         <source>tooltip AR Breite</source>
         <translation>Width of the frame</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="533"/>
+        <location filename="generated_texts.cpp" line="569"/>
         <source>tooltip AR Randfarbe</source>
         <translation>Colour of the frame</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="536"/>
+        <location filename="generated_texts.cpp" line="572"/>
         <source>tooltip AR Stärke</source>
         <translation>Strength of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="538"/>
+        <location filename="generated_texts.cpp" line="574"/>
         <source>tooltip AR Fokuspunkt</source>
         <translation>Depth that stays sharp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="542"/>
+        <location filename="generated_texts.cpp" line="578"/>
         <source>tooltip AR Halbton</source>
         <translation>Halftone screen instead of colour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="545"/>
+        <location filename="generated_texts.cpp" line="581"/>
         <source>tooltip AR Graustufen</source>
         <translation>Result in greyscale</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="550"/>
+        <location filename="generated_texts.cpp" line="586"/>
         <source>tooltip AR Brennweite</source>
         <translation>Focal length of the virtual camera</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="552"/>
+        <location filename="generated_texts.cpp" line="588"/>
         <source>tooltip AR Drehpunkt</source>
         <translation>Depth the rotation turns around</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="555"/>
+        <location filename="generated_texts.cpp" line="591"/>
         <source>tooltip AR Radius</source>
         <translation>Size of the effect&apos;s surroundings</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="557"/>
+        <location filename="generated_texts.cpp" line="593"/>
         <source>tooltip AR Tiefe</source>
         <translation>Strength of the depth effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="559"/>
+        <location filename="generated_texts.cpp" line="595"/>
         <source>tooltip AR Glanzlicht</source>
         <translation>Strength of the specular highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="560"/>
+        <location filename="generated_texts.cpp" line="596"/>
         <source>tooltip AR Position</source>
         <translation>Place of the light source</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="562"/>
+        <location filename="generated_texts.cpp" line="598"/>
         <source>tooltip AR Lichtfarbe</source>
         <translation>Colour of the light</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="565"/>
+        <location filename="generated_texts.cpp" line="601"/>
         <source>tooltip AR Intensität</source>
         <translation>Intensity of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="567"/>
+        <location filename="generated_texts.cpp" line="603"/>
         <source>tooltip AR Nebelfarbe</source>
         <translation>Colour of the fog</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="571"/>
+        <location filename="generated_texts.cpp" line="607"/>
         <source>tooltip AR Horizontal</source>
         <translation>Rotation about the vertical axis</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="573"/>
+        <location filename="generated_texts.cpp" line="609"/>
         <source>tooltip AR Vertikal</source>
         <translation>Rotation about the horizontal axis</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="575"/>
+        <location filename="generated_texts.cpp" line="611"/>
         <source>tooltip AR Perspektive</source>
         <translation>Strength of the perspective</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="576"/>
+        <location filename="generated_texts.cpp" line="612"/>
         <source>tooltip AR Zoom</source>
         <translation>Magnification of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="578"/>
+        <location filename="generated_texts.cpp" line="614"/>
         <source>tooltip AR Anaglyph</source>
         <translation>Red-cyan picture for 3D glasses</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="581"/>
+        <location filename="generated_texts.cpp" line="617"/>
         <source>tooltip AR Typus</source>
         <translation>Kind of rendering</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="583"/>
+        <location filename="generated_texts.cpp" line="619"/>
         <source>tooltip AR Beleuchtung</source>
         <translation>Strength of the lighting</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="587"/>
+        <location filename="generated_texts.cpp" line="623"/>
         <source>tooltip AR Typ</source>
         <translation>Shape of the blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="591"/>
+        <location filename="generated_texts.cpp" line="627"/>
         <source>tooltip AR Bereich</source>
         <translation>Depth range that stays sharp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="593"/>
+        <location filename="generated_texts.cpp" line="629"/>
         <source>tooltip AR Unschärfe</source>
         <translation>Strength of the blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="594"/>
+        <location filename="generated_texts.cpp" line="630"/>
         <source>tooltip AR Winkel</source>
         <translation>Direction of the effect</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="595"/>
+        <location filename="generated_texts.cpp" line="631"/>
         <source>tooltip AR Leuchten</source>
         <translation>Brightness of the glow</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="596"/>
+        <location filename="generated_texts.cpp" line="632"/>
         <source>tooltip AR Sättigung</source>
         <translation>Saturation of the result</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="598"/>
+        <location filename="generated_texts.cpp" line="634"/>
         <source>tooltip AR Präzision</source>
         <translation>Accuracy of the calculation; higher is slower</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="113"/>
+        <location filename="generated_texts.cpp" line="149"/>
         <source>tooltip RZ_calcPixelTMfattal</source>
         <translation>Fattal tone mapping: compresses the dynamic range through the brightness gradients</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="138"/>
+        <location filename="generated_texts.cpp" line="174"/>
         <source>tooltip RZ_calcPixelMaskRemove</source>
         <translation>Removes every mask of the filters before</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="140"/>
+        <location filename="generated_texts.cpp" line="176"/>
         <source>tooltip RZ_calcPixelMaskDetail</source>
         <translation>Confines the following filters to detailed areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="159"/>
+        <location filename="generated_texts.cpp" line="195"/>
         <source>tooltip RZ_calcPixelMaskLuminance</source>
         <translation>Confines the following filters to a brightness level</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="163"/>
+        <location filename="generated_texts.cpp" line="199"/>
         <source>tooltip RZ_calcPixelMaskSaturation</source>
         <translation>Confines the following filters to a saturation level</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="167"/>
+        <location filename="generated_texts.cpp" line="203"/>
         <source>tooltip RZ_calcPixelMaskColor</source>
         <translation>Confines the following filters to a hue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="175"/>
+        <location filename="generated_texts.cpp" line="211"/>
         <source>tooltip RZ_calcPixelMaskHighlights</source>
         <translation>Confines the following filters to the highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="179"/>
+        <location filename="generated_texts.cpp" line="215"/>
         <source>tooltip RZ_calcPixelMaskShadows</source>
         <translation>Confines the following filters to the shadows</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="183"/>
+        <location filename="generated_texts.cpp" line="219"/>
         <source>tooltip RZ_calcPixelMaskMinMax</source>
         <translation>Confines the following filters to a brightness range</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="189"/>
+        <location filename="generated_texts.cpp" line="225"/>
         <source>tooltip RZ_calcPixelMaskGradation</source>
         <translation>Mask from a tone curve over the brightness</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="192"/>
+        <location filename="generated_texts.cpp" line="228"/>
         <source>tooltip RZ_calcPixelColorClouds</source>
         <translation>Removes coloured noise clouds and leaves the brightness alone</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="199"/>
+        <location filename="generated_texts.cpp" line="235"/>
         <source>tooltip RZ_calcPixelDeNoiseBanding</source>
         <translation>Smooths banded noise</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="204"/>
+        <location filename="generated_texts.cpp" line="240"/>
         <source>tooltip RZ_calcPixelEnhance</source>
         <translation>Enhances edges and structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="210"/>
+        <location filename="generated_texts.cpp" line="246"/>
         <source>tooltip RZ_calcPixelSharpen</source>
         <translation>Sharpens the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="213"/>
+        <location filename="generated_texts.cpp" line="249"/>
         <source>tooltip RZ_calcPixelHDLumSharpen</source>
         <translation>Sharpens the brightness only, without colour fringes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="217"/>
+        <location filename="generated_texts.cpp" line="253"/>
         <source>tooltip RZ_calcPixelSkySmooth</source>
         <translation>Smooths noise in even areas such as the sky</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="224"/>
+        <location filename="generated_texts.cpp" line="260"/>
         <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
         <translation>Removes single pixels that are too bright or too dark</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="228"/>
+        <location filename="generated_texts.cpp" line="264"/>
         <source>tooltip RZ_calcPixelHorizon</source>
         <translation>Turns the picture until the horizon is level</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="240"/>
+        <location filename="generated_texts.cpp" line="276"/>
         <source>tooltip RZ_calcPixelRotate</source>
         <translation>Rotates and twists the picture about a centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="246"/>
+        <location filename="generated_texts.cpp" line="282"/>
         <source>tooltip RZ_calcPixelAddFrame</source>
         <translation>Shrinks the subject and surrounds it with a border</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="249"/>
+        <location filename="generated_texts.cpp" line="285"/>
         <source>tooltip RZ_calcPixelLensCorrection</source>
         <translation>Corrects barrel and pincushion distortion</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="256"/>
+        <location filename="generated_texts.cpp" line="292"/>
         <source>tooltip RZ_calcPixelBalanceShadowLight</source>
         <translation>Balances shadows and highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="260"/>
+        <location filename="generated_texts.cpp" line="296"/>
         <source>tooltip RZ_calcPixelReduceFog</source>
         <translation>Removes haze and fog</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="263"/>
+        <location filename="generated_texts.cpp" line="299"/>
         <source>tooltip RZ_calcPixelHighlightRecover</source>
         <translation>Brings back detail in nearly white areas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="271"/>
+        <location filename="generated_texts.cpp" line="307"/>
         <source>tooltip RZ_calcPixelBWcorrection</source>
         <translation>Corrects the picture&apos;s black and white</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="288"/>
+        <location filename="generated_texts.cpp" line="324"/>
         <source>tooltip RZ_calcPixelTiltGamma</source>
         <translation>Brightness gradient across the picture, for example for the sky</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="295"/>
+        <location filename="generated_texts.cpp" line="331"/>
         <source>tooltip RZ_calcPixelSoftDetail</source>
         <translation>Soft, sculpted details</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="299"/>
+        <location filename="generated_texts.cpp" line="335"/>
         <source>tooltip RZ_calcPixelSoftBorderlight</source>
         <translation>Distributes the light towards the picture&apos;s edges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="309"/>
+        <location filename="generated_texts.cpp" line="345"/>
         <source>tooltip RZ_calcPixelDynamicLuminance</source>
         <translation>Adapts the brightness to the picture&apos;s content</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="314"/>
+        <location filename="generated_texts.cpp" line="350"/>
         <source>tooltip RZ_calcPixelautomaticbwpoint</source>
         <translation>Sets black and white point from the histogram</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="316"/>
+        <location filename="generated_texts.cpp" line="352"/>
         <source>tooltip RZ_calcPixelWeighedBW</source>
         <translation>Black and white point weighted by the picture&apos;s content</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="320"/>
+        <location filename="generated_texts.cpp" line="356"/>
         <source>tooltip RZ_calcPixelBasicTools</source>
         <translation>Brightness, contrast and gamma of the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="326"/>
+        <location filename="generated_texts.cpp" line="362"/>
         <source>tooltip RZ_calcPixelLightShadow</source>
         <translation>Lightens shadows and darkens highlights</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="341"/>
+        <location filename="generated_texts.cpp" line="377"/>
         <source>tooltip RZ_calcPixelmanualbwpoint</source>
         <translation>Set black and white point by hand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="345"/>
+        <location filename="generated_texts.cpp" line="381"/>
         <source>tooltip RZ_calcPixelVignette</source>
         <translation>Darkens or lightens the picture&apos;s edges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="353"/>
+        <location filename="generated_texts.cpp" line="389"/>
         <source>tooltip RZ_calcPixelGradationLagrange</source>
         <translation>Redistributes the brightness levels through a curve</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="356"/>
+        <location filename="generated_texts.cpp" line="392"/>
         <source>tooltip RZ_calcPixelGreyscale</source>
         <translation>Converts to greyscale with chosen colour shares</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="374"/>
+        <location filename="generated_texts.cpp" line="410"/>
         <source>tooltip RZ_calcPixelAddGrain</source>
         <translation>Adds film grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="378"/>
+        <location filename="generated_texts.cpp" line="414"/>
         <source>tooltip RZ_calcPixelVeilingGlare</source>
         <translation>Removes the veil of stray light</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="381"/>
+        <location filename="generated_texts.cpp" line="417"/>
         <source>tooltip RZ_calcPixelLocalContrast</source>
         <translation>Raises the contrast around every pixel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="383"/>
+        <location filename="generated_texts.cpp" line="419"/>
         <source>tooltip RZ_calcPixelSoftContrast</source>
         <translation>Contrast with soft transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="385"/>
+        <location filename="generated_texts.cpp" line="421"/>
         <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
         <translation>Balances shadows and highlights per colour channel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="399"/>
+        <location filename="generated_texts.cpp" line="435"/>
         <source>tooltip RZ_calcPixelColorVibrance</source>
         <translation>Boosts pale colours more than strong ones</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="404"/>
+        <location filename="generated_texts.cpp" line="440"/>
         <source>tooltip RZ_calcPixelColorFilter</source>
         <translation>Keeps one hue and desaturates the rest</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="415"/>
+        <location filename="generated_texts.cpp" line="451"/>
         <source>tooltip RZ_calcPixelChromaticAberration</source>
         <translation>Removes colour fringes at edges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="419"/>
+        <location filename="generated_texts.cpp" line="455"/>
         <source>tooltip RZ_calcPixelColorIntensity</source>
         <translation>Boosts the luminosity of the colours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="422"/>
+        <location filename="generated_texts.cpp" line="458"/>
         <source>tooltip RZ_calcPixelColorMix</source>
         <translation>Mixes a hue into the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="424"/>
+        <location filename="generated_texts.cpp" line="460"/>
         <source>tooltip RZ_calcPixelColorTemperature</source>
         <translation>Makes the picture cooler or warmer</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="431"/>
+        <location filename="generated_texts.cpp" line="467"/>
         <source>tooltip RZ_calcPixelHueExpose</source>
         <translation>Lightens or darkens single hues</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="443"/>
+        <location filename="generated_texts.cpp" line="479"/>
         <source>tooltip RZ_calcPixelColorLightShadow</source>
         <translation>Tints highlights and shadows separately</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="449"/>
+        <location filename="generated_texts.cpp" line="485"/>
         <source>tooltip RZ_calcPixelNegative</source>
         <translation>Inverts the colours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="451"/>
+        <location filename="generated_texts.cpp" line="487"/>
         <source>tooltip RZ_calcPixelWhitebalance</source>
         <translation>White balance through a chosen grey</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="455"/>
+        <location filename="generated_texts.cpp" line="491"/>
         <source>tooltip RZ_calcPixelColorBalance</source>
         <translation>Shifts the colours between the complementary colours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="466"/>
+        <location filename="generated_texts.cpp" line="502"/>
         <source>tooltip RZ_calcPixelSepia</source>
         <translation>Brownish toning as on old photographs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="468"/>
+        <location filename="generated_texts.cpp" line="504"/>
         <source>tooltip RZ_calcPixelColorPalette</source>
         <translation>Saturation of single hues</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="483"/>
+        <location filename="generated_texts.cpp" line="519"/>
         <source>tooltip RZ_calcPixelTiltColor</source>
         <translation>Colour gradient across the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="490"/>
+        <location filename="generated_texts.cpp" line="526"/>
         <source>tooltip RZ_calcPixelColorContrast</source>
         <translation>Raises the contrast between the colours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="492"/>
+        <location filename="generated_texts.cpp" line="528"/>
         <source>tooltip RZ_calcPixelNeonLight</source>
         <translation>Makes edges glow like neon tubes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="499"/>
+        <location filename="generated_texts.cpp" line="535"/>
         <source>tooltip RZ_calcPixelImageBloom</source>
         <translation>Makes bright areas bloom softly</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="504"/>
+        <location filename="generated_texts.cpp" line="540"/>
         <source>tooltip RZ_calcPixelImageSmooth</source>
         <translation>Smooths while keeping the edges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="507"/>
+        <location filename="generated_texts.cpp" line="543"/>
         <source>tooltip RZ_calcPixelGaussSmooth</source>
         <translation>Even blur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="509"/>
+        <location filename="generated_texts.cpp" line="545"/>
         <source>tooltip RZ_calcPixelGaussAura</source>
         <translation>Soft halo around the subject</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="512"/>
+        <location filename="generated_texts.cpp" line="548"/>
         <source>tooltip RZ_calcPixelColorSmooth</source>
         <translation>Smooths the colours and keeps the brightness sharp</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="514"/>
+        <location filename="generated_texts.cpp" line="550"/>
         <source>tooltip RZ_calcPixelWarp</source>
         <translation>Swirls the picture about a centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="523"/>
+        <location filename="generated_texts.cpp" line="559"/>
         <source>tooltip RZ_calcPixelSoftRGBContrast</source>
         <translation>Strong glow per colour channel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="526"/>
+        <location filename="generated_texts.cpp" line="562"/>
         <source>tooltip RZ_calcPixelBorder</source>
         <translation>Puts a frame around the picture</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="535"/>
+        <location filename="generated_texts.cpp" line="571"/>
         <source>tooltip RZ_calcPixel3dstereo</source>
         <translation>Red-cyan stereo picture from the depth map</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="548"/>
+        <location filename="generated_texts.cpp" line="584"/>
         <source>tooltip RZ_calcPixel3dfocallength</source>
         <translation>Changes focal length and viewpoint through the depth map</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="554"/>
+        <location filename="generated_texts.cpp" line="590"/>
         <source>tooltip RZ_calcPixel3dlight</source>
         <translation>Lights the subject in space with a light source</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="564"/>
+        <location filename="generated_texts.cpp" line="600"/>
         <source>tooltip RZ_calcPixel3ddepthfog</source>
         <translation>Fog that thickens with the distance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="569"/>
+        <location filename="generated_texts.cpp" line="605"/>
         <source>tooltip RZ_calcPixel3drotation</source>
         <translation>Rotates the subject in space</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="585"/>
+        <location filename="generated_texts.cpp" line="621"/>
         <source>tooltip RZ_calcPixel3ddof</source>
         <translation>Depth of field from the depth map</translation>
     </message>
@@ -12185,18 +12779,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

@@ -1063,7 +1063,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustdesc.cpp" line="199"/>
         <location filename="../model/rawadjustdesc.cpp" line="244"/>
         <source>Schatten</source>
-        <translation>Ombres</translation>
+        <translation>ombres</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="145"/>
@@ -1121,7 +1121,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustdesc.cpp" line="209"/>
         <location filename="../model/rawadjustdesc.cpp" line="249"/>
         <source>Lichter</source>
-        <translation>Hautes lumières</translation>
+        <translation>hautes lumières</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="163"/>
@@ -1188,7 +1188,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustdesc.cpp" line="184"/>
         <location filename="../model/rawadjustdesc.cpp" line="204"/>
         <source>Mitteltöne</source>
-        <translation>Tons moyens</translation>
+        <translation>tons moyens</translation>
     </message>
     <message>
         <location filename="../model/rawadjustdesc.cpp" line="188"/>
@@ -2816,7 +2816,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="46"/>
-        <location filename="generated_texts.cpp" line="61"/>
+        <location filename="generated_texts.cpp" line="97"/>
         <source>Addon importieren</source>
         <translation>Importer un module</translation>
     </message>
@@ -2864,7 +2864,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="86"/>
         <location filename="../gui/addoncommands.cpp" line="92"/>
-        <location filename="generated_texts.cpp" line="62"/>
+        <location filename="generated_texts.cpp" line="98"/>
         <source>Addon entfernen</source>
         <translation>Supprimer un module</translation>
     </message>
@@ -3213,7 +3213,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="431"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
@@ -3245,6 +3245,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
@@ -3261,7 +3266,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="320"/>
-        <location filename="generated_texts.cpp" line="10"/>
+        <location filename="generated_texts.cpp" line="46"/>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -3278,9 +3283,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="326"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="332"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
@@ -3306,12 +3311,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="48"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="487"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -3336,9 +3341,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="363"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3427,7 +3432,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -3502,33 +3507,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="327"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="361"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="446"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -3699,272 +3704,272 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>La base de textures %1 n&apos;a pas pu être chargée entièrement.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="7"/>
+        <location filename="generated_texts.cpp" line="43"/>
         <source>Startseite</source>
         <translation>Page d&apos;accueil</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="8"/>
+        <location filename="generated_texts.cpp" line="44"/>
         <source>Projekt öffnen...</source>
         <translation>Ouvrir un projet...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="9"/>
+        <location filename="generated_texts.cpp" line="45"/>
         <source>Beispiel laden</source>
         <translation>Charger un exemple</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="11"/>
+        <location filename="generated_texts.cpp" line="47"/>
         <source>Projekt speichern unter...</source>
         <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="12"/>
+        <location filename="generated_texts.cpp" line="48"/>
         <source>Bildsequenz laden...</source>
         <translation>Charger une séquence d&apos;images...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="13"/>
+        <location filename="generated_texts.cpp" line="49"/>
         <source>Bildsequenz-Browser...</source>
         <translation>Navigateur de séquences d&apos;images...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="14"/>
+        <location filename="generated_texts.cpp" line="50"/>
         <source>History anzeigen...</source>
         <translation>Afficher l&apos;historique...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="15"/>
+        <location filename="generated_texts.cpp" line="51"/>
         <source>Ergebnisbild speichern...</source>
         <translation>Enregistrer l&apos;image finale...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="16"/>
+        <location filename="generated_texts.cpp" line="52"/>
         <source>Ergebnisbild drucken...</source>
         <translation>Imprimer l&apos;image finale...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="17"/>
+        <location filename="generated_texts.cpp" line="53"/>
         <source>Ergebnisbild in die Zwischenablage...</source>
         <translation>Copier l&apos;image finale dans le presse-papiers...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="18"/>
+        <location filename="generated_texts.cpp" line="54"/>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;arvello&apos;-Produktfamilie.</source>
         <translation>Transmet l&apos;image actuelle au programme choisi de la famille de produits &apos;arvello&apos;.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="19"/>
+        <location filename="generated_texts.cpp" line="55"/>
         <source>Ergebnisbild extern öffnen</source>
         <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="20"/>
+        <location filename="generated_texts.cpp" line="56"/>
         <source>Bildsequenz exportieren...</source>
         <translation>Exporter la séquence d&apos;images...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="21"/>
+        <location filename="generated_texts.cpp" line="57"/>
         <source>Belichtungsreihe erzeugen...</source>
         <translation>Créer une série d&apos;expositions...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="22"/>
+        <location filename="generated_texts.cpp" line="58"/>
         <source>Undopunkt setzen</source>
         <translation>Définir un point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="23"/>
+        <location filename="generated_texts.cpp" line="59"/>
         <source>Undopunkt holen</source>
         <translation>Revenir au point d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="24"/>
+        <location filename="generated_texts.cpp" line="60"/>
         <source>Timeline</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="25"/>
+        <location filename="generated_texts.cpp" line="61"/>
         <source>Bildsequenz Player</source>
         <translation>Lecteur de séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="26"/>
+        <location filename="generated_texts.cpp" line="62"/>
         <source>Panorama Viewer</source>
         <translation>Visionneuse panoramique</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="27"/>
+        <location filename="generated_texts.cpp" line="63"/>
         <source>Compare Window</source>
         <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="28"/>
+        <location filename="generated_texts.cpp" line="64"/>
         <source>Beenden</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="29"/>
+        <location filename="generated_texts.cpp" line="65"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="30"/>
+        <location filename="generated_texts.cpp" line="66"/>
         <source>Bildsequenz bearbeiten</source>
         <translation>Modifier la séquence d&apos;images</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="31"/>
+        <location filename="generated_texts.cpp" line="67"/>
         <source>Gewichtungsmaps bearbeiten</source>
         <translation>Modifier les cartes de pondération</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="32"/>
+        <location filename="generated_texts.cpp" line="68"/>
         <source>Tonemapping/Post-Processing</source>
         <translation>Tone mapping/post-traitement</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="33"/>
+        <location filename="generated_texts.cpp" line="69"/>
         <source>RAW-Entwicklung nevko...</source>
         <translation>Développement RAW nevko...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="34"/>
+        <location filename="generated_texts.cpp" line="70"/>
         <source>Fenster zurücksetzen</source>
         <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="35"/>
+        <location filename="generated_texts.cpp" line="71"/>
         <source>Einstellungen...</source>
         <translation>Paramètres...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="36"/>
+        <location filename="generated_texts.cpp" line="72"/>
         <source>Interface</source>
         <translation>Interface</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="37"/>
+        <location filename="generated_texts.cpp" line="73"/>
         <source>Berechnungseinstellungen</source>
         <translation>Paramètres de calcul</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="38"/>
+        <location filename="generated_texts.cpp" line="74"/>
         <source>Stapelverarbeitung...</source>
         <translation>Traitement par lots...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="39"/>
+        <location filename="generated_texts.cpp" line="75"/>
         <source>Nevko Arvello Homepage</source>
         <translation>Site web de Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="40"/>
+        <location filename="generated_texts.cpp" line="76"/>
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="41"/>
+        <location filename="generated_texts.cpp" line="77"/>
         <source>Benchmark</source>
         <translation>Banc d&apos;essai</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="42"/>
+        <location filename="generated_texts.cpp" line="78"/>
         <source>Updateprüfung</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="43"/>
+        <location filename="generated_texts.cpp" line="79"/>
         <source>Über Nevko Arvello...</source>
         <translation>À propos de Nevko Arvello...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="44"/>
+        <location filename="generated_texts.cpp" line="80"/>
         <source>Shortcut Window...</source>
         <translation>Raccourcis clavier...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="45"/>
+        <location filename="generated_texts.cpp" line="81"/>
         <source>Rawformat Window...</source>
         <translation>Formats RAW...</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="46"/>
+        <location filename="generated_texts.cpp" line="82"/>
         <source>Informationsfenster</source>
         <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="47"/>
+        <location filename="generated_texts.cpp" line="83"/>
         <source>Exif</source>
         <translation>Exif</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="48"/>
+        <location filename="generated_texts.cpp" line="84"/>
         <source>Histogramm</source>
         <translation>Histogramme</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="49"/>
+        <location filename="generated_texts.cpp" line="85"/>
         <source>Interface ein/ausblenden</source>
         <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="50"/>
+        <location filename="generated_texts.cpp" line="86"/>
         <source>StyleSheet 1</source>
         <translation>Feuille de style 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="51"/>
+        <location filename="generated_texts.cpp" line="87"/>
         <source>StyleSheet 2</source>
         <translation>Feuille de style 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="52"/>
+        <location filename="generated_texts.cpp" line="88"/>
         <source>StyleSheet 3</source>
         <translation>Feuille de style 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="53"/>
+        <location filename="generated_texts.cpp" line="89"/>
         <source>StyleSheet 4</source>
         <translation>Feuille de style 4</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="54"/>
+        <location filename="generated_texts.cpp" line="90"/>
         <source>StyleSheet 5</source>
         <translation>Feuille de style 5</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="55"/>
+        <location filename="generated_texts.cpp" line="91"/>
         <source>StyleSheet 6</source>
         <translation>Feuille de style 6</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="56"/>
+        <location filename="generated_texts.cpp" line="92"/>
         <source>StyleSheet 7</source>
         <translation>Feuille de style 7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="57"/>
+        <location filename="generated_texts.cpp" line="93"/>
         <source>StyleSheet free</source>
         <translation>Feuille de style libre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="58"/>
+        <location filename="generated_texts.cpp" line="94"/>
         <source>Fontsize 1</source>
         <translation>Taille de police 1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="59"/>
+        <location filename="generated_texts.cpp" line="95"/>
         <source>Fontsize 2</source>
         <translation>Taille de police 2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="60"/>
+        <location filename="generated_texts.cpp" line="96"/>
         <source>Fontsize 3</source>
         <translation>Taille de police 3</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="63"/>
+        <location filename="generated_texts.cpp" line="99"/>
         <source>Addon Informationen</source>
         <translation>Informations sur les modules</translation>
     </message>
@@ -4750,242 +4755,242 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDROperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="64"/>
+        <location filename="generated_texts.cpp" line="100"/>
         <source>Durchschnitt</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="65"/>
+        <location filename="generated_texts.cpp" line="101"/>
         <source>tooltip RZ_calcPixelHDRaverage</source>
         <translation>Fait la moyenne de toutes les images à poids égal.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="66"/>
+        <location filename="generated_texts.cpp" line="102"/>
         <source>Radius</source>
         <translation>Rayon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="68"/>
+        <location filename="generated_texts.cpp" line="104"/>
         <source>niedrig</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="69"/>
+        <location filename="generated_texts.cpp" line="105"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="67"/>
+        <location filename="generated_texts.cpp" line="103"/>
         <source>tooltip Focus Radius</source>
         <translation>Taille de la zone où la netteté de chaque image est mesurée.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="70"/>
+        <location filename="generated_texts.cpp" line="106"/>
         <source>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</source>
         <translation>stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #777777, stop:0.22 #777777, stop:0.221 #878787, stop:0.33 #878787, stop:0.331 #6f6f6f, stop:0.44 #6f6f6f, stop:0.441 #8f8f8f, stop:0.55 #8f8f8f, stop:0.551 #676767, stop:0.66 #676767, stop:0.661 #979797, stop:0.77 #979797, stop:0.771 #5f5f5f, stop:0.88 #5f5f5f, stop:0.881 #9f9f9f, stop:1.0 #9f9f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="71"/>
+        <location filename="generated_texts.cpp" line="107"/>
         <source>Halo-Anpassung</source>
         <translation>Ajustement du halo</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="73"/>
+        <location filename="generated_texts.cpp" line="109"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="72"/>
+        <location filename="generated_texts.cpp" line="108"/>
         <source>tooltip Halo Anpassung</source>
         <translation>Ajustement des liserés aux bords contrastés.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="74"/>
+        <location filename="generated_texts.cpp" line="110"/>
         <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="75"/>
+        <location filename="generated_texts.cpp" line="111"/>
         <source>Entrauschung</source>
         <translation>Réduction du bruit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="77"/>
+        <location filename="generated_texts.cpp" line="113"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="78"/>
+        <location filename="generated_texts.cpp" line="114"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="76"/>
+        <location filename="generated_texts.cpp" line="112"/>
         <source>tooltip Entrauschung</source>
         <translation>Réduction du bruit des cartes de pondération.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="79"/>
+        <location filename="generated_texts.cpp" line="115"/>
         <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="80"/>
+        <location filename="generated_texts.cpp" line="116"/>
         <source>Kontrastgrenze</source>
         <translation>Seuil de contraste</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="81"/>
+        <location filename="generated_texts.cpp" line="117"/>
         <source>tooltip Focus Kontrastgrenze</source>
         <translation>Sous ce seuil de contraste, les zones de l&apos;image ont le même poids.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="82"/>
+        <location filename="generated_texts.cpp" line="118"/>
         <source>stop:0 #1f1f1f, stop:1 #dfdfdf</source>
         <translation>stop:0 #1f1f1f, stop:1 #dfdfdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="83"/>
+        <location filename="generated_texts.cpp" line="119"/>
         <source>Focus Glättung</source>
         <translation>Lissage du focus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="85"/>
+        <location filename="generated_texts.cpp" line="121"/>
         <source>hart</source>
         <translation>dur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="84"/>
+        <location filename="generated_texts.cpp" line="120"/>
         <source>tooltip Focus Glättung</source>
         <translation>Adoucit les transitions entre les zones nettes des images.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="86"/>
+        <location filename="generated_texts.cpp" line="122"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="87"/>
+        <location filename="generated_texts.cpp" line="123"/>
         <source>Focus Stacking MCE</source>
         <translation>Focus stacking MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="88"/>
+        <location filename="generated_texts.cpp" line="124"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmce</source>
         <translation>Netteté d&apos;après le contraste moyen du voisinage.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="89"/>
+        <location filename="generated_texts.cpp" line="125"/>
         <source>Halo-Ausgleich</source>
         <translation>Compensation du halo</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="91"/>
+        <location filename="generated_texts.cpp" line="127"/>
         <source>fein</source>
         <translation>fin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="92"/>
+        <location filename="generated_texts.cpp" line="128"/>
         <source>grob</source>
         <translation>grossier</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="90"/>
+        <location filename="generated_texts.cpp" line="126"/>
         <source>tooltip Halo Ausgleich</source>
         <translation>Réduit les liserés clairs et sombres aux bords contrastés.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="93"/>
+        <location filename="generated_texts.cpp" line="129"/>
         <source>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</source>
         <translation>stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, stop:1 #3f3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="94"/>
+        <location filename="generated_texts.cpp" line="130"/>
         <source>Focus Stacking MSE</source>
         <translation>Focus stacking MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="95"/>
+        <location filename="generated_texts.cpp" line="131"/>
         <source>tooltip RZ_calcPixelHDRfocusstackmse</source>
         <translation>Netteté d&apos;après l&apos;écart quadratique moyen du voisinage.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="96"/>
+        <location filename="generated_texts.cpp" line="132"/>
         <source>Focus Stacking RGB</source>
         <translation>Focus stacking RVB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="97"/>
+        <location filename="generated_texts.cpp" line="133"/>
         <source>tooltip RZ_calcPixelHDRfocusstackrgb</source>
         <translation>Netteté d&apos;après le contraste des trois canaux de couleur.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="98"/>
+        <location filename="generated_texts.cpp" line="134"/>
         <source>Focus Stacking Varianz</source>
         <translation>Focus stacking variance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="99"/>
+        <location filename="generated_texts.cpp" line="135"/>
         <source>tooltip RZ_calcPixelHDRfocusstackvar</source>
         <translation>Netteté d&apos;après la variance du voisinage.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="100"/>
+        <location filename="generated_texts.cpp" line="136"/>
         <source>Focus Stacking Pyramid MCE</source>
         <translation>Focus stacking pyramide MCE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="101"/>
+        <location filename="generated_texts.cpp" line="137"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmce</source>
         <translation>Contraste moyen à plusieurs tailles d&apos;image.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="102"/>
+        <location filename="generated_texts.cpp" line="138"/>
         <source>Focus Stacking Pyramid MSE</source>
         <translation>Focus stacking pyramide MSE</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="103"/>
+        <location filename="generated_texts.cpp" line="139"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidmse</source>
         <translation>Écart quadratique moyen à plusieurs tailles d&apos;image.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="104"/>
+        <location filename="generated_texts.cpp" line="140"/>
         <source>Focus Stacking Pyramid RGB</source>
         <translation>Focus stacking pyramide RVB</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="105"/>
+        <location filename="generated_texts.cpp" line="141"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidrgb</source>
         <translation>Contraste des couleurs à plusieurs tailles d&apos;image.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="106"/>
+        <location filename="generated_texts.cpp" line="142"/>
         <source>Focus Stacking Pyramid VAR</source>
         <translation>Focus stacking pyramide variance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="107"/>
+        <location filename="generated_texts.cpp" line="143"/>
         <source>tooltip RZ_calcPixelHDRfocusstackpyramidvar</source>
         <translation>Variance à plusieurs tailles d&apos;image.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="108"/>
+        <location filename="generated_texts.cpp" line="144"/>
         <source>Focus Stacking Lin</source>
         <translation>Focus stacking Lin</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="109"/>
+        <location filename="generated_texts.cpp" line="145"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklin</source>
         <translation>Netteté d&apos;après les différences linéaires de luminosité.</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="110"/>
+        <location filename="generated_texts.cpp" line="146"/>
         <source>Focus Stacking Lum</source>
         <translation>Focus stacking Lum</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="111"/>
+        <location filename="generated_texts.cpp" line="147"/>
         <source>tooltip RZ_calcPixelHDRfocusstacklum</source>
         <translation>Netteté d&apos;après la seule luminance.</translation>
     </message>
@@ -7032,12 +7037,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Choisir un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="418"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
         <source>Keine Profile vorhanden</source>
         <translation>Aucun profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="419"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Il n&apos;y a aucun profil à afficher.</translation>
     </message>
@@ -7102,14 +7107,64 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Renforce automatiquement le contraste des détails.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="49"/>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Aucun type de film : réinitialise le choix.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="53"/>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Affiche l&apos;image avec chaque type de film côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="57"/>
+        <source>Tooltip Filmtyp</source>
+        <translation>Le type de film dont l&apos;image prend le caractère.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="76"/>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Enfoncé : le type de film agit avant les filtres, sinon après.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="79"/>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Enfoncé : le type de film agit après les filtres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="49"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="50"/>
         <source>stark</source>
         <translation>fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="102"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="74"/>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="104"/>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité de l&apos;effet du type de film.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="111"/>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Le grain du type de film.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="51"/>
@@ -7127,16 +7182,98 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Règle automatiquement la saturation des couleurs.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
         <source>hoch</source>
         <translation>élevé</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="68"/>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Intensité du virage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="70"/>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="71"/>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>La saturation des couleurs du virage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="73"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="65"/>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="76"/>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>La teinte du virage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Vire l&apos;image finie avec une couleur et sa couleur complémentaire.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="91"/>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Désactive le virage de couleur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage de toute la plage tonale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage des ombres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="94"/>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage des hautes lumières.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage des tons moyens.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage partiel : la couleur complémentaire dans les ombres, la couleur dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="95"/>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage partiel avec une transition abrupte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage partiel avec une transition régulière.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="96"/>
+        <source>Tooltip Colortones 8</source>
+        <translation>La couleur complémentaire aux deux extrémités, la couleur dans les tons moyens.</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="56"/>
@@ -7264,6 +7401,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Désactive les cinq optimisations.</translation>
     </message>
     <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="67"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="173"/>
         <source>Deckkraft</source>
         <translation>Opacité</translation>
@@ -7349,59 +7487,515 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Assistant d&apos;information</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
+        <source>inaktiv</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="27"/>
+        <source>Bildmittelwert</source>
+        <translation>Moyenne de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="28"/>
+        <source>Supersampling</source>
+        <translation>Suréchantillonnage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="29"/>
+        <source>Supersampling Konturenschutz</source>
+        <translation>Suréchantillonnage avec protection des contours</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="36"/>
         <source>intelligenter Farbraum (SCA)</source>
         <translation>Espace colorimétrique intelligent (SCA)</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="37"/>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Comment le rouge, le vert et le bleu forment la luminosité.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="45"/>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Pondération des couleurs pour la luminosité : fixe, d&apos;après l&apos;image ou par pixel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="53"/>
+        <source>tooltip SCA anzeigen an/aus</source>
+        <translation>Affiche ou masque la pondération des couleurs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="27"/>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Sans filtre coloré.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="28"/>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre rouge.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="29"/>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre orange.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="31"/>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre jaune.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="33"/>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre vert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="35"/>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre cyan.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="36"/>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre bleu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="38"/>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre violet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="46"/>
         <source>Grauwandlung</source>
         <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="59"/>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Aucun filtre coloré.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="69"/>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>La teinte du filtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_greyscale.cpp" line="76"/>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>L&apos;intensité du filtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="38"/>
         <source>Filmtyp</source>
         <translation>Type de film</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
         <source>Lichtwirkung</source>
         <translation>Effet de lumière</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="121"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="18"/>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Combien de fois le mappage tonal agit et comment il protège les détails.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="22"/>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="23"/>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Mappage tonal une fois.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="24"/>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Mappage tonal avec une passe de plus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="25"/>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Mappage tonal avec deux passes de plus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="37"/>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_lightmode.cpp" line="39"/>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Intensité de la protection des contours et des détails par le mappage tonal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
         <source>Struktur-Assistent</source>
         <translation>Assistant de structure</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="126"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="93"/>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Décrit l&apos;image par un type de scène et ses classes d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="117"/>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Affiche les classes d&apos;image détectées.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="119"/>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Toutes les classes à 0 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="121"/>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Toutes les classes à 100 %.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="150"/>
+        <source>tooltip Struktur Slider</source>
+        <translation>La part de cette classe d&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="156"/>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="160"/>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Douceur de la transition entre les classes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_structure.cpp" line="197"/>
+        <source>leer</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_colortones.cpp" line="78"/>
         <source>Farbtonungen</source>
         <translation>Virages de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="131"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
         <source>Filmkorn</source>
         <translation>Grain de film</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="136"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="72"/>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute un grain de film naturel ou fractal sur l&apos;image finie.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="108"/>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Choisit un autre motif du même grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Réinitialise le grain de film naturel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="118"/>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain de film naturel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="119"/>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Active ou désactive le grain de film naturel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="126"/>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>La forme du grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="133"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="164"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="134"/>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain, comme une sensibilité de film.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="141"/>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>La taille des grains.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="144"/>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain dans toute l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="145"/>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain uniquement dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="146"/>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain uniquement dans les ombres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="147"/>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Réinitialise le grain de film fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="160"/>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain de film fractal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="161"/>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Active ou désactive le grain de film fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="165"/>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="169"/>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Nombre d&apos;échelles qui forment le grain fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
         <source>lokale Anpassungen</source>
         <translation>réglages locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="141"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Rayures/poussières du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="146"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
         <source>Web-Animationen</source>
         <translation>Animations web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="151"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
         <source>VRML Export</source>
         <translation>Export VRML</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="7"/>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Aucun type de scène.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="8"/>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Paysage.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="9"/>
+        <source>organisch</source>
+        <translation>organique</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="10"/>
+        <source>blauer Himmel</source>
+        <translation>ciel bleu</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="11"/>
+        <source>Wolken/Nebel</source>
+        <translation>nuages/brouillard</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="12"/>
+        <source>andere</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="13"/>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Vieille ville.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="14"/>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="15"/>
+        <source>Holz/Steine</source>
+        <translation>bois/pierres</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="16"/>
+        <source>Beton/Wolken</source>
+        <translation>béton/nuages</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="17"/>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Plage.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="18"/>
+        <source>Sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="19"/>
+        <source>Wasser/Himmel</source>
+        <translation>eau/ciel</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="20"/>
+        <source>Wolken/Gischt</source>
+        <translation>nuages/embruns</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="21"/>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Fleurs.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="22"/>
+        <source>Blüten</source>
+        <translation>fleurs</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="23"/>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Forêt.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="24"/>
+        <source>grünes Laub</source>
+        <translation>feuillage vert</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="25"/>
+        <source>Herbstlaub</source>
+        <translation>feuillage d&apos;automne</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="26"/>
+        <source>Himmel/Wolken</source>
+        <translation>ciel/nuages</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="27"/>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Désert.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="28"/>
+        <source>Sand/Steine</source>
+        <translation>sable/pierres</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="29"/>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Montagnes enneigées.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="30"/>
+        <source>Schnee/Wolken</source>
+        <translation>neige/nuages</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="31"/>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Netteté.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="32"/>
+        <source>hohe Schärfe</source>
+        <translation>netteté élevée</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="33"/>
+        <source>mittlere Schärfe</source>
+        <translation>netteté moyenne</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="34"/>
+        <source>geringe Schärfe</source>
+        <translation>netteté faible</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="35"/>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Luminosité.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="36"/>
+        <source>Lichter</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="37"/>
+        <source>Mitteltöne</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="38"/>
+        <source>Schatten</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="39"/>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Couleur.</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="40"/>
+        <source>kräftige Farbe</source>
+        <translation>couleur vive</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="41"/>
+        <source>normale Farbe</source>
+        <translation>couleur normale</translation>
+    </message>
+    <message>
+        <location filename="generated_texts.cpp" line="42"/>
+        <source>gringe Farbe</source>
+        <translation>couleur faible</translation>
     </message>
 </context>
 <context>
@@ -9640,2437 +10234,2437 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>PPOperators.xml</name>
     <message>
-        <location filename="generated_texts.cpp" line="112"/>
+        <location filename="generated_texts.cpp" line="148"/>
         <source>Tonemapping Fattal</source>
         <translation>Mappage de tons Fattal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="137"/>
+        <location filename="generated_texts.cpp" line="173"/>
         <source>Maske entfernen</source>
         <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="139"/>
+        <location filename="generated_texts.cpp" line="175"/>
         <source>Maske - Details</source>
         <translation>Masque - détails</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="158"/>
+        <location filename="generated_texts.cpp" line="194"/>
         <source>Maske - Luminanz</source>
         <translation>Masque - luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="162"/>
+        <location filename="generated_texts.cpp" line="198"/>
         <source>Maske - Sättigung</source>
         <translation>Masque - saturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="166"/>
+        <location filename="generated_texts.cpp" line="202"/>
         <source>Maske - Farbton</source>
         <translation>Masque - teinte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="174"/>
+        <location filename="generated_texts.cpp" line="210"/>
         <source>Maske - Lichter</source>
         <translation>Masque - hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="178"/>
+        <location filename="generated_texts.cpp" line="214"/>
         <source>Maske - Schatten</source>
         <translation>Masque - ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="182"/>
+        <location filename="generated_texts.cpp" line="218"/>
         <source>Maske - MinMax</source>
         <translation>Masque - min/max</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="188"/>
+        <location filename="generated_texts.cpp" line="224"/>
         <source>Maske - Gradation</source>
         <translation>Masque - gradation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="191"/>
+        <location filename="generated_texts.cpp" line="227"/>
         <source>Entrauschen Farbwolken</source>
         <translation>Réduire le bruit des nuages de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="198"/>
+        <location filename="generated_texts.cpp" line="234"/>
         <source>Entrauschen (Banding)</source>
         <translation>Réduire le bruit (bandes)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="203"/>
+        <location filename="generated_texts.cpp" line="239"/>
         <source>Kantenverstärker</source>
         <translation>Renforcement des contours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="209"/>
+        <location filename="generated_texts.cpp" line="245"/>
         <source>Schärfen</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="212"/>
+        <location filename="generated_texts.cpp" line="248"/>
         <source>Schärfen Luminance (HD)</source>
         <translation>Netteté de la luminance (HD)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="216"/>
+        <location filename="generated_texts.cpp" line="252"/>
         <source>Himmel entrauschen</source>
         <translation>Réduire le bruit du ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="223"/>
+        <location filename="generated_texts.cpp" line="259"/>
         <source>Entrauschen (Min-Max)</source>
         <translation>Réduire le bruit (min-max)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="227"/>
+        <location filename="generated_texts.cpp" line="263"/>
         <source>Horizont ausrichten</source>
         <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="239"/>
+        <location filename="generated_texts.cpp" line="275"/>
         <source>Drehung</source>
         <translation>Rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="245"/>
+        <location filename="generated_texts.cpp" line="281"/>
         <source>Motiv verkleinern</source>
         <translation>Réduire le sujet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="248"/>
+        <location filename="generated_texts.cpp" line="284"/>
         <source>Linsenkorrektur</source>
         <translation>Correction de l&apos;objectif</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="255"/>
+        <location filename="generated_texts.cpp" line="291"/>
         <source>Normalisieren</source>
         <translation>Normaliser</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="259"/>
+        <location filename="generated_texts.cpp" line="295"/>
         <source>Nebel reduzieren</source>
         <translation>Réduire la brume</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="262"/>
+        <location filename="generated_texts.cpp" line="298"/>
         <source>Spitzlichter wiederherstellen</source>
         <translation>Récupérer les hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="270"/>
+        <location filename="generated_texts.cpp" line="306"/>
         <source>Weißkorrektur</source>
         <translation>Correction du blanc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="287"/>
+        <location filename="generated_texts.cpp" line="323"/>
         <source>Helligkeitsverlauf</source>
         <translation>Dégradé de luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="294"/>
+        <location filename="generated_texts.cpp" line="330"/>
         <source>Weiche Details</source>
         <translation>Détails doux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="298"/>
+        <location filename="generated_texts.cpp" line="334"/>
         <source>Randlicht-Verteilung</source>
         <translation>Répartition de la lumière des bords</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="308"/>
+        <location filename="generated_texts.cpp" line="344"/>
         <source>Dynamische Helligkeit</source>
         <translation>Luminosité dynamique</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="313"/>
+        <location filename="generated_texts.cpp" line="349"/>
         <source>automatischer Schwarz/Weißpunkt</source>
         <translation>Point noir/blanc automatique</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="315"/>
+        <location filename="generated_texts.cpp" line="351"/>
         <source>gewogener Schwarz/Weißpunkt</source>
         <translation>Point noir/blanc pondéré</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="319"/>
+        <location filename="generated_texts.cpp" line="355"/>
         <source>Helligkeit Kontrast Gamma</source>
         <translation>Luminosité contraste gamma</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="325"/>
+        <location filename="generated_texts.cpp" line="361"/>
         <source>Licht/Schatten anpassen</source>
         <translation>Ajuster lumières/ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="340"/>
+        <location filename="generated_texts.cpp" line="376"/>
         <source>manueller Schwarz/Weißpunkt</source>
         <translation>Point noir/blanc manuel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="344"/>
+        <location filename="generated_texts.cpp" line="380"/>
         <source>Vignettierung</source>
         <translation>Vignettage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="352"/>
+        <location filename="generated_texts.cpp" line="388"/>
         <source>Gradationskurve</source>
         <translation>Courbe de gradation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="355"/>
+        <location filename="generated_texts.cpp" line="391"/>
         <source>Graustufenumwandlung</source>
         <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="373"/>
+        <location filename="generated_texts.cpp" line="409"/>
         <source>Körnung hinzufügen</source>
         <translation>Ajouter du grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="377"/>
+        <location filename="generated_texts.cpp" line="413"/>
         <source>Veiling Glare</source>
         <translation>Voile lumineux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="380"/>
+        <location filename="generated_texts.cpp" line="416"/>
         <source>Local Contrast</source>
         <translation>Contraste local</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="382"/>
+        <location filename="generated_texts.cpp" line="418"/>
         <source>Weicher Kontrast</source>
         <translation>Contraste doux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="384"/>
+        <location filename="generated_texts.cpp" line="420"/>
         <source>Normalisieren (RGB)</source>
         <translation>Normaliser (RVB)</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="398"/>
+        <location filename="generated_texts.cpp" line="434"/>
         <source>Farbdynamik</source>
         <translation>Vibrance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="403"/>
+        <location filename="generated_texts.cpp" line="439"/>
         <source>Farbfilter</source>
         <translation>Filtre de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="414"/>
+        <location filename="generated_texts.cpp" line="450"/>
         <source>chromatische Aberrationen korrigieren</source>
         <translation>Corriger les aberrations chromatiques</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="418"/>
+        <location filename="generated_texts.cpp" line="454"/>
         <source>Farbleuchtkraft</source>
         <translation>Éclat des couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="421"/>
+        <location filename="generated_texts.cpp" line="457"/>
         <source>Farbton hinzumischen</source>
         <translation>Ajouter une teinte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="423"/>
+        <location filename="generated_texts.cpp" line="459"/>
         <source>Farbtemperatur</source>
         <translation>Température de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="430"/>
+        <location filename="generated_texts.cpp" line="466"/>
         <source>Farbtöne belichten</source>
         <translation>Exposer les teintes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="442"/>
+        <location filename="generated_texts.cpp" line="478"/>
         <source>Licht/Schatten färben</source>
         <translation>Teinter lumières/ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="448"/>
+        <location filename="generated_texts.cpp" line="484"/>
         <source>Negativ</source>
         <translation>Négatif</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="450"/>
+        <location filename="generated_texts.cpp" line="486"/>
         <source>manueller Weißabgleich</source>
         <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="454"/>
+        <location filename="generated_texts.cpp" line="490"/>
         <source>Farbbalance</source>
         <translation>Balance des couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="465"/>
+        <location filename="generated_texts.cpp" line="501"/>
         <source>Sepia Tönung</source>
         <translation>Virage sépia</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="467"/>
+        <location filename="generated_texts.cpp" line="503"/>
         <source>Farbpalette</source>
         <translation>Palette de couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="482"/>
+        <location filename="generated_texts.cpp" line="518"/>
         <source>Farbverlauf</source>
         <translation>Dégradé de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="489"/>
+        <location filename="generated_texts.cpp" line="525"/>
         <source>Color Contrast</source>
         <translation>Contraste des couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="491"/>
+        <location filename="generated_texts.cpp" line="527"/>
         <source>Neon Leuchten</source>
         <translation>Lueur néon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="498"/>
+        <location filename="generated_texts.cpp" line="534"/>
         <source>Bildleuchten</source>
         <translation>Lueur de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="503"/>
+        <location filename="generated_texts.cpp" line="539"/>
         <source>kantenerhaltende Weichzeichnung</source>
         <translation>Lissage préservant les contours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="506"/>
+        <location filename="generated_texts.cpp" line="542"/>
         <source>Gauss-Weichzeichnung</source>
         <translation>Flou gaussien</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="508"/>
+        <location filename="generated_texts.cpp" line="544"/>
         <source>Aura</source>
         <translation>Aura</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="511"/>
+        <location filename="generated_texts.cpp" line="547"/>
         <source>Farbton Weichzeichnung</source>
         <translation>Lissage des teintes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="513"/>
+        <location filename="generated_texts.cpp" line="549"/>
         <source>Warp</source>
         <translation>Déformation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="522"/>
+        <location filename="generated_texts.cpp" line="558"/>
         <source>Intensives Leuchten</source>
         <translation>Lueur intense</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="525"/>
+        <location filename="generated_texts.cpp" line="561"/>
         <source>Rahmen</source>
         <translation>Cadre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="534"/>
+        <location filename="generated_texts.cpp" line="570"/>
         <source>3D-Anaglyph</source>
         <translation>Anaglyphe 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="547"/>
+        <location filename="generated_texts.cpp" line="583"/>
         <source>3D-Brennweite/Drehung</source>
         <translation>Focale/rotation 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="553"/>
+        <location filename="generated_texts.cpp" line="589"/>
         <source>3D-Licht</source>
         <translation>Lumière 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="563"/>
+        <location filename="generated_texts.cpp" line="599"/>
         <source>3D-Tiefennebel</source>
         <translation>Brouillard de profondeur 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="568"/>
+        <location filename="generated_texts.cpp" line="604"/>
         <source>3D-Rotation</source>
         <translation>Rotation 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="584"/>
+        <location filename="generated_texts.cpp" line="620"/>
         <source>3D-DepthOfField</source>
         <translation>Profondeur de champ 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="114"/>
+        <location filename="generated_texts.cpp" line="150"/>
         <source>Radius</source>
         <translation>Rayon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="116"/>
+        <location filename="generated_texts.cpp" line="152"/>
         <source>klein</source>
         <translation>petit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="117"/>
+        <location filename="generated_texts.cpp" line="153"/>
         <source>groß</source>
         <translation>grand</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="118"/>
+        <location filename="generated_texts.cpp" line="154"/>
         <source>Intensität</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="120"/>
+        <location filename="generated_texts.cpp" line="156"/>
         <source>niedrig</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="121"/>
+        <location filename="generated_texts.cpp" line="157"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="123"/>
+        <location filename="generated_texts.cpp" line="159"/>
         <source>Lichtkompression</source>
         <translation>Compression des hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="125"/>
+        <location filename="generated_texts.cpp" line="161"/>
         <source>gering</source>
         <translation>léger</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="126"/>
+        <location filename="generated_texts.cpp" line="162"/>
         <source>stark</source>
         <translation>fort</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="128"/>
+        <location filename="generated_texts.cpp" line="164"/>
         <source>Makrodetail</source>
         <translation>Macro-détail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="131"/>
+        <location filename="generated_texts.cpp" line="167"/>
         <source>Mikrodetail</source>
         <translation>Micro-détail</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="133"/>
+        <location filename="generated_texts.cpp" line="169"/>
         <source>Maskierung</source>
         <translation>Masquage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="141"/>
+        <location filename="generated_texts.cpp" line="177"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="143"/>
+        <location filename="generated_texts.cpp" line="179"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="144"/>
+        <location filename="generated_texts.cpp" line="180"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="146"/>
+        <location filename="generated_texts.cpp" line="182"/>
         <source>Maske glätten</source>
         <translation>Lisser le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="148"/>
+        <location filename="generated_texts.cpp" line="184"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="149"/>
+        <location filename="generated_texts.cpp" line="185"/>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="150"/>
+        <location filename="generated_texts.cpp" line="186"/>
         <source>Luminanz addieren</source>
         <translation>Ajouter la luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="153"/>
+        <location filename="generated_texts.cpp" line="189"/>
         <source>Maske invertieren</source>
         <translation>Inverser le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="155"/>
+        <location filename="generated_texts.cpp" line="191"/>
         <source>Maske anzeigen</source>
         <translation>Afficher le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="157"/>
+        <location filename="generated_texts.cpp" line="193"/>
         <source>100</source>
         <translation>100</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="160"/>
+        <location filename="generated_texts.cpp" line="196"/>
         <source>Luminanz</source>
         <translation>Luminance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="164"/>
+        <location filename="generated_texts.cpp" line="200"/>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="168"/>
+        <location filename="generated_texts.cpp" line="204"/>
         <source>Toleranz</source>
         <translation>Tolérance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="170"/>
+        <location filename="generated_texts.cpp" line="206"/>
         <source>scharf</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="171"/>
+        <location filename="generated_texts.cpp" line="207"/>
         <source>weich</source>
         <translation>doux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="172"/>
+        <location filename="generated_texts.cpp" line="208"/>
         <source>Farbton</source>
         <translation>Teinte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="176"/>
+        <location filename="generated_texts.cpp" line="212"/>
         <source>Lichter</source>
         <translation>Hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="180"/>
+        <location filename="generated_texts.cpp" line="216"/>
         <source>Schatten</source>
         <translation>Ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="184"/>
+        <location filename="generated_texts.cpp" line="220"/>
         <source>Schwarzpunkt</source>
         <translation>Point noir</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="186"/>
+        <location filename="generated_texts.cpp" line="222"/>
         <source>Weißpunkt</source>
         <translation>Point blanc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="194"/>
+        <location filename="generated_texts.cpp" line="230"/>
         <source>Stärke</source>
         <translation>Force</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="196"/>
+        <location filename="generated_texts.cpp" line="232"/>
         <source>schwach</source>
         <translation>faible</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="214"/>
+        <location filename="generated_texts.cpp" line="250"/>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="219"/>
+        <location filename="generated_texts.cpp" line="255"/>
         <source>Schärfe</source>
         <translation>Netteté</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="221"/>
+        <location filename="generated_texts.cpp" line="257"/>
         <source>Himmelfarbe</source>
         <translation>Couleur du ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="229"/>
+        <location filename="generated_texts.cpp" line="265"/>
         <source>Bogenminuten</source>
         <translation>Minutes d&apos;arc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="231"/>
+        <location filename="generated_texts.cpp" line="267"/>
         <source>links</source>
         <translation>gauche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="232"/>
+        <location filename="generated_texts.cpp" line="268"/>
         <source>rechts</source>
         <translation>droite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="233"/>
+        <location filename="generated_texts.cpp" line="269"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="235"/>
+        <location filename="generated_texts.cpp" line="271"/>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="236"/>
+        <location filename="generated_texts.cpp" line="272"/>
         <source>2-fach</source>
         <translation>x2</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="237"/>
+        <location filename="generated_texts.cpp" line="273"/>
         <source>Zentrum</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="241"/>
+        <location filename="generated_texts.cpp" line="277"/>
         <source>Winkel</source>
         <translation>Angle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="243"/>
+        <location filename="generated_texts.cpp" line="279"/>
         <source>Twist</source>
         <translation>Torsion</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="247"/>
+        <location filename="generated_texts.cpp" line="283"/>
         <source>halbiert</source>
         <translation>réduit de moitié</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="251"/>
+        <location filename="generated_texts.cpp" line="287"/>
         <source>Tonne</source>
         <translation>Barillet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="252"/>
+        <location filename="generated_texts.cpp" line="288"/>
         <source>Kissen</source>
         <translation>Coussinet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="253"/>
+        <location filename="generated_texts.cpp" line="289"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="264"/>
+        <location filename="generated_texts.cpp" line="300"/>
         <source>Glättung</source>
         <translation>Lissage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="266"/>
+        <location filename="generated_texts.cpp" line="302"/>
         <source>hart</source>
         <translation>dur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="267"/>
+        <location filename="generated_texts.cpp" line="303"/>
         <source>Kontrast</source>
         <translation>Contraste</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="269"/>
+        <location filename="generated_texts.cpp" line="305"/>
         <source>normal</source>
         <translation>normal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="272"/>
+        <location filename="generated_texts.cpp" line="308"/>
         <source>Weiß</source>
         <translation>Blanc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="274"/>
+        <location filename="generated_texts.cpp" line="310"/>
         <source>dunkel</source>
         <translation>sombre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="275"/>
+        <location filename="generated_texts.cpp" line="311"/>
         <source>hell</source>
         <translation>clair</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="276"/>
+        <location filename="generated_texts.cpp" line="312"/>
         <source>Cyan</source>
         <translation>Cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="279"/>
+        <location filename="generated_texts.cpp" line="315"/>
         <source>Magenta</source>
         <translation>Magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="282"/>
+        <location filename="generated_texts.cpp" line="318"/>
         <source>Gelb</source>
         <translation>Jaune</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="285"/>
+        <location filename="generated_texts.cpp" line="321"/>
         <source>Schwarz</source>
         <translation>Noir</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="289"/>
+        <location filename="generated_texts.cpp" line="325"/>
         <source>Helligkeit</source>
         <translation>Luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="291"/>
+        <location filename="generated_texts.cpp" line="327"/>
         <source>Weichheit</source>
         <translation>Douceur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="300"/>
+        <location filename="generated_texts.cpp" line="336"/>
         <source>Links</source>
         <translation>Gauche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="302"/>
+        <location filename="generated_texts.cpp" line="338"/>
         <source>Rechts</source>
         <translation>Droite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="304"/>
+        <location filename="generated_texts.cpp" line="340"/>
         <source>Oben</source>
         <translation>Haut</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="306"/>
+        <location filename="generated_texts.cpp" line="342"/>
         <source>Unten</source>
         <translation>Bas</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="311"/>
+        <location filename="generated_texts.cpp" line="347"/>
         <source>Kompression</source>
         <translation>Compression</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="317"/>
+        <location filename="generated_texts.cpp" line="353"/>
         <source>Spreizung</source>
         <translation>Étalement</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="321"/>
+        <location filename="generated_texts.cpp" line="357"/>
         <source>Gamma Korrektur</source>
         <translation>Correction gamma</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="323"/>
+        <location filename="generated_texts.cpp" line="359"/>
         <source>geringer</source>
         <translation>moins</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="324"/>
+        <location filename="generated_texts.cpp" line="360"/>
         <source>stärker</source>
         <translation>plus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="327"/>
+        <location filename="generated_texts.cpp" line="363"/>
         <source>Lichter abschneiden</source>
         <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="329"/>
+        <location filename="generated_texts.cpp" line="365"/>
         <source>50% grau</source>
         <translation>gris 50 %</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="330"/>
+        <location filename="generated_texts.cpp" line="366"/>
         <source>weiß</source>
         <translation>blanc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="331"/>
+        <location filename="generated_texts.cpp" line="367"/>
         <source>Schatten abschneiden</source>
         <translation>Écrêter les ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="333"/>
+        <location filename="generated_texts.cpp" line="369"/>
         <source>schwarz</source>
         <translation>noir</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="334"/>
+        <location filename="generated_texts.cpp" line="370"/>
         <source>Lichter anpassen</source>
         <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="336"/>
+        <location filename="generated_texts.cpp" line="372"/>
         <source>dunkler</source>
         <translation>plus sombre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="337"/>
+        <location filename="generated_texts.cpp" line="373"/>
         <source>heller</source>
         <translation>plus clair</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="338"/>
+        <location filename="generated_texts.cpp" line="374"/>
         <source>Schatten anpassen</source>
         <translation>Ajuster les ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="347"/>
+        <location filename="generated_texts.cpp" line="383"/>
         <source>Seitenverhältnis</source>
         <translation>Proportions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="349"/>
+        <location filename="generated_texts.cpp" line="385"/>
         <source>Kreis</source>
         <translation>cercle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="350"/>
+        <location filename="generated_texts.cpp" line="386"/>
         <source>Motiv</source>
         <translation>image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="357"/>
+        <location filename="generated_texts.cpp" line="393"/>
         <source>Rotanteil</source>
         <translation>Part de rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="360"/>
+        <location filename="generated_texts.cpp" line="396"/>
         <source>Gelbanteil</source>
         <translation>Part de jaune</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="362"/>
+        <location filename="generated_texts.cpp" line="398"/>
         <source>Grünanteil</source>
         <translation>Part de vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="365"/>
+        <location filename="generated_texts.cpp" line="401"/>
         <source>Cyananteil</source>
         <translation>Part de cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="367"/>
+        <location filename="generated_texts.cpp" line="403"/>
         <source>Blauanteil</source>
         <translation>Part de bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="370"/>
+        <location filename="generated_texts.cpp" line="406"/>
         <source>Violettanteil</source>
         <translation>Part de violet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="375"/>
+        <location filename="generated_texts.cpp" line="411"/>
         <source>Körnung</source>
         <translation>Grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="386"/>
+        <location filename="generated_texts.cpp" line="422"/>
         <source>Schatten rot</source>
         <translation>Ombres rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="388"/>
+        <location filename="generated_texts.cpp" line="424"/>
         <source>Lichter rot</source>
         <translation>Hautes lumières rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="390"/>
+        <location filename="generated_texts.cpp" line="426"/>
         <source>Schatten grün</source>
         <translation>Ombres vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="392"/>
+        <location filename="generated_texts.cpp" line="428"/>
         <source>Lichter grün</source>
         <translation>Hautes lumières vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="394"/>
+        <location filename="generated_texts.cpp" line="430"/>
         <source>Schatten blau</source>
         <translation>Ombres bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="396"/>
+        <location filename="generated_texts.cpp" line="432"/>
         <source>Lichter blau</source>
         <translation>Hautes lumières bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="400"/>
+        <location filename="generated_texts.cpp" line="436"/>
         <source>Dynamik</source>
         <translation>Vibrance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="406"/>
+        <location filename="generated_texts.cpp" line="442"/>
         <source>links drehen</source>
         <translation>tourner à gauche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="407"/>
+        <location filename="generated_texts.cpp" line="443"/>
         <source>rechts drehen</source>
         <translation>tourner à droite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="410"/>
+        <location filename="generated_texts.cpp" line="446"/>
         <source>Entfärbung</source>
         <translation>Désaturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="412"/>
+        <location filename="generated_texts.cpp" line="448"/>
         <source>farbig</source>
         <translation>coloré</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="413"/>
+        <location filename="generated_texts.cpp" line="449"/>
         <source>farblos</source>
         <translation>incolore</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="425"/>
+        <location filename="generated_texts.cpp" line="461"/>
         <source>Temperatur</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="427"/>
+        <location filename="generated_texts.cpp" line="463"/>
         <source>kalt</source>
         <translation>froid</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="428"/>
+        <location filename="generated_texts.cpp" line="464"/>
         <source>warm</source>
         <translation>chaud</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="432"/>
+        <location filename="generated_texts.cpp" line="468"/>
         <source>Rot</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="435"/>
+        <location filename="generated_texts.cpp" line="471"/>
         <source>Grün</source>
         <translation>Vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="438"/>
+        <location filename="generated_texts.cpp" line="474"/>
         <source>Blau</source>
         <translation>Bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="440"/>
+        <location filename="generated_texts.cpp" line="476"/>
         <source>Violett</source>
         <translation>Violet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="444"/>
+        <location filename="generated_texts.cpp" line="480"/>
         <source>Lichter färben</source>
         <translation>Teinter les hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="446"/>
+        <location filename="generated_texts.cpp" line="482"/>
         <source>Schatten färben</source>
         <translation>Teinter les ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="452"/>
+        <location filename="generated_texts.cpp" line="488"/>
         <source>Farbe</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="456"/>
+        <location filename="generated_texts.cpp" line="492"/>
         <source>Cyan-Rot</source>
         <translation>Cyan-rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="459"/>
+        <location filename="generated_texts.cpp" line="495"/>
         <source>Magenta-Grün</source>
         <translation>Magenta-vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="462"/>
+        <location filename="generated_texts.cpp" line="498"/>
         <source>Gelb-Blau</source>
         <translation>Jaune-bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="469"/>
+        <location filename="generated_texts.cpp" line="505"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="472"/>
+        <location filename="generated_texts.cpp" line="508"/>
         <source>Himmelblau</source>
         <translation>Bleu ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="475"/>
+        <location filename="generated_texts.cpp" line="511"/>
         <source>Königsblau</source>
         <translation>Bleu roi</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="478"/>
+        <location filename="generated_texts.cpp" line="514"/>
         <source>Lila</source>
         <translation>Pourpre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="484"/>
+        <location filename="generated_texts.cpp" line="520"/>
         <source>Breite</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="486"/>
+        <location filename="generated_texts.cpp" line="522"/>
         <source>schmal</source>
         <translation>étroit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="487"/>
+        <location filename="generated_texts.cpp" line="523"/>
         <source>breit</source>
         <translation>large</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="495"/>
+        <location filename="generated_texts.cpp" line="531"/>
         <source>Abdunkeln</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="515"/>
+        <location filename="generated_texts.cpp" line="551"/>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="517"/>
+        <location filename="generated_texts.cpp" line="553"/>
         <source>kurz</source>
         <translation>court</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="518"/>
+        <location filename="generated_texts.cpp" line="554"/>
         <source>lang</source>
         <translation>long</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="519"/>
+        <location filename="generated_texts.cpp" line="555"/>
         <source>Leuchten</source>
         <translation>Lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="527"/>
+        <location filename="generated_texts.cpp" line="563"/>
         <source>Rundung</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="529"/>
+        <location filename="generated_texts.cpp" line="565"/>
         <source>eckig</source>
         <translation>anguleux</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="530"/>
+        <location filename="generated_texts.cpp" line="566"/>
         <source>rund</source>
         <translation>rond</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="532"/>
+        <location filename="generated_texts.cpp" line="568"/>
         <source>Randfarbe</source>
         <translation>Couleur du bord</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="537"/>
+        <location filename="generated_texts.cpp" line="573"/>
         <source>Fokuspunkt</source>
         <translation>Point de mise au point</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="539"/>
+        <location filename="generated_texts.cpp" line="575"/>
         <source>vorn</source>
         <translation>avant</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="540"/>
+        <location filename="generated_texts.cpp" line="576"/>
         <source>hinten</source>
         <translation>arrière</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="541"/>
+        <location filename="generated_texts.cpp" line="577"/>
         <source>Halbton</source>
         <translation>Demi-teinte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="543"/>
+        <location filename="generated_texts.cpp" line="579"/>
         <source>aus</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="544"/>
+        <location filename="generated_texts.cpp" line="580"/>
         <source>Graustufen</source>
         <translation>Niveaux de gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="546"/>
+        <location filename="generated_texts.cpp" line="582"/>
         <source>grau</source>
         <translation>gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="549"/>
+        <location filename="generated_texts.cpp" line="585"/>
         <source>Brennweite</source>
         <translation>Focale</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="551"/>
+        <location filename="generated_texts.cpp" line="587"/>
         <source>Drehpunkt</source>
         <translation>Pivot</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="556"/>
+        <location filename="generated_texts.cpp" line="592"/>
         <source>Tiefe</source>
         <translation>Profondeur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="558"/>
+        <location filename="generated_texts.cpp" line="594"/>
         <source>Glanzlicht</source>
         <translation>Reflet spéculaire</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="561"/>
+        <location filename="generated_texts.cpp" line="597"/>
         <source>Lichtfarbe</source>
         <translation>Couleur de la lumière</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="566"/>
+        <location filename="generated_texts.cpp" line="602"/>
         <source>Nebelfarbe</source>
         <translation>Couleur du brouillard</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="570"/>
+        <location filename="generated_texts.cpp" line="606"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="572"/>
+        <location filename="generated_texts.cpp" line="608"/>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="574"/>
+        <location filename="generated_texts.cpp" line="610"/>
         <source>Perspektive</source>
         <translation>Perspective</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="577"/>
+        <location filename="generated_texts.cpp" line="613"/>
         <source>Anaglyph</source>
         <translation>Anaglyphe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="579"/>
+        <location filename="generated_texts.cpp" line="615"/>
         <source>an</source>
         <translation>activé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="580"/>
+        <location filename="generated_texts.cpp" line="616"/>
         <source>Typus</source>
         <translation>Genre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="582"/>
+        <location filename="generated_texts.cpp" line="618"/>
         <source>Beleuchtung</source>
         <translation>Éclairage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="586"/>
+        <location filename="generated_texts.cpp" line="622"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="588"/>
+        <location filename="generated_texts.cpp" line="624"/>
         <source>idx1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="589"/>
+        <location filename="generated_texts.cpp" line="625"/>
         <source>idx7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="590"/>
+        <location filename="generated_texts.cpp" line="626"/>
         <source>Bereich</source>
         <translation>Plage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="592"/>
+        <location filename="generated_texts.cpp" line="628"/>
         <source>Unschärfe</source>
         <translation>Flou</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="597"/>
+        <location filename="generated_texts.cpp" line="633"/>
         <source>Präzision</source>
         <translation>Précision</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="115"/>
+        <location filename="generated_texts.cpp" line="151"/>
         <source>tooltip TM Radius</source>
         <translation>Taille du voisinage d&apos;où le contraste local est calculé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="119"/>
+        <location filename="generated_texts.cpp" line="155"/>
         <source>tooltip TM Intensität</source>
         <translation>Force de la compression de la dynamique</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="122"/>
+        <location filename="generated_texts.cpp" line="158"/>
         <source>stop:0 #0f0f0f, stop:1 #efefef</source>
         <translation>stop:0 #0f0f0f, stop:1 #efefef</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="124"/>
+        <location filename="generated_texts.cpp" line="160"/>
         <source>tooltip TM Lichtkompression</source>
         <translation>Degré de compression des zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="127"/>
+        <location filename="generated_texts.cpp" line="163"/>
         <source>stop:0 #ffffff, stop:1 #7f7f7f</source>
         <translation>stop:0 #ffffff, stop:1 #7f7f7f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="129"/>
+        <location filename="generated_texts.cpp" line="165"/>
         <source>tooltip TM Makrodetail</source>
         <translation>Contraste des grandes structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="130"/>
+        <location filename="generated_texts.cpp" line="166"/>
         <source>stop:0 #7f7f7f, stop:1 #ffffff</source>
         <translation>stop:0 #7f7f7f, stop:1 #ffffff</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="132"/>
+        <location filename="generated_texts.cpp" line="168"/>
         <source>tooltip TM Mikrodetail</source>
         <translation>Contraste des structures fines</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="134"/>
+        <location filename="generated_texts.cpp" line="170"/>
         <source>tooltip TM Maskierung</source>
         <translation>Courbe qui détermine les luminosités touchées par l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="135"/>
+        <location filename="generated_texts.cpp" line="171"/>
         <source>tooltip LayerEffekt Combo</source>
         <translation>Mode de fusion du résultat avec l&apos;image en dessous</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="136"/>
+        <location filename="generated_texts.cpp" line="172"/>
         <source>tooltip Geometry</source>
         <translation>Formes auxquelles l&apos;effet est limité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="142"/>
+        <location filename="generated_texts.cpp" line="178"/>
         <source>tooltip MA Maskenstärke</source>
         <translation>Force du masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="145"/>
+        <location filename="generated_texts.cpp" line="181"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="147"/>
+        <location filename="generated_texts.cpp" line="183"/>
         <source>tooltip MA Maskenglättung</source>
         <translation>Douceur des bords du masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="151"/>
+        <location filename="generated_texts.cpp" line="187"/>
         <source>tooltip MA MaskenHelligkeit</source>
         <translation>Ajouter la luminosité de l&apos;image au masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="152"/>
+        <location filename="generated_texts.cpp" line="188"/>
         <source>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</source>
         <translation>stop:0 #3f3f3f, stop:0.5 #7f7f7f, stop:1 #bfbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="154"/>
+        <location filename="generated_texts.cpp" line="190"/>
         <source>tooltip MA MaskenInvers</source>
         <translation>Inverser le masque : l&apos;effet agit alors à l&apos;extérieur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="156"/>
+        <location filename="generated_texts.cpp" line="192"/>
         <source>tooltip MA MaskeShow</source>
         <translation>Afficher le masque au lieu de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="161"/>
+        <location filename="generated_texts.cpp" line="197"/>
         <source>tooltip MA MaskenLuminanz</source>
         <translation>Luminosité sélectionnée par le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="165"/>
+        <location filename="generated_texts.cpp" line="201"/>
         <source>tooltip MA MaskenSättigung</source>
         <translation>Saturation sélectionnée par le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="169"/>
+        <location filename="generated_texts.cpp" line="205"/>
         <source>tooltip MA MaskenToleranz</source>
         <translation>Étendue de la sélection autour de la valeur cible</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="173"/>
+        <location filename="generated_texts.cpp" line="209"/>
         <source>tooltip MA Farbtonauswahl</source>
         <translation>Teinte sélectionnée par le masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="177"/>
+        <location filename="generated_texts.cpp" line="213"/>
         <source>tooltip MA MaskenHighlights</source>
         <translation>Seuil à partir duquel les zones claires sont sélectionnées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="181"/>
+        <location filename="generated_texts.cpp" line="217"/>
         <source>tooltip MA MaskenShadows</source>
         <translation>Seuil jusqu&apos;auquel les zones sombres sont sélectionnées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="185"/>
+        <location filename="generated_texts.cpp" line="221"/>
         <source>tooltip MA MaskenSchwarz</source>
         <translation>Limite inférieure des luminosités sélectionnées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="187"/>
+        <location filename="generated_texts.cpp" line="223"/>
         <source>tooltip MA MaskenWeiß</source>
         <translation>Limite supérieure des luminosités sélectionnées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="190"/>
+        <location filename="generated_texts.cpp" line="226"/>
         <source>tooltip MA Gradation</source>
         <translation>Courbe qui convertit la luminosité en force du masque</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="193"/>
+        <location filename="generated_texts.cpp" line="229"/>
         <source>tooltip EH ColorClouds Radius</source>
         <translation>Taille des nuages de couleur supprimés</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="195"/>
+        <location filename="generated_texts.cpp" line="231"/>
         <source>tooltip EH ColorClouds Stärke</source>
         <translation>Force de la réduction du bruit chromatique</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="197"/>
+        <location filename="generated_texts.cpp" line="233"/>
         <source>tooltip EH ColorClouds Maskierung</source>
         <translation>Luminosités dans lesquelles le bruit est réduit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="200"/>
+        <location filename="generated_texts.cpp" line="236"/>
         <source>tooltip CO DeNoiseBanding Radius</source>
         <translation>Largeur des bandes lissées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="201"/>
+        <location filename="generated_texts.cpp" line="237"/>
         <source>tooltip CO DeNoiseBanding Intensität</source>
         <translation>Force de la suppression des bandes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="202"/>
+        <location filename="generated_texts.cpp" line="238"/>
         <source>tooltip CO DeNoiseBanding Maskierung</source>
         <translation>Luminosités dans lesquelles les bandes sont supprimées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="205"/>
+        <location filename="generated_texts.cpp" line="241"/>
         <source>tooltip EH Radius</source>
         <translation>Taille des contours renforcés</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="206"/>
+        <location filename="generated_texts.cpp" line="242"/>
         <source>tooltip EH Makrodetail</source>
         <translation>Renforcement des grandes structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="207"/>
+        <location filename="generated_texts.cpp" line="243"/>
         <source>tooltip EH Mikrodetail</source>
         <translation>Renforcement des structures fines</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="208"/>
+        <location filename="generated_texts.cpp" line="244"/>
         <source>tooltip EH Maskierung</source>
         <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="211"/>
+        <location filename="generated_texts.cpp" line="247"/>
         <source>tooltip EH Stärke</source>
         <translation>Force de l&apos;accentuation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="215"/>
+        <location filename="generated_texts.cpp" line="251"/>
         <source>tooltip EH Qualität</source>
         <translation>Précision du calcul ; plus élevée est plus lente</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="218"/>
+        <location filename="generated_texts.cpp" line="254"/>
         <source>tooltip EH SkySmooth Radius</source>
         <translation>Taille du lissage dans le ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="220"/>
+        <location filename="generated_texts.cpp" line="256"/>
         <source>tooltip EH SkySmooth Schärfe</source>
         <translation>Netteté avec laquelle les contours du ciel sont conservés</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="222"/>
+        <location filename="generated_texts.cpp" line="258"/>
         <source>tooltip EH SkySmooth Color</source>
         <translation>Couleur du ciel lissé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="225"/>
+        <location filename="generated_texts.cpp" line="261"/>
         <source>tooltip CO DeNoise Schärfe</source>
         <translation>Quantité de détails conservée par la réduction du bruit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="226"/>
+        <location filename="generated_texts.cpp" line="262"/>
         <source>tooltip CO DeNoise Maskierung</source>
         <translation>Luminosités dans lesquelles le bruit est réduit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="230"/>
+        <location filename="generated_texts.cpp" line="266"/>
         <source>tooltip GE Bogenminuten</source>
         <translation>Rotation fine en minutes d&apos;arc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="234"/>
+        <location filename="generated_texts.cpp" line="270"/>
         <source>tooltip GE Zoom</source>
         <translation>Agrandissement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="238"/>
+        <location filename="generated_texts.cpp" line="274"/>
         <source>tooltip GE Zentrum</source>
         <translation>Centre de la modification</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="242"/>
+        <location filename="generated_texts.cpp" line="278"/>
         <source>tooltip GE Winkel</source>
         <translation>Angle de rotation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="244"/>
+        <location filename="generated_texts.cpp" line="280"/>
         <source>tooltip GE Twist</source>
         <translation>Torsion vers le bord</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="250"/>
+        <location filename="generated_texts.cpp" line="286"/>
         <source>tooltip GE Stärke</source>
         <translation>Force de la correction</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="254"/>
+        <location filename="generated_texts.cpp" line="290"/>
         <source>tooltip GE Position</source>
         <translation>Centre de la correction dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="257"/>
+        <location filename="generated_texts.cpp" line="293"/>
         <source>tooltip EX Schatten</source>
         <translation>Effet dans les zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="258"/>
+        <location filename="generated_texts.cpp" line="294"/>
         <source>tooltip EX Lichter</source>
         <translation>Effet dans les zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="261"/>
+        <location filename="generated_texts.cpp" line="297"/>
         <source>tooltip EX Stärke</source>
         <translation>Force de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="265"/>
+        <location filename="generated_texts.cpp" line="301"/>
         <source>tooltip EX Glättung</source>
         <translation>Douceur des transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="268"/>
+        <location filename="generated_texts.cpp" line="304"/>
         <source>tooltip EX Kontrast</source>
         <translation>Contraste de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="273"/>
+        <location filename="generated_texts.cpp" line="309"/>
         <source>tooltip EX Weiß</source>
         <translation>Part de blanc</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="277"/>
+        <location filename="generated_texts.cpp" line="313"/>
         <source>tooltip EX Cyan</source>
         <translation>Part de cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="278"/>
+        <location filename="generated_texts.cpp" line="314"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbfbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbfbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="280"/>
+        <location filename="generated_texts.cpp" line="316"/>
         <source>tooltip EX Magenta</source>
         <translation>Part de magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="281"/>
+        <location filename="generated_texts.cpp" line="317"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="283"/>
+        <location filename="generated_texts.cpp" line="319"/>
         <source>tooltip EX Gelb</source>
         <translation>Part de jaune</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="284"/>
+        <location filename="generated_texts.cpp" line="320"/>
         <source>stop:0 #3f3f3f, stop:1 #bfbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bfbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="286"/>
+        <location filename="generated_texts.cpp" line="322"/>
         <source>tooltip EX Schwarz</source>
         <translation>Part de noir</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="290"/>
+        <location filename="generated_texts.cpp" line="326"/>
         <source>tooltip EX Helligkeit</source>
         <translation>Luminosité de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="292"/>
+        <location filename="generated_texts.cpp" line="328"/>
         <source>tooltip EX Weichheit</source>
         <translation>Douceur du dégradé</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="293"/>
+        <location filename="generated_texts.cpp" line="329"/>
         <source>tooltip EX Position</source>
         <translation>Emplacement de l&apos;effet dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="296"/>
+        <location filename="generated_texts.cpp" line="332"/>
         <source>tooltip EX Details</source>
         <translation>Force des détails</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="297"/>
+        <location filename="generated_texts.cpp" line="333"/>
         <source>tooltip EX Maskierung</source>
         <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="301"/>
+        <location filename="generated_texts.cpp" line="337"/>
         <source>tooltip EX Links</source>
         <translation>Luminosité au bord gauche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="303"/>
+        <location filename="generated_texts.cpp" line="339"/>
         <source>tooltip EX Rechts</source>
         <translation>Luminosité au bord droit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="305"/>
+        <location filename="generated_texts.cpp" line="341"/>
         <source>tooltip EX Oben</source>
         <translation>Luminosité au bord supérieur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="307"/>
+        <location filename="generated_texts.cpp" line="343"/>
         <source>tooltip EX Unten</source>
         <translation>Luminosité au bord inférieur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="310"/>
+        <location filename="generated_texts.cpp" line="346"/>
         <source>tooltip EX Intensität</source>
         <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="312"/>
+        <location filename="generated_texts.cpp" line="348"/>
         <source>tooltip EX Kompression</source>
         <translation>Degré de compression de la plage tonale</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="318"/>
+        <location filename="generated_texts.cpp" line="354"/>
         <source>tooltip EX Spreizung</source>
         <translation>Degré d&apos;étalement de la plage tonale</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="322"/>
+        <location filename="generated_texts.cpp" line="358"/>
         <source>tooltip EX Gamma Korrektur</source>
         <translation>Luminosité des tons moyens</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="328"/>
+        <location filename="generated_texts.cpp" line="364"/>
         <source>tooltip EX Lichter abschneiden</source>
         <translation>Part des pixels les plus clairs qui deviennent blancs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="332"/>
+        <location filename="generated_texts.cpp" line="368"/>
         <source>tooltip EX Schatten abschneiden</source>
         <translation>Part des pixels les plus sombres qui deviennent noirs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="335"/>
+        <location filename="generated_texts.cpp" line="371"/>
         <source>tooltip EX Lichter anpassen</source>
         <translation>Luminosité des zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="339"/>
+        <location filename="generated_texts.cpp" line="375"/>
         <source>tooltip EX Schatten anpassen</source>
         <translation>Luminosité des zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="342"/>
+        <location filename="generated_texts.cpp" line="378"/>
         <source>tooltip EX Schwarzpunkt</source>
         <translation>Luminosité qui devient noire</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="343"/>
+        <location filename="generated_texts.cpp" line="379"/>
         <source>tooltip EX Weißpunkt</source>
         <translation>Luminosité qui devient blanche</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="346"/>
+        <location filename="generated_texts.cpp" line="382"/>
         <source>tooltip EX Schärfe</source>
         <translation>Dureté de la transition</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="348"/>
+        <location filename="generated_texts.cpp" line="384"/>
         <source>tooltip EX Seitenverhältnis</source>
         <translation>Du cercle aux proportions de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="351"/>
+        <location filename="generated_texts.cpp" line="387"/>
         <source>tooltip EX Farbton</source>
         <translation>Couleur de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="354"/>
+        <location filename="generated_texts.cpp" line="390"/>
         <source>tooltip EX Gradationskurve</source>
         <translation>Courbe qui redistribue les luminosités</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="358"/>
+        <location filename="generated_texts.cpp" line="394"/>
         <source>tooltip EX Rotanteil</source>
         <translation>Part du rouge dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="359"/>
+        <location filename="generated_texts.cpp" line="395"/>
         <source>stop:0 #3f3f3f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="361"/>
+        <location filename="generated_texts.cpp" line="397"/>
         <source>tooltip EX Gelbanteil</source>
         <translation>Part du jaune dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="363"/>
+        <location filename="generated_texts.cpp" line="399"/>
         <source>tooltip EX Grünanteil</source>
         <translation>Part du vert dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="364"/>
+        <location filename="generated_texts.cpp" line="400"/>
         <source>stop:0 #3f3f3f, stop:1 #3fbf3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="366"/>
+        <location filename="generated_texts.cpp" line="402"/>
         <source>tooltip EX Cyananteil</source>
         <translation>Part du cyan dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="368"/>
+        <location filename="generated_texts.cpp" line="404"/>
         <source>tooltip EX Blauanteil</source>
         <translation>Part du bleu dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="369"/>
+        <location filename="generated_texts.cpp" line="405"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="371"/>
+        <location filename="generated_texts.cpp" line="407"/>
         <source>tooltip EX Violettanteil</source>
         <translation>Part du violet dans le gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="372"/>
+        <location filename="generated_texts.cpp" line="408"/>
         <source>stop:0 #3f3f3f, stop:1 #7f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #7f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="376"/>
+        <location filename="generated_texts.cpp" line="412"/>
         <source>tooltip EX Körnung</source>
         <translation>Taille du grain</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="379"/>
+        <location filename="generated_texts.cpp" line="415"/>
         <source>tooltip EX Radius</source>
         <translation>Taille du voisinage de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="387"/>
+        <location filename="generated_texts.cpp" line="423"/>
         <source>tooltip CO Schatten rot</source>
         <translation>Rouge dans les zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="389"/>
+        <location filename="generated_texts.cpp" line="425"/>
         <source>tooltip CO Lichter rot</source>
         <translation>Rouge dans les zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="391"/>
+        <location filename="generated_texts.cpp" line="427"/>
         <source>tooltip CO Schatten grün</source>
         <translation>Vert dans les zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="393"/>
+        <location filename="generated_texts.cpp" line="429"/>
         <source>tooltip CO Lichter grün</source>
         <translation>Vert dans les zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="395"/>
+        <location filename="generated_texts.cpp" line="431"/>
         <source>tooltip CO Schatten blau</source>
         <translation>Bleu dans les zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="397"/>
+        <location filename="generated_texts.cpp" line="433"/>
         <source>tooltip CO Lichter blau</source>
         <translation>Bleu dans les zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="401"/>
+        <location filename="generated_texts.cpp" line="437"/>
         <source>tooltip CO Dynamik</source>
         <translation>Renforce les couleurs faibles plus que les fortes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="402"/>
+        <location filename="generated_texts.cpp" line="438"/>
         <source>tooltip CO Maskierung</source>
         <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="405"/>
+        <location filename="generated_texts.cpp" line="441"/>
         <source>tooltip CO Farbton</source>
         <translation>Teinte de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="408"/>
+        <location filename="generated_texts.cpp" line="444"/>
         <source>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</source>
         <translation>stop:0 #ff0000, stop:0.17 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.67 #0000ff, stop:0.83 #ff00ff, stop:1 #ff0000</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="409"/>
+        <location filename="generated_texts.cpp" line="445"/>
         <source>tooltip CO Intensität</source>
         <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="411"/>
+        <location filename="generated_texts.cpp" line="447"/>
         <source>tooltip CO Entfärbung</source>
         <translation>Degré de désaturation des autres couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="416"/>
+        <location filename="generated_texts.cpp" line="452"/>
         <source>tooltip CO Radius</source>
         <translation>Taille du voisinage de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="417"/>
+        <location filename="generated_texts.cpp" line="453"/>
         <source>tooltip CO Schärfe</source>
         <translation>Dureté des transitions de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="420"/>
+        <location filename="generated_texts.cpp" line="456"/>
         <source>tooltip CO Stärke</source>
         <translation>Force de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="426"/>
+        <location filename="generated_texts.cpp" line="462"/>
         <source>tooltip CO Temperatur</source>
         <translation>Du bleu froid à l&apos;orange chaud</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="429"/>
+        <location filename="generated_texts.cpp" line="465"/>
         <source>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</source>
         <translation>stop:0 #7f9fff, stop:0.37 #ffffff, stop:1 #ffaf5f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="433"/>
+        <location filename="generated_texts.cpp" line="469"/>
         <source>tooltip CO Rot</source>
         <translation>Luminosité des tons rouges</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="434"/>
+        <location filename="generated_texts.cpp" line="470"/>
         <source>tooltip CO Gelb</source>
         <translation>Luminosité des tons jaunes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="436"/>
+        <location filename="generated_texts.cpp" line="472"/>
         <source>tooltip CO Grün</source>
         <translation>Luminosité des tons verts</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="437"/>
+        <location filename="generated_texts.cpp" line="473"/>
         <source>tooltip CO Cyan</source>
         <translation>Luminosité des tons cyan</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="439"/>
+        <location filename="generated_texts.cpp" line="475"/>
         <source>tooltip CO Blau</source>
         <translation>Luminosité des tons bleus</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="441"/>
+        <location filename="generated_texts.cpp" line="477"/>
         <source>tooltip CO Violett</source>
         <translation>Luminosité des tons violets</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="445"/>
+        <location filename="generated_texts.cpp" line="481"/>
         <source>tooltip CO Lichter färben</source>
         <translation>Couleur des zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="447"/>
+        <location filename="generated_texts.cpp" line="483"/>
         <source>tooltip CO Schatten färben</source>
         <translation>Couleur des zones sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="453"/>
+        <location filename="generated_texts.cpp" line="489"/>
         <source>tooltip CO Farbe</source>
         <translation>Couleur de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="457"/>
+        <location filename="generated_texts.cpp" line="493"/>
         <source>tooltip CO Cyan-Rot</source>
         <translation>Décalage entre cyan et rouge</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="458"/>
+        <location filename="generated_texts.cpp" line="494"/>
         <source>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</source>
         <translation>stop:0 #3fbfbf, stop:0.5 #7f7f7f, stop:1 #bf3f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="460"/>
+        <location filename="generated_texts.cpp" line="496"/>
         <source>tooltip CO Magenta-Grün</source>
         <translation>Décalage entre magenta et vert</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="461"/>
+        <location filename="generated_texts.cpp" line="497"/>
         <source>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</source>
         <translation>stop:0 #bf3fbf, stop:0.5 #7f7f7f, stop:1 #3fbf3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="463"/>
+        <location filename="generated_texts.cpp" line="499"/>
         <source>tooltip CO Gelb-Blau</source>
         <translation>Décalage entre jaune et bleu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="464"/>
+        <location filename="generated_texts.cpp" line="500"/>
         <source>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</source>
         <translation>stop:0 #bfbf3f, stop:0.5 #7f7f7f, stop:1 #3f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="470"/>
+        <location filename="generated_texts.cpp" line="506"/>
         <source>tooltip CO Orange</source>
         <translation>Saturation des tons orange</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="471"/>
+        <location filename="generated_texts.cpp" line="507"/>
         <source>stop:0 #3f3f3f, stop:1 #bf7f3f</source>
         <translation>stop:0 #3f3f3f, stop:1 #bf7f3f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="473"/>
+        <location filename="generated_texts.cpp" line="509"/>
         <source>tooltip CO Himmelblau</source>
         <translation>Saturation des tons bleu ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="474"/>
+        <location filename="generated_texts.cpp" line="510"/>
         <source>stop:0 #3f3f3f, stop:1 #3f9fdf</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f9fdf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="476"/>
+        <location filename="generated_texts.cpp" line="512"/>
         <source>tooltip CO Königsblau</source>
         <translation>Saturation des tons bleu roi</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="477"/>
+        <location filename="generated_texts.cpp" line="513"/>
         <source>stop:0 #3f3f3f, stop:1 #3f3f9f</source>
         <translation>stop:0 #3f3f3f, stop:1 #3f3f9f</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="479"/>
+        <location filename="generated_texts.cpp" line="515"/>
         <source>tooltip CO Lila</source>
         <translation>Saturation des tons pourpres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="480"/>
+        <location filename="generated_texts.cpp" line="516"/>
         <source>stop:0 #3f3f3f, stop:1 #9f3fbf</source>
         <translation>stop:0 #3f3f3f, stop:1 #9f3fbf</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="481"/>
+        <location filename="generated_texts.cpp" line="517"/>
         <source>tooltip CO Magenta</source>
         <translation>Saturation des tons magenta</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="485"/>
+        <location filename="generated_texts.cpp" line="521"/>
         <source>tooltip CO Breite</source>
         <translation>Largeur du dégradé de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="488"/>
+        <location filename="generated_texts.cpp" line="524"/>
         <source>tooltip CO Position</source>
         <translation>Emplacement du dégradé de couleur dans l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="493"/>
+        <location filename="generated_texts.cpp" line="529"/>
         <source>tooltip SM Stärke</source>
         <translation>Force de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="494"/>
+        <location filename="generated_texts.cpp" line="530"/>
         <source>tooltip SM Weichheit</source>
         <translation>Douceur de la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="496"/>
+        <location filename="generated_texts.cpp" line="532"/>
         <source>tooltip SM Abdunkeln</source>
         <translation>Degré d&apos;assombrissement de l&apos;image sous la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="497"/>
+        <location filename="generated_texts.cpp" line="533"/>
         <source>tooltip SM Farbton</source>
         <translation>Couleur de la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="500"/>
+        <location filename="generated_texts.cpp" line="536"/>
         <source>tooltip SM Radius</source>
         <translation>Taille du flou</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="501"/>
+        <location filename="generated_texts.cpp" line="537"/>
         <source>tooltip SM Temperatur</source>
         <translation>Température de couleur de la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="502"/>
+        <location filename="generated_texts.cpp" line="538"/>
         <source>tooltip SM Maskierung</source>
         <translation>Luminosités dans lesquelles l&apos;effet agit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="505"/>
+        <location filename="generated_texts.cpp" line="541"/>
         <source>tooltip SM Schärfe</source>
         <translation>Netteté avec laquelle les contours sont conservés</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="510"/>
+        <location filename="generated_texts.cpp" line="546"/>
         <source>tooltip SM Intensität</source>
         <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="516"/>
+        <location filename="generated_texts.cpp" line="552"/>
         <source>tooltip SM Länge</source>
         <translation>Longueur de la déformation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="520"/>
+        <location filename="generated_texts.cpp" line="556"/>
         <source>tooltip SM Leuchten</source>
         <translation>Luminosité de la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="521"/>
+        <location filename="generated_texts.cpp" line="557"/>
         <source>tooltip SM Zentrum</source>
         <translation>Centre de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="524"/>
+        <location filename="generated_texts.cpp" line="560"/>
         <source>tooltip SM Glättung</source>
         <translation>Douceur des transitions</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="528"/>
+        <location filename="generated_texts.cpp" line="564"/>
         <source>tooltip AR Rundung</source>
         <translation>Arrondi des coins du cadre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="531"/>
+        <location filename="generated_texts.cpp" line="567"/>
         <source>tooltip AR Breite</source>
         <translation>Largeur du cadre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="533"/>
+        <location filename="generated_texts.cpp" line="569"/>
         <source>tooltip AR Randfarbe</source>
         <translation>Couleur du cadre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="536"/>
+        <location filename="generated_texts.cpp" line="572"/>
         <source>tooltip AR Stärke</source>
         <translation>Force de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="538"/>
+        <location filename="generated_texts.cpp" line="574"/>
         <source>tooltip AR Fokuspunkt</source>
         <translation>Profondeur qui reste nette</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="542"/>
+        <location filename="generated_texts.cpp" line="578"/>
         <source>tooltip AR Halbton</source>
         <translation>Trame en demi-teintes au lieu de la couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="545"/>
+        <location filename="generated_texts.cpp" line="581"/>
         <source>tooltip AR Graustufen</source>
         <translation>Résultat en niveaux de gris</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="550"/>
+        <location filename="generated_texts.cpp" line="586"/>
         <source>tooltip AR Brennweite</source>
         <translation>Focale de la caméra virtuelle</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="552"/>
+        <location filename="generated_texts.cpp" line="588"/>
         <source>tooltip AR Drehpunkt</source>
         <translation>Profondeur autour de laquelle la rotation s&apos;effectue</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="555"/>
+        <location filename="generated_texts.cpp" line="591"/>
         <source>tooltip AR Radius</source>
         <translation>Taille du voisinage de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="557"/>
+        <location filename="generated_texts.cpp" line="593"/>
         <source>tooltip AR Tiefe</source>
         <translation>Force de l&apos;effet de profondeur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="559"/>
+        <location filename="generated_texts.cpp" line="595"/>
         <source>tooltip AR Glanzlicht</source>
         <translation>Force des reflets spéculaires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="560"/>
+        <location filename="generated_texts.cpp" line="596"/>
         <source>tooltip AR Position</source>
         <translation>Emplacement de la source lumineuse</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="562"/>
+        <location filename="generated_texts.cpp" line="598"/>
         <source>tooltip AR Lichtfarbe</source>
         <translation>Couleur de la lumière</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="565"/>
+        <location filename="generated_texts.cpp" line="601"/>
         <source>tooltip AR Intensität</source>
         <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="567"/>
+        <location filename="generated_texts.cpp" line="603"/>
         <source>tooltip AR Nebelfarbe</source>
         <translation>Couleur du brouillard</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="571"/>
+        <location filename="generated_texts.cpp" line="607"/>
         <source>tooltip AR Horizontal</source>
         <translation>Rotation autour de l&apos;axe vertical</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="573"/>
+        <location filename="generated_texts.cpp" line="609"/>
         <source>tooltip AR Vertikal</source>
         <translation>Rotation autour de l&apos;axe horizontal</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="575"/>
+        <location filename="generated_texts.cpp" line="611"/>
         <source>tooltip AR Perspektive</source>
         <translation>Force de la perspective</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="576"/>
+        <location filename="generated_texts.cpp" line="612"/>
         <source>tooltip AR Zoom</source>
         <translation>Agrandissement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="578"/>
+        <location filename="generated_texts.cpp" line="614"/>
         <source>tooltip AR Anaglyph</source>
         <translation>Image rouge-cyan pour lunettes 3D</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="581"/>
+        <location filename="generated_texts.cpp" line="617"/>
         <source>tooltip AR Typus</source>
         <translation>Genre de rendu</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="583"/>
+        <location filename="generated_texts.cpp" line="619"/>
         <source>tooltip AR Beleuchtung</source>
         <translation>Force de l&apos;éclairage</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="587"/>
+        <location filename="generated_texts.cpp" line="623"/>
         <source>tooltip AR Typ</source>
         <translation>Forme du flou</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="591"/>
+        <location filename="generated_texts.cpp" line="627"/>
         <source>tooltip AR Bereich</source>
         <translation>Plage de profondeur qui reste nette</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="593"/>
+        <location filename="generated_texts.cpp" line="629"/>
         <source>tooltip AR Unschärfe</source>
         <translation>Force du flou</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="594"/>
+        <location filename="generated_texts.cpp" line="630"/>
         <source>tooltip AR Winkel</source>
         <translation>Direction de l&apos;effet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="595"/>
+        <location filename="generated_texts.cpp" line="631"/>
         <source>tooltip AR Leuchten</source>
         <translation>Luminosité de la lueur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="596"/>
+        <location filename="generated_texts.cpp" line="632"/>
         <source>tooltip AR Sättigung</source>
         <translation>Saturation du résultat</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="598"/>
+        <location filename="generated_texts.cpp" line="634"/>
         <source>tooltip AR Präzision</source>
         <translation>Précision du calcul ; plus élevée est plus lente</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="113"/>
+        <location filename="generated_texts.cpp" line="149"/>
         <source>tooltip RZ_calcPixelTMfattal</source>
         <translation>Mappage de tons de Fattal : compresse la dynamique par les gradients de luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="138"/>
+        <location filename="generated_texts.cpp" line="174"/>
         <source>tooltip RZ_calcPixelMaskRemove</source>
         <translation>Supprime tous les masques des filtres précédents</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="140"/>
+        <location filename="generated_texts.cpp" line="176"/>
         <source>tooltip RZ_calcPixelMaskDetail</source>
         <translation>Limite les filtres suivants aux zones détaillées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="159"/>
+        <location filename="generated_texts.cpp" line="195"/>
         <source>tooltip RZ_calcPixelMaskLuminance</source>
         <translation>Limite les filtres suivants à une luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="163"/>
+        <location filename="generated_texts.cpp" line="199"/>
         <source>tooltip RZ_calcPixelMaskSaturation</source>
         <translation>Limite les filtres suivants à une saturation</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="167"/>
+        <location filename="generated_texts.cpp" line="203"/>
         <source>tooltip RZ_calcPixelMaskColor</source>
         <translation>Limite les filtres suivants à une teinte</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="175"/>
+        <location filename="generated_texts.cpp" line="211"/>
         <source>tooltip RZ_calcPixelMaskHighlights</source>
         <translation>Limite les filtres suivants aux hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="179"/>
+        <location filename="generated_texts.cpp" line="215"/>
         <source>tooltip RZ_calcPixelMaskShadows</source>
         <translation>Limite les filtres suivants aux ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="183"/>
+        <location filename="generated_texts.cpp" line="219"/>
         <source>tooltip RZ_calcPixelMaskMinMax</source>
         <translation>Limite les filtres suivants à une plage de luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="189"/>
+        <location filename="generated_texts.cpp" line="225"/>
         <source>tooltip RZ_calcPixelMaskGradation</source>
         <translation>Masque issu d&apos;une courbe de gradation de la luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="192"/>
+        <location filename="generated_texts.cpp" line="228"/>
         <source>tooltip RZ_calcPixelColorClouds</source>
         <translation>Supprime les nuages de bruit colorés sans toucher à la luminosité</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="199"/>
+        <location filename="generated_texts.cpp" line="235"/>
         <source>tooltip RZ_calcPixelDeNoiseBanding</source>
         <translation>Lisse le bruit en bandes</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="204"/>
+        <location filename="generated_texts.cpp" line="240"/>
         <source>tooltip RZ_calcPixelEnhance</source>
         <translation>Renforce les contours et les structures</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="210"/>
+        <location filename="generated_texts.cpp" line="246"/>
         <source>tooltip RZ_calcPixelSharpen</source>
         <translation>Accentue la netteté de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="213"/>
+        <location filename="generated_texts.cpp" line="249"/>
         <source>tooltip RZ_calcPixelHDLumSharpen</source>
         <translation>Accentue uniquement la luminosité, sans franges colorées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="217"/>
+        <location filename="generated_texts.cpp" line="253"/>
         <source>tooltip RZ_calcPixelSkySmooth</source>
         <translation>Lisse le bruit dans les zones uniformes comme le ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="224"/>
+        <location filename="generated_texts.cpp" line="260"/>
         <source>tooltip RZ_calcPixelDeNoiseMinMax</source>
         <translation>Supprime les pixels isolés trop clairs ou trop sombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="228"/>
+        <location filename="generated_texts.cpp" line="264"/>
         <source>tooltip RZ_calcPixelHorizon</source>
         <translation>Fait pivoter l&apos;image jusqu&apos;à ce que l&apos;horizon soit droit</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="240"/>
+        <location filename="generated_texts.cpp" line="276"/>
         <source>tooltip RZ_calcPixelRotate</source>
         <translation>Fait pivoter et tord l&apos;image autour d&apos;un centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="246"/>
+        <location filename="generated_texts.cpp" line="282"/>
         <source>tooltip RZ_calcPixelAddFrame</source>
         <translation>Réduit le sujet et l&apos;entoure d&apos;une bordure</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="249"/>
+        <location filename="generated_texts.cpp" line="285"/>
         <source>tooltip RZ_calcPixelLensCorrection</source>
         <translation>Corrige la distorsion en barillet et en coussinet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="256"/>
+        <location filename="generated_texts.cpp" line="292"/>
         <source>tooltip RZ_calcPixelBalanceShadowLight</source>
         <translation>Équilibre ombres et hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="260"/>
+        <location filename="generated_texts.cpp" line="296"/>
         <source>tooltip RZ_calcPixelReduceFog</source>
         <translation>Supprime la brume et le brouillard</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="263"/>
+        <location filename="generated_texts.cpp" line="299"/>
         <source>tooltip RZ_calcPixelHighlightRecover</source>
         <translation>Récupère les détails dans les zones presque blanches</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="271"/>
+        <location filename="generated_texts.cpp" line="307"/>
         <source>tooltip RZ_calcPixelBWcorrection</source>
         <translation>Corrige le noir et le blanc de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="288"/>
+        <location filename="generated_texts.cpp" line="324"/>
         <source>tooltip RZ_calcPixelTiltGamma</source>
         <translation>Dégradé de luminosité sur l&apos;image, par exemple pour le ciel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="295"/>
+        <location filename="generated_texts.cpp" line="331"/>
         <source>tooltip RZ_calcPixelSoftDetail</source>
         <translation>Détails doux et modelés</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="299"/>
+        <location filename="generated_texts.cpp" line="335"/>
         <source>tooltip RZ_calcPixelSoftBorderlight</source>
         <translation>Répartit la lumière vers les bords de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="309"/>
+        <location filename="generated_texts.cpp" line="345"/>
         <source>tooltip RZ_calcPixelDynamicLuminance</source>
         <translation>Adapte la luminosité au contenu de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="314"/>
+        <location filename="generated_texts.cpp" line="350"/>
         <source>tooltip RZ_calcPixelautomaticbwpoint</source>
         <translation>Définit les points noir et blanc d&apos;après l&apos;histogramme</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="316"/>
+        <location filename="generated_texts.cpp" line="352"/>
         <source>tooltip RZ_calcPixelWeighedBW</source>
         <translation>Points noir et blanc pondérés selon le contenu de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="320"/>
+        <location filename="generated_texts.cpp" line="356"/>
         <source>tooltip RZ_calcPixelBasicTools</source>
         <translation>Luminosité, contraste et gamma de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="326"/>
+        <location filename="generated_texts.cpp" line="362"/>
         <source>tooltip RZ_calcPixelLightShadow</source>
         <translation>Éclaircit les ombres et assombrit les hautes lumières</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="341"/>
+        <location filename="generated_texts.cpp" line="377"/>
         <source>tooltip RZ_calcPixelmanualbwpoint</source>
         <translation>Définir les points noir et blanc à la main</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="345"/>
+        <location filename="generated_texts.cpp" line="381"/>
         <source>tooltip RZ_calcPixelVignette</source>
         <translation>Assombrit ou éclaircit les bords de l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="353"/>
+        <location filename="generated_texts.cpp" line="389"/>
         <source>tooltip RZ_calcPixelGradationLagrange</source>
         <translation>Redistribue les luminosités par une courbe</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="356"/>
+        <location filename="generated_texts.cpp" line="392"/>
         <source>tooltip RZ_calcPixelGreyscale</source>
         <translation>Convertit en niveaux de gris avec des parts de couleur au choix</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="374"/>
+        <location filename="generated_texts.cpp" line="410"/>
         <source>tooltip RZ_calcPixelAddGrain</source>
         <translation>Ajoute du grain de film</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="378"/>
+        <location filename="generated_texts.cpp" line="414"/>
         <source>tooltip RZ_calcPixelVeilingGlare</source>
         <translation>Supprime le voile de lumière parasite</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="381"/>
+        <location filename="generated_texts.cpp" line="417"/>
         <source>tooltip RZ_calcPixelLocalContrast</source>
         <translation>Renforce le contraste autour de chaque pixel</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="383"/>
+        <location filename="generated_texts.cpp" line="419"/>
         <source>tooltip RZ_calcPixelSoftContrast</source>
         <translation>Contraste aux transitions douces</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="385"/>
+        <location filename="generated_texts.cpp" line="421"/>
         <source>tooltip RZ_calcPixelBalanceRGBShadowLight</source>
         <translation>Équilibre ombres et hautes lumières par canal de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="399"/>
+        <location filename="generated_texts.cpp" line="435"/>
         <source>tooltip RZ_calcPixelColorVibrance</source>
         <translation>Renforce les couleurs pâles plus que les vives</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="404"/>
+        <location filename="generated_texts.cpp" line="440"/>
         <source>tooltip RZ_calcPixelColorFilter</source>
         <translation>Conserve une teinte et désature le reste</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="415"/>
+        <location filename="generated_texts.cpp" line="451"/>
         <source>tooltip RZ_calcPixelChromaticAberration</source>
         <translation>Supprime les franges colorées sur les contours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="419"/>
+        <location filename="generated_texts.cpp" line="455"/>
         <source>tooltip RZ_calcPixelColorIntensity</source>
         <translation>Renforce l&apos;éclat des couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="422"/>
+        <location filename="generated_texts.cpp" line="458"/>
         <source>tooltip RZ_calcPixelColorMix</source>
         <translation>Mélange une teinte à l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="424"/>
+        <location filename="generated_texts.cpp" line="460"/>
         <source>tooltip RZ_calcPixelColorTemperature</source>
         <translation>Rend l&apos;image plus froide ou plus chaude</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="431"/>
+        <location filename="generated_texts.cpp" line="467"/>
         <source>tooltip RZ_calcPixelHueExpose</source>
         <translation>Éclaircit ou assombrit des teintes isolées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="443"/>
+        <location filename="generated_texts.cpp" line="479"/>
         <source>tooltip RZ_calcPixelColorLightShadow</source>
         <translation>Teinte séparément hautes lumières et ombres</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="449"/>
+        <location filename="generated_texts.cpp" line="485"/>
         <source>tooltip RZ_calcPixelNegative</source>
         <translation>Inverse les couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="451"/>
+        <location filename="generated_texts.cpp" line="487"/>
         <source>tooltip RZ_calcPixelWhitebalance</source>
         <translation>Balance des blancs d&apos;après un gris choisi</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="455"/>
+        <location filename="generated_texts.cpp" line="491"/>
         <source>tooltip RZ_calcPixelColorBalance</source>
         <translation>Décale les couleurs entre les couleurs complémentaires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="466"/>
+        <location filename="generated_texts.cpp" line="502"/>
         <source>tooltip RZ_calcPixelSepia</source>
         <translation>Virage brunâtre comme sur les anciennes photos</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="468"/>
+        <location filename="generated_texts.cpp" line="504"/>
         <source>tooltip RZ_calcPixelColorPalette</source>
         <translation>Saturation de teintes isolées</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="483"/>
+        <location filename="generated_texts.cpp" line="519"/>
         <source>tooltip RZ_calcPixelTiltColor</source>
         <translation>Dégradé de couleur sur l&apos;image</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="490"/>
+        <location filename="generated_texts.cpp" line="526"/>
         <source>tooltip RZ_calcPixelColorContrast</source>
         <translation>Renforce le contraste entre les couleurs</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="492"/>
+        <location filename="generated_texts.cpp" line="528"/>
         <source>tooltip RZ_calcPixelNeonLight</source>
         <translation>Fait briller les contours comme des tubes néon</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="499"/>
+        <location filename="generated_texts.cpp" line="535"/>
         <source>tooltip RZ_calcPixelImageBloom</source>
         <translation>Fait rayonner doucement les zones claires</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="504"/>
+        <location filename="generated_texts.cpp" line="540"/>
         <source>tooltip RZ_calcPixelImageSmooth</source>
         <translation>Adoucit en conservant les contours</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="507"/>
+        <location filename="generated_texts.cpp" line="543"/>
         <source>tooltip RZ_calcPixelGaussSmooth</source>
         <translation>Flou uniforme</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="509"/>
+        <location filename="generated_texts.cpp" line="545"/>
         <source>tooltip RZ_calcPixelGaussAura</source>
         <translation>Halo doux autour du sujet</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="512"/>
+        <location filename="generated_texts.cpp" line="548"/>
         <source>tooltip RZ_calcPixelColorSmooth</source>
         <translation>Lisse les couleurs en gardant la luminosité nette</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="514"/>
+        <location filename="generated_texts.cpp" line="550"/>
         <source>tooltip RZ_calcPixelWarp</source>
         <translation>Déforme l&apos;image en tourbillon autour d&apos;un centre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="523"/>
+        <location filename="generated_texts.cpp" line="559"/>
         <source>tooltip RZ_calcPixelSoftRGBContrast</source>
         <translation>Lueur intense par canal de couleur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="526"/>
+        <location filename="generated_texts.cpp" line="562"/>
         <source>tooltip RZ_calcPixelBorder</source>
         <translation>Entoure l&apos;image d&apos;un cadre</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="535"/>
+        <location filename="generated_texts.cpp" line="571"/>
         <source>tooltip RZ_calcPixel3dstereo</source>
         <translation>Image stéréo rouge-cyan à partir de la carte de profondeur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="548"/>
+        <location filename="generated_texts.cpp" line="584"/>
         <source>tooltip RZ_calcPixel3dfocallength</source>
         <translation>Modifie la focale et le point de vue grâce à la carte de profondeur</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="554"/>
+        <location filename="generated_texts.cpp" line="590"/>
         <source>tooltip RZ_calcPixel3dlight</source>
         <translation>Éclaire le sujet en volume avec une source lumineuse</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="564"/>
+        <location filename="generated_texts.cpp" line="600"/>
         <source>tooltip RZ_calcPixel3ddepthfog</source>
         <translation>Brouillard qui s&apos;épaissit avec la distance</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="569"/>
+        <location filename="generated_texts.cpp" line="605"/>
         <source>tooltip RZ_calcPixel3drotation</source>
         <translation>Fait pivoter le sujet dans l&apos;espace</translation>
     </message>
     <message>
-        <location filename="generated_texts.cpp" line="585"/>
+        <location filename="generated_texts.cpp" line="621"/>
         <source>tooltip RZ_calcPixel3ddof</source>
         <translation>Profondeur de champ à partir de la carte de profondeur</translation>
     </message>
@@ -12185,18 +12779,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="488"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="500"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
