@@ -212,6 +212,7 @@ void HDRPostProcessingDockWidget::RecomputePreset()
         m_pCurrentPostProcessing->SetPanelChanged(true);
         SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
         FillOptimizerPanelSettings(panels);
+        FillFinishingPanelSettings(panels);
         m_pCurrentPostProcessing->SetPanelSettings(panels);
     }
     emit updateCurrentPostProcessing();

@@ -30,6 +30,9 @@ class _QSlider : public QSlider
     Q_OBJECT
 public:
     explicit _QSlider(QWidget* parent);
+    // The shortest time between two handled key presses, in milliseconds.
+    void SetMinKeyInterval(double milliseconds) { m_dMinKeyInterval = milliseconds; }
+    double MinKeyInterval() const { return m_dMinKeyInterval; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
