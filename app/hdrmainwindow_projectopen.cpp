@@ -209,6 +209,7 @@ bool HDRMainWindow::newProject()
     m_sHandOverExportImage.clear();
     m_sHandOverImportFolder.clear();
     m_sHandOverExportFolder.clear();
+    SetImportApplication(QStringLiteral("none"), QString());
 
     const bool resetFusion = m_pOptionsWindow && m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox &&
                              m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->isChecked();
@@ -217,7 +218,7 @@ bool HDRMainWindow::newProject()
         m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
     }
     // The post-processing dock: every catalogue category shown, no profile chosen; its
-    // point-of-interest, painter, magnifier and grain panels arrive with their own work.
+    // grain panel arrives with its own work.
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->ResetAllFilterButtons();
         m_pPostProcessingDockWidget->FusionProfileComboBoxSetToIndexZero();
@@ -244,6 +245,13 @@ bool HDRMainWindow::newProject()
         m_pImagePreview->SetInitialButtonState();
     if (frameColorAct)
         frameColorAct->setEnabled(false);
+    // The dock's magnifier, selective painter and point of interest start afresh.
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->ResetRadarLabel();
+        m_pPostProcessingDockWidget->ClearRadarLabel();
+        m_pPostProcessingDockWidget->ResetSelectivePainterArea();
+        m_pPostProcessingDockWidget->ResetPOIArea();
+    }
 
     if (m_pHDROperatorDock) {
         if (resetFusion)
