@@ -690,6 +690,10 @@ public:
     const QString& HandOverImportFolder() const { return m_sHandOverImportFolder; }
     const QString& HandOverExportFolder() const { return m_sHandOverExportFolder; }
     const QString& PluginType() const { return m_sPluginType; }
+    // Records the host application of a plug-in hand-over and shows its send-back button
+    // (and, for the kind "FILTER", the cancel button) in the fusion and post-processing
+    // docks; ("none", "") hides them all. The kind is the caller's to store.
+    void SetImportApplication(const QString& application, const QString& pluginType);
     bool SaveProjectFromFilePath(QString path);
     void clearUndo();
     // Empty by design: usage is counted locally only (the statistics store), nothing is

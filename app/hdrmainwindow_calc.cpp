@@ -18,6 +18,9 @@
 #include "gui/stencilpainter.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
+#include "gui/hdroptionswindow.h"
+#include "gui/previewlabel.h"
+#include "gui/srcomparewindow.h"
 #include "gui/hdrexifdockwidget.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
@@ -344,6 +347,13 @@ public:
                 w->m_pHDRStatistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), milliseconds);
         });
     }
+    void RefreshPointOfInterest() override
+    {
+        OnGuiThread([w = m_pWindow] {
+            if (w->m_pPostProcessingDockWidget)
+                w->m_pPostProcessingDockWidget->RefreshPOIPicker();
+        });
+    }
     void OptimizerValue(int kind, float value) override
     {
         // The runner may be on a worker thread: the slider is set on the GUI thread.
@@ -459,6 +469,45 @@ public:
             m_pWindow->m_pImagePreview->update();
         }
     }
+    ISRCompareHost* CompareSource() override { return m_pWindow; }
+    int ShowCompareWindow(const RZ_SRCOMPARE_DATA& data) override
+    {
+        return m_pWindow->m_pSRCompareWindow ? m_pWindow->m_pSRCompareWindow->Show(data) : -1;
+    }
+    bool MouseOverView() const override
+    {
+        return m_pWindow->m_pImagePreview && m_pWindow->m_pImagePreview->m_pPreviewLabel &&
+               m_pWindow->m_pImagePreview->m_pPreviewLabel->m_bMouseOver;
+    }
+    void MoveViewTo(float x, float y) override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->MoveToPosition(x, y);
+    }
+    bool AutoFullSizeForPOI() const override
+    {
+        const HDROptionsWindow* o = m_pWindow->m_pOptionsWindow;
+        return o && o->m_pAutoPOIFullsizeCheckBox && o->m_pAutoPOIFullsizeCheckBox->isChecked();
+    }
+    bool AutoUndoBeforePainter(bool stencil) const override
+    {
+        const HDROptionsWindow* o = m_pWindow->m_pOptionsWindow;
+        if (!o)
+            return false;
+        const QCheckBox* box = stencil ? o->m_pAutoUndoStencilCheckBox : o->m_pAutoUndoSelectivePaintCheckBox;
+        return box && box->isChecked();
+    }
+    bool ShowStencilPainter(unsigned short* picture, int width, int height) override
+    {
+        return m_pWindow->m_pStencilPainter && m_pWindow->m_pStencilPainter->Show(picture, width, height);
+    }
+    void ClearPainter(bool stencil) override
+    {
+        // The selective painter has no masks to clear yet.
+        if (stencil && m_pWindow->m_pStencilPainter)
+            m_pWindow->m_pStencilPainter->Clear();
+    }
+    void Exit() override { m_pWindow->exit(); }
 
 private:
     HDRMainWindow* m_pWindow;
@@ -509,6 +558,7 @@ void HDRMainWindow::PreparePresetRun(CPostProcessing* preset)
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->FillOptimizerPanelSettings(panels);
         m_pPostProcessingDockWidget->FillAssistantPanelSettings(panels);
+        m_pPostProcessingDockWidget->FillFinishingPanelSettings(panels);
     }
     panels.pActualHDRBuffer = const_cast<unsigned short*>(GetActualHDRBuffer(nullptr, nullptr));
     // The stencils travel as a copy: a run on another thread never reads the window.

@@ -26,7 +26,9 @@
 
 #include "engine/core/RZ_settings.h"
 #include "gui/hdrbatchwindow.h"
+#include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposureseries.h"
@@ -247,8 +249,7 @@ bool HDRMainWindow::InterpretReceivedMessage(QString text, bool atStartup)
             m_sHandOverApplication = handOver.sourceApplication;
             if (m_pExposureSeries)
                 m_pExposureSeries->m_strHostApplication = handOver.sourceApplication;
-            RecordPlaceholderCall(QStringLiteral("HDRMainWindow::SetImportApplication %1 %2")
-                                      .arg(handOver.sourceApplication, handOver.pluginType));
+            SetImportApplication(handOver.sourceApplication, handOver.pluginType);
             updateWindowTitle();
             opened = true;
         } else {
@@ -389,4 +390,14 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int notice)
         return;
     Dialogs().ShowNotice(this, QMessageBox::Information, tr("Info"), tr(kNotices[notice]), tr("Ok"),
                          QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
+}
+
+void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
+{
+    m_sHandOverApplication = application;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
+    std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }

@@ -2,6 +2,7 @@
 // the crop arithmetic of the current series, and the series crop.
 #include "app/hdrmainwindow.h"
 
+#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -292,7 +293,14 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
     const auto dockVisible = [this, dock] { return dock && dock->isVisibleTo(this); };
     bool poiPending = dockVisible() && dock->IsPOIActive() && dock->IsPOIRemovedOnSave();
-    const bool poiRemoved = poiPending;
+    // Once switched off it is switched on again on every way out, a failed write included.
+    bool poiSwitchedOff = false;
+    const auto recoverPOI = [&poiSwitchedOff, dock] {
+        if (poiSwitchedOff)
+            dock->RecoverPOIforSaveImage(true);
+        poiSwitchedOff = false;
+    };
+    const auto poiGuard = qScopeGuard(recoverPOI);
 
     // 9: full size. The automatic setting recomputes without asking.
     bool toggled = false;
@@ -307,8 +315,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
                                             true);
         if (recompute) {
             // The full-size run that follows leaves the point of interest out.
-            if (poiPending && dockVisible())
+            if (poiPending && dockVisible()) {
                 dock->PreparePOIforSaveImage(false);
+                poiSwitchedOff = true;
+            }
             poiPending = false;
             ResultSaveServices().TogglePreviewMode();
             toggled = true;
@@ -316,8 +326,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (postProcessing)
         StopPresetPreviews();
-    if (poiPending && dockVisible())
+    if (poiPending && dockVisible()) {
         dock->PreparePOIforSaveImage(true);
+        poiSwitchedOff = true;
+    }
 
     // 11-13: write what is shown.
     int width = 0, height = 0;
@@ -343,8 +355,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (toggled)
         ResultSaveServices().TogglePreviewMode();
-    if (poiRemoved && dockVisible())
-        dock->RecoverPOIforSaveImage(true);
+    recoverPOI();
 
     // The format is remembered and the save counted only when the file was written.
     if (written) {

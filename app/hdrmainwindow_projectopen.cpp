@@ -209,6 +209,7 @@ bool HDRMainWindow::newProject()
     m_sHandOverExportImage.clear();
     m_sHandOverImportFolder.clear();
     m_sHandOverExportFolder.clear();
+    SetImportApplication(QStringLiteral("none"), QString());
 
     const bool resetFusion = m_pOptionsWindow && m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox &&
                              m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->isChecked();
@@ -217,7 +218,6 @@ bool HDRMainWindow::newProject()
         m_pHDROperatorDock->FusionProfileComboBoxSetToIndexZero();
     }
     // The post-processing dock: every catalogue category shown, no profile chosen; its
-    // point-of-interest, painter and magnifier panels arrive with their own work. Both
     // grains go back to their defaults only with the option on; the grain area follows.
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->ResetAllFilterButtons();
@@ -257,6 +257,13 @@ bool HDRMainWindow::newProject()
     if (m_pPresetsDockWidget) {
         m_pPresetsDockWidget->ResetAllPresets();
         m_pPresetsDockWidget->ClearAllPreviews();
+    }
+    // The dock's magnifier, selective painter and point of interest start afresh.
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->ResetRadarLabel();
+        m_pPostProcessingDockWidget->ClearRadarLabel();
+        m_pPostProcessingDockWidget->ResetSelectivePainterArea();
+        m_pPostProcessingDockWidget->ResetPOIArea();
     }
 
     if (m_pHDROperatorDock) {

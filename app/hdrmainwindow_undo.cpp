@@ -251,6 +251,8 @@ bool HDRMainWindow::RestoreTimeline(int index)
     m_sHandOverImportFolder = handOver[3];
     m_sHandOverExportFolder = handOver[4];
     m_sPluginType = handOver[5];
+    // The docks show the hand-over's buttons again.
+    SetImportApplication(m_sHandOverApplication, m_sPluginType);
     const bool opened = openProject(path);
 
     if (m_pTimelineDock)

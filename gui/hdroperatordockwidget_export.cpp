@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/hostexportbuttons.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
@@ -56,10 +57,9 @@ void HDROperatorDockWidget::InitializeExportArea()
 void HDROperatorDockWidget::SetExportAreaByImportApplication(const QString& application,
                                                              const QString& pluginType)
 {
-    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
-    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
-    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+    QWidget* const buttons[HostExport::eBUTTON_COUNT] = {m_pExportLRButton, m_pExportPSButton,
+                                                         m_pExportPSEButton, m_pExportCancelButton};
+    HostExport::ApplyToButtons(buttons, application, pluginType);
 }
 
 void HDROperatorDockWidget::exportLRButtonClicked()

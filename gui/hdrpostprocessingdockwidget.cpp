@@ -279,21 +279,3 @@ void HDRPostProcessingDockWidget::SetInitialUserPath(const QString& path)
 {
     m_sUserPath = path;
 }
-
-void HDRPostProcessingDockWidget::UpdateRadarTooltip(const QString& keys)
-{
-    // Kept until the radar magnifier, which shows it, arrives with the side panels.
-    m_sRadarTooltipKeys = keys;
-}
-
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float x, float y)
-{
-    // No radar view yet; it arrives with the dock's side panels.
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-}
-
-void HDRPostProcessingDockWidget::OnRadarLock()
-{
-    // No radar view yet; its lock arrives with the dock's side panels.
-}

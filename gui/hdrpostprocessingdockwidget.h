@@ -20,6 +20,12 @@
 //   hdrpostprocessingdockwidget_structure.cpp  structure assistant panel
 //   hdrpostprocessingdockwidget_lightmode.cpp  tone-mapping light modes panel
 //   hdrpostprocessingdockwidget_colorspace.cpp smart colour space panel
+//   hdrpostprocessingdockwidget_radar.cpp      magnifier and the compare-window hand-over
+//   hdrpostprocessingdockwidget_poi.cpp        point of interest (_save.cpp: around saving)
+//   hdrpostprocessingdockwidget_painters.cpp   selective painter and stencil launchers
+//   hdrpostprocessingdockwidget_info.cpp       information panel
+//   hdrpostprocessingdockwidget_webanim.cpp    web animation and video panel
+//   hdrpostprocessingdockwidget_vrml.cpp       VRML panel, host export buttons, writers
 #pragma once
 
 #include "gui/kit/coalescedcall.h"
@@ -31,17 +37,22 @@
 #include "model/project.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QPointF>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 class CExposureSeries;
 class CPostProcessing;
+class ISRCompareHost;
+struct RZ_SRCOMPARE_DATA;
 class HDROperatorDockWidget;
 class HDRCollapsible;
 class HDRPositionPicker;
@@ -50,8 +61,10 @@ class HDRSlider;
 class HDRTonemappingListWidget;
 class QAbstractItemModel;
 class QAction;
+class QAbstractButton;
 class QCheckBox;
 class QDomDocument;
+class QDoubleSpinBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -165,6 +178,57 @@ public:
     // The options window's "SCA (Smart Colorspace Adaption) verwenden" and
     // "Supersampling (erhöhte Berechnungszeit)" boxes, set without their handlers.
     virtual void SetLuminanceAutoMode(bool /*automatic*/, bool /*perPixel*/) {}
+    // ---- Finishing panels: magnifier, point of interest, painters, exports -------------
+    // The fused picture and the post-processing output with their sizes, or null.
+    virtual ISRCompareHost* CompareSource() { return nullptr; }
+    // Runs the compare window modally on the record: 0 accepted, 1 rejected, 2 closed by
+    // the program; -1 without a window.
+    virtual int ShowCompareWindow(const RZ_SRCOMPARE_DATA& /*data*/) { return -1; }
+    // Whether the mouse pointer is over the central view's picture.
+    virtual bool MouseOverView() const { return false; }
+    // Scrolls the central view so that the relative picture point is centred.
+    virtual void MoveViewTo(float /*x*/, float /*y*/) {}
+    // The options' "bei Aktivierung automatisch volle Auflösung aktivieren".
+    virtual bool AutoFullSizeForPOI() const { return false; }
+    // The options' automatic undo point before the stencil window (stencil) or the
+    // selective painter.
+    virtual bool AutoUndoBeforePainter(bool /*stencil*/) const { return false; }
+    // The selective painter: whether it exists, and its modal run (false: closed by the
+    // program). The stencil window's modal run on a picture (false: closed by the program
+    // or no window).
+    virtual bool HasSelectivePainter() const { return false; }
+    virtual bool ShowSelectivePainter() { return false; }
+    virtual bool ShowStencilPainter(unsigned short* /*picture*/, int /*width*/, int /*height*/)
+    {
+        return false;
+    }
+    // Empties the stencil window (stencil) or the selective painter.
+    virtual void ClearPainter(bool /*stencil*/) {}
+    // The writers of the web animation, the video and the VRML scene, the send-back to a
+    // plug-in host and closing the main window. Until the writers exist the defaults
+    // print that they were skipped.
+    virtual void CalcWebAnim(bool flag, int frames, int quality, int width, int camera, int light,
+                             int rotation, int anaglyph, const QString& author, const QString& title);
+    virtual void CalcVideoAnim(bool flag, int frames, int quality, int width, int camera, int light,
+                               int rotation, int anaglyph, const QString& author, const QString& title);
+    virtual void ExportVrml(float quality, float width, float height, int type, bool edges,
+                            float walls);
+    virtual void SendToImportApplication();
+    virtual void Exit() {}
+};
+
+// The magnifier's label: a QLabel that reports mouse presses.
+class _QRadarLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
@@ -259,12 +323,127 @@ public:
     void CollapsiblesFromSettings();
     void CollapsiblesToSettings();
 
-    // Key sequence text (portable form) for the radar magnifier's tool tip; stored.
+    // ---- Finishing panels (magnifier, point of interest, painters, information, exports) --
+    // Magnifier (hdrpostprocessingdockwidget_radar.cpp). The tooltip names the key of the
+    // lock shortcut (portable text).
     void UpdateRadarTooltip(const QString& keys);
     const QString& RadarTooltipKeys() const { return m_sRadarTooltipKeys; }
-
-    // Moves the radar magnifier to a relative picture position (negative: none).
+    // A new relative point from the central view (negative: none, only repaint); scaled
+    // by the engine's reduction factor and clamped, unless locked.
     void UpdateRadarLabel(float x, float y);
+    void SetRadarPosition(float x, float y);
+    // Point (0.5, 0.5), split view, unlocked; no repaint.
+    void ResetRadarLabel();
+    // The empty magnifier.
+    void ClearRadarLabel();
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void RadarWindowButtonClicked();
+    int RadarView() const { return m_iRadarView; }
+    bool IsRadarLocked() const { return m_bRadarLock; }
+    QPointF RadarPoint() const { return QPointF(m_fRadarX, m_fRadarY); }
+    QPointF RadarLastRequest() const { return QPointF(m_fRadarLastX, m_fRadarLastY); }
+    _QRadarLabel* RadarLabel() const { return m_pRadarLabel; }
+    QPushButton* RadarWindowButton() const { return m_pRadarWindowButton; }
+    // Magnifier size in pixels.
+    static constexpr int kRadarWidth = 262;
+    static constexpr int kRadarHeight = 196;
+
+    // Point of interest (hdrpostprocessingdockwidget_poi.cpp).
+    void UpdatePOIArea();
+    void ResetPOIArea();
+    void POIButtonClicked();
+    void POISliderChanged();
+    void POIPositionChanged();
+    void POIResetButtonClicked();
+    // Redraws the point-of-interest picker (after a full run).
+    void RefreshPOIPicker();
+    QPushButton* POIActivateButton() const { return m_pPOIActivateButton; }
+    QPushButton* POIResetButton() const { return m_pPOIResetButton; }
+    QPushButton* POIRemoveOnSaveButton() const { return m_pPOIOnSaveButton; }
+    HDRSlider* POISizeSlider() const { return m_pPOISizeSlider; }
+    HDRPositionPicker* POIPicker() const { return m_pPOIPicker; }
+
+    // Painter launchers (hdrpostprocessingdockwidget_painters.cpp).
+    void SetSelectiveCalcModefromButton();
+    void SetStencilActiveModefromButton();
+    void ResetSelectivePainterArea();
+    void selectivePainterActiveButtonClicked();
+    void stencilActiveButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void stencilOpenButtonClicked();
+    QPushButton* SelectiveOptimizeButton() const { return m_pSelectiveOptimizeButton; }
+    QPushButton* SelectiveOpenButton() const { return m_pSelectiveOpenButton; }
+    QPushButton* SelectiveActiveButton() const { return m_pSelectiveActiveButton; }
+    QPushButton* StencilOpenButton() const { return m_pStencilOpenButton; }
+    QPushButton* StencilActiveButton() const { return m_pStencilActiveButton; }
+
+    // Information panel (hdrpostprocessingdockwidget_info.cpp).
+    enum EInfoLine { eINFO_FILMTYPE = 0, eINFO_OPTIMIZER, eINFO_COLORTONES, eINFO_GRAINANALOG,
+                     eINFO_GRAINFRACTAL, eINFO_NONE, eINFO_COUNT };
+    // What the information panel reads of the assistants: whether each is active, and the
+    // control its clear button clicks (null: none).
+    struct SInfoAssistants {
+        bool active[eINFO_NONE] = {};
+        QAbstractButton* clear[eINFO_NONE] = {};
+    };
+    // Replaces where the assistants' states come from (null: the dock's own panels).
+    void SetInfoAssistantSource(std::function<SInfoAssistants()> source) { m_InfoSource = std::move(source); }
+    void infoAreaClearButtonClicked();
+    QWidget* InfoLine(EInfoLine line) const { return m_pInfoLines[line]; }
+    QPushButton* InfoJumpButton(EInfoLine line) const { return m_pInfoJumpButtons[line]; }
+    QPushButton* InfoClearButton(EInfoLine line) const { return m_pInfoClearButtons[line]; }
+
+    // Web animation and video (hdrpostprocessingdockwidget_webanim.cpp).
+    enum ECameraButton { eCAM_OFF = 0, eCAM_LR, eCAM_UD, eCAM_Z, eCAM_COUNT };
+    enum ELightButton { eLIGHT_OFF = 0, eLIGHT_LR, eLIGHT_UD, eLIGHT_Z, eLIGHT_SHADOW, eLIGHT_COUNT };
+    enum ERotationButton { eROT_OFF = 0, eROT_X, eROT_Y, eROT_Z, eROT_PERSPECTIVE, eROT_COUNT };
+    enum EAnaglyphButton { eANA_RC = 0, eANA_RB, eANA_RG, eANA_COUNT };
+    void SetWebAnimDetailsByButtonsState();
+    void webAnimDetailsButtonClicked();
+    void webAnimResetButtonClicked();
+    void webAnimFocusButtonClicked();
+    void webAnimLightButtonClicked();
+    void webAnim3DButtonClicked();
+    void webAnimAnaglyphButtonClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    GUI::CLineEdit* WebAnimTitle() const { return m_pWebAnimTitle; }
+    GUI::CLineEdit* WebAnimAuthor() const { return m_pWebAnimAuthor; }
+    QPushButton* WebAnimDetailsButton() const { return m_pWebAnimDetailsButton; }
+    QPushButton* WebAnimResetButton() const { return m_pWebAnimResetButton; }
+    QDoubleSpinBox* WebAnimFrames() const { return m_pWebAnimFrames; }
+    QDoubleSpinBox* WebAnimWidth() const { return m_pWebAnimWidth; }
+    QPushButton* WebAnimCameraButton(int i) const { return m_pWebAnimCamera[i]; }
+    QPushButton* WebAnimLightButton(int i) const { return m_pWebAnimLight[i]; }
+    QPushButton* WebAnimRotationButton(int i) const { return m_pWebAnimRotation[i]; }
+    QPushButton* WebAnimAnaglyphButton(int i) const { return m_pWebAnimAnaglyph[i]; }
+    GUI::CComboBox* WebAnimReliefCombo() const { return m_pWebAnimRelief; }
+    HDRSlider* WebAnimQualitySlider() const { return m_pWebAnimQuality; }
+    QPushButton* WebAnimSaveButton() const { return m_pWebAnimSaveButton; }
+    QPushButton* WebAnimVideoButton() const { return m_pWebAnimVideoButton; }
+
+    // VRML export (hdrpostprocessingdockwidget_vrml.cpp).
+    void vrmlResetButtonClicked();
+    void vrmlExportButtonClicked();
+    GUI::CComboBox* VrmlTypeCombo() const { return m_pVrmlType; }
+    QDoubleSpinBox* VrmlWidth() const { return m_pVrmlWidth; }
+    QDoubleSpinBox* VrmlHeight() const { return m_pVrmlHeight; }
+    QDoubleSpinBox* VrmlWalls() const { return m_pVrmlWalls; }
+    QCheckBox* VrmlEdgeProtection() const { return m_pVrmlEdges; }
+    HDRSlider* VrmlQualitySlider() const { return m_pVrmlQuality; }
+    QPushButton* VrmlResetButton() const { return m_pVrmlResetButton; }
+    QPushButton* VrmlSaveButton() const { return m_pVrmlSaveButton; }
+
+    // Host export buttons (hdrpostprocessingdockwidget_vrml.cpp; built in _panels.cpp).
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+
+    // The finishing panels' part of a run snapshot. GUI thread.
+    void FillFinishingPanelSettings(SPostProcessingPanels& panels) const;
 
     // ---- Optimiser (hdrpostprocessingdockwidget_optimizer.cpp) ----------------------------
     // Forgets every trend: deletes "optimizer.ini", sets the user and learned trends to 0,
@@ -478,20 +657,16 @@ public:
     const QVarLengthArray<bool, 256>& ActiveStates() const { return m_vActiveStates; }
 
     // ---- Around saving the result (hdrpostprocessingdockwidget_save.cpp) -----------------
-    // Placeholders until the dock's side panels (point of interest, optimiser) arrive: the
-    // point of interest's on switch and its remove-on-save button are plain flags here,
-    // and each call below is recorded in the placeholder log (gui/placeholdercalls.h).
-    bool IsPOIActive() const { return m_bPOIActive; }
-    bool IsPOIRemovedOnSave() const { return m_bPOIRemovedOnSave; }
-    // What the panel's on switch and remove-on-save button will set.
-    void SetPOISwitches(bool active, bool removedOnSave);
+    // Whether the point of interest is on, and whether saving leaves it out.
+    bool IsPOIActive() const;
+    bool IsPOIRemovedOnSave() const;
     // Appends the user trend of every optimiser kind that is on to "optimizer.ini" and
     // reads the learned trends again (the user trends stay).
     void OptimizerDataToSettings();
-    // Switches the point of interest off for the saved picture; with rerun the chain runs
-    // again (updateCurrentPostProcessing).
+    // Switches the point of interest off for the saved picture; with rerun the preset
+    // runs again.
     void PreparePOIforSaveImage(bool rerun);
-    // Switches it back on after the save; with rerun the chain runs again.
+    // Switches it back on after the save; with rerun the preset runs again.
     void RecoverPOIforSaveImage(bool rerun);
 
     // ---- Whole-image assistant panels: film type, colour toning, grain, grey conversion,
@@ -881,12 +1056,6 @@ private:
     float m_fBatchUserTrend[kOptimizerKinds] = {};
     float m_fBatchTrend[kOptimizerKinds] = {};
     QString m_sUserPath;
-    QString m_sRadarTooltipKeys;
-    // The point of interest on or off around a save, recorded under the caller's name.
-    void SwitchPOIForSave(bool on, bool rerun);
-
-    bool m_bPOIActive = false;
-    bool m_bPOIRemovedOnSave = false;
 
     // ---- Whole-image assistant panels ---------------------------------------------------
     // Stops the presets dock's previews, reruns the preset, restarts the previews.
@@ -943,6 +1112,68 @@ private:
     // Smart colour space.
     GUI::CComboBox* m_pSCAComboBox = nullptr;
     QPushButton* m_pSCAActiveButton = nullptr;
+    // ---- Finishing panels: magnifier, point of interest, painters, information, exports --
+    // Magnifier: view 0 split, 1 side by side; the point and the last requested point
+    // (relative; -1 none).
+    QString m_sRadarTooltipKeys;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    int m_iRadarView = 0;
+    float m_fRadarX = 0.5f, m_fRadarY = 0.5f;
+    bool m_bRadarLock = false;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+    // Shows 262 x 196 display words in the magnifier label.
+    void ShowRadarPixels(const std::vector<uint32_t>& pixels);
+    // Point of interest.
+    QPushButton* m_pPOIResetButton = nullptr;
+    QPushButton* m_pPOIActivateButton = nullptr;
+    QPushButton* m_pPOIOnSaveButton = nullptr;
+    HDRSlider* m_pPOISizeSlider = nullptr;
+    HDRPositionPicker* m_pPOIPicker = nullptr;
+    // The point of interest on or off around a save.
+    void SwitchPOIForSave(bool on, bool rerun);
+    // Painter launchers.
+    QPushButton* m_pSelectiveOptimizeButton = nullptr;
+    QPushButton* m_pSelectiveOpenButton = nullptr;
+    QPushButton* m_pSelectiveActiveButton = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    // Opens one painter window as its open button does.
+    void OpenPainter(bool stencil);
+    // Information panel.
+    QWidget* m_pInfoLines[eINFO_COUNT] = {};
+    QPushButton* m_pInfoJumpButtons[eINFO_NONE] = {};
+    QPushButton* m_pInfoClearButtons[eINFO_NONE] = {};
+    std::function<SInfoAssistants()> m_InfoSource;
+    SInfoAssistants InfoAssistants() const;
+    // Web animation and video.
+    GUI::CLineEdit* m_pWebAnimTitle = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthor = nullptr;
+    QPushButton* m_pWebAnimDetailsButton = nullptr;
+    QPushButton* m_pWebAnimResetButton = nullptr;
+    QDoubleSpinBox* m_pWebAnimFrames = nullptr;
+    QDoubleSpinBox* m_pWebAnimWidth = nullptr;
+    QWidget* m_pWebAnimDetailLabels[2] = {};
+    QPushButton* m_pWebAnimCamera[eCAM_COUNT] = {};
+    QPushButton* m_pWebAnimLight[eLIGHT_COUNT] = {};
+    QPushButton* m_pWebAnimRotation[eROT_COUNT] = {};
+    QPushButton* m_pWebAnimAnaglyph[eANA_COUNT] = {};
+    GUI::CComboBox* m_pWebAnimRelief = nullptr;
+    HDRSlider* m_pWebAnimQuality = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    QPushButton* m_pWebAnimVideoButton = nullptr;
+    // Collects the animation options and hands them to the page (video false) or video
+    // writer.
+    void SaveWebAnim(bool video);
+    // VRML export.
+    GUI::CComboBox* m_pVrmlType = nullptr;
+    QPushButton* m_pVrmlResetButton = nullptr;
+    QDoubleSpinBox* m_pVrmlWidth = nullptr;
+    QDoubleSpinBox* m_pVrmlHeight = nullptr;
+    QDoubleSpinBox* m_pVrmlWalls = nullptr;
+    QCheckBox* m_pVrmlEdges = nullptr;
+    HDRSlider* m_pVrmlQuality = nullptr;
+    QPushButton* m_pVrmlSaveButton = nullptr;
 };
 
 // The catalogue list of the tone-mapping operators, with an add entry in its context

@@ -213,6 +213,7 @@ void HDRPostProcessingDockWidget::RecomputePreset()
         SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
         FillOptimizerPanelSettings(panels);
         FillAssistantPanelSettings(panels);
+        FillFinishingPanelSettings(panels);
         m_pCurrentPostProcessing->SetPanelSettings(panels);
     }
     emit updateCurrentPostProcessing();

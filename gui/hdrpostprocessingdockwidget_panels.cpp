@@ -1,10 +1,7 @@
 // The dock's column of side panels and the services the panels share: the builders in
 // column order, the two mode layouts, handing a panel change to the current preset, the
 // open state of the collapsible groups, the operator hover help and the style refresh.
-// Panels of later stages (magnifier, point of interest, fusion mirrors, information,
-// painters, web animation, VRML) are empty fixed-width groups with their titles, so that
-// the column's order and both layouts already hold; the whole-image assistants have files
-// of their own.
+// Every panel builder lives in the file of its panel group.
 #include "gui/hdrpostprocessingdockwidget.h"
 
 #include "gui/kit/GUI_widgetbase.h"
@@ -68,17 +65,14 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
         button->hide();
         m_pExportButtons[i] = button;
     }
-}
-
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    ContentLayout()->addSpacing(-14);
-    m_pRadarGroup = new HDRCollapsible(this);
-    m_pRadarGroup->SetHeader(tr("Lupe"));
-    m_pRadarGroup->setMinimumWidth(kPanelWidth);
-    m_pRadarGroup->setMaximumWidth(kPanelWidth);
-    ContentLayout()->addWidget(m_pRadarGroup);
-    m_pPanels[ePANEL_RADAR] = m_pRadarGroup;
+    connect(m_pExportButtons[eEXPORT_LR], &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportLRButtonClicked);
+    connect(m_pExportButtons[eEXPORT_PS], &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportPSButtonClicked);
+    connect(m_pExportButtons[eEXPORT_PSE], &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportPSEButtonClicked);
+    connect(m_pExportButtons[eEXPORT_CANCEL], &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::exportCancelButtonClicked);
 }
 
 QWidget* HDRPostProcessingDockWidget::InsertSeparator()
@@ -86,37 +80,6 @@ QWidget* HDRPostProcessingDockWidget::InsertSeparator()
     return nullptr;
 }
 
-void HDRPostProcessingDockWidget::InitializePointOfInterestArea()
-{
-    AddPanelGroup(ePANEL_POI, tr("Point of Interest"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
-{
-    AddPanelGroup(ePANEL_EXPERTINFO, tr("Informations-Assistent"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeSelectivePainter()
-{
-    AddPanelGroup(ePANEL_SELECTIVE, tr("lokale Anpassungen"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    AddPanelGroup(ePANEL_STENCIL, tr("Kratzer/Sensorverunreinigungen"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeWebAnimArea()
-{
-    AddPanelGroup(ePANEL_WEBANIM, tr("Web-Animationen"), QString());
-}
-
-void HDRPostProcessingDockWidget::InitializeVRMLExportArea()
-{
-    AddPanelGroup(ePANEL_VRML, tr("VRML Export"), QString());
-}
-
-void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
@@ -217,6 +180,7 @@ void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool panelC
     SPostProcessingPanels panels = m_pCurrentPostProcessing->GetPanelSettings();
     FillOptimizerPanelSettings(panels);
     FillAssistantPanelSettings(panels);
+    FillFinishingPanelSettings(panels);
     m_pCurrentPostProcessing->SetPanelSettings(panels);
     // The main window connects this directly: the chain has run when the call returns.
     emit updateCurrentPostProcessing();

@@ -1,14 +1,18 @@
 // The post-processing dock around saving the result: the point of interest is switched off
-// for the saved picture and on again afterwards. The point-of-interest panel arrives with
-// its own stage; until then the switches are flags and the calls are recorded.
+// for the saved picture and on again afterwards. The save command pairs the two calls with
+// a scope guard, so a failed or cancelled save also switches it back.
 #include "gui/hdrpostprocessingdockwidget.h"
 
-#include "gui/placeholdercalls.h"
+#include <QPushButton>
 
-void HDRPostProcessingDockWidget::SetPOISwitches(bool active, bool removedOnSave)
+bool HDRPostProcessingDockWidget::IsPOIActive() const
 {
-    m_bPOIActive = active;
-    m_bPOIRemovedOnSave = removedOnSave;
+    return m_pPOIActivateButton && m_pPOIActivateButton->isChecked();
+}
+
+bool HDRPostProcessingDockWidget::IsPOIRemovedOnSave() const
+{
+    return m_pPOIOnSaveButton && m_pPOIOnSaveButton->isChecked();
 }
 
 void HDRPostProcessingDockWidget::PreparePOIforSaveImage(bool rerun)
@@ -23,11 +27,10 @@ void HDRPostProcessingDockWidget::RecoverPOIforSaveImage(bool rerun)
 
 void HDRPostProcessingDockWidget::SwitchPOIForSave(bool on, bool rerun)
 {
-    RecordPlaceholderCall(QStringLiteral("HDRPostProcessingDockWidget::%1 %2")
-                              .arg(on ? QStringLiteral("RecoverPOIforSaveImage")
-                                      : QStringLiteral("PreparePOIforSaveImage"))
-                              .arg(rerun ? 1 : 0));
-    m_bPOIActive = on;
+    if (!m_pPOIActivateButton)
+        return;
+    m_pPOIActivateButton->setChecked(on);
+    UpdatePOIArea();
     if (rerun)
-        emit updateCurrentPostProcessing();
+        UpdatePostProcessing(true, true);
 }

@@ -101,7 +101,12 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
                 optimizeAllInActiveButtonClicked();
                 break;
             }
-        // The painters, the grain and the colour toning arrive with their panels.
+        // The painters whose passes are on lose their masks and stencils: they belonged to
+        // the picture before. The grain and the colour toning arrive with their panels.
+        if (m_pSelectiveActiveButton && m_pSelectiveActiveButton->isChecked())
+            m_pHost->ClearPainter(false);
+        if (m_pStencilActiveButton && m_pStencilActiveButton->isChecked())
+            m_pHost->ClearPainter(true);
         if (fusion) {
             const QSignalBlocker blocker(fusion);
             fusion->ResetSigmoidValue();

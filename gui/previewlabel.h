@@ -48,6 +48,7 @@ public:
     QLabel* m_pMagnifier = nullptr;   // colour-picking magnifier window, owned
     bool m_bPaintMode = false;
     bool m_bOverviewShown = false;    // the navigator was drawn by the last paint
+    bool m_bMouseOver = false;        // the pointer is over the label (enter to leave)
     float m_fBrushSize = 1.0f;
     float m_fBrushOpacity = 1.0f;
     QImage m_BrushImage;

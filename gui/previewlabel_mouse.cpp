@@ -93,6 +93,7 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* event)
 
 void _QPreviewLabel::enterEvent(QEnterEvent* event)
 {
+    m_bMouseOver = true;
     if (!m_bPaintMode)
         m_pMagnifier->setVisible(IsPickingColour());
     QLabel::enterEvent(event);
@@ -100,6 +101,7 @@ void _QPreviewLabel::enterEvent(QEnterEvent* event)
 
 void _QPreviewLabel::leaveEvent(QEvent* event)
 {
+    m_bMouseOver = false;
     emit leaveSignal();
     if (!m_bPaintMode)
         m_pMagnifier->hide();

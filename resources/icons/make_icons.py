@@ -1047,6 +1047,167 @@ for _level, _suffix in enumerate(["ImportanceAll", "Importance1", "Importance2",
         PP_DOCK_ICONS["FilterListTM_" + _suffix] = pp_importance_icon(_level, True)
 
 
+# ---- Finishing panels: magnifier, point of interest, painters, information, exports -------
+
+def radar_compare_icon(u, v):
+    # Two halves of a picture, grey and blue, with a divider.
+    return paint(u, v, [(sd_round_box(u, v, 0.08, 0.18, 0.50, 0.82, 0.06), PP_GREY, OUTLINE),
+                        (sd_round_box(u, v, 0.50, 0.18, 0.92, 0.82, 0.06), PP_BLUE, OUTLINE),
+                        (sd_segment(u, v, 0.5, 0.1, 0.5, 0.9, 0.04), OUTLINE)])
+
+
+def poi_icon(u, v):
+    # A target: ring and centre dot.
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.38), PP_GREY, OUTLINE),
+                        (sd_circle(u, v, 0.5, 0.5, 0.22), PP_RED, OUTLINE),
+                        (sd_circle(u, v, 0.5, 0.5, 0.07), OUTLINE)])
+
+
+def poi_reset_icon(u, v):
+    return paint(u, v, [(sd_arc(u, v, 0.5, 0.5, 0.32, 0.07, 40, 330), PP_RED, OUTLINE),
+                        (sd_polygon(u, v, [(0.70, 0.12), (0.92, 0.34), (0.64, 0.40)]), PP_RED, OUTLINE),
+                        (sd_circle(u, v, 0.5, 0.5, 0.08), OUTLINE)])
+
+
+def poi_on_save_remove_icon(u, v):
+    # A floppy with a crossed target.
+    return paint(u, v, [(sd_round_box(u, v, 0.12, 0.12, 0.88, 0.88, 0.06), PP_BLUE, OUTLINE),
+                        (sd_box(u, v, 0.30, 0.12, 0.70, 0.36), PP_GREY, OUTLINE),
+                        (sd_circle(u, v, 0.5, 0.64, 0.16), PP_RED, OUTLINE),
+                        (sd_segment(u, v, 0.34, 0.80, 0.66, 0.48, 0.04), OUTLINE)])
+
+
+def sp_open_icon(u, v):
+    # A brush over a picture.
+    return paint(u, v, [(sd_round_box(u, v, 0.08, 0.30, 0.70, 0.92, 0.06), PP_GREY, OUTLINE),
+                        (sd_segment(u, v, 0.40, 0.62, 0.88, 0.12, 0.07), (180, 130, 70, 255), OUTLINE),
+                        (sd_circle(u, v, 0.36, 0.66, 0.09), PP_RED, OUTLINE)])
+
+
+def sp_optimize_icon(u, v):
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.40), PP_GREEN, OUTLINE),
+                        (sd_polyline(u, v, [(0.30, 0.52), (0.45, 0.68), (0.72, 0.34)], 0.06), (250, 250, 250, 255))])
+
+
+def info_line_icon(colour, mark):
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.10, 0.10, 0.90, 0.90, 0.14), colour, OUTLINE)]
+        if mark == "film":
+            layers += [(min(sd_box(u, v, 0.22, y, 0.30, y + 0.08) for y in (0.2, 0.4, 0.6)), OUTLINE),
+                       (sd_box(u, v, 0.40, 0.24, 0.78, 0.76), (250, 250, 250, 255), OUTLINE)]
+        elif mark == "grain":
+            layers += [(min(sd_circle(u, v, x, y, 0.05) for x, y in
+                            ((0.3, 0.3), (0.6, 0.35), (0.45, 0.55), (0.7, 0.7), (0.3, 0.72))), OUTLINE)]
+        elif mark == "fractal":
+            layers += [(sd_polyline(u, v, [(0.2, 0.8), (0.4, 0.4), (0.6, 0.6), (0.8, 0.2)], 0.05), OUTLINE)]
+        elif mark == "tone":
+            layers += [(sd_circle(u, v, 0.5, 0.5, 0.22), (215, 170, 90, 255), OUTLINE)]
+        elif mark == "optimizer":
+            layers += [(sd_polygon(u, v, [(0.5, 0.2), (0.8, 0.78), (0.2, 0.78)]), PP_GREY, OUTLINE)]
+        elif mark == "clear":
+            layers += [(sd_segment(u, v, 0.3, 0.3, 0.7, 0.7, 0.06), OUTLINE),
+                       (sd_segment(u, v, 0.7, 0.3, 0.3, 0.7, 0.06), OUTLINE)]
+        elif mark == "default":
+            layers += [(sd_arc(u, v, 0.5, 0.5, 0.24, 0.06, 40, 330), OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def move_icon(colour, kind):
+    # A round lens or lamp with arrows for the move: off, left-right, up-down, depth, shadow.
+    def shade(u, v):
+        layers = [(sd_circle(u, v, 0.5, 0.5, 0.28), colour, OUTLINE)]
+        if kind == "off":
+            layers += [(sd_segment(u, v, 0.2, 0.8, 0.8, 0.2, 0.05), PP_RED)]
+        elif kind == "LR":
+            layers += [(sd_segment(u, v, 0.04, 0.5, 0.20, 0.5, 0.05), OUTLINE),
+                       (sd_segment(u, v, 0.80, 0.5, 0.96, 0.5, 0.05), OUTLINE)]
+        elif kind == "UD":
+            layers += [(sd_segment(u, v, 0.5, 0.04, 0.5, 0.20, 0.05), OUTLINE),
+                       (sd_segment(u, v, 0.5, 0.80, 0.5, 0.96, 0.05), OUTLINE)]
+        elif kind == "Z":
+            layers += [(sd_segment(u, v, 0.08, 0.92, 0.26, 0.74, 0.05), OUTLINE),
+                       (sd_segment(u, v, 0.74, 0.26, 0.92, 0.08, 0.05), OUTLINE)]
+        elif kind == "shadow":
+            layers = [(sd_circle(u, v, 0.64, 0.66, 0.28), (90, 90, 95, 255))] + layers
+        return paint(u, v, layers)
+    return shade
+
+
+def rotation_icon(axis):
+    def shade(u, v):
+        layers = [(sd_box(u, v, 0.28, 0.28, 0.72, 0.72), PP_GREY, OUTLINE)]
+        if axis == "off":
+            layers += [(sd_segment(u, v, 0.2, 0.8, 0.8, 0.2, 0.05), PP_RED)]
+        elif axis == "X":
+            layers += [(sd_arc(u, v, 0.5, 0.5, 0.40, 0.05, 200, 340), PP_BLUE)]
+        elif axis == "Y":
+            layers += [(sd_arc(u, v, 0.5, 0.5, 0.40, 0.05, 110, 250), PP_BLUE)]
+        elif axis == "Z":
+            layers += [(sd_arc(u, v, 0.5, 0.5, 0.40, 0.05, 20, 300), PP_BLUE)]
+        else:
+            layers += [(sd_polygon(u, v, [(0.28, 0.28), (0.72, 0.28), (0.9, 0.1), (0.46, 0.1)]), PP_BLUE, OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def anaglyph_icon(other):
+    def shade(u, v):
+        return paint(u, v, [(sd_circle(u, v, 0.34, 0.5, 0.24), (215, 60, 50, 255), OUTLINE),
+                            (sd_circle(u, v, 0.66, 0.5, 0.24), other, OUTLINE),
+                            (sd_segment(u, v, 0.58, 0.5, 0.42, 0.5, 0.04), OUTLINE)])
+    return shade
+
+
+def anim_web_icon(u, v):
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.40), PP_BLUE, OUTLINE),
+                        (sd_segment(u, v, 0.10, 0.5, 0.90, 0.5, 0.03), OUTLINE),
+                        (sd_arc(u, v, 0.5, 0.5, 0.20, 0.03, 0, 360), OUTLINE)])
+
+
+def anim_video_icon(u, v):
+    return paint(u, v, [(sd_round_box(u, v, 0.08, 0.24, 0.66, 0.76, 0.06), PP_GREY, OUTLINE),
+                        (sd_polygon(u, v, [(0.66, 0.5), (0.92, 0.28), (0.92, 0.72)]), PP_GREY, OUTLINE),
+                        (sd_circle(u, v, 0.37, 0.5, 0.1), PP_RED)])
+
+
+def vrml_export_icon(u, v):
+    # A wireframe relief.
+    return paint(u, v, [(sd_polygon(u, v, [(0.1, 0.8), (0.35, 0.35), (0.55, 0.55), (0.75, 0.2), (0.9, 0.8)]),
+                         PP_GREEN, OUTLINE),
+                        (sd_segment(u, v, 0.35, 0.35, 0.55, 0.8, 0.03), OUTLINE),
+                        (sd_segment(u, v, 0.75, 0.2, 0.55, 0.8, 0.03), OUTLINE)])
+
+
+FINISHING_ICONS = {
+    "RadarCompareWindow": radar_compare_icon,
+    "POIReset": poi_reset_icon,
+    "PointOfInterest": poi_icon,
+    "POIOnSaveRemove": poi_on_save_remove_icon,
+    "SP_open": sp_open_icon,
+    "SP_optimize": sp_optimize_icon,
+    "InfoArea_Fotofilm": info_line_icon(PP_GREY, "film"),
+    "InfoArea_Optimizer": info_line_icon(PP_BLUE, "optimizer"),
+    "InfoArea_Farbtonung": info_line_icon(PP_GREY, "tone"),
+    "InfoArea_Default": info_line_icon(PP_GREY, "default"),
+    "InfoArea_Clear": info_line_icon(PP_GREY, "clear"),
+    "AnimWeb": anim_web_icon,
+    "AnimVideo": anim_video_icon,
+    "ResetWebAnim": opt_reset_icon,
+    "VrmlExport": vrml_export_icon,
+    "anaglyph_RC": anaglyph_icon((60, 200, 210, 255)),
+    "anaglyph_RB": anaglyph_icon((60, 80, 215, 255)),
+    "anaglyph_RG": anaglyph_icon((70, 185, 80, 255)),
+}
+for _kind in ("off", "LR", "UD", "Z"):
+    FINISHING_ICONS["CameraMove_" + _kind] = move_icon(PP_GREY, _kind)
+for _kind in ("off", "LR", "UD", "Z", "shadow"):
+    FINISHING_ICONS["LightMove_" + _kind] = move_icon((245, 215, 90, 255), _kind)
+for _name, _axis in (("Rot3DAus", "off"), ("Rot3DXachse", "X"), ("Rot3DYachse", "Y"), ("Rot3DZachse", "Z"),
+                     ("Rot3DPerspektive", "P")):
+    FINISHING_ICONS[_name] = rotation_icon(_axis)
+
+
 # ---- Stencil window -----------------------------------------------------------------------
 
 STENCIL_RING = (235, 235, 235, 255)
@@ -1668,6 +1829,7 @@ ICONS.update(SEQUENCE_ICONS)
 ICONS.update(STENCIL_ICONS)
 ICONS.update(PRESET_ICONS)
 ICONS.update(ASSISTANT_ICONS)
+ICONS.update(FINISHING_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {

@@ -3,6 +3,7 @@
 // in preview mode, the point of interest around a save, which picture is written, the crop
 // window's answer, failed writes, and the fused focus-ring series saved in all eleven forms.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "app/hdrmainwindow.h"
 #include "engine/RZ_calc.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/placeholdercalls.h"
 #include "model/exposure.h"
@@ -283,19 +285,18 @@ private slots:
         QTest::addColumn<bool>("active");
         QTest::addColumn<bool>("removedOnSave");
         QTest::addColumn<bool>("dockShown");
-        QTest::addColumn<QStringList>("calls");
-        const QString prepare = QStringLiteral("HDRPostProcessingDockWidget::PreparePOIforSaveImage %1");
-        const QString recover = QStringLiteral("HDRPostProcessingDockWidget::RecoverPOIforSaveImage 1");
-        const QString rerun = QStringLiteral("rerun");  // the dock asks for a chain run
-        const QString toggle = QStringLiteral("toggle");
+        QTest::addColumn<bool>("writeFails");
+        QTest::addColumn<QStringList>("calls");  // each with the engine's active flag then
         // Switching to full size recomputes anyway: off without a rerun of its own.
-        QTest::newRow("preview mode") << true << true << true << true
-                                      << QStringList{prepare.arg(0), toggle, toggle, recover, rerun};
-        QTest::newRow("full size") << false << true << true << true
-                                   << QStringList{prepare.arg(1), rerun, recover, rerun};
-        QTest::newRow("kept on saving") << false << true << false << true << QStringList{};
-        QTest::newRow("switched off") << false << false << true << true << QStringList{};
-        QTest::newRow("dock hidden") << false << true << true << false << QStringList{};
+        QTest::newRow("preview mode") << true << true << true << true << false
+                                      << QStringList{"toggle 0", "write 0", "toggle 0", "rerun 1"};
+        QTest::newRow("full size") << false << true << true << true << false
+                                   << QStringList{"rerun 0", "write 0", "rerun 1"};
+        QTest::newRow("failed write") << false << true << true << true << true
+                                      << QStringList{"rerun 0", "write 0", "rerun 1"};
+        QTest::newRow("kept on saving") << false << true << false << true << false << QStringList{"write 1"};
+        QTest::newRow("switched off") << false << false << true << true << false << QStringList{"write 0"};
+        QTest::newRow("dock hidden") << false << true << true << false << false << QStringList{"write 1"};
     }
 
     void pointOfInterestIsLeftOutOfTheSavedPicture()
@@ -304,6 +305,7 @@ private slots:
         QFETCH(bool, active);
         QFETCH(bool, removedOnSave);
         QFETCH(bool, dockShown);
+        QFETCH(bool, writeFails);
         QFETCH(QStringList, calls);
         const float previewSize = RZ_UI_GetPreviewSize();
         const float scaling = RZ_UI_GetPreviewScalingFactor();
@@ -311,31 +313,52 @@ private slots:
             RZ_UI_SetPreviewScalingFactor(0.5f);
             COptions::getInstance()->m_bPreviewMode = true;
         }
-        m_pServices->onToggle = [] { RecordPlaceholderCall(QStringLiteral("toggle")); };
+        QStringList seen;
+        const auto poiActive = [] {
+            int on = -1;
+            RZ_UI_GetPOIData(&on, nullptr, nullptr, nullptr);
+            return on;
+        };
+        m_pServices->onToggle = [&] { seen << QStringLiteral("toggle %1").arg(poiActive()); };
+        SetImageWriteFailureHook([&](const QString&) {
+            seen << QStringLiteral("write %1").arg(poiActive());
+            return writeFails;
+        });
         w()->updateDockWidgets(dockShown ? HDRMainWindow::ePostProcessing : HDRMainWindow::eExposureSeries);
         HDRPostProcessingDockWidget* dock = w()->m_pPostProcessingDockWidget;
-        dock->SetPOISwitches(active, removedOnSave);
+        CPostProcessing preset;
+        dock->SetCurrentPostProcessing(&preset);
+        if (active != dock->POIActivateButton()->isChecked())
+            dock->POIActivateButton()->click();
+        dock->POIRemoveOnSaveButton()->setChecked(removedOnSave);
+        dock->POIPicker()->SetPos(0.25f, 0.75f, 0);
+        dock->POIPositionChanged();
         const QMetaObject::Connection rerun =
             connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
-                    [] { RecordPlaceholderCall(QStringLiteral("rerun")); });
+                    [&] { seen << QStringLiteral("rerun %1").arg(poiActive()); });
         // The optimiser appends its records at the start of every save.
         const QString trends = w()->m_sUserFolder + QStringLiteral("optimizer.ini");
         const int records = QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Sharpen/amount")).toInt();
         dock->OptimizerSwitch(eOPT_SHARPEN)->setChecked(true);
-        TakePlaceholderCalls();
+        seen.clear();
         SaveAs(Out(QStringLiteral("poi.tiff")));
+        SetImageWriteFailureHook(nullptr);
         dock->OptimizerSwitch(eOPT_SHARPEN)->setChecked(false);
         QCOMPARE(QSettings(trends, QSettings::IniFormat).value(QStringLiteral("Sharpen/amount")).toInt(), records + 1);
         disconnect(rerun);
-        QStringList seen;
-        for (const QString& call : TakePlaceholderCalls())
-            if (call.startsWith(QLatin1String("HDRPostProcessingDockWidget::")) || call == QLatin1String("rerun") ||
-                call == QLatin1String("toggle"))
-                seen << call;
         QCOMPARE(seen, calls);
-        QVERIFY(QFileInfo::exists(Out(QStringLiteral("poi.tiff"))));
-        // The point of interest is as it was.
+        QCOMPARE(QFileInfo::exists(Out(QStringLiteral("poi.tiff"))), !writeFails);
+        // The panel and the engine are as they were.
         QCOMPARE(dock->IsPOIActive(), active);
+        QCOMPARE(dock->IsPOIRemovedOnSave(), removedOnSave);
+        int on = -1;
+        float x = 0, y = 0;
+        RZ_UI_GetPOIData(&on, &x, &y, nullptr);
+        QCOMPARE(on, active ? 1 : 0);
+        QCOMPARE(x, 0.25f);
+        QCOMPARE(y, 0.75f);
+        dock->SetCurrentPostProcessing(nullptr);
+        dock->ResetPOIArea();
         RZ_UI_SetPreviewScalingFactor(scaling);
         RZ_UI_SetPreviewSize(previewSize);
     }

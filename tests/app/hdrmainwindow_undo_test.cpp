@@ -18,6 +18,7 @@
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
 #include "gui/hdroperatordockwidget.h"
+#include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/GUI_combobox.h"
@@ -208,8 +209,17 @@ private slots:
         QVERIFY(dock->GetKernelName() != kernel);
         QVERIFY(f.w()->saveProjectAct->isEnabled());  // the change counts
         f.w()->saveProjectAct->setEnabled(false);      // ... until the user saved it
+        // A hand-over from a host survives the restore, its button shown again.
+        f.w()->m_sPluginType = QStringLiteral("AUTOMATE");
+        f.w()->SetImportApplication(QStringLiteral("Photoshop"), f.w()->m_sPluginType);
 
         QVERIFY(f.w()->RestoreTimeline(0));
+        QCOMPARE(f.w()->HandOverApplication(), QStringLiteral("Photoshop"));
+        HDRPostProcessingDockWidget* pp = f.w()->m_pPostProcessingDockWidget;
+        QVERIFY(!pp->ExportButton(HDRPostProcessingDockWidget::eEXPORT_PS)->isHidden());
+        QVERIFY(!dock->m_pExportPSButton->isHidden());
+        f.w()->SetImportApplication(QStringLiteral("none"), QString());
+        f.w()->m_sPluginType.clear();
         QCOMPARE(dock->GetKernelName(), kernel);
         QVERIFY(f.FusionParameters() == sliders);
         QCOMPARE(f.w()->m_pExposureSeries->m_strFusionKernel, kernel);
