@@ -1137,7 +1137,7 @@ int RZ_UI_resampleAlignment(const RZ_AlignTransform* transform, const unsigned s
     if (transform->kind != RZ_ALIGN_TRANSFORM_NONE &&
         (transform->width != width || transform->height != height))
         return RZ_ALIGN_ERR_NOMEMORY;
-    const int bands = RZ_AlignBands();
+    const int bands = RZ_AlignRowBands();
     const RZ_AlignTransform& t = *transform;
     switch (transform->kind) {
         case RZ_ALIGN_TRANSFORM_SHIFT:

@@ -220,6 +220,14 @@ int RZ_AlignBands()
     return std::min(ideal, (ideal + busy - 1) / busy);
 }
 
+int RZ_AlignRowBands()
+{
+    const int ideal = std::max(1, RZ_idealThreadCount);
+    if (t_bandShare && t_bandShare->load(std::memory_order_relaxed) < ideal)
+        return ideal;
+    return RZ_AlignBands();
+}
+
 // ---- conversions ----------------------------------------------------------------------------
 
 void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
@@ -232,7 +240,7 @@ void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int wid
                         float* fraction17, float* fraction50, float* fraction83)
 {
     ConvertLevels(kScheme6, image, map, width, height, fraction17, fraction50, fraction83,
-                  RZ_AlignBands());
+                  RZ_AlignRowBands());
 }
 
 void RZ_convertToMTB2(const unsigned short* image, unsigned char* map, int width, int height,
@@ -322,7 +330,7 @@ void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* t
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp)
 {
     if (size == 2 && width > 4 && height > 4)
-        Smooth4x4(width, height, map, temp, RZ_AlignBands());
+        Smooth4x4(width, height, map, temp, RZ_AlignRowBands());
     else
         RZ_smoothMTBNxN(size, width, height, map, temp);
 }
@@ -434,7 +442,7 @@ float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char
 {
     if (!mapA || !mapB || width < 1 || height < 1)
         return 0.0f;
-    const int bands = RZ_AlignBands();
+    const int bands = RZ_AlignRowBands();
     int64_t* counts = static_cast<int64_t*>(std::malloc((size_t)bands * sizeof(int64_t)));
     if (!counts)
         return 0.0f;

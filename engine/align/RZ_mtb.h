@@ -36,6 +36,14 @@
 // results never depend on the number of bands. The share is per thread; null removes it.
 void RZ_AlignSetThreadBandShare(const std::atomic<int>* busy);
 int RZ_AlignBands();
+// Bands of a row pass (level-map conversion and smoothing, full congruence, resampling):
+// RZ_AlignBands(), except that while fewer images are under way than the engine has
+// threads every row pass takes all RZ_idealThreadCount bands. The bands of all images
+// then wait in the one task pool, and a thread an image leaves idle (while it searches on
+// its own thread, or once it has finished) takes another image's band, so that the last
+// images of a pass keep every thread busy. Searches scored in blocks keep RZ_AlignBands():
+// larger blocks would stop their counts later.
+int RZ_AlignRowBands();
 
 // ---- conversions ----------------------------------------------------------------------
 // Each writes the level map of `image` into `map` (width x height bytes) and reports the
@@ -48,7 +56,7 @@ int RZ_AlignBands();
 // The six-level conversion: the one every alignment, congruence and de-ghosting caller uses.
 void RZ_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                      float* fraction17, float* fraction50, float* fraction83);
-// RZ_convertToMTB with the pixels mapped in RZ_AlignBands() row bands on the task
+// RZ_convertToMTB with the pixels mapped in RZ_AlignRowBands() row bands on the task
 // pool (the same map): for driver and job threads, never from a task.
 void RZ_MT_convertToMTB(const unsigned short* image, unsigned char* map, int width, int height,
                         float* fraction17, float* fraction50, float* fraction83);
@@ -75,7 +83,7 @@ void RZ_smoothMTB(int size, int width, int height, unsigned char* map, unsigned 
 // Separable box average of the four samples p-1 .. p+2 per direction (edges repeated),
 // each pass's sum shifted right by 2.
 void RZ_smoothMTB4x4(int width, int height, unsigned char* map, unsigned char* temp);
-// RZ_smoothMTB with the size-2 passes in RZ_AlignBands() row bands on the task pool
+// RZ_smoothMTB with the size-2 passes in RZ_AlignRowBands() row bands on the task pool
 // (the same map): for driver and job threads, never from a task.
 void RZ_MT_smoothMTB(int size, int width, int height, unsigned char* map, unsigned char* temp);
 // Separable box average of the 2n samples p-n+1 .. p+n per direction (edges repeated),
@@ -97,7 +105,7 @@ float RZ_calcMTBcongruence(const unsigned char* mapA, const unsigned char* mapB,
 // Share of equal bytes over every pixel. 0 for a null map or an empty size.
 float RZ_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB, int width,
                                int height);
-// RZ_calcMTBcongruenceFull in RZ_AlignBands() row bands on the task pool (driver
+// RZ_calcMTBcongruenceFull in RZ_AlignRowBands() row bands on the task pool (driver
 // threads only, see above). Allocates one 64-bit counter per band; 0 when a map is null
 // or the counters cannot be allocated.
 float RZ_MT_calcMTBcongruenceFull(const unsigned char* mapA, const unsigned char* mapB,

@@ -720,12 +720,24 @@ TEST_F(AlignStagesTest, BandsFollowTheImagesUnderWay)
         busy = c[0];
         EXPECT_EQ(RZ_AlignBands(), c[1]) << c[0] << " images";
     }
+    // Row passes take every thread while fewer images than threads are under way (a
+    // thread one image leaves idle takes another's band), the share otherwise.
+    const int rowCases[][2] = {{9, 1}, {6, 1}, {5, 6}, {4, 6}, {1, 6}, {0, 6}};
+    for (const auto& c : rowCases) {
+        busy = c[0];
+        EXPECT_EQ(RZ_AlignRowBands(), c[1]) << c[0] << " images";
+    }
     // The share belongs to the thread that set it.
-    int elsewhere = 0;
-    std::thread([&] { elsewhere = RZ_AlignBands(); }).join();
+    int elsewhere = 0, rowsElsewhere = 0;
+    std::thread([&] {
+        elsewhere = RZ_AlignBands();
+        rowsElsewhere = RZ_AlignRowBands();
+    }).join();
     EXPECT_EQ(elsewhere, 6);
+    EXPECT_EQ(rowsElsewhere, 6);
     RZ_AlignSetThreadBandShare(nullptr);
     EXPECT_EQ(RZ_AlignBands(), 6);
+    EXPECT_EQ(RZ_AlignRowBands(), 6);
     RZ_UI_SetIdealThreadCount(saved);
 }
 
