@@ -392,17 +392,19 @@ nevko_unity_group(gui_tests
   tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
   tests/gui/sequenceplayerwindow_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/usertexturecommands_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
@@ -436,30 +438,32 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_actions_test.cpp
   tests/app/hdrmainwindow_assistants_test.cpp
   tests/app/hdrmainwindow_docks_test.cpp
-  tests/app/hdrmainwindow_history_test.cpp
-  tests/app/hdrmainwindow_infowindows_test.cpp)
+  tests/app/hdrmainwindow_finishingpanels_test.cpp
+  tests/app/hdrmainwindow_history_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_addons_test.cpp
   tests/app/hdrmainwindow_test.cpp
   tests/app/startup_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_infowindows_test.cpp
   tests/app/hdrmainwindow_launchers_test.cpp
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
   tests/app/hdrmainwindow_presets_test.cpp
-  tests/app/hdrmainwindow_project_test.cpp
-  tests/app/hdrmainwindow_sequenceplayer_test.cpp)
+  tests/app/hdrmainwindow_project_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
-  tests/app/hdrmainwindow_sidepanels_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
+nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_sidepanels_test.cpp)
 
 nevko_unity_group(nevko_bench
   bench/bench_addseries.cpp
@@ -658,48 +662,56 @@ nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_geometry.cpp
   gui/hdrpostprocessingdockwidget_grain.cpp
   gui/hdrpostprocessingdockwidget_greyscale.cpp
+  gui/hdrpostprocessingdockwidget_info.cpp
   gui/hdrpostprocessingdockwidget_lightmode.cpp
   gui/hdrpostprocessingdockwidget_optimizer.cpp
-  gui/hdrpostprocessingdockwidget_panels.cpp
-  gui/hdrpostprocessingdockwidget_save.cpp)
+  gui/hdrpostprocessingdockwidget_painters.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_panels.cpp
+  gui/hdrpostprocessingdockwidget_poi.cpp
+  gui/hdrpostprocessingdockwidget_radar.cpp
+  gui/hdrpostprocessingdockwidget_save.cpp
   gui/hdrpostprocessingdockwidget_source.cpp
   gui/hdrpostprocessingdockwidget_structure.cpp
+  gui/hdrpostprocessingdockwidget_vrml.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_webanim.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
+  gui/hdrpresetsdockwidget.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
-  gui/hdrpresetsdockwidget_host.cpp)
+  gui/hdrpresetsdockwidget_host.cpp
+  gui/hdrpresetsdockwidget_previews.cpp)
 nevko_unity_group(nevko_gui
-  gui/hdrpresetsdockwidget.cpp
-  gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp
+  gui/hdrstyleselectwindow.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
+  gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
-  gui/placeholdercalls.cpp)
+  gui/placeholdercalls.cpp
+  gui/previewlabel.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
-  gui/previewlabel.cpp
   gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulelabel.cpp
-  gui/selectivepainter.cpp)
+  gui/selectivepainter.cpp
+  gui/sequenceplayer.cpp)
 nevko_unity_group(nevko_gui
-  gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
   gui/sequenceplayer_window.cpp
   gui/srcompareimage.cpp

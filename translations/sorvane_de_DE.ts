@@ -2767,7 +2767,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -3211,15 +3211,15 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
@@ -3271,63 +3271,63 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
         <source>Ergebnisbild speichern</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</translation>
     </message>
@@ -3336,54 +3336,54 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -3432,7 +3432,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3507,43 +3507,43 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
         <source>Undo-Speicherplatz</source>
         <translation>Undo-Speicherplatz</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="304"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
@@ -4545,43 +4545,43 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="37"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
         <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="42"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
     </message>
@@ -6133,7 +6133,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
         <source>Point of Interest</source>
-        <translation>Interessanter Bereich</translation>
+        <translation>Point of Interest</translation>
     </message>
     <message>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
@@ -7037,12 +7037,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Profil auswählen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Keine Profile vorhanden</source>
         <translation>Keine Profile vorhanden</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
     </message>
@@ -7187,6 +7187,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>gering</source>
         <translation>gering</translation>
     </message>
@@ -7196,6 +7198,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>hoch</source>
         <translation>hoch</translation>
     </message>
@@ -7432,59 +7436,199 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Abbrechen und das Programm ohne Rückgabe schließen.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
         <source>Lupe</source>
         <translation>Lupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
-        <source>Point of Interest</source>
-        <translation>Interessanter Bereich</translation>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet das Vergleichsfenster mit dem Bild vor und nach der Nachbearbeitung.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
+        <source>tooltip Radar groupBox</source>
+        <translation>Zeigt den Bildausschnitt unter dem Mauszeiger in voller Auflösung: links vor, rechts nach der Nachbearbeitung. Ein Klick wechselt zwischen geteilter Ansicht und nebeneinander; die Taste %1 hält den Ausschnitt fest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <source>Point of Interest</source>
+        <translation>Point of Interest</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <source>tooltip Point of Interest</source>
+        <translation>Ein Bildbereich, den die Filter aussparen oder betonen: Mitte und Größe legen ihn fest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
+        <source>Tooltip POIResetButton</source>
+        <translation>Setzt Position und Größe des Point of Interest zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
+        <source>Point of Interest aktivieren</source>
+        <translation>Point of Interest aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Schaltet den Point of Interest ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>Beim Speichern wird das Bild ohne den Point of Interest berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
+        <source>tooltip POISize Slider</source>
+        <translation>Größe des Point of Interest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
+        <source>tooltip POI Position</source>
+        <translation>Mitte des Point of Interest im Bild.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="29"/>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zum Filmtyp wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="30"/>
+        <source>Fotofilm aktiv</source>
+        <translation>Fotofilm aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="31"/>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Filmtyp zurücksetzen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="32"/>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zum Optimierungs-Assistenten wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="33"/>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimierungs-Assistent aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="34"/>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Alle Optimierungen abschalten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="35"/>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zur Farbtonung wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="36"/>
+        <source>Farbtonung aktiv</source>
+        <translation>Farbtonung aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="37"/>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Farbtonung abschalten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="38"/>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zum natürlichen Filmkorn wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="39"/>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natürliches Korn aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="40"/>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Natürliches Filmkorn abschalten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="42"/>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zum fraktalen Filmkorn wechseln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="43"/>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fraktales Korn aktiv</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="44"/>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Fraktales Filmkorn abschalten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>Informations-Assistent</source>
         <translation>Informations-Assistent</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Assistenten auf das ganze Bild wirken.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="102"/>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>keine Sonderfunktionen aktiv</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
@@ -7739,6 +7883,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
         <source>Größe</source>
         <translation>Größe</translation>
     </message>
@@ -7789,6 +7934,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
         <source>Qualität</source>
         <translation>Qualität</translation>
     </message>
@@ -7798,24 +7944,360 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Wie viele Ebenen das fraktale Korn bilden.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>lokale Anpassungen</source>
         <translation>lokale Anpassungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <source>tooltip SelectivePainter</source>
+        <translation>Malen Sie Masken, die Effekte auf Teile des Bildes beschränken.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Lokale Anpassungen vor Filmtyp, Tonung und Korn anwenden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Öffnet das Fenster der lokalen Anpassungen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Schaltet die lokalen Anpassungen im Bild ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Kratzer/Sensorverunreinigungen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Entfernen Sie Kratzer und Sensorflecken mit Korrektureinheiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Korrekturfenster für Kratzer und Sensorflecken.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Schaltet die Korrekturen im Bild ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
+        <source>Tooltip WebAnim Focus aus</source>
+        <translation>Keine Kamerabewegung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
+        <source>Tooltip WebAnim Focus LR</source>
+        <translation>Kamera bewegt sich links und rechts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
+        <source>Tooltip WebAnim Focus UD</source>
+        <translation>Kamera bewegt sich auf und ab.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
+        <source>Tooltip WebAnim Focus Tiefe</source>
+        <translation>Kamera bewegt sich in die Tiefe.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
+        <source>Tooltip WebAnim Light aus</source>
+        <translation>Keine Lichtbewegung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
+        <source>Tooltip WebAnim Light LR</source>
+        <translation>Licht bewegt sich links und rechts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
+        <source>Tooltip WebAnim Light UD</source>
+        <translation>Licht bewegt sich auf und ab.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
+        <source>Tooltip WebAnim Light Tiefe</source>
+        <translation>Licht bewegt sich in die Tiefe.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
+        <source>Tooltip WebAnim Light Schatten</source>
+        <translation>Licht wirft Schatten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
+        <source>Tooltip WebAnim 3D aus</source>
+        <translation>Keine Drehung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
+        <source>Tooltip WebAnim 3D Xachse</source>
+        <translation>Drehung um die X-Achse.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
+        <source>Tooltip WebAnim 3D Yachse</source>
+        <translation>Drehung um die Y-Achse.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
+        <source>Tooltip WebAnim 3D Zachse</source>
+        <translation>Drehung um die Z-Achse.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
+        <source>Tooltip WebAnim 3D Perspektive</source>
+        <translation>Wechselnde Perspektive.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
+        <source>Tooltip WebAnim Anaglyph rot-cyan</source>
+        <translation>Anaglyphenbild rot-cyan.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
+        <source>Tooltip WebAnim Anaglyph rot-blau</source>
+        <translation>Anaglyphenbild rot-blau.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
+        <source>Tooltip WebAnim Anaglyph rot-grün</source>
+        <translation>Anaglyphenbild rot-grün.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
+        <source>Oberfläche</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
+        <source>aus einem Block geschnitten</source>
+        <translation>aus einem Block geschnitten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
+        <source>Dupliziert</source>
+        <translation>Dupliziert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
+        <source>beleuchtete Oberfläche</source>
+        <translation>beleuchtete Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
+        <source>beleuchtet aus einem Block geschnitten</source>
+        <translation>beleuchtet aus einem Block geschnitten</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
+        <source>beleuchtet Dupliziert</source>
+        <translation>beleuchtet Dupliziert</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>Web-Animationen</source>
         <translation>Web-Animationen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <source>tooltip Web-Animationen</source>
+        <translation>Animationen des Ergebnisses in 3D aus seiner Tiefenkarte, als Webseite oder Video.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel der Animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor der Animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
+        <source>Animation konfigurieren</source>
+        <translation>Animation konfigurieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
+        <source>Tooltip WebAnim Details</source>
+        <translation>Zeigt die Einstellungen der Animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
+        <source>Tooltip WebAnim Details Reset</source>
+        <translation>Setzt die Einstellungen der Animation zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
+        <source>Bilder:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
+        <source>Tooltip WebAnim Images</source>
+        <translation>Anzahl der Bilder der Animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
+        <source>Tooltip WebAnim Breite</source>
+        <translation>Breite der Bilder in Pixeln.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
+        <source>Tooltip Webanim 3D Type</source>
+        <translation>Form des Reliefs.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>JPEG-Qualität der Bilder der Animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Speichert die Animation als Webseite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>tooltip Video speichern</source>
+        <translation>Speichert die Animation als Video.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
+        <source>Vrml-Typ Oberfläche</source>
+        <translation>Vrml-Typ Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
+        <source>Vrml-Typ Skulptur</source>
+        <translation>Vrml-Typ Skulptur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
+        <source>Vrml-Typ solide Skulptur</source>
+        <translation>Vrml-Typ solide Skulptur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <source>tooltip VRML Export</source>
+        <translation>Ein Reliefmodell des Ergebnisses aus seiner Tiefenkarte als VRML-Szene.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
+        <source>Tooltip VRML 3D Type</source>
+        <translation>Art des Modells.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
+        <source>Tooltip Vrml Reset</source>
+        <translation>Setzt die Einstellungen des Modells zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
+        <source>Breite:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <source>Tooltip VRML Breite</source>
+        <translation>Breite des Modells in Zentimetern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Höhe:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Tooltip VRML Höhe</source>
+        <translation>Höhe des Reliefs in Zentimetern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Wände:</source>
+        <translation>Wände:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Tooltip VRML Thickness</source>
+        <translation>Wandstärke in Zentimetern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
+        <source>VRML Kantenschutz</source>
+        <translation>VRML Kantenschutz</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
+        <source>Tooltip Vrml Kantenschutz aktivieren</source>
+        <translation>Schützt die Kanten des Modells.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
+        <source>tooltip Vrml-Qualität</source>
+        <translation>Dichte des Netzes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
+        <source>VRML-Datei (.wrl) speichern</source>
+        <translation>VRML-Datei (.wrl) speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
+        <source>tooltip VRML speichern</source>
+        <translation>Speichert das Modell als VRML-Datei.</translation>
     </message>
     <message>
         <location filename="generated_texts.cpp" line="7"/>
@@ -12774,29 +13256,29 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="309"/>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="325"/>
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
     </message>

@@ -2767,7 +2767,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -3211,15 +3211,15 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
@@ -3271,63 +3271,63 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Loading is not possible while a batch is running.</translation>
     </message>
@@ -3336,54 +3336,54 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>No new pictures can be loaded while a calculation is running.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>The picture size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>New pictures cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Picture browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Pictures from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone program.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>In filter plug-in mode, pictures can only be sent back to the filter plug-in.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -3432,7 +3432,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -3507,43 +3507,43 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
         <source>Undo-Speicherplatz</source>
         <translation>Undo storage space</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="304"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
@@ -4545,43 +4545,43 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Really delete the current weights and switch off ghost removal?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Finish and hand the result back to Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="37"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Finish and hand the result back to Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Finish and hand the result back to Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
         <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="42"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Cancel and close the program without handing anything back.</translation>
     </message>
@@ -7037,12 +7037,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Choose profile</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Keine Profile vorhanden</source>
         <translation>No profiles</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>There are no profiles to show.</translation>
     </message>
@@ -7187,6 +7187,8 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>gering</source>
         <translation>low</translation>
     </message>
@@ -7196,6 +7198,8 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>hoch</source>
         <translation>high</translation>
     </message>
@@ -7432,59 +7436,199 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Should all trends be deleted?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Finish and hand the result back to Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Finish and hand the result back to Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Finish and hand the result back to Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Cancel and close the program without handing anything back.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
         <source>Lupe</source>
         <translation>Magnifier</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the compare window with the picture before and after post-processing.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
+        <source>tooltip Radar groupBox</source>
+        <translation>Shows the part of the picture under the mouse pointer at full resolution: before post-processing on the left, after it on the right. A click switches between the split view and side by side; the key %1 holds the part in place.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
         <source>Point of Interest</source>
         <translation>Point of interest</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <source>tooltip Point of Interest</source>
+        <translation>A region of the picture that the filters respect: its centre and size define it.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
+        <source>Tooltip POIResetButton</source>
+        <translation>Resets the position and size of the point of interest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
+        <source>Point of Interest aktivieren</source>
+        <translation>Activate point of interest</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Switches the point of interest on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>When saving, the picture is computed without the point of interest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
+        <source>tooltip POISize Slider</source>
+        <translation>Size of the point of interest.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
+        <source>tooltip POI Position</source>
+        <translation>Centre of the point of interest in the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="29"/>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Go to the film type.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="30"/>
+        <source>Fotofilm aktiv</source>
+        <translation>Film type active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="31"/>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Reset the film type.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="32"/>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Go to the optimisation assistant.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="33"/>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimisation assistant active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="34"/>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switch all optimisations off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="35"/>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Go to the colour toning.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="36"/>
+        <source>Farbtonung aktiv</source>
+        <translation>Colour toning active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="37"/>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Switch the colour toning off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="38"/>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Go to the natural film grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="39"/>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="40"/>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switch the natural film grain off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="42"/>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Go to the fractal film grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="43"/>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain active</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="44"/>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switch the fractal film grain off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>Informations-Assistent</source>
         <translation>Information assistant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which assistants act on the whole picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="102"/>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions active</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
@@ -7739,6 +7883,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
         <source>Größe</source>
         <translation>Size</translation>
     </message>
@@ -7789,6 +7934,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
         <source>Qualität</source>
         <translation>Quality</translation>
     </message>
@@ -7798,24 +7944,360 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>How many scales form the fractal grain.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>lokale Anpassungen</source>
         <translation>local adjustments</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <source>tooltip SelectivePainter</source>
+        <translation>Paint masks that confine effects to parts of the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Apply the local adjustments before film type, toning and grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Opens the local adjustments window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Switches the local adjustments in the picture on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Scratches/sensor dust</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Remove scratches and sensor dust with correction units.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the correction window for scratches and sensor dust.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switches the corrections in the picture on or off.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
+        <source>Tooltip WebAnim Focus aus</source>
+        <translation>No camera move.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
+        <source>Tooltip WebAnim Focus LR</source>
+        <translation>The camera moves left and right.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
+        <source>Tooltip WebAnim Focus UD</source>
+        <translation>The camera moves up and down.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
+        <source>Tooltip WebAnim Focus Tiefe</source>
+        <translation>The camera moves in depth.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
+        <source>Tooltip WebAnim Light aus</source>
+        <translation>No light move.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
+        <source>Tooltip WebAnim Light LR</source>
+        <translation>The light moves left and right.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
+        <source>Tooltip WebAnim Light UD</source>
+        <translation>The light moves up and down.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
+        <source>Tooltip WebAnim Light Tiefe</source>
+        <translation>The light moves in depth.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
+        <source>Tooltip WebAnim Light Schatten</source>
+        <translation>The light casts shadows.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
+        <source>Tooltip WebAnim 3D aus</source>
+        <translation>No rotation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
+        <source>Tooltip WebAnim 3D Xachse</source>
+        <translation>Rotation about the X axis.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
+        <source>Tooltip WebAnim 3D Yachse</source>
+        <translation>Rotation about the Y axis.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
+        <source>Tooltip WebAnim 3D Zachse</source>
+        <translation>Rotation about the Z axis.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
+        <source>Tooltip WebAnim 3D Perspektive</source>
+        <translation>Changing perspective.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
+        <source>Tooltip WebAnim Anaglyph rot-cyan</source>
+        <translation>Red-cyan anaglyph.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
+        <source>Tooltip WebAnim Anaglyph rot-blau</source>
+        <translation>Red-blue anaglyph.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
+        <source>Tooltip WebAnim Anaglyph rot-grün</source>
+        <translation>Red-green anaglyph.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
+        <source>Oberfläche</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
+        <source>aus einem Block geschnitten</source>
+        <translation>cut from a block</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
+        <source>Dupliziert</source>
+        <translation>Duplicated</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
+        <source>beleuchtete Oberfläche</source>
+        <translation>lit surface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
+        <source>beleuchtet aus einem Block geschnitten</source>
+        <translation>lit, cut from a block</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
+        <source>beleuchtet Dupliziert</source>
+        <translation>lit, duplicated</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>Web-Animationen</source>
         <translation>Web animations</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <source>tooltip Web-Animationen</source>
+        <translation>Animations of the result in 3D from its depth map, as a web page or a video.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Title of the animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Author of the animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
+        <source>Animation konfigurieren</source>
+        <translation>Configure animation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
+        <source>Tooltip WebAnim Details</source>
+        <translation>Shows the settings of the animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
+        <source>Tooltip WebAnim Details Reset</source>
+        <translation>Resets the settings of the animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
+        <source>Bilder:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
+        <source>Tooltip WebAnim Images</source>
+        <translation>Number of frames of the animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
+        <source>Tooltip WebAnim Breite</source>
+        <translation>Width of the frames in pixels.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
+        <source>Tooltip Webanim 3D Type</source>
+        <translation>Shape of the relief.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <source>Jpg-Qualität</source>
+        <translation>JPG quality</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>JPEG quality of the animation&apos;s frames.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Saves the animation as a web page.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>tooltip Video speichern</source>
+        <translation>Saves the animation as a video.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
+        <source>Vrml-Typ Oberfläche</source>
+        <translation>VRML type surface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
+        <source>Vrml-Typ Skulptur</source>
+        <translation>VRML type sculpture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
+        <source>Vrml-Typ solide Skulptur</source>
+        <translation>VRML type solid sculpture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>VRML Export</source>
         <translation>VRML export</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <source>tooltip VRML Export</source>
+        <translation>A relief model of the result from its depth map as a VRML scene.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
+        <source>Tooltip VRML 3D Type</source>
+        <translation>Kind of model.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
+        <source>Tooltip Vrml Reset</source>
+        <translation>Resets the settings of the model.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <source>Tooltip VRML Breite</source>
+        <translation>Width of the model in centimetres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Tooltip VRML Höhe</source>
+        <translation>Height of the relief in centimetres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Wände:</source>
+        <translation>Walls:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Tooltip VRML Thickness</source>
+        <translation>Wall thickness in centimetres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
+        <source>VRML Kantenschutz</source>
+        <translation>VRML edge protection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
+        <source>Tooltip Vrml Kantenschutz aktivieren</source>
+        <translation>Protects the edges of the model.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
+        <source>tooltip Vrml-Qualität</source>
+        <translation>Density of the mesh.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
+        <source>VRML-Datei (.wrl) speichern</source>
+        <translation>Save VRML file (.wrl)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
+        <source>tooltip VRML speichern</source>
+        <translation>Saves the model as a VRML file.</translation>
     </message>
     <message>
         <location filename="generated_texts.cpp" line="7"/>
@@ -12774,29 +13256,29 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="309"/>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="325"/>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>

@@ -2767,7 +2767,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="277"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -3211,15 +3211,15 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="339"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="438"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
@@ -3271,63 +3271,63 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="117"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="304"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="333"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="339"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
         <source>Ergebnisbild speichern</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="305"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle avant l&apos;envoi ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="306"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="330"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="50"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="494"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="137"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="143"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="139"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="145"/>
         <source>Ladevorgang abgelehnt</source>
         <translation>Chargement refusé</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Le chargement est impossible pendant un traitement par lots.</translation>
     </message>
@@ -3336,54 +3336,54 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="138"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="370"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="144"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="380"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
         <translation>La taille de l&apos;image ne peut pas être modifiée en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="381"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
         <translation>De nouvelles images ne peuvent pas être chargées en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
         <translation>Le traitement par lots ne peut pas être lancé en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="383"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
         <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="384"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="385"/>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
         <translation>Les images du module de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le programme autonome.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="386"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="387"/>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
         <translation>En mode module de filtre, les images ne peuvent être renvoyées qu&apos;au module de filtre.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_handover.cpp" line="390"/>
+        <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -3432,7 +3432,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -3507,43 +3507,43 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="334"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="360"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="453"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="301"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="303"/>
         <source>Undo-Speicherplatz</source>
         <translation>Espace pour les points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="302"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="304"/>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
@@ -4545,43 +4545,43 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Supprimer vraiment les pondérations actuelles et désactiver la suppression des fantômes ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="33"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="34"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="35"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="36"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="37"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="38"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="39"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="40"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
         <location filename="../gui/hdroperatordockwidget_host.cpp" line="110"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdroperatordockwidget_export.cpp" line="41"/>
+        <location filename="../gui/hdroperatordockwidget_export.cpp" line="42"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
     </message>
@@ -6133,7 +6133,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="581"/>
         <source>Point of Interest</source>
-        <translation>Zone d&apos;intérêt</translation>
+        <translation>Point d&apos;intérêt</translation>
     </message>
     <message>
         <location filename="../gui/hdroptionswindow_pages.cpp" line="583"/>
@@ -7037,12 +7037,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Choisir un profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="431"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
         <source>Keine Profile vorhanden</source>
         <translation>Aucun profil</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="432"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_fusion.cpp" line="433"/>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
         <translation>Il n&apos;y a aucun profil à afficher.</translation>
     </message>
@@ -7187,6 +7187,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="54"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="59"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>gering</source>
         <translation>faible</translation>
     </message>
@@ -7196,6 +7198,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpostprocessingdockwidget_filmtype.cpp" line="107"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="55"/>
         <location filename="../gui/hdrpostprocessingdockwidget_optimizer.cpp" line="60"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
@@ -7432,59 +7436,199 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Faut-il supprimer toutes les tendances ?</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>Export -&gt; Lightroom</source>
         <translation>Exporter -&gt; Lightroom</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="48"/>
         <source>tooltip Abschließen and Export to LR</source>
         <translation>Terminer et renvoyer le résultat à Lightroom.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>Export -&gt; Photoshop</source>
         <translation>Exporter -&gt; Photoshop</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="49"/>
         <source>tooltip Abschließen and Export to Photoshop</source>
         <translation>Terminer et renvoyer le résultat à Photoshop.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="53"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="50"/>
         <source>Export -&gt; Photoshop Elements</source>
         <translation>Exporter -&gt; Photoshop Elements</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="54"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="51"/>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
         <translation>Terminer et renvoyer le résultat à Photoshop Elements.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="55"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="52"/>
         <source>tooltip Export Abbrechen</source>
         <translation>Annuler et fermer le programme sans rien renvoyer.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="77"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="33"/>
         <source>Lupe</source>
         <translation>Loupe</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="91"/>
-        <source>Point of Interest</source>
-        <translation>Zone d&apos;intérêt</translation>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="43"/>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la fenêtre de comparaison avec l&apos;image avant et après le post-traitement.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="96"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="45"/>
+        <source>RadarWindow Button</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_radar.cpp" line="156"/>
+        <source>tooltip Radar groupBox</source>
+        <translation>Affiche la partie de l&apos;image sous le pointeur en pleine résolution : avant le post-traitement à gauche, après à droite. Un clic bascule entre la vue partagée et côte à côte ; la touche %1 fige la partie.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <source>Point of Interest</source>
+        <translation>Point d&apos;intérêt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="34"/>
+        <source>tooltip Point of Interest</source>
+        <translation>Une zone de l&apos;image que les filtres respectent : son centre et sa taille la définissent.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="43"/>
+        <source>Tooltip POIResetButton</source>
+        <translation>Réinitialise la position et la taille du point d&apos;intérêt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="46"/>
+        <source>Point of Interest aktivieren</source>
+        <translation>Activer le point d&apos;intérêt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="49"/>
+        <source>tooltip Point of Interest aktivieren</source>
+        <translation>Active ou désactive le point d&apos;intérêt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="54"/>
+        <source>Tooltip POIOnSaveRemove Button</source>
+        <translation>À l&apos;enregistrement, l&apos;image est calculée sans le point d&apos;intérêt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="60"/>
+        <source>tooltip POISize Slider</source>
+        <translation>Taille du point d&apos;intérêt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="66"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="68"/>
+        <source>tooltip POI Position</source>
+        <translation>Centre du point d&apos;intérêt dans l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="29"/>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Aller au type de film.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="30"/>
+        <source>Fotofilm aktiv</source>
+        <translation>Type de film actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="31"/>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Réinitialiser le type de film.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="32"/>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Aller à l&apos;assistant d&apos;optimisation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="33"/>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d&apos;optimisation actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="34"/>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactiver toutes les optimisations.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="35"/>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Aller au virage de couleur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="36"/>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage de couleur actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="37"/>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Désactiver le virage de couleur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="38"/>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Aller au grain de film naturel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="39"/>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="40"/>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactiver le grain de film naturel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="42"/>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Aller au grain de film fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="43"/>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="44"/>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactiver le grain de film fractal.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
         <source>Informations-Assistent</source>
         <translation>Assistant d&apos;information</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="73"/>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique quels assistants agissent sur toute l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_info.cpp" line="102"/>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_colorspace.cpp" line="26"/>
@@ -7739,6 +7883,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="137"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_poi.cpp" line="57"/>
         <source>Größe</source>
         <translation>Taille</translation>
     </message>
@@ -7789,6 +7934,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/hdrpostprocessingdockwidget_grain.cpp" line="168"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="114"/>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
@@ -7798,24 +7944,360 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Nombre d&apos;échelles qui forment le grain fractal.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="101"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
         <source>lokale Anpassungen</source>
         <translation>réglages locaux</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="106"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="35"/>
+        <source>tooltip SelectivePainter</source>
+        <translation>Peignez des masques qui limitent les effets à certaines parties de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="39"/>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Appliquer les réglages locaux avant le type de film, le virage et le grain.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="44"/>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les réglages locaux</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="45"/>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Ouvre la fenêtre des réglages locaux.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="49"/>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Active ou désactive les réglages locaux dans l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="64"/>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Rayures/poussières du capteur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="111"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="65"/>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprimez les rayures et les poussières du capteur avec des unités de correction.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="68"/>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de correction des rayures et des poussières du capteur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_painters.cpp" line="71"/>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Active ou désactive les corrections dans l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="32"/>
+        <source>Tooltip WebAnim Focus aus</source>
+        <translation>Pas de mouvement de caméra.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="33"/>
+        <source>Tooltip WebAnim Focus LR</source>
+        <translation>La caméra se déplace à gauche et à droite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="34"/>
+        <source>Tooltip WebAnim Focus UD</source>
+        <translation>La caméra se déplace de haut en bas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="35"/>
+        <source>Tooltip WebAnim Focus Tiefe</source>
+        <translation>La caméra se déplace en profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="38"/>
+        <source>Tooltip WebAnim Light aus</source>
+        <translation>Pas de mouvement de lumière.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="39"/>
+        <source>Tooltip WebAnim Light LR</source>
+        <translation>La lumière se déplace à gauche et à droite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="40"/>
+        <source>Tooltip WebAnim Light UD</source>
+        <translation>La lumière se déplace de haut en bas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="41"/>
+        <source>Tooltip WebAnim Light Tiefe</source>
+        <translation>La lumière se déplace en profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="42"/>
+        <source>Tooltip WebAnim Light Schatten</source>
+        <translation>La lumière projette des ombres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="45"/>
+        <source>Tooltip WebAnim 3D aus</source>
+        <translation>Pas de rotation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="46"/>
+        <source>Tooltip WebAnim 3D Xachse</source>
+        <translation>Rotation autour de l&apos;axe X.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="47"/>
+        <source>Tooltip WebAnim 3D Yachse</source>
+        <translation>Rotation autour de l&apos;axe Y.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="48"/>
+        <source>Tooltip WebAnim 3D Zachse</source>
+        <translation>Rotation autour de l&apos;axe Z.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="49"/>
+        <source>Tooltip WebAnim 3D Perspektive</source>
+        <translation>Perspective changeante.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="52"/>
+        <source>Tooltip WebAnim Anaglyph rot-cyan</source>
+        <translation>Anaglyphe rouge-cyan.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="53"/>
+        <source>Tooltip WebAnim Anaglyph rot-blau</source>
+        <translation>Anaglyphe rouge-bleu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="54"/>
+        <source>Tooltip WebAnim Anaglyph rot-grün</source>
+        <translation>Anaglyphe rouge-vert.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="57"/>
+        <source>Oberfläche</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="58"/>
+        <source>aus einem Block geschnitten</source>
+        <translation>taillé dans un bloc</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="59"/>
+        <source>Dupliziert</source>
+        <translation>Dupliqué</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="60"/>
+        <source>beleuchtete Oberfläche</source>
+        <translation>surface éclairée</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="61"/>
+        <source>beleuchtet aus einem Block geschnitten</source>
+        <translation>éclairé, taillé dans un bloc</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="62"/>
+        <source>beleuchtet Dupliziert</source>
+        <translation>éclairé, dupliqué</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
         <source>Web-Animationen</source>
         <translation>Animations web</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget_panels.cpp" line="116"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="116"/>
+        <source>tooltip Web-Animationen</source>
+        <translation>Animations du résultat en 3D à partir de sa carte de profondeur, en page web ou en vidéo.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="130"/>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titre de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="131"/>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Auteur de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="135"/>
+        <source>Animation konfigurieren</source>
+        <translation>Configurer l&apos;animation</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="139"/>
+        <source>Tooltip WebAnim Details</source>
+        <translation>Affiche les réglages de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="144"/>
+        <source>Tooltip WebAnim Details Reset</source>
+        <translation>Réinitialise les réglages de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="149"/>
+        <source>Bilder:</source>
+        <translation>Images :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="152"/>
+        <source>Tooltip WebAnim Images</source>
+        <translation>Nombre d&apos;images de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="156"/>
+        <source>Tooltip WebAnim Breite</source>
+        <translation>Largeur des images en pixels.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="187"/>
+        <source>Tooltip Webanim 3D Type</source>
+        <translation>Forme du relief.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="193"/>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPG</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="199"/>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Qualité JPEG des images de l&apos;animation.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l&apos;animation web</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="210"/>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Enregistre l&apos;animation en page web.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="211"/>
+        <source>tooltip Video speichern</source>
+        <translation>Enregistre l&apos;animation en vidéo.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="27"/>
+        <source>Vrml-Typ Oberfläche</source>
+        <translation>Type VRML surface</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="28"/>
+        <source>Vrml-Typ Skulptur</source>
+        <translation>Type VRML sculpture</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="29"/>
+        <source>Vrml-Typ solide Skulptur</source>
+        <translation>Type VRML sculpture pleine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
         <source>VRML Export</source>
         <translation>Export VRML</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="66"/>
+        <source>tooltip VRML Export</source>
+        <translation>Un modèle en relief du résultat à partir de sa carte de profondeur, en scène VRML.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="76"/>
+        <source>Tooltip VRML 3D Type</source>
+        <translation>Type de modèle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="81"/>
+        <source>Tooltip Vrml Reset</source>
+        <translation>Réinitialise les réglages du modèle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <location filename="../gui/hdrpostprocessingdockwidget_webanim.cpp" line="154"/>
+        <source>Breite:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="103"/>
+        <source>Tooltip VRML Breite</source>
+        <translation>Largeur du modèle en centimètres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Höhe:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="104"/>
+        <source>Tooltip VRML Höhe</source>
+        <translation>Hauteur du relief en centimètres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Wände:</source>
+        <translation>Parois :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="107"/>
+        <source>Tooltip VRML Thickness</source>
+        <translation>Épaisseur des parois en centimètres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="109"/>
+        <source>VRML Kantenschutz</source>
+        <translation>Protection des bords VRML</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="111"/>
+        <source>Tooltip Vrml Kantenschutz aktivieren</source>
+        <translation>Protège les bords du modèle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="120"/>
+        <source>tooltip Vrml-Qualität</source>
+        <translation>Densité du maillage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="124"/>
+        <source>VRML-Datei (.wrl) speichern</source>
+        <translation>Enregistrer le fichier VRML (.wrl)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpostprocessingdockwidget_vrml.cpp" line="127"/>
+        <source>tooltip VRML speichern</source>
+        <translation>Enregistre le modèle en fichier VRML.</translation>
     </message>
     <message>
         <location filename="generated_texts.cpp" line="7"/>
@@ -12774,29 +13256,29 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="331"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="495"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="359"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="433"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="507"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="309"/>
-        <location filename="../app/hdrmainwindow_undo.cpp" line="323"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="311"/>
+        <location filename="../app/hdrmainwindow_undo.cpp" line="325"/>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
