@@ -624,6 +624,22 @@ private slots:
         QVERIFY(dock.Panel(Dock::ePANEL_EXPERTINFO)->isHidden());
         QVERIFY(!dock.Panel(Dock::ePANEL_GRAIN)->isHidden());
         dock.SetInfoAssistantSource(nullptr);
+
+        // Without the stand-in the lines follow the panels themselves: a toning type, and
+        // the natural grain while its reset button is enabled; their clear buttons switch
+        // them off through those panels.
+        dock.ExpertModeButton()->click();
+        QCOMPARE(shown(), QStringLiteral("-----x"));
+        dock.ColorTonesButton(3)->click();
+        dock.GrainAnalogResetButton()->setEnabled(true);
+        dock.RecalcExpertInfoArea();
+        QCOMPARE(shown(), QStringLiteral("--xx--"));
+        dock.InfoClearButton(Dock::eINFO_COLORTONES)->click();
+        QCOMPARE(dock.GetColorTonesMode(), 0);
+        QCOMPARE(shown(), QStringLiteral("---x--"));
+        dock.InfoClearButton(Dock::eINFO_GRAINANALOG)->click();
+        QVERIFY(!dock.IsGrainAnalogActive());
+        QCOMPARE(shown(), QStringLiteral("-----x"));
     }
 
     // ---- Web animation, video, VRML, host export ----------------------------------------
