@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -57,7 +58,18 @@ private:
 
 class GrainRun : public pptest::PostProcessingTest {
 protected:
-    SGrainTexture texture;
+    // Made after the base set-up: its first engine start empties the texture slots.
+    std::optional<SGrainTexture> texture;
+    void SetUp() override
+    {
+        pptest::PostProcessingTest::SetUp();
+        texture.emplace();
+    }
+    void TearDown() override
+    {
+        texture.reset();
+        pptest::PostProcessingTest::TearDown();
+    }
 
     std::vector<unsigned short> Run(const SPostProcessingPanels& panels, bool preview = false)
     {
