@@ -2,6 +2,8 @@
 
 #include "gui/placeholdercalls.h"
 #include "gui/rawmodulelabel.h"
+#include "model/rawadjustdesc.h"
+#include "model/rawadjustgroups.h"
 
 #include <QApplication>
 
@@ -11,7 +13,9 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
     g_pRawModule = this;
     setWindowTitle(tr("Raw Adjust Window"));
-    // The RAW values, the preview and the profiles arrive with the window's own work.
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    m_pGroupData = new CRawModuleGroupData(this);
+    // The panels, the preview and the profiles arrive with the window's own work.
 }
 
 CRawModule::~CRawModule()

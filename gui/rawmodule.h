@@ -4,7 +4,10 @@
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
+#include "model/rawadjustdata.h"
 
+class CRawModuleGroupData;
+class CRawModuleValueContainer;
 class CShortcutHelper;
 
 class CRawModule : public GUI::CDialog
@@ -30,7 +33,16 @@ public:
     void EnableControls();
     bool IsControlsDisabled() const { return m_bDisabled; }
 
+    // The working record every panel reads and writes.
+    SRawModuleData& Data() { return m_Data; }
+    // The descriptor tables and the group lists, built with the window.
+    const CRawModuleValueContainer* ValueContainer() const { return m_pValueContainer; }
+    const CRawModuleGroupData* GroupData() const { return m_pGroupData; }
+
 private:
+    CRawModuleValueContainer* m_pValueContainer = nullptr;
+    CRawModuleGroupData* m_pGroupData = nullptr;
+    SRawModuleData m_Data;
     bool m_bDisabled = false;
     QObject* m_pInputTarget = nullptr;
 };

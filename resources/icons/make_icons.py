@@ -704,6 +704,7 @@ FUSION_ICONS = {
     "PluginSendTo": plugin_send_icon,
     "PluginCancel": plugin_cancel_icon,
     "KontextMenuToDefault": set_default_icon,
+    "RAWToDefault": set_default_icon,
 }
 
 # ---- Undo timeline rows ------------------------------------------------------------------

@@ -75,6 +75,7 @@ const struct
     {"PluginSendTo", 1},
     {"PluginCancel", 1},
     {"KontextMenuToDefault", 1},
+    {"RAWToDefault", 1},
     {"TimelineLoad", 1},
     {"TimelineEdit", 1},
     {"TimelineDelete", 1},
