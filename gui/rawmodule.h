@@ -25,11 +25,13 @@ public:
     // records the call; the keys arrive with the window's controls.
     void CreateShortcuts(CShortcutHelper* helper);
 
-    // Locks the window's input for a picker (target) or a calculation (null): false, with
-    // nothing changed, when it is locked already; the forbidden cursor shows meanwhile.
-    // The application-wide input filter arrives with the window's controls.
+    // Locks the application's input for a picker (target) or a calculation (null): false,
+    // with nothing changed, when it is locked already. Meanwhile the window filters every
+    // event of the application (only the target's own mouse presses, moves and releases
+    // pass; keys, wheel, double clicks, focus, tooltips and hovering are swallowed), the
+    // forbidden cursor shows, and SigAbort reaches the target's OnAbort slot.
     bool DisableControls(QObject* target);
-    // Lifts the lock (also when there was none).
+    // Lifts the lock (also when there was none): no filter, connection or cursor remains.
     void EnableControls();
     bool IsControlsDisabled() const { return m_bDisabled; }
 
@@ -39,7 +41,18 @@ public:
     const CRawModuleValueContainer* ValueContainer() const { return m_pValueContainer; }
     const CRawModuleGroupData* GroupData() const { return m_pGroupData; }
 
+signals:
+    void SigAbort();
+
+public slots:
+    // Does nothing while the input is locked (a pick or a calculation runs).
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool m_bCursorPushed = false;
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;
     SRawModuleData m_Data;
