@@ -5,6 +5,7 @@
 #include "gui/kit/GUI_draw.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/rawmodule.h"
+#include "gui/rawmodulecustom.h"
 #include "kit/helpermath.h"
 #include "model/exposureseries.h"
 #include "model/rawadjustdesc.h"
@@ -183,13 +184,40 @@ void CRawModuleControls::CreateCheckBoxItem(const CRawModuleGroupData::SItem& it
 }
 
 void CRawModuleControls::CreateCustomItem(const CRawModuleGroupData::SItem& item, int groupIndex,
-                                          CRawModuleControlSpacer*& /*spacer*/, int& /*spacerHeight*/)
+                                          CRawModuleControlSpacer*& spacer, int& spacerHeight)
 {
     if (!IsValidGroupIndex(groupIndex))
         return;
-    // The colour picker (item 4), the grid control (58) and the rotate picker (62) with the
-    // controls they make for themselves are not built yet: their items stay unavailable.
-    Q_UNUSED(item);
+    const SRawModuleCustomControlDesc desc(item.eItem, -1);
+    CRawModuleCustomControl* control = nullptr;
+    if (item.eItem == CRawModuleGroupData::eITEM_COLOR_PICKER) {
+        auto* picker = new CRawModuleColorPicker(this, groupIndex, desc);
+        connect(picker, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
+        connect(this, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
+        connect(this, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
+        control = picker;
+    } else if (item.eItem == CRawModuleGroupData::eITEM_GRID) {
+        auto* grid = new CRawModuleGridControl(this, groupIndex, desc);
+        connect(grid, &CRawModuleGridControl::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        m_pGrid = grid;
+        control = grid;
+    } else if (item.eItem == CRawModuleGroupData::eITEM_ROTATE_PICKER) {
+        auto* rotate = new CRawModuleRotatePicker(this, groupIndex, desc);
+        connect(rotate, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(rotate, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
+        connect(rotate, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        connect(this, &CRawModuleControls::SigSetRotate, rotate, &CRawModuleRotatePicker::OnSetRotate);
+        connect(this, &CRawModuleControls::SigPickRotate, rotate, &CRawModuleRotatePicker::OnPickRotate);
+        m_pRotate = rotate;
+        control = rotate;
+    }
+    if (!control)
+        return;
+    m_CustomControls.append(control);
+    CM::sSetItemAvailable(item.eItem);
+    ConnectControlWithSpacer(control, groupIndex, spacer, spacerHeight);
+    m_Groups[groupIndex]->AddWidget(control, true, true);
 }
 
 CRawModuleSlider* CRawModuleControls::CreateSlider(EItem item, int groupIndex)
@@ -581,28 +609,31 @@ void CRawModuleControls::OnAbort()
 
 bool CRawModuleControls::IsGridEnabled() const
 {
-    // The grid control arrives with the custom controls; without it there is no grid.
-    return false;
+    if (!m_pGrid || !m_pGrid->IsGridOn())
+        return false;
+    if (m_iSelectedGroup >= 0 && m_iSelectedGroup < CRawModuleGroupData::kNumGroups)
+        return m_pGrid->GetGroupIdx() == m_iSelectedGroup;
+    return IsValidGroupIndex(m_pGrid->GetGroupIdx()) && m_Groups[m_pGrid->GetGroupIdx()]->IsOpened();
 }
 
 float CRawModuleControls::GetGridSizeRel() const
 {
-    return 0.0f;
+    return m_pGrid ? m_pGrid->GetSize() : 0.0f;
 }
 
 float CRawModuleControls::GetGridOpacityRel() const
 {
-    return 0.0f;
+    return m_pGrid ? m_pGrid->GetOpacity() : 0.0f;
 }
 
 bool CRawModuleControls::IsRotateValidSpanEnabled() const
 {
-    return true;
+    return m_pRotate ? m_pRotate->IsValidSpanShown() : true;
 }
 
 int CRawModuleControls::GetRotateLineThickness() const
 {
-    return 1;
+    return m_pRotate ? m_pRotate->GetLineThickness() : 1;
 }
 
 void CRawModuleControls::OnCollapseGroup()

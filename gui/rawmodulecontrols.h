@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class CRawModuleGridControl;
+class CRawModuleRotatePicker;
 class QBoxLayout;
 class QShortcut;
 
@@ -151,6 +153,8 @@ private:
     QVarLengthArray<GUI::CPushButton*, 256> m_GroupDefaultButtons;
     QVarLengthArray<QWidget*, 256> m_GroupSeparators;
     QVarLengthArray<CRawModuleControlSpacer*, 256> m_Spacers;
+    CRawModuleGridControl* m_pGrid = nullptr;      // the first grid control, or null
+    CRawModuleRotatePicker* m_pRotate = nullptr;   // the first rotate picker, or null
     std::function<int()> m_PreviewMode;
     std::function<bool()> m_PreviewGridDrawn;
 };

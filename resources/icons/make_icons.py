@@ -1276,7 +1276,55 @@ PICKER_ICONS = {
     "Spline_load": picker_load_icon,
 }
 
+
+# ---- RAW adjustment window ---------------------------------------------------------------
+
+RAW_LINE = (235, 235, 235, 255)
+RAW_ACCENT = (230, 150, 40, 255)
+
+
+def raw_reset_colour_icon(u, v):
+    # A white-balance swatch (warm to cold) under the turning-back arrow.
+    swatch = sd_round_box(u, v, 0.10, 0.58, 0.90, 0.90, 0.06)
+    warm = (230, 150, 90, 255) if u < 0.5 else (130, 180, 230, 255)
+    arrow = set_default_icon(u, 0.5 + (v - 0.5) * 1.25 + 0.18)
+    if arrow is not None and v < 0.62:
+        return arrow
+    return paint(u, v, [(swatch, warm, OUTLINE)])
+
+
+def raw_grid_icon(u, v):
+    # A framed picture with a three-by-three guide grid.
+    frame = sd_round_box(u, v, 0.10, 0.10, 0.90, 0.90, 0.05)
+    lines = min(sd_segment(u, v, 0.37, 0.12, 0.37, 0.88, 0.025), sd_segment(u, v, 0.63, 0.12, 0.63, 0.88, 0.025),
+                sd_segment(u, v, 0.12, 0.37, 0.88, 0.37, 0.025), sd_segment(u, v, 0.12, 0.63, 0.88, 0.63, 0.025))
+    return paint(u, v, [(frame, (70, 80, 95, 255), OUTLINE), (lines, RAW_LINE)])
+
+
+def raw_horizon_icon(u, v):
+    # A tilted horizon line drawn over a level one, with a handle at each end.
+    level = sd_segment(u, v, 0.08, 0.62, 0.92, 0.62, 0.03)
+    tilt = sd_segment(u, v, 0.14, 0.74, 0.86, 0.36, 0.06)
+    ends = min(sd_circle(u, v, 0.14, 0.74, 0.09), sd_circle(u, v, 0.86, 0.36, 0.09))
+    return paint(u, v, [(level, (150, 150, 150, 255)), (tilt, RAW_ACCENT, OUTLINE), (ends, RAW_LINE, OUTLINE)])
+
+
+def raw_show_angle_icon(u, v):
+    # Two rays from one point with the arc of the valid span between them.
+    rays = min(sd_segment(u, v, 0.16, 0.80, 0.90, 0.80, 0.05), sd_segment(u, v, 0.16, 0.80, 0.78, 0.26, 0.05))
+    arc = sd_arc(u, v, 0.16, 0.80, 0.50, 0.06, 0.0, 42.0)
+    return paint(u, v, [(rays, RAW_LINE, OUTLINE), (arc, RAW_ACCENT, OUTLINE)])
+
+
+RAW_ICONS = {
+    "Reset": raw_reset_colour_icon,
+    "RAWadjust_grid": raw_grid_icon,
+    "RAWhorizon": raw_horizon_icon,
+    "RAWShowAngle": raw_show_angle_icon,
+}
+
 ICONS.update(COMPARE_ICONS)
+ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)

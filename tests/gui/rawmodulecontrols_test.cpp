@@ -6,6 +6,7 @@
 #include "gui/kit/GUI_button.h"
 #include "gui/rawmodule.h"
 #include "gui/rawmodulecontrols.h"
+#include "gui/rawmodulecustom.h"
 #include "kit/helpermath.h"
 #include "model/exposureseries.h"
 #include "model/rawadjustdesc.h"
@@ -97,22 +98,27 @@ private slots:
         QCOMPARE(m_pPanel->GroupSeparators()[9]->height(), 16);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(m_pPanel->Groups()[i]->m_iGroupId, i);
-        // Without the three custom controls (their slider and spin boxes come with them):
-        // every other value control of the catalogue.
-        QCOMPARE(m_pPanel->Sliders().size(), 76);
-        QCOMPARE(m_pPanel->SpinBoxes().size(), 0);
+        QCOMPARE(m_pPanel->Sliders().size(), 77);
+        QCOMPARE(m_pPanel->SpinBoxes().size(), 3);
         QCOMPARE(m_pPanel->CheckBoxes().size(), 2);
+        QCOMPARE(m_pPanel->CustomControls().size(), 3);
         QVERIFY(!m_pPanel->Spacers().isEmpty());
         // Ids: one counter over controls and spacers, consecutive from the first one made.
         QSet<int> ids;
         auto add = [&ids](const CRawModuleControlBase* c) { ids.insert(c->GetId()); };
         for (auto* c : m_pPanel->Sliders())
             add(c);
+        for (auto* c : m_pPanel->SpinBoxes())
+            add(c);
         for (auto* c : m_pPanel->CheckBoxes())
+            add(c);
+        for (auto* c : m_pPanel->CustomControls())
             add(c);
         for (auto* c : m_pPanel->Spacers())
             add(c);
-        const int count = m_pPanel->Sliders().size() + m_pPanel->CheckBoxes().size() + m_pPanel->Spacers().size();
+        const int count = m_pPanel->Sliders().size() + m_pPanel->SpinBoxes().size() +
+                          m_pPanel->CheckBoxes().size() + m_pPanel->CustomControls().size() +
+                          m_pPanel->Spacers().size();
         QCOMPARE(ids.size(), count);
         QCOMPARE(*std::min_element(ids.begin(), ids.end()), m_iFirstId);
         QCOMPARE(*std::max_element(ids.begin(), ids.end()), m_iFirstId + count - 1);
@@ -317,6 +323,138 @@ private slots:
         empty.SetActive();
         QVERIFY(!empty.IsActive());
         fog->SetActive(true);
+    }
+
+    void colourPickFillsTheSpinBoxesOnceWithoutEcho()
+    {
+        Open();
+        auto* picker = static_cast<CRawModuleColorPicker*>(m_pPanel->CustomControls()[0]);
+        QCOMPARE(picker->GetDesc().eItem, int(Item::eITEM_COLOR_PICKER));
+        QSignalSpy updates(m_pPanel, &CRawModuleControls::SigUpdate);
+        QSignalSpy picks(m_pPanel, &CRawModuleControls::SigPickColor);
+        picker->PickButton()->click();  // on: one request to the preview, none echoed back
+        QCOMPARE(picks.count(), 1);
+        QVERIFY(m_pPanel->AbortShortcut()->isEnabled());
+        // The preview ends the pick and hands the colour over.
+        m_pPanel->OnPickColor(false);
+        m_pPanel->OnSetColor(QColor(200, 180, 160));
+        QCOMPARE(picks.count(), 2);
+        QVERIFY(!picker->PickButton()->isChecked());
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(updates[0][0].toUInt(), 7u);
+        const auto& spins = m_pPanel->SpinBoxes();
+        QCOMPARE(spins[0]->value(), 200);
+        QCOMPARE(spins[1]->value(), 180);
+        QCOMPARE(spins[2]->value(), 160);
+        const SRawModuleData& record = g_pRawModule->Data();
+        QCOMPARE(record.GetValue(SRawModuleData::eWHITEBALANCE_RED), 200.0f / 255.0f);
+        QCOMPARE(record.GetValue(SRawModuleData::eWHITEBALANCE_GREEN), 180.0f / 255.0f);
+        QCOMPARE(record.GetValue(SRawModuleData::eWHITEBALANCE_BLUE), 160.0f / 255.0f);
+        m_pPanel->Update(true);
+        QCOMPARE(picker->Color(), QColor(200, 180, 160));
+        QVERIFY(picker->ResetButton()->isEnabled());
+
+        // Reset: back to the reset point (the opened record), the record written once.
+        picker->ResetButton()->click();
+        QCOMPARE(updates.count(), 2);
+        QCOMPARE(record.GetValue(SRawModuleData::eWHITEBALANCE_RED),
+                 m_pPanel->DefaultData().GetValue(SRawModuleData::eWHITEBALANCE_RED));
+        m_pPanel->Update(true);
+        QVERIFY(!picker->ResetButton()->isEnabled());
+    }
+
+    void spinBoxPositionsAndRelativeValues()
+    {
+        SRawModuleData record = m_pPanel->DefaultData();
+        record.SetValue(SRawModuleData::eWHITEBALANCE_GREEN, 0.5f);
+        Open(&record);
+        CRawModuleSpinBox* green = m_pPanel->SpinBoxes()[1];
+        QCOMPARE(green->GetDesc().eItem, int(Item::eITEM_WHITEBALANCE_GREEN));
+        QCOMPARE(green->value(), 128);  // 127.5 rounded half away from zero
+        green->setValue(100);
+        emit green->SigValueChanged();
+        QCOMPARE(g_pRawModule->Data().GetValue(SRawModuleData::eWHITEBALANCE_GREEN), 100.0f / 255.0f);
+    }
+
+    void gridRepaintsWithoutRecalculatingAndFollowsItsGroup()
+    {
+        Open();
+        auto* grid = static_cast<CRawModuleGridControl*>(m_pPanel->CustomControls()[1]);
+        QCOMPARE(grid->GetDesc().eItem, int(Item::eITEM_GRID));
+        QVERIFY(!grid->SizeSlider()->IsEnabled());
+        QVERIFY(!grid->OpacitySlider()->IsEnabled());
+        QVERIFY(!m_pPanel->IsGridEnabled());
+        QSignalSpy updates(m_pPanel, &CRawModuleControls::SigUpdate);
+        grid->GridButton()->click();
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(updates[0][0].toUInt(), 4u);
+        m_pPanel->Update(true);
+        QVERIFY(grid->SizeSlider()->IsEnabled());
+        grid->SizeSlider()->SetValueFloat(0.8f, false);  // a drag step
+        QCOMPARE(updates.count(), 2);
+        QCOMPARE(updates[1][0].toUInt(), 4u);
+        QCOMPARE(m_pPanel->GetGridSizeRel(), grid->SizeSlider()->GetValueFloat());
+        QVERIFY(m_pPanel->GetGridSizeRel() > 0.7f);
+        QCOMPARE(m_pPanel->GetGridOpacityRel(), 0.5f);
+
+        // Shown only while its group (distortion) is open or the selected one.
+        bool drawn = false;
+        m_pPanel->SetPreviewState([] { return 0; }, [&drawn] { return drawn; });
+        CRawModuleGroup* distortion = m_pPanel->Groups()[grid->GetGroupIdx()];
+        QCOMPARE(grid->GetGroupIdx(), 7);
+        distortion->Collapse(true);
+        QVERIFY(m_pPanel->IsGridEnabled());
+        QCOMPARE(updates.count(), 3);
+        QCOMPARE(updates[2][0].toUInt(), 0u);
+        drawn = true;
+        distortion->Collapse(false);
+        QVERIFY(!m_pPanel->IsGridEnabled());
+        QCOMPARE(updates.count(), 4);
+        QCOMPARE(updates[3][0].toUInt(), 0u);
+        m_pPanel->OnGroupSelected(7);
+        QVERIFY(m_pPanel->IsGridEnabled());
+        m_pPanel->OnGroupSelected(3);
+        QVERIFY(!m_pPanel->IsGridEnabled());
+        m_pPanel->SetPreviewState([] { return 0; }, [] { return false; });
+        m_pPanel->OnGroupSelected(-1);
+        m_pPanel->Update(true);
+        // The next opening switches the grid off again.
+        m_pPanel->Init();
+        QVERIFY(!grid->IsGridOn());
+    }
+
+    void rotatePickerLineAndPickedRotation()
+    {
+        auto* rotate = static_cast<CRawModuleRotatePicker*>(m_pPanel->CustomControls()[2]);
+        QCOMPARE(rotate->GetDesc().eItem, int(Item::eITEM_ROTATE_PICKER));
+        rawmodule::SetScreenSizeSource([] { return QSize(2560, 1440); });
+        Open();
+        QCOMPARE(m_pPanel->GetRotateLineThickness(), 3);
+        rawmodule::SetScreenSizeSource([] { return QSize(1920, 1080); });
+        Open();
+        QCOMPARE(m_pPanel->GetRotateLineThickness(), 1);
+        rawmodule::SetScreenSizeSource(nullptr);
+
+        QVERIFY(m_pPanel->IsRotateValidSpanEnabled());
+        QSignalSpy updates(m_pPanel, &CRawModuleControls::SigUpdate);
+        rotate->ValidSpanButton()->click();  // the button starts checked after Update: off
+        QVERIFY(!m_pPanel->IsRotateValidSpanEnabled());
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(updates[0][0].toUInt(), 4u);
+
+        QSignalSpy picks(m_pPanel, &CRawModuleControls::SigPickRotate);
+        rotate->PickButton()->click();
+        QCOMPARE(picks.count(), 1);
+        m_pPanel->OnPickRotate(false);
+        m_pPanel->OnSetRotate(600);
+        QCOMPARE(picks.count(), 2);
+        QVERIFY(!rotate->PickButton()->isChecked());
+        auto* slider = Control<CRawModuleSlider>(Item::eITEM_DISTORTION_ROTATE);
+        QVERIFY(slider);
+        QCOMPARE(slider->GetValue(), 600);
+        QCOMPARE(updates.count(), 2);
+        QCOMPARE(updates[1][0].toUInt(), 7u);
+        QCOMPARE(g_pRawModule->Data().GetValue(SRawModuleData::eDISTORTION_ROTATE), 0.75f);
     }
 
     void pickRequestsArmTheAbortKey()
