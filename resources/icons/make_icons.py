@@ -1323,6 +1323,80 @@ RAW_ICONS = {
     "RAWShowAngle": raw_show_angle_icon,
 }
 
+
+def raw_category_icon(glyph, colour):
+    # A dark rounded tile with the group's glyph in its colour.
+    def shade(u, v):
+        tile = sd_round_box(u, v, 0.06, 0.06, 0.94, 0.94, 0.16)
+        return paint(u, v, [(tile, (60, 64, 72, 255), OUTLINE), (glyph(u, v), colour, OUTLINE)])
+    return shade
+
+
+def _cat_all(u, v):
+    return min(sd_round_box(u, v, x, y, x + 0.26, y + 0.26, 0.04)
+               for x in (0.20, 0.54) for y in (0.20, 0.54))
+
+
+def _cat_white_balance(u, v):
+    return min(sd_segment(u, v, 0.5, 0.22, 0.5, 0.62, 0.12), sd_circle(u, v, 0.5, 0.70, 0.13))
+
+
+def _cat_denoise(u, v):
+    return min(sd_circle(u, v, x, y, 0.07) for x, y in ((0.3, 0.3), (0.62, 0.26), (0.44, 0.52),
+                                                        (0.72, 0.58), (0.30, 0.72), (0.60, 0.78)))
+
+
+def _cat_colour_balance(u, v):
+    return min(abs(sd_circle(u, v, x, y, 0.17)) - 0.035 for x, y in ((0.38, 0.38), (0.62, 0.38), (0.5, 0.6)))
+
+
+def _cat_luminance(u, v):
+    rays = min(sd_segment(u, v, *polar(0.5, 0.5, 0.25, a), *polar(0.5, 0.5, 0.36, a), 0.05)
+               for a in range(0, 360, 45))
+    return min(sd_circle(u, v, 0.5, 0.5, 0.16), rays)
+
+
+def _cat_detail(u, v):
+    return min(abs(sd_circle(u, v, 0.44, 0.44, 0.18)) - 0.05, sd_segment(u, v, 0.57, 0.57, 0.76, 0.76, 0.09))
+
+
+def _cat_colour(u, v):
+    return min(sd_circle(u, v, 0.5, 0.60, 0.20), sd_polygon(u, v, [(0.5, 0.18), (0.68, 0.52), (0.32, 0.52)]))
+
+
+def _cat_palette(u, v):
+    return min(sd_circle(u, v, x, y, 0.09) for x, y in ((0.32, 0.36), (0.54, 0.28), (0.72, 0.44),
+                                                        (0.66, 0.68), (0.40, 0.66)))
+
+
+def _cat_distortion(u, v):
+    return min(abs(sd_circle(u, v, 0.5, 1.25, 0.90)) - 0.035, abs(sd_circle(u, v, 0.5, -0.25, 0.90)) - 0.035,
+               sd_segment(u, v, 0.5, 0.2, 0.5, 0.8, 0.035))
+
+
+def _cat_fx(u, v):
+    points = [polar(0.5, 0.52, 0.34 if k % 2 == 0 else 0.15, 90 + k * 36) for k in range(10)]
+    return sd_polygon(u, v, points)
+
+
+def _cat_general(u, v):
+    return gear_distance(0.5 + (u - 0.5) * 1.25, 0.5 + (v - 0.5) * 1.25, 0.5, 0.5) / 1.25
+
+
+RAW_ICONS.update({
+    "Raw_Cat00_All": raw_category_icon(_cat_all, (230, 230, 230, 255)),
+    "Raw_Cat01_WhiteBalance": raw_category_icon(_cat_white_balance, (235, 150, 80, 255)),
+    "Raw_Cat02_DeNoise": raw_category_icon(_cat_denoise, (180, 200, 220, 255)),
+    "Raw_Cat03_ColorBalance": raw_category_icon(_cat_colour_balance, (120, 200, 150, 255)),
+    "Raw_Cat04_Luminance": raw_category_icon(_cat_luminance, (245, 215, 90, 255)),
+    "Raw_Cat05_Detail": raw_category_icon(_cat_detail, (170, 190, 240, 255)),
+    "Raw_Cat06_Color": raw_category_icon(_cat_colour, (230, 90, 110, 255)),
+    "Raw_Cat07_Palette": raw_category_icon(_cat_palette, (200, 140, 230, 255)),
+    "Raw_Cat08_Verzeichnung": raw_category_icon(_cat_distortion, (120, 200, 230, 255)),
+    "Raw_Cat10_FX": raw_category_icon(_cat_fx, (250, 180, 60, 255)),
+    "Raw_Cat09_General": raw_category_icon(_cat_general, (200, 200, 205, 255)),
+})
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)

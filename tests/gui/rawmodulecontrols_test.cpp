@@ -7,7 +7,9 @@
 #include "gui/rawmodule.h"
 #include "gui/rawmodulecontrols.h"
 #include "gui/rawmodulecustom.h"
+#include "gui/rawmoduleselector.h"
 #include "kit/helpermath.h"
+#include "runtime/themeicon.h"
 #include "model/exposureseries.h"
 #include "model/rawadjustdesc.h"
 #include "../shared/modalresponder.h"
@@ -455,6 +457,77 @@ private slots:
         QCOMPARE(updates.count(), 2);
         QCOMPARE(updates[1][0].toUInt(), 7u);
         QCOMPARE(g_pRawModule->Data().GetValue(SRawModuleData::eDISTORTION_ROTATE), 0.75f);
+    }
+
+    void selectorShowsActiveGroupsAndMarksModifiedOnes()
+    {
+        CRawModuleSelector selector(nullptr);
+        QSignalSpy selected(&selector, &CRawModuleSelector::SigGroupSelected);
+        const auto& buttons = selector.Buttons();
+        QCOMPARE(buttons.size(), 11);
+        QCOMPARE(buttons[0]->m_iGroupId, -1);
+        for (int i = 1; i < 11; ++i)
+            QCOMPARE(buttons[i]->m_iGroupId, i - 1);
+        QCOMPARE(buttons[9]->icon().cacheKey(), NevkoThemeIcon(QStringLiteral("Raw_Cat10_FX")).cacheKey());
+        QCOMPARE(buttons[10]->icon().cacheKey(), NevkoThemeIcon(QStringLiteral("Raw_Cat09_General")).cacheKey());
+        QVERIFY(buttons[9]->toolTip().contains(CRawModuleGroupData::sGetGroupName(8)));
+        selector.show();
+
+        // Pressing selects at once, before the release.
+        QTest::mousePress(buttons[4], Qt::LeftButton);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected[0][0].toInt(), 3);
+        QTest::mouseRelease(buttons[4], Qt::LeftButton);
+        QVERIFY(buttons[4]->isChecked());
+
+        // A small series: groups without an active value lose their buttons, "all" never.
+        {
+            SeriesOfSize small(60, 40);
+            Open();
+            selector.Init();
+            QVERIFY(buttons[0]->isChecked());
+            QCOMPARE(selected.last()[0].toInt(), -1);
+            int hidden = 0;
+            for (int i = 1; i < 11; ++i) {
+                QCOMPARE(buttons[i]->isVisible(), CRawModuleContentManagement::sIsGroupActive(i - 1));
+                hidden += buttons[i]->isVisible() ? 0 : 1;
+            }
+            QVERIFY(hidden > 0);
+            QVERIFY(buttons[0]->isVisible());
+        }
+
+        SRawModuleData record = m_pPanel->DefaultData();
+        record.SetValue(SRawModuleData::eFX_SEPIA, 0.7f);
+        Open(&record);
+        selector.Init();
+        selector.Update(m_pPanel);
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(!buttons[i]->styleSheet().isEmpty(), i == 9);  // FX (group 8) is position 9
+        g_pRawModule->Data().SetValue(SRawModuleData::eFX_SEPIA,
+                                      m_pPanel->DefaultData().GetValue(SRawModuleData::eFX_SEPIA));
+        m_pPanel->Update(true);
+        selector.Update(m_pPanel);
+        QVERIFY(buttons[9]->styleSheet().isEmpty());
+    }
+
+    void applyIsUsableExactlyWhileTheRecordDiffersFromTheDefaults()
+    {
+        int applied = 0, closed = 0;
+        QWidget window;
+        CRawModuleLowerControls lower(&window, [&applied] { ++applied; }, [&closed] { ++closed; });
+        SRawModuleData record = m_pPanel->DefaultData();
+        lower.UpdateControls(record, m_pPanel->DefaultData());
+        QVERIFY(!lower.ApplyButton()->isEnabled());
+        QVERIFY(lower.CloseButton()->isEnabled());
+        record.SetValue(SRawModuleData::ePANORAMA_MODE, !record.GetValue(SRawModuleData::ePANORAMA_MODE));
+        lower.UpdateControls(record, m_pPanel->DefaultData());
+        QVERIFY(lower.ApplyButton()->isEnabled());
+        QCOMPARE(lower.ApplyButton()->text(), QStringLiteral("Anwenden"));
+        QCOMPARE(lower.CloseButton()->text(), QStringLiteral("Schließen"));
+        lower.ApplyButton()->click();
+        lower.CloseButton()->click();
+        QCOMPARE(applied, 1);
+        QCOMPARE(closed, 1);
     }
 
     void pickRequestsArmTheAbortKey()

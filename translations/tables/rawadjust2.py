@@ -42,3 +42,22 @@ K("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle",
   "Zeigt beim Aufnehmen der Drehung den gültigen Winkelbereich an.",
   "Shows the valid range of angles while the rotation is picked.",
   "Affiche la plage d'angles valide pendant le prélèvement de la rotation.")
+
+# RAW adjustment window: the group selector and the lower buttons.
+C("CRawModuleLowerControls", "Anwenden", "Anwenden", "Apply", "Appliquer")
+K("tooltip Raw Adjust Window Anwenden",
+  "Entwickelt alle Bilder der Serie mit diesen Einstellungen und schließt das Fenster.",
+  "Develops every picture of the series with these settings and closes the window.",
+  "Développe toutes les images de la série avec ces réglages et ferme la fenêtre.")
+K("tooltip Raw Adjust Window Schließen",
+  "Schließt das Fenster, ohne die Bilder zu verändern.",
+  "Closes the window without changing the pictures.",
+  "Ferme la fenêtre sans modifier les images.")
+K("tooltip Raw Adjust Window Category Selector All",
+  "Alle Bereiche anzeigen.",
+  "Show every section.",
+  "Afficher toutes les sections.")
+K("tooltip Raw Adjust Window Category Selector %1",
+  "Nur den Bereich „%1“ anzeigen.",
+  "Show only the section “%1”.",
+  "Afficher uniquement la section « %1 ».")
