@@ -1,5 +1,6 @@
 #include "gui/rawmodulecontrols.h"
 
+#include "gui/rawmoduleui.h"
 #include "engine/core/RZ_math.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_draw.h"
@@ -34,10 +35,7 @@ SRawModuleData& Record()
     return g_pRawModule->Data();
 }
 
-QString ToolTip(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
+using rawmodule::ToolTip;
 
 QColor ModifiedColor()
 {

@@ -2,7 +2,7 @@
 
 #include "gui/kit/GUI_button.h"
 #include "gui/rawmodulecontrols.h"
-#include "runtime/stylesheetcodes.h"
+#include "gui/rawmoduleui.h"
 #include "runtime/themeicon.h"
 
 #include <QGuiApplication>
@@ -41,10 +41,8 @@ void SetScreenSizeSource(std::function<QSize()> source)
 
 namespace {
 
-QString ToolTip(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
+using rawmodule::SetCheckedQuietly;
+using rawmodule::ToolTip;
 
 QWidget* Blank(QWidget* parent, int width)
 {
@@ -73,20 +71,11 @@ QHBoxLayout* Row(QWidget* owner)
     return layout;
 }
 
-// Sets a toggle button's state with its signals blocked, only when it differs.
-void SetChecked(QAbstractButton* button, bool on)
-{
-    if (button->isChecked() == on)
-        return;
-    const QSignalBlocker block(button);
-    button->setChecked(on);
-}
-
 // A pick button follows a pick request; true when the button itself made the request, which
 // then goes on to the panel (a request from the panel is not sent back).
 bool FollowPick(QAbstractButton* button, bool on, const QObject* sender)
 {
-    SetChecked(button, on);
+    SetCheckedQuietly(button, on);
     return sender == button;
 }
 
@@ -121,14 +110,8 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* panel, int grou
         }
     }
     layout->addWidget(Blank(this, 5), 0, Qt::AlignRight);
-    m_pColorField = new QLabel(this);
-    m_pColorField->setFixedSize(20, 20);
-    m_pColorField->setScaledContents(true);
-    m_pColorField->setStyleSheet(
-        ReplaceStyleSheetCodes(QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;"), 0));
+    m_pColorField = new CRawModuleColorField(this);
     layout->addWidget(m_pColorField);
-    m_Swatch = QPixmap(4, 4);
-    SetColorField(QColor(0, 0, 0, 255), true);
     setTabOrder(m_pResetButton, m_pPickButton);
 }
 
@@ -142,11 +125,12 @@ CRawModuleSpinBox* CRawModuleColorPicker::Channel(int i) const
 
 void CRawModuleColorPicker::SetColorField(const QColor& colour, bool force)
 {
-    if (colour == m_Color && !force)
-        return;
-    m_Swatch.fill(colour);
-    m_pColorField->setPixmap(m_Swatch);
-    m_Color = colour;
+    m_pColorField->SetColor(colour, force);
+}
+
+QColor CRawModuleColorPicker::Color() const
+{
+    return m_pColorField->Color();
 }
 
 void CRawModuleColorPicker::Update()
@@ -242,7 +226,7 @@ void CRawModuleGridControl::Init()
 
 void CRawModuleGridControl::Update()
 {
-    SetChecked(m_pGridButton, m_bGrid);
+    SetCheckedQuietly(m_pGridButton, m_bGrid);
     m_pSizeSlider->SetEnabled(m_bGrid);
     m_pOpacitySlider->SetEnabled(m_bGrid);
     m_pSizeSlider->SetValueFloat(m_fSize, true);
@@ -301,7 +285,7 @@ void CRawModuleRotatePicker::Init()
 
 void CRawModuleRotatePicker::Update()
 {
-    SetChecked(m_pValidSpanButton, m_bValidSpan);
+    SetCheckedQuietly(m_pValidSpanButton, m_bValidSpan);
 }
 
 void CRawModuleRotatePicker::OnControlUpdated()

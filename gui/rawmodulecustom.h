@@ -15,7 +15,7 @@
 #include <functional>
 
 class CRawModuleControls;
-class QLabel;
+class CRawModuleColorField;
 
 namespace rawmodule {
 
@@ -39,7 +39,7 @@ public:
 
     GUI::CPushButton* PickButton() const { return m_pPickButton; }
     GUI::CPushButton* ResetButton() const { return m_pResetButton; }
-    QColor Color() const { return m_Color; }
+    QColor Color() const;
 
 signals:
     void SigControlUpdate();
@@ -57,9 +57,7 @@ private:
     CRawModuleControls* m_pPanel;
     GUI::CPushButton* m_pPickButton = nullptr;
     GUI::CPushButton* m_pResetButton = nullptr;
-    QLabel* m_pColorField = nullptr;
-    QPixmap m_Swatch;
-    QColor m_Color;
+    CRawModuleColorField* m_pColorField = nullptr;
 };
 
 class CRawModuleGridControl : public CRawModuleCustomControl

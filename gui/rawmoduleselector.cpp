@@ -4,6 +4,7 @@
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_draw.h"
 #include "gui/rawmodulecontrols.h"
+#include "gui/rawmoduleui.h"
 #include "model/rawadjustgroups.h"
 #include "runtime/stylesheetcodes.h"
 #include "runtime/themeicon.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-QString ToolTip(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
+using rawmodule::ToolTip;
 
 // Icons by group id (-1: all groups); the effects group (8) and the general group (9)
 // carry the numbers 10 and 9 in their icon names.

@@ -1397,6 +1397,33 @@ RAW_ICONS.update({
     "Raw_Cat09_General": raw_category_icon(_cat_general, (200, 200, 205, 255)),
 })
 
+
+def raw_preview_mode_icon(on):
+    # A small picture inside a large frame (calculated from the small preview buffer);
+    # crossed out when off.
+    def shade(u, v):
+        frame = abs(sd_round_box(u, v, 0.10, 0.16, 0.90, 0.84, 0.05)) - 0.035
+        small = sd_round_box(u, v, 0.30, 0.34, 0.70, 0.66, 0.03)
+        layers = [(frame, RAW_LINE, OUTLINE), (small, (120, 190, 235, 255) if on else (120, 120, 120, 255), OUTLINE)]
+        if not on:
+            layers.append((sd_segment(u, v, 0.16, 0.84, 0.84, 0.16, 0.07), (215, 70, 60, 255), OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def raw_display_quality_icon(u, v):
+    # A smooth diagonal ramp beside a blocky staircase: smooth scaling.
+    stairs = min(sd_box(u, v, 0.12, 0.62, 0.30, 0.86), sd_box(u, v, 0.30, 0.44, 0.48, 0.86))
+    ramp = sd_polygon(u, v, [(0.52, 0.86), (0.88, 0.16), (0.88, 0.86)])
+    return paint(u, v, [(stairs, (150, 150, 150, 255), OUTLINE), (ramp, (120, 190, 235, 255), OUTLINE)])
+
+
+RAW_ICONS.update({
+    "RAWPreviewMode": raw_preview_mode_icon(True),
+    "RAWPreviewMode_off": raw_preview_mode_icon(False),
+    "RAWDisplayQuality": raw_display_quality_icon,
+})
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)

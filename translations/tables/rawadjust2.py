@@ -61,3 +61,31 @@ K("tooltip Raw Adjust Window Category Selector %1",
   "Nur den Bereich „%1“ anzeigen.",
   "Show only the section “%1”.",
   "Afficher uniquement la section « %1 ».")
+
+# RAW adjustment window: histogram, mouse colour and preview options.
+K("tooltip Raw Adjust Window Mouse Pos Color RGB",
+  "Farbe unter dem Mauszeiger als Rot, Grün und Blau (0 bis 255).",
+  "Colour under the mouse pointer as red, green and blue (0 to 255).",
+  "Couleur sous le pointeur en rouge, vert et bleu (0 à 255).")
+K("tooltip Raw Adjust Window Mouse Pos Color HSL",
+  "Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit.",
+  "Colour under the mouse pointer as hue, saturation and lightness.",
+  "Couleur sous le pointeur en teinte, saturation et luminosité.")
+K("tooltip Raw Adjust Window Preview Mode",
+  "Vorschaumodus: das Vorschaubild aus der verkleinerten Bildfassung berechnen (schneller).",
+  "Preview mode: calculate the preview from the reduced copy of the picture (faster).",
+  "Mode aperçu : calculer l'aperçu à partir de la copie réduite de l'image (plus rapide).")
+K("tooltip Raw Adjust Window Smooth Transform",
+  "Vorschaubild beim Skalieren glätten.",
+  "Smooth the preview when it is scaled.",
+  "Lisser l'aperçu lors de sa mise à l'échelle.")
+K("tooltip Raw Adjust Window Zoom",
+  "Vergrößerung des Vorschaubilds.",
+  "Magnification of the preview.",
+  "Agrandissement de l'aperçu.")
+K("tooltip Raw Adjust Window Brightness",
+  "Helligkeit der Anzeige des Vorschaubilds; ändert keine RAW-Werte.",
+  "Brightness of the preview's display; changes no RAW values.",
+  "Luminosité de l'affichage de l'aperçu ; ne modifie aucune valeur RAW.")
+T("RGB:", "RGB:", "RVB :")
+T("HSL:", "HSL:", "TSL :")
