@@ -1,6 +1,9 @@
-// The RAW adjustment window. For now the empty modal tool window with its title that
-// registers itself as g_pRawModule; the RAW values, the preview and the profiles arrive
-// with the window's own work. GUI thread only.
+// The RAW adjustment window. For now the modal tool window with its title that registers
+// itself as g_pRawModule, owns the working record, the descriptor tables and the group
+// lists, and locks the application's input during picks and calculations; its panels are
+// not yet assembled into it (the value panel, selector, options and top controls exist on
+// their own), and the preview, the exposure strip and the profiles are still to come.
+// GUI thread only.
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
