@@ -89,3 +89,6 @@ K("tooltip Raw Adjust Window Brightness",
   "Luminosité de l'affichage de l'aperçu ; ne modifie aucune valeur RAW.")
 T("RGB:", "RGB:", "RVB :")
 T("HSL:", "HSL:", "TSL :")
+
+# RAW adjustment window: the exposure strip.
+C("CRawModuleExposure", "Masterbild", "Masterbild", "Master image", "Image maîtresse")
