@@ -1424,6 +1424,64 @@ RAW_ICONS.update({
     "RAWDisplayQuality": raw_display_quality_icon,
 })
 
+
+def raw_profile_card(extra):
+    # A profile card (a sheet with lines) with a sign over its lower right corner.
+    def shade(u, v):
+        card = sd_round_box(u, v, 0.14, 0.10, 0.70, 0.82, 0.05)
+        lines = min(sd_segment(u, v, 0.24, y, 0.58, y, 0.025) for y in (0.28, 0.42, 0.56))
+        return paint(u, v, [(card, (235, 235, 230, 255), OUTLINE), (lines, (120, 120, 125, 255))] + extra(u, v))
+    return shade
+
+
+def _sign_plus(u, v):
+    plus = min(sd_segment(u, v, 0.74, 0.56, 0.74, 0.92, 0.09), sd_segment(u, v, 0.56, 0.74, 0.92, 0.74, 0.09))
+    return [(plus, (80, 175, 90, 255), OUTLINE)]
+
+
+def _sign_tick(u, v):
+    return [(sd_polyline(u, v, [(0.56, 0.74), (0.68, 0.86), (0.92, 0.58)], 0.08), (80, 175, 90, 255), OUTLINE)]
+
+
+def _sign_pen(u, v):
+    return [(sd_segment(u, v, 0.58, 0.90, 0.90, 0.54, 0.08), (230, 150, 40, 255), OUTLINE)]
+
+
+def _sign_cross(u, v):
+    cross = min(sd_segment(u, v, 0.60, 0.60, 0.88, 0.88, 0.08), sd_segment(u, v, 0.88, 0.60, 0.60, 0.88, 0.08))
+    return [(cross, (215, 70, 60, 255), OUTLINE)]
+
+
+def _sign_back(u, v):
+    arc = sd_arc(u, v, 0.74, 0.74, 0.15, 0.07, 90, 360)
+    head = sd_polygon(u, v, [(0.64, 0.52), (0.80, 0.58), (0.66, 0.70)])
+    return [(min(arc, head), (85, 150, 215, 255), OUTLINE)]
+
+
+def _sign_auto(u, v):
+    return [(sd_circle(u, v, 0.74, 0.74, 0.17), (85, 150, 215, 255), OUTLINE),
+            (min(sd_segment(u, v, 0.66, 0.84, 0.74, 0.62, 0.04), sd_segment(u, v, 0.74, 0.62, 0.82, 0.84, 0.04)),
+             (250, 250, 250, 255))]
+
+
+def raw_unedited_icon(u, v):
+    # A plain grey picture: the values at their defaults.
+    frame = sd_round_box(u, v, 0.10, 0.18, 0.90, 0.82, 0.05)
+    hill = sd_polygon(u, v, [(0.14, 0.78), (0.42, 0.44), (0.62, 0.64), (0.74, 0.52), (0.86, 0.78)])
+    return paint(u, v, [(frame, (170, 170, 170, 255), OUTLINE), (hill, (110, 110, 110, 255))])
+
+
+RAW_ICONS.update({
+    "RawProfileNew": raw_profile_card(_sign_plus),
+    "RAWunbearbeitet": raw_unedited_icon,
+    "RAWreset": raw_profile_card(_sign_back),
+    "RAWsave": profile_save_icon,
+    "AutoProfile": raw_profile_card(_sign_auto),
+    "RAWProfileActivate": raw_profile_card(_sign_tick),
+    "RAWProfileRename": raw_profile_card(_sign_pen),
+    "RAWProfileDelete": raw_profile_card(_sign_cross),
+})
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)

@@ -92,3 +92,42 @@ T("HSL:", "HSL:", "TSL :")
 
 # RAW adjustment window: the exposure strip.
 C("CRawModuleExposure", "Masterbild", "Masterbild", "Master image", "Image maîtresse")
+
+# RAW adjustment window: the profile row (German source texts kept as they stand).
+T("Profile (%1):", "Profiles (%1):", "Profils (%1) :")
+T("Einstellungen zurücksetzen", "Reset settings", "Réinitialiser les réglages")
+T("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?",
+  "Reset the settings to the stored values?",
+  "Réinitialiser les réglages aux valeurs enregistrées ?")
+T("Sollen die Einstellungen gespeichert werden?", "Save the settings?", "Enregistrer les réglages ?")
+T("Soll das Profil gespeichert werden?", "Save the profile?", "Enregistrer le profil ?")
+T("Profil löschen", "Delete profile", "Supprimer le profil")
+T("Soll das Profil wirklich gelöscht werden?", "Really delete the profile?", "Supprimer vraiment le profil ?")
+T("Es können keine weiteren User Profile hinzugefügt werden.",
+  "No further user profiles can be added.",
+  "Impossible d'ajouter d'autres profils utilisateur.")
+T("User Profil hinzufügen", "Add user profile", "Ajouter un profil utilisateur")
+T("Vergeben sie einen Namen:", "Enter a name:", "Saisissez un nom :")
+T("Mein Profil", "My profile", "Mon profil")
+T("Profil umbennen", "Rename profile", "Renommer le profil")
+T("Auswählen", "Select", "Sélectionner")
+T("Umbennen", "Rename", "Renommer")
+T("Löschen", "Delete", "Supprimer")
+for _key, _de, _en, _fr in (
+        ("Add User Profile", "Neues User-Profil mit den Standardwerten anlegen.",
+         "Add a user profile with the default values.",
+         "Ajouter un profil utilisateur avec les valeurs par défaut."),
+        ("Reset To Defaults", "Alle Werte auf ihre Standardwerte zurücksetzen.",
+         "Reset every value to its default.", "Rétablir toutes les valeurs par défaut."),
+        ("Reset To Profile", "Die Werte des gewählten Profils wiederherstellen.",
+         "Restore the values of the selected profile.", "Restaurer les valeurs du profil choisi."),
+        ("List Of Profiles", "Kamera- und User-Profile; Rechtsklick auf einen Eintrag für weitere Befehle.",
+         "Camera and user profiles; right-click an entry for more commands.",
+         "Profils d'appareil et utilisateur ; clic droit sur une entrée pour d'autres commandes."),
+        ("Save Profile", "Die aktuellen Werte im gewählten Profil speichern.",
+         "Save the current values in the selected profile.",
+         "Enregistrer les valeurs actuelles dans le profil choisi."),
+        ("Set Auto Profile", "Das Kameraprofil der geladenen Serie wählen.",
+         "Select the camera profile of the loaded series.",
+         "Choisir le profil d'appareil de la série chargée.")):
+    K("tooltip Raw Adjust Window " + _key, _de, _en, _fr)
