@@ -3,9 +3,11 @@
 // and refuses to become visible while it is not active. GUI thread only.
 #pragma once
 
+#include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_slider.h"
 #include "gui/kit/GUI_spinbox.h"
 #include "gui/kit/GUI_widgetbase.h"
+#include "gui/kit/hdrcollapsible.h"
 #include "model/rawadjustdesc.h"
 
 #include <QVarLengthArray>
@@ -32,21 +34,6 @@ private:
     int m_iGroupIdx = -1;
 };
 
-namespace rawmodule {
-
-// Builds a widget of the kit from its descriptor.
-template <typename W, typename D>
-struct WidgetFrom {
-    static W* Make(W* w, const D&) { return w; }
-};
-
-inline GUI::CSlider* BuildSlider(GUI::CSlider* s, const SRawModuleSliderDesc& d)
-{
-    s->Construct(d.strLabel, d.strTextLow, d.strTextHigh, d.strUnit, d.iMin, d.iMax, true, 40);
-    return s;
-}
-
-}  // namespace rawmodule
 
 template <typename W, typename D>
 class CRawModuleControl : public W, public CRawModuleControlBase
@@ -56,7 +43,7 @@ public:
         : W(parent), m_Desc(desc)
     {
         Build();
-        Construct(groupIndex, false);
+        CRawModuleControlBase::Construct(groupIndex, false);
     }
     const D& GetDesc() const { return m_Desc; }
 
@@ -78,10 +65,16 @@ private:
     D m_Desc;
 };
 
+// The slider takes its texts and range, with its own spin box 40 pixels wide, at
+// construction.
 template <>
-inline void CRawModuleControl<GUI::CSlider, SRawModuleSliderDesc>::Build()
+inline CRawModuleControl<GUI::CSlider, SRawModuleSliderDesc>::CRawModuleControl(
+    QWidget* parent, int groupIndex, const SRawModuleSliderDesc& desc)
+    : GUI::CSlider(parent, desc.strLabel, desc.strTextLow, desc.strTextHigh, desc.strUnit, desc.iMin,
+                   desc.iMax, 40),
+      m_Desc(desc)
 {
-    rawmodule::BuildSlider(this, m_Desc);
+    CRawModuleControlBase::Construct(groupIndex, false);
 }
 
 template <>
@@ -101,7 +94,7 @@ inline CRawModuleControl<GUI::CSpinBoxExt, SRawModuleSpinBoxDesc>::CRawModuleCon
     QWidget* parent, int groupIndex, const SRawModuleSpinBoxDesc& desc)
     : GUI::CSpinBoxExt(parent, desc.iMin, desc.iMax), m_Desc(desc)
 {
-    Construct(groupIndex, false);
+    CRawModuleControlBase::Construct(groupIndex, false);
 }
 
 using CRawModuleSlider = CRawModuleControl<GUI::CSlider, SRawModuleSliderDesc>;
@@ -117,17 +110,42 @@ public:
     virtual void Update() = 0;
 };
 
+class CRawModuleControls;
+
+// The gap before a run of controls of a group. It knows the controls standing after it by
+// id and is needed (active) only while none of them is inactive.
 class CRawModuleControlSpacer : public CRawModuleControl<QWidget, SRawModuleSpacerDesc>
 {
 public:
-    CRawModuleControlSpacer(QWidget* parent, int groupIndex, QWidget* area)
-        : CRawModuleControl(parent, groupIndex, SRawModuleSpacerDesc()), m_pArea(area)
+    CRawModuleControlSpacer(QWidget* parent, int groupIndex, CRawModuleControls* owner)
+        : CRawModuleControl(parent, groupIndex, SRawModuleSpacerDesc()), m_pOwner(owner)
     {
     }
-    QWidget* GetArea() const { return m_pArea; }
-    QVarLengthArray<int, 256>& Ids() { return m_Ids; }
+    void AddControl(int id) { m_Ids.append(id); }
+    const QVarLengthArray<int, 256>& Ids() const { return m_Ids; }
+    // Active unless one of the registered controls the owner knows is inactive; ids the
+    // owner does not know are skipped.
+    void SetActive();
 
 private:
-    QWidget* m_pArea;
+    CRawModuleControls* m_pOwner;
     QVarLengthArray<int, 256> m_Ids;
+};
+
+// A collapsible group of the value panel; the panel sets its id once.
+class CRawModuleGroup : public HDRCollapsible
+{
+    Q_OBJECT
+public:
+    explicit CRawModuleGroup(QWidget* parent) : HDRCollapsible(parent) {}
+    int m_iGroupId = -1;
+};
+
+// A button of the group selector; the selector sets its group id once.
+class CRawModuleGroupButton : public GUI::CPushButton
+{
+    Q_OBJECT
+public:
+    explicit CRawModuleGroupButton(QWidget* parent) : GUI::CPushButton(parent, false) {}
+    int m_iGroupId = -1;
 };

@@ -704,6 +704,7 @@ FUSION_ICONS = {
     "PluginSendTo": plugin_send_icon,
     "PluginCancel": plugin_cancel_icon,
     "KontextMenuToDefault": set_default_icon,
+    "RAWToDefault": set_default_icon,
 }
 
 # ---- Undo timeline rows ------------------------------------------------------------------
@@ -1816,7 +1817,213 @@ for _k in range(1, 5):
 for _name, (_colours, _motif) in STRUCTURE_TYPES.items():
     ASSISTANT_ICONS[_name] = structure_type_icon(_colours, _motif)
 
+# ---- RAW adjustment window ---------------------------------------------------------------
+
+RAW_LINE = (235, 235, 235, 255)
+RAW_ACCENT = (230, 150, 40, 255)
+
+
+def raw_reset_colour_icon(u, v):
+    # A white-balance swatch (warm to cold) under the turning-back arrow.
+    swatch = sd_round_box(u, v, 0.10, 0.58, 0.90, 0.90, 0.06)
+    warm = (230, 150, 90, 255) if u < 0.5 else (130, 180, 230, 255)
+    arrow = set_default_icon(u, 0.5 + (v - 0.5) * 1.25 + 0.18)
+    if arrow is not None and v < 0.62:
+        return arrow
+    return paint(u, v, [(swatch, warm, OUTLINE)])
+
+
+def raw_grid_icon(u, v):
+    # A framed picture with a three-by-three guide grid.
+    frame = sd_round_box(u, v, 0.10, 0.10, 0.90, 0.90, 0.05)
+    lines = min(sd_segment(u, v, 0.37, 0.12, 0.37, 0.88, 0.025), sd_segment(u, v, 0.63, 0.12, 0.63, 0.88, 0.025),
+                sd_segment(u, v, 0.12, 0.37, 0.88, 0.37, 0.025), sd_segment(u, v, 0.12, 0.63, 0.88, 0.63, 0.025))
+    return paint(u, v, [(frame, (70, 80, 95, 255), OUTLINE), (lines, RAW_LINE)])
+
+
+def raw_horizon_icon(u, v):
+    # A tilted horizon line drawn over a level one, with a handle at each end.
+    level = sd_segment(u, v, 0.08, 0.62, 0.92, 0.62, 0.03)
+    tilt = sd_segment(u, v, 0.14, 0.74, 0.86, 0.36, 0.06)
+    ends = min(sd_circle(u, v, 0.14, 0.74, 0.09), sd_circle(u, v, 0.86, 0.36, 0.09))
+    return paint(u, v, [(level, (150, 150, 150, 255)), (tilt, RAW_ACCENT, OUTLINE), (ends, RAW_LINE, OUTLINE)])
+
+
+def raw_show_angle_icon(u, v):
+    # Two rays from one point with the arc of the valid span between them.
+    rays = min(sd_segment(u, v, 0.16, 0.80, 0.90, 0.80, 0.05), sd_segment(u, v, 0.16, 0.80, 0.78, 0.26, 0.05))
+    arc = sd_arc(u, v, 0.16, 0.80, 0.50, 0.06, 0.0, 42.0)
+    return paint(u, v, [(rays, RAW_LINE, OUTLINE), (arc, RAW_ACCENT, OUTLINE)])
+
+
+RAW_ICONS = {
+    "Reset": raw_reset_colour_icon,
+    "RAWadjust_grid": raw_grid_icon,
+    "RAWhorizon": raw_horizon_icon,
+    "RAWShowAngle": raw_show_angle_icon,
+}
+
+
+def raw_category_icon(glyph, colour):
+    # A dark rounded tile with the group's glyph in its colour.
+    def shade(u, v):
+        tile = sd_round_box(u, v, 0.06, 0.06, 0.94, 0.94, 0.16)
+        return paint(u, v, [(tile, (60, 64, 72, 255), OUTLINE), (glyph(u, v), colour, OUTLINE)])
+    return shade
+
+
+def _cat_all(u, v):
+    return min(sd_round_box(u, v, x, y, x + 0.26, y + 0.26, 0.04)
+               for x in (0.20, 0.54) for y in (0.20, 0.54))
+
+
+def _cat_white_balance(u, v):
+    return min(sd_segment(u, v, 0.5, 0.22, 0.5, 0.62, 0.12), sd_circle(u, v, 0.5, 0.70, 0.13))
+
+
+def _cat_denoise(u, v):
+    return min(sd_circle(u, v, x, y, 0.07) for x, y in ((0.3, 0.3), (0.62, 0.26), (0.44, 0.52),
+                                                        (0.72, 0.58), (0.30, 0.72), (0.60, 0.78)))
+
+
+def _cat_colour_balance(u, v):
+    return min(abs(sd_circle(u, v, x, y, 0.17)) - 0.035 for x, y in ((0.38, 0.38), (0.62, 0.38), (0.5, 0.6)))
+
+
+def _cat_luminance(u, v):
+    rays = min(sd_segment(u, v, *polar(0.5, 0.5, 0.25, a), *polar(0.5, 0.5, 0.36, a), 0.05)
+               for a in range(0, 360, 45))
+    return min(sd_circle(u, v, 0.5, 0.5, 0.16), rays)
+
+
+def _cat_detail(u, v):
+    return min(abs(sd_circle(u, v, 0.44, 0.44, 0.18)) - 0.05, sd_segment(u, v, 0.57, 0.57, 0.76, 0.76, 0.09))
+
+
+def _cat_colour(u, v):
+    return min(sd_circle(u, v, 0.5, 0.60, 0.20), sd_polygon(u, v, [(0.5, 0.18), (0.68, 0.52), (0.32, 0.52)]))
+
+
+def _cat_palette(u, v):
+    return min(sd_circle(u, v, x, y, 0.09) for x, y in ((0.32, 0.36), (0.54, 0.28), (0.72, 0.44),
+                                                        (0.66, 0.68), (0.40, 0.66)))
+
+
+def _cat_distortion(u, v):
+    return min(abs(sd_circle(u, v, 0.5, 1.25, 0.90)) - 0.035, abs(sd_circle(u, v, 0.5, -0.25, 0.90)) - 0.035,
+               sd_segment(u, v, 0.5, 0.2, 0.5, 0.8, 0.035))
+
+
+def _cat_fx(u, v):
+    points = [polar(0.5, 0.52, 0.34 if k % 2 == 0 else 0.15, 90 + k * 36) for k in range(10)]
+    return sd_polygon(u, v, points)
+
+
+def _cat_general(u, v):
+    return gear_distance(0.5 + (u - 0.5) * 1.25, 0.5 + (v - 0.5) * 1.25, 0.5, 0.5) / 1.25
+
+
+RAW_ICONS.update({
+    "Raw_Cat00_All": raw_category_icon(_cat_all, (230, 230, 230, 255)),
+    "Raw_Cat01_WhiteBalance": raw_category_icon(_cat_white_balance, (235, 150, 80, 255)),
+    "Raw_Cat02_DeNoise": raw_category_icon(_cat_denoise, (180, 200, 220, 255)),
+    "Raw_Cat03_ColorBalance": raw_category_icon(_cat_colour_balance, (120, 200, 150, 255)),
+    "Raw_Cat04_Luminance": raw_category_icon(_cat_luminance, (245, 215, 90, 255)),
+    "Raw_Cat05_Detail": raw_category_icon(_cat_detail, (170, 190, 240, 255)),
+    "Raw_Cat06_Color": raw_category_icon(_cat_colour, (230, 90, 110, 255)),
+    "Raw_Cat07_Palette": raw_category_icon(_cat_palette, (200, 140, 230, 255)),
+    "Raw_Cat08_Verzeichnung": raw_category_icon(_cat_distortion, (120, 200, 230, 255)),
+    "Raw_Cat10_FX": raw_category_icon(_cat_fx, (250, 180, 60, 255)),
+    "Raw_Cat09_General": raw_category_icon(_cat_general, (200, 200, 205, 255)),
+})
+
+
+def raw_preview_mode_icon(on):
+    # A small picture inside a large frame (calculated from the small preview buffer);
+    # crossed out when off.
+    def shade(u, v):
+        frame = abs(sd_round_box(u, v, 0.10, 0.16, 0.90, 0.84, 0.05)) - 0.035
+        small = sd_round_box(u, v, 0.30, 0.34, 0.70, 0.66, 0.03)
+        layers = [(frame, RAW_LINE, OUTLINE), (small, (120, 190, 235, 255) if on else (120, 120, 120, 255), OUTLINE)]
+        if not on:
+            layers.append((sd_segment(u, v, 0.16, 0.84, 0.84, 0.16, 0.07), (215, 70, 60, 255), OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def raw_display_quality_icon(u, v):
+    # A smooth diagonal ramp beside a blocky staircase: smooth scaling.
+    stairs = min(sd_box(u, v, 0.12, 0.62, 0.30, 0.86), sd_box(u, v, 0.30, 0.44, 0.48, 0.86))
+    ramp = sd_polygon(u, v, [(0.52, 0.86), (0.88, 0.16), (0.88, 0.86)])
+    return paint(u, v, [(stairs, (150, 150, 150, 255), OUTLINE), (ramp, (120, 190, 235, 255), OUTLINE)])
+
+
+RAW_ICONS.update({
+    "RAWPreviewMode": raw_preview_mode_icon(True),
+    "RAWPreviewMode_off": raw_preview_mode_icon(False),
+    "RAWDisplayQuality": raw_display_quality_icon,
+})
+
+
+def raw_profile_card(extra):
+    # A profile card (a sheet with lines) with a sign over its lower right corner.
+    def shade(u, v):
+        card = sd_round_box(u, v, 0.14, 0.10, 0.70, 0.82, 0.05)
+        lines = min(sd_segment(u, v, 0.24, y, 0.58, y, 0.025) for y in (0.28, 0.42, 0.56))
+        return paint(u, v, [(card, (235, 235, 230, 255), OUTLINE), (lines, (120, 120, 125, 255))] + extra(u, v))
+    return shade
+
+
+def _sign_plus(u, v):
+    plus = min(sd_segment(u, v, 0.74, 0.56, 0.74, 0.92, 0.09), sd_segment(u, v, 0.56, 0.74, 0.92, 0.74, 0.09))
+    return [(plus, (80, 175, 90, 255), OUTLINE)]
+
+
+def _sign_tick(u, v):
+    return [(sd_polyline(u, v, [(0.56, 0.74), (0.68, 0.86), (0.92, 0.58)], 0.08), (80, 175, 90, 255), OUTLINE)]
+
+
+def _sign_pen(u, v):
+    return [(sd_segment(u, v, 0.58, 0.90, 0.90, 0.54, 0.08), (230, 150, 40, 255), OUTLINE)]
+
+
+def _sign_cross(u, v):
+    cross = min(sd_segment(u, v, 0.60, 0.60, 0.88, 0.88, 0.08), sd_segment(u, v, 0.88, 0.60, 0.60, 0.88, 0.08))
+    return [(cross, (215, 70, 60, 255), OUTLINE)]
+
+
+def _sign_back(u, v):
+    arc = sd_arc(u, v, 0.74, 0.74, 0.15, 0.07, 90, 360)
+    head = sd_polygon(u, v, [(0.64, 0.52), (0.80, 0.58), (0.66, 0.70)])
+    return [(min(arc, head), (85, 150, 215, 255), OUTLINE)]
+
+
+def _sign_auto(u, v):
+    return [(sd_circle(u, v, 0.74, 0.74, 0.17), (85, 150, 215, 255), OUTLINE),
+            (min(sd_segment(u, v, 0.66, 0.84, 0.74, 0.62, 0.04), sd_segment(u, v, 0.74, 0.62, 0.82, 0.84, 0.04)),
+             (250, 250, 250, 255))]
+
+
+def raw_unedited_icon(u, v):
+    # A plain grey picture: the values at their defaults.
+    frame = sd_round_box(u, v, 0.10, 0.18, 0.90, 0.82, 0.05)
+    hill = sd_polygon(u, v, [(0.14, 0.78), (0.42, 0.44), (0.62, 0.64), (0.74, 0.52), (0.86, 0.78)])
+    return paint(u, v, [(frame, (170, 170, 170, 255), OUTLINE), (hill, (110, 110, 110, 255))])
+
+
+RAW_ICONS.update({
+    "RawProfileNew": raw_profile_card(_sign_plus),
+    "RAWunbearbeitet": raw_unedited_icon,
+    "RAWreset": raw_profile_card(_sign_back),
+    "RAWsave": profile_save_icon,
+    "AutoProfile": raw_profile_card(_sign_auto),
+    "RAWProfileActivate": raw_profile_card(_sign_tick),
+    "RAWProfileRename": raw_profile_card(_sign_pen),
+    "RAWProfileDelete": raw_profile_card(_sign_cross),
+})
+
 ICONS.update(COMPARE_ICONS)
+ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)
 ICONS.update(FUSION_ICONS)
 ICONS.update(TIMELINE_ICONS)

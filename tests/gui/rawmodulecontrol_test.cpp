@@ -36,15 +36,15 @@ private slots:
     void idsCountFromZeroAcrossEveryControl()
     {
         CRawModuleValueContainer values;
-        QCOMPARE(CRawModuleControlBase::g_iId, 0);  // no RAW control made in this process yet
+        const int first = CRawModuleControlBase::g_iId;  // other classes may have made controls
         CRawModuleSlider slider(nullptr, 7, *values.m_Sliders.Find(CRawModuleGroupData::eITEM_DISTORTION_ZOOM));
         CRawModuleSpinBox spin(nullptr, 0, values.m_SpinBoxes.Get(2));
         CRawModuleCheckBox check(nullptr, 9, values.m_CheckBoxes.Get(1));
         CRawModuleControlSpacer spacer(nullptr, 3, nullptr);
-        QCOMPARE(slider.GetId(), 0);
-        QCOMPARE(spin.GetId(), 1);
-        QCOMPARE(check.GetId(), 2);
-        QCOMPARE(spacer.GetId(), 3);
+        QCOMPARE(slider.GetId(), first);
+        QCOMPARE(spin.GetId(), first + 1);
+        QCOMPARE(check.GetId(), first + 2);
+        QCOMPARE(spacer.GetId(), first + 3);
         QCOMPARE(slider.GetGroupIdx(), 7);
         QVERIFY(!slider.IsActive());
         QCOMPARE(slider.GetDesc().iMin, 500);
