@@ -387,21 +387,27 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
-  tests/gui/sequenceplayer_test.cpp
-  tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp)
+  tests/gui/rawmodulecontrols_test.cpp
+  tests/gui/rawmoduleimage_test.cpp
+  tests/gui/rawmodulelock_test.cpp
+  tests/gui/rawmoduleprofiles_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
-  tests/gui/rawmodulelabel_test.cpp
+  tests/gui/rawmoduleexposures_test.cpp
+  tests/gui/sequenceplayer_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp)
+  tests/gui/rawmodulelabel_test.cpp
+  tests/gui/rawmoduletop_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/srcomparewindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
@@ -708,11 +714,19 @@ nevko_unity_group(nevko_gui
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
-  gui/rawmodulelabel.cpp
-  gui/selectivepainter.cpp
-  gui/sequenceplayer.cpp)
+  gui/rawmodulecontrols.cpp
+  gui/rawmodulecustom.cpp
+  gui/rawmoduleexposures.cpp)
 nevko_unity_group(nevko_gui
-  gui/sequenceplayer_labels.cpp
+  gui/rawmoduleimage.cpp
+  gui/rawmodulelabel.cpp
+  gui/rawmoduleprofiles.cpp
+  gui/rawmoduleselector.cpp
+  gui/rawmoduletop.cpp
+  gui/selectivepainter.cpp
+  gui/sequenceplayer.cpp
+  gui/sequenceplayer_labels.cpp)
+nevko_unity_group(nevko_gui
   gui/sequenceplayer_window.cpp
   gui/srcompareimage.cpp
   gui/stencillabel.cpp

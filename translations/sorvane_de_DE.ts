@@ -547,7 +547,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="13"/>
+        <location filename="../gui/rawmodule.cpp" line="16"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
     </message>
@@ -573,6 +573,98 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/rawadjustdesc.cpp" line="470"/>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Behandelt die Bilder als 360-Grad-Panorama: der linke und der rechte Rand schließen aneinander an.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="95"/>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="97"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Farbe für den Weißabgleich im Vorschaubild aufnehmen: auf eine neutrale graue oder weiße Stelle klicken.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="102"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Setzt die Weißabgleich-Farbe auf den Stand des geladenen Profils zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="305"/>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt alle Werte dieses Bereichs auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="551"/>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="552"/>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <location filename="../gui/rawmoduleexposures.cpp" line="93"/>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="187"/>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Blendet ein Hilfsraster über dem Vorschaubild ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Deckkraft der Rasterlinien.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>
@@ -626,6 +718,248 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/rawadjustgroups.cpp" line="95"/>
         <source>Allgemein</source>
         <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="116"/>
+        <source>Anwenden</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="119"/>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Entwickelt alle Bilder der Serie mit diesen Einstellungen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="123"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="125"/>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Schließt das Fenster, ohne die Bilder zu verändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Vorschaumodus: das Vorschaubild aus der verkleinerten Bildfassung berechnen (schneller).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="166"/>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Vorschaubild beim Skalieren glätten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="170"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="171"/>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung des Vorschaubilds.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="177"/>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Anzeige des Vorschaubilds; ändert keine RAW-Werte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="39"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="40"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="45"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="46"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="55"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Neues User-Profil mit den Standardwerten anlegen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="100"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="232"/>
+        <source>Profile (%1):</source>
+        <translation>Profile (%1):</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Alle Werte auf ihre Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="106"/>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Die Werte des gewählten Profils wiederherstellen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Kamera- und User-Profile; Rechtsklick auf einen Eintrag für weitere Befehle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Die aktuellen Werte im gewählten Profil speichern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="122"/>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Das Kameraprofil der geladenen Serie wählen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="291"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="292"/>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Soll das Profil gespeichert werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>User Profil hinzufügen</source>
+        <translation>User Profil hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>Mein Profil</source>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Profil umbennen</source>
+        <translation>Profil umbennen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Profil löschen</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="412"/>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="413"/>
+        <source>Umbennen</source>
+        <translation>Umbennen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="414"/>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="262"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Drehung aufnehmen: im Vorschaubild eine Linie entlang des Horizonts oder einer Senkrechten ziehen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="272"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Zeigt beim Aufnehmen der Drehung den gültigen Winkelbereich an.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="56"/>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Alle Bereiche anzeigen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="57"/>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Nur den Bereich „%1“ anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +2011,29 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/rawadjustdesc.cpp" line="408"/>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Stellt „Verlauf rechts“ der Gruppe „FX“ ein: nach links dunkel, nach rechts hell.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleTopControls</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger als Rot, Grün und Blau (0 bis 255).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger als Farbton, Sättigung und Helligkeit.</translation>
     </message>
 </context>
 <context>

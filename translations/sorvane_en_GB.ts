@@ -547,7 +547,7 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="13"/>
+        <location filename="../gui/rawmodule.cpp" line="16"/>
         <source>Raw Adjust Window</source>
         <translation>RAW adjustment</translation>
     </message>
@@ -573,6 +573,98 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustdesc.cpp" line="470"/>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Treats the pictures as a 360-degree panorama: the left and the right edge join each other.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="95"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="97"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Pick the white-balance colour in the preview: click a neutral grey or white spot.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="102"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Returns the white-balance colour to that of the loaded profile.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="305"/>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Resets every value of this section to its default.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="551"/>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="552"/>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset the settings of this section to their default values?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <location filename="../gui/rawmoduleexposures.cpp" line="93"/>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="187"/>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Shows or hides a guide grid over the preview.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Spacing of the grid lines.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacity of the grid lines.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>
@@ -626,6 +718,248 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustgroups.cpp" line="95"/>
         <source>Allgemein</source>
         <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="116"/>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="119"/>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Develops every picture of the series with these settings and closes the window.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="123"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="125"/>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without changing the pictures.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Preview mode: calculate the preview from the reduced copy of the picture (faster).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="166"/>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Smooth the preview when it is scaled.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="170"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="171"/>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Magnification of the preview.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="177"/>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the preview&apos;s display; changes no RAW values.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="39"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="40"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="45"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="46"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="55"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Add a user profile with the default values.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="100"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="232"/>
+        <source>Profile (%1):</source>
+        <translation>Profiles (%1):</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Reset every value to its default.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="106"/>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Restore the values of the selected profile.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Camera and user profiles; right-click an entry for more commands.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Save the current values in the selected profile.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="122"/>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Select the camera profile of the loaded series.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="291"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="292"/>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Reset the settings to the stored values?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Save the settings?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Save the profile?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>No further user profiles can be added.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>User Profil hinzufügen</source>
+        <translation>Add user profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>Mein Profil</source>
+        <translation>My profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Profil umbennen</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Profil löschen</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Really delete the profile?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="412"/>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="413"/>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="414"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="262"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Pick the rotation: draw a line along the horizon or a vertical in the preview.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="272"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Shows the valid range of angles while the rotation is picked.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="56"/>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Show every section.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="57"/>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Show only the section “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +2011,29 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/rawadjustdesc.cpp" line="408"/>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Sets “Gradient right” of the group “FX”: to the left dark, to the right bright.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleTopControls</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue (0 to 255).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness.</translation>
     </message>
 </context>
 <context>

@@ -547,7 +547,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="13"/>
+        <location filename="../gui/rawmodule.cpp" line="16"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
     </message>
@@ -573,6 +573,98 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustdesc.cpp" line="470"/>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Traite les images comme un panorama à 360 degrés : les bords gauche et droit se rejoignent.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="95"/>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="97"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Prélever la couleur de la balance des blancs dans l&apos;aperçu : cliquer sur une zone grise ou blanche neutre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="102"/>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Rétablit la couleur de la balance des blancs du profil chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="305"/>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Rétablit toutes les valeurs de cette section à leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="551"/>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="552"/>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecontrols.cpp" line="554"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <location filename="../gui/rawmoduleexposures.cpp" line="93"/>
+        <source>Masterbild</source>
+        <translation>Image maîtresse</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="187"/>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Affiche ou masque une grille d&apos;aide sur l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="194"/>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Espacement des lignes de la grille.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="195"/>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacité des lignes de la grille.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="210"/>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>
@@ -626,6 +718,248 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustgroups.cpp" line="95"/>
         <source>Allgemein</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="116"/>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="119"/>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Développe toutes les images de la série avec ces réglages et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="123"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="125"/>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Ferme la fenêtre sans modifier les images.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="163"/>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Mode aperçu : calculer l&apos;aperçu à partir de la copie réduite de l&apos;image (plus rapide).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="166"/>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Lisser l&apos;aperçu lors de sa mise à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="170"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="171"/>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="177"/>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="178"/>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l&apos;affichage de l&apos;aperçu ; ne modifie aucune valeur RAW.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="193"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="39"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="40"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="45"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="46"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="55"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ajouter un profil utilisateur avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="100"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="232"/>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="103"/>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Rétablir toutes les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="106"/>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Restaurer les valeurs du profil choisi.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="113"/>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profils d&apos;appareil et utilisateur ; clic droit sur une entrée pour d&apos;autres commandes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="118"/>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistrer les valeurs actuelles dans le profil choisi.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="122"/>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Choisir le profil d&apos;appareil de la série chargée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="291"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="292"/>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Réinitialiser les réglages aux valeurs enregistrées ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="307"/>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="317"/>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="333"/>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d&apos;ajouter d&apos;autres profils utilisateur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="337"/>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="367"/>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="387"/>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le profil ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="412"/>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="413"/>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleprofiles.cpp" line="414"/>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="262"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Prélever la rotation : tracer dans l&apos;aperçu une ligne le long de l&apos;horizon ou d&apos;une verticale.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodulecustom.cpp" line="272"/>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Affiche la plage d&apos;angles valide pendant le prélèvement de la rotation.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="56"/>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Afficher toutes les sections.</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduleselector.cpp" line="57"/>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Afficher uniquement la section « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +2011,29 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/rawadjustdesc.cpp" line="408"/>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
         <translation>Règle « Dégradé droite » du groupe « FX » : vers la gauche sombre, vers la droite clair.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleTopControls</name>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="94"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur en rouge, vert et bleu (0 à 255).</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmoduletop.cpp" line="96"/>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur en teinte, saturation et luminosité.</translation>
     </message>
 </context>
 <context>
