@@ -1187,6 +1187,7 @@ private:
     static bool ReadFloat(const QSettings& settings, const QString& key, float* value);
     // A relative value: limited to 0..1; NaN counts as missing.
     static bool ReadUnitFloat(const QSettings& settings, const QString& key, float* value);
+    static bool ReadUnitDouble(const QSettings& settings, const QString& key, double* value);
     // A present index inside the combo, set with its signals blocked; false otherwise.
     static bool RestoreComboIndex(const QSettings& settings, const QString& key, QComboBox* combo);
     static void RestoreSlider(const QSettings& settings, const QString& key, HDRSlider* slider);

@@ -58,12 +58,23 @@ bool HDRPostProcessingDockWidget::ReadFloat(const QSettings& settings, const QSt
     return true;
 }
 
+bool HDRPostProcessingDockWidget::ReadUnitDouble(const QSettings& settings, const QString& key, double* value)
+{
+    if (!settings.contains(key))
+        return false;
+    const double read = settings.value(key).toDouble();
+    if (std::isnan(read))
+        return false;
+    *value = std::clamp(read, 0.0, 1.0);
+    return true;
+}
+
 bool HDRPostProcessingDockWidget::ReadUnitFloat(const QSettings& settings, const QString& key, float* value)
 {
-    float read = 0.0f;
-    if (!ReadFloat(settings, key, &read) || std::isnan(read))
+    double read = 0.0;
+    if (!ReadUnitDouble(settings, key, &read))
         return false;
-    *value = std::clamp(read, 0.0f, 1.0f);
+    *value = float(read);
     return true;
 }
 

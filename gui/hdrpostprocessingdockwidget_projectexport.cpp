@@ -144,15 +144,15 @@ void HDRPostProcessingDockWidget::LoadStencils(const QSettings& settings)
             data.bFindBestMatch = true;
             data.fRadiusRel = 0.025f;
             data.fOpacity = 1.0f;
-            float srcX = 0.5f, srcY = 0.5f, dstX = 0.5f, dstY = 0.5f;
-            ReadUnitFloat(settings, field("srcx"), &srcX);
-            ReadUnitFloat(settings, field("srcy"), &srcY);
+            double srcX = 0.5, srcY = 0.5, dstX = 0.5, dstY = 0.5;
+            ReadUnitDouble(settings, field("srcx"), &srcX);
+            ReadUnitDouble(settings, field("srcy"), &srcY);
             ReadUnitFloat(settings, field("radius"), &data.fRadiusRel);
             ReadUnitFloat(settings, field("opacity"), &data.fOpacity);
             if (settings.contains(field("findbestmatch")))
                 data.bFindBestMatch = settings.value(field("findbestmatch")).toBool();
-            ReadUnitFloat(settings, field("dstx"), &dstX);
-            ReadUnitFloat(settings, field("dsty"), &dstY);
+            ReadUnitDouble(settings, field("dstx"), &dstX);
+            ReadUnitDouble(settings, field("dsty"), &dstY);
             data.fSrcPosRel = QPointF(srcX, srcY);
             data.fDstPosRel = QPointF(dstX, dstY);
             store->SetStencilData(unsigned(i), data);
