@@ -507,10 +507,29 @@ public:
         if (stencil && m_pWindow->m_pStencilPainter)
             m_pWindow->m_pStencilPainter->Clear();
     }
+    IStencilStore* StencilStore() override
+    {
+        if (!m_pWindow->m_pStencilPainter)
+            return nullptr;
+        m_Stencils.painter = m_pWindow->m_pStencilPainter;
+        return &m_Stencils;
+    }
     void Exit() override { m_pWindow->exit(); }
 
 private:
+    // The stencil window's list as the dock's project keys see it.
+    struct SStencilStore : IStencilStore {
+        CStencilPainter* painter = nullptr;
+        unsigned GetNumStencils() const override { return painter->GetNumStencils(); }
+        SStencilData GetStencilData(unsigned index) const override { return painter->GetStencilData(index); }
+        void SetStencilData(unsigned index, const SStencilData& data) override
+        {
+            painter->SetStencilData(index, data);
+        }
+        void Clear() override { painter->Clear(); }
+    };
     HDRMainWindow* m_pWindow;
+    SStencilStore m_Stencils;
 };
 
 }  // namespace

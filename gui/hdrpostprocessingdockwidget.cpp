@@ -23,12 +23,6 @@ const QColor HDRPostProcessingDockWidget::s_PPOperatorColors[9] = {
     CPPOperatorDefinitions::TypeColor(6), CPPOperatorDefinitions::TypeColor(7),
     CPPOperatorDefinitions::TypeColor(8)};
 
-namespace {
-
-const char* const kProjectGroup = "PostProcessingDock";
-
-}  // namespace
-
 void HDRPostProcessingDockWidget::LogStep(double start, const char* label)
 {
     std::cout << " " << static_cast<long long>(RZ_UI_CalcTimeDifference(start)) << label
@@ -242,32 +236,6 @@ void HDRPostProcessingDockWidget::GetInfoText(QString& text)
     m_sInfoText = tr("HDRPostProcessingDockWidget nevko VERSION_PRO") +
                   tr("HDRPostProcessingDockWidget RealtimeAnimMode") + QStringLiteral("</br>");
     text = m_sInfoText;
-}
-
-void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString& dataPath) const
-{
-    Q_UNUSED(dataPath);
-    settings.beginGroup(QLatin1String(kProjectGroup));
-    for (int i = 1; i <= kFilterPanorama; ++i)
-        settings.setValue(QStringLiteral("FilterButton%1").arg(i), m_pFilterButtons[i]->isChecked());
-    settings.endGroup();
-}
-
-void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString& dataPath)
-{
-    Q_UNUSED(dataPath);
-    settings.beginGroup(QLatin1String(kProjectGroup));
-    for (int i = 1; i <= kFilterPanorama; ++i) {
-        const QString key = QStringLiteral("FilterButton%1").arg(i);
-        if (!settings.contains(key))
-            continue;
-        // A switch stored on is switched on by a click, which filters the list anew.
-        m_pFilterButtons[i]->setChecked(false);
-        if (settings.value(key).toBool())
-            m_pFilterButtons[i]->click();
-    }
-    settings.endGroup();
-    updateFilterList();
 }
 
 void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event)

@@ -4,7 +4,10 @@
 // panel is built. GUI thread only.
 //
 // Source files, by concern:
-//   hdrpostprocessingdockwidget.cpp            frame: construction, definitions, project keys
+//   hdrpostprocessingdockwidget.cpp            frame: construction, definitions
+//   hdrpostprocessingdockwidget_project.cpp    project keys: encodings, general keys, load steps
+//   hdrpostprocessingdockwidget_projectassistants.cpp  the assistant panels' project keys
+//   hdrpostprocessingdockwidget_projectexport.cpp      export, stencil and painter keys
 //   hdrpostprocessingdockwidget_panels.cpp     side panels and the dock's shared services
 //   hdrpostprocessingdockwidget_catalogue.cpp  catalogue lists, filters and headers
 //   hdrpostprocessingdockwidget_pages.cpp      operator control pages
@@ -35,6 +38,7 @@
 #include "model/ppoperatordefinitions.h"
 #include "model/postprocessing.h"
 #include "model/project.h"
+#include "model/stencildata.h"
 
 #include <QColor>
 #include <QLabel>
@@ -63,6 +67,7 @@ class QAbstractItemModel;
 class QAction;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QDomDocument;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -95,6 +100,19 @@ public:
     virtual void SetOperatorNames(const QStringList& names) = 0;
     // Runs modally: the picked variant, -1 closed without a pick, -2 closed by the program.
     virtual int Exec() = 0;
+};
+
+// The stencil painter's list of stencils as the project keys read and write it.
+class IStencilStore
+{
+public:
+    virtual ~IStencilStore() = default;
+    virtual unsigned GetNumStencils() const = 0;
+    virtual SStencilData GetStencilData(unsigned index) const = 0;
+    // Makes slot index valid; indexes from the capacity on are ignored.
+    virtual void SetStencilData(unsigned index, const SStencilData& data) = 0;
+    // Empties every slot and resets the painter's tool settings.
+    virtual void Clear() = 0;
 };
 
 // What the dock asks of the program around it. Every operation has a harmless default:
@@ -204,6 +222,8 @@ public:
     }
     // Empties the stencil window (stencil) or the selective painter.
     virtual void ClearPainter(bool /*stencil*/) {}
+    // The stencil painter's list for the project keys, or null without a painter.
+    virtual IStencilStore* StencilStore() { return nullptr; }
     // The writers of the web animation, the video and the VRML scene, the send-back to a
     // plug-in host and closing the main window. Until the writers exist the defaults
     // print that they were skipped.
@@ -311,9 +331,20 @@ public:
     // The dock's help text.
     void GetInfoText(QString& text) override;
 
-    // Project keys under "PostProcessingDock/": the states of the type switches 1..8.
+    // Project keys under "PostProcessingDock/": group states, category filters, panorama
+    // and radius display, the assistants, the exports, the stencils and the painters'
+    // switches. Loading restores the panels in a fixed order of steps without running
+    // their handlers (only the category filter clicks run theirs); the data folder is not
+    // used.
     void SaveProject(QSettings& settings, const QString& dataPath) const override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
+    // Called with each loading step's name before the step runs (empty: none).
+    void SetProjectStepObserver(std::function<void(const QString&)> observer)
+    {
+        m_ProjectStepObserver = std::move(observer);
+    }
+    // The names of the loading steps, in their order.
+    static QStringList ProjectStepNames();
 
     // Stores the user folder (with its trailing separator).
     void SetInitialUserPath(const QString& path);
@@ -1144,6 +1175,50 @@ private:
     QWidget* m_pInfoLines[eINFO_COUNT] = {};
     QPushButton* m_pInfoJumpButtons[eINFO_NONE] = {};
     QPushButton* m_pInfoClearButtons[eINFO_NONE] = {};
+    // ---- Project keys (hdrpostprocessingdockwidget_project*.cpp) ------------------------
+    struct SProjectStep {
+        void (HDRPostProcessingDockWidget::*load)(const QSettings&);
+        const char* name;
+    };
+    static const QVector<SProjectStep>& ProjectSteps();
+    // Value encodings: floats are written as float variants; reading takes both the
+    // serialised variant form and plain numbers.
+    static void WriteFloat(QSettings& settings, const QString& key, float value);
+    static bool ReadFloat(const QSettings& settings, const QString& key, float* value);
+    // A relative value: limited to 0..1; NaN counts as missing.
+    static bool ReadUnitFloat(const QSettings& settings, const QString& key, float* value);
+    static bool ReadUnitDouble(const QSettings& settings, const QString& key, double* value);
+    // A present index inside the combo, set with its signals blocked; false otherwise.
+    static bool RestoreComboIndex(const QSettings& settings, const QString& key, QComboBox* combo);
+    static void RestoreSlider(const QSettings& settings, const QString& key, HDRSlider* slider);
+    static void RestoreCenter(const QSettings& settings, const QString& key, HDRSlider* slider);
+    static void RestoreChecked(const QSettings& settings, const QString& key, QAbstractButton* button);
+    void SaveGeneralKeys(QSettings& settings) const;
+    void SaveAssistantKeys(QSettings& settings) const;
+    void SaveExportKeys(QSettings& settings) const;
+    void SaveRetouchKeys(QSettings& settings) const;
+    void LoadGroupStates(const QSettings& settings);
+    void LoadFusionProfile(const QSettings& settings);
+    void LoadCategoryButtons(const QSettings& settings);
+    void LoadPanoramaCategory(const QSettings& settings);
+    void LoadPanoramaAndRadius(const QSettings& settings);
+    void LoadGreyScale(const QSettings& settings);
+    void LoadFilmTypeReset(const QSettings& settings);
+    void LoadLightModeReset(const QSettings& settings);
+    void LoadFilmTypePlacement(const QSettings& settings);
+    void LoadStructureReset(const QSettings& settings);
+    void LoadOptimizer(const QSettings& settings);
+    void LoadPOI(const QSettings& settings);
+    void LoadEditingMode(const QSettings& settings);
+    void LoadWebAnim(const QSettings& settings);
+    void LoadVrml(const QSettings& settings);
+    void LoadColorTones(const QSettings& settings);
+    void LoadStencils(const QSettings& settings);
+    void LoadSelectivePainter(const QSettings& settings);
+    void LoadColorSpace(const QSettings& settings);
+    void LoadGrain(const QSettings& settings);
+    void LoadInfoArea(const QSettings& settings);
+    std::function<void(const QString&)> m_ProjectStepObserver;
     std::function<SInfoAssistants()> m_InfoSource;
     SInfoAssistants InfoAssistants() const;
     // Web animation and video.

@@ -4,6 +4,7 @@
 // when the window closes.
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,9 @@
 #include "engine/core/RZ_settings.h"
 #include "engine/frame/RZ_colormap.h"
 #include "gui/hdroptionswindow.h"
+#include "gui/hdrpostprocessingdockwidget.h"
+#include "gui/kit/GUI_combobox.h"
+#include "gui/kit/hdrslider.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/kit/hdrexposurelabel.h"
 #include "gui/hdrpanoramaview.h"
@@ -816,6 +820,14 @@ private slots:
                                  std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + n * 3),
                                  std::vector<short>(e->m_pManualWeightMap, e->m_pManualWeightMap + n)});
             }
+            // The finishing state a project carries: toning, grain, an optimiser kind.
+            HDRPostProcessingDockWidget* dock = f.w()->m_pPostProcessingDockWidget;
+            dock->ColorTonesButton(4)->setChecked(true);
+            dock->ColorTonesSaturationSlider()->SetValueF(0.7f);
+            dock->GrainAnalogButton()->setChecked(true);
+            dock->GrainAnalogSizeSlider()->SetValueF(0.8f);
+            dock->OptimizerSwitch(2)->setChecked(true);
+            dock->OptimizerTypeCombo()->setCurrentIndex(1);
             f.w()->m_sCurrentProjectPath = project;
             QVERIFY(f.w()->saveProjectFile());
             // Saving leaves the live pictures as they were.
@@ -828,6 +840,13 @@ private slots:
         CProjectFixture f;
         f.w()->previewModeToggled(false);
         QVERIFY(f.w()->openProject(project));
+        const HDRPostProcessingDockWidget* dock = f.w()->m_pPostProcessingDockWidget;
+        QVERIFY(dock->ColorTonesButton(4)->isChecked());
+        QCOMPARE(dock->ColorTonesSaturationSlider()->GetValueF(), 0.7f);
+        QVERIFY(dock->GrainAnalogButton()->isChecked());
+        QCOMPARE(dock->GrainAnalogSizeSlider()->GetValueF(), 0.8f);
+        QVERIFY(dock->OptimizerSwitch(2)->isChecked());
+        QCOMPARE(dock->OptimizerTypeCombo()->currentIndex(), 1);
         const CExposureSeries* series = f.w()->m_pExposureSeries;
         QCOMPARE(series->GetCount(), 6);
         // Mode 8 stores the colour pictures through the 8 x 8 DCT: within 256 units.

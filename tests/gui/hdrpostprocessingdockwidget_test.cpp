@@ -464,24 +464,22 @@ private slots:
         QCOMPARE(dock.ActiveStates().size(), 3);
     }
 
-    void typeSwitchesInAProject()
+    // A project of the older dock holds only its type-switch keys "FilterButton1..8": they
+    // change nothing, and the absent category keys switch those categories off.
+    void olderTypeSwitchKeysAreIgnored()
     {
         QTemporaryDir dir;
         QSettings settings(dir.filePath(QStringLiteral("p.nevkoProject")), QSettings::IniFormat);
-        {
-            Dock dock(QStringLiteral("Expertenmodus"));
-            dock.FilterButton(3)->click();
-            dock.FilterButton(Dock::kFilterPanorama)->click();
-            dock.SaveProject(settings, dir.path());
-        }
-        QCOMPARE(settings.value(QStringLiteral("PostProcessingDock/FilterButton3")).toBool(), false);
-        QCOMPARE(settings.value(QStringLiteral("PostProcessingDock/FilterButton8")).toBool(), true);
+        for (int i = 1; i <= 8; ++i)
+            settings.setValue(QStringLiteral("PostProcessingDock/FilterButton%1").arg(i), true);
+        settings.setValue(QStringLiteral("PostProcessingDock/EnhanceButton"), true);
         Dock dock(QStringLiteral("Expertenmodus"));
         dock.LoadProject(settings, dir.path());
-        QVERIFY(!dock.FilterButton(3)->isChecked());
-        QVERIFY(dock.FilterButton(4)->isChecked());
-        QVERIFY(dock.FilterButton(Dock::kFilterPanorama)->isChecked());
-        QCOMPARE(shownTexts(dock.PostProcessList()).size(), 71 - 20 - 16);
+        QVERIFY(dock.FilterButton(1)->isChecked());
+        for (int t = 2; t <= 6; ++t)
+            QVERIFY(!dock.FilterButton(t)->isChecked());
+        QVERIFY(dock.FilterButton(7)->isChecked());
+        QVERIFY(!dock.FilterButton(Dock::kFilterPanorama)->isChecked());
     }
 
     // The dock in expert mode with a three-entry chain (the second entry switched off, the
