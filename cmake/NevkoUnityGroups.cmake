@@ -412,6 +412,8 @@ nevko_unity_group(gui_tests
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrpostprocessingdockwidget_project_test.cpp)
+nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_files_test.cpp
@@ -457,10 +459,10 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
-  tests/app/hdrmainwindow_presets_test.cpp
-  tests/app/hdrmainwindow_project_test.cpp)
+  tests/app/hdrmainwindow_ppdockproject_test.cpp
+  tests/app/hdrmainwindow_presets_test.cpp)
 nevko_unity_group(app_tests
-  tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
@@ -469,6 +471,7 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp)
 
 nevko_unity_group(nevko_bench
@@ -676,57 +679,60 @@ nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_pages.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
+  gui/hdrpostprocessingdockwidget_project.cpp
   gui/hdrpostprocessingdockwidget_radar.cpp
   gui/hdrpostprocessingdockwidget_save.cpp
   gui/hdrpostprocessingdockwidget_source.cpp
-  gui/hdrpostprocessingdockwidget_structure.cpp
-  gui/hdrpostprocessingdockwidget_vrml.cpp)
+  gui/hdrpostprocessingdockwidget_structure.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/hdrpostprocessingdockwidget_vrml.cpp
   gui/hdrpostprocessingdockwidget_webanim.cpp
   gui/hdrpresetcombinewindow.cpp
   gui/hdrpresetgroupbox.cpp
   gui/hdrpresetsdockwidget.cpp
   gui/hdrpresetsdockwidget_files.cpp
-  gui/hdrpresetsdockwidget_filters.cpp
-  gui/hdrpresetsdockwidget_host.cpp
-  gui/hdrpresetsdockwidget_previews.cpp)
+  gui/hdrpresetsdockwidget_filters.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/hdrpresetsdockwidget_host.cpp
+  gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
-  gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp
-  gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp)
+  gui/hdrshortcutwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrrawdevelopmentwindow_settings.cpp
+  gui/hdrstatisticwindow.cpp
+  gui/hdrstyleselectwindow.cpp
   gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
-  gui/inikeyorder.cpp
-  gui/luminancebar.cpp
-  gui/placeholdercalls.cpp
-  gui/previewlabel.cpp)
+  gui/luminancebar.cpp)
 nevko_unity_group(nevko_gui
+  gui/inikeyorder.cpp
   gui/linkbrowser.cpp
+  gui/placeholdercalls.cpp
+  gui/previewlabel.cpp
   gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
-  gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
-  gui/rawmodulecontrols.cpp
-  gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp)
+  gui/rawmodulecontrols.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmodule.cpp
+  gui/rawmodulecustom.cpp
+  gui/rawmoduleexposures.cpp
   gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
-  gui/rawmoduletop.cpp
+  gui/rawmoduletop.cpp)
+nevko_unity_group(nevko_gui
   gui/selectivepainter.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp)
-nevko_unity_group(nevko_gui
+  gui/sequenceplayer_labels.cpp
   gui/sequenceplayer_window.cpp
   gui/srcompareimage.cpp
   gui/stencillabel.cpp

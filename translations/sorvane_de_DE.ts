@@ -3673,7 +3673,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -7111,12 +7111,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="236"/>
         <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
         <translation>&lt;b&gt;Nachbearbeitung&lt;/b&gt;&lt;br/&gt;Im Modus &lt;i&gt;Finalisieren&lt;/i&gt; stehen die Assistenten für das ganze Bild bereit, im Modus &lt;i&gt;Experte&lt;/i&gt; der Katalog der Filter und die gewählten Filter mit ihren Reglern.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="243"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="237"/>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>Die Wiedergabe-Taste neben einem Regler lässt ihn einmal durch seinen ganzen Bereich laufen; Esc hält ihn beim erreichten Wert an.</translation>
     </message>
@@ -13618,7 +13618,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

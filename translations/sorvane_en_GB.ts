@@ -3673,7 +3673,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -7111,12 +7111,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>no parameters available</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="236"/>
         <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
         <translation>&lt;b&gt;Post-processing&lt;/b&gt;&lt;br/&gt;The &lt;i&gt;Finish&lt;/i&gt; mode offers the whole-image assistants; the &lt;i&gt;Expert&lt;/i&gt; mode offers the filter catalogue and the chosen filters with their controls.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="243"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="237"/>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>The play button beside a slider sweeps it once through its whole range; Esc stops it at the value reached.</translation>
     </message>
@@ -13618,7 +13618,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

@@ -3673,7 +3673,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="543"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -7111,12 +7111,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>aucun paramètre disponible</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="242"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="236"/>
         <source>HDRPostProcessingDockWidget nevko VERSION_PRO</source>
         <translation>&lt;b&gt;Post-traitement&lt;/b&gt;&lt;br/&gt;Le mode &lt;i&gt;Finaliser&lt;/i&gt; propose les assistants pour toute l&apos;image ; le mode &lt;i&gt;Expert&lt;/i&gt; propose le catalogue des filtres et les filtres choisis avec leurs réglages.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="243"/>
+        <location filename="../gui/hdrpostprocessingdockwidget.cpp" line="237"/>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>Le bouton de lecture à côté d&apos;un curseur le fait parcourir une fois toute sa plage ; Échap l&apos;arrête à la valeur atteinte.</translation>
     </message>
@@ -13618,7 +13618,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="544"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
