@@ -7,6 +7,8 @@
 #include "gui/kit/hdrdialogs.h"
 #include "model/croprecord.h"
 
+#include <QRect>
+
 class CShortcutHelper;
 class QPainter;
 
@@ -25,6 +27,23 @@ public:
     CCropWindow(QWidget* parent, EMode mode);
 
     EMode Mode() const { return m_eMode; }
+
+    // Share of the screen the window covers, and the handle size: 3 at a screen width of
+    // 1440 pixels, growing in proportion above.
+    static constexpr float fWINDOW_SCALE = 0.8f;
+    static constexpr float fHANDLE_BASE_SIZE = 3.0f;
+    static constexpr float fHANDLE_SIZE_REFERENCE = 1440.0f;
+    // Helper-line positions: golden section and rule of thirds.
+    static constexpr float fGOLDEN_RATIO = 0.381966f;
+    static constexpr float fRULE_OF_THIRDS = 1.0f / 3.0f;
+
+    // max(3, round(screen width / 1440 x 3)).
+    static int HandleSizeForScreenWidth(int screenWidth);
+    // The geometry of the screen the windows size themselves by: the primary screen's, or
+    // (0, 0, 1440 x 900) without one. Tests replace it.
+    static QRect (*s_ScreenGeometry)();
+    // Base size of the selection handles in pixels.
+    int HandleSize() const { return m_iHandleSize; }
 
     // Binds the window's keys of the "CropWindow" group of the shortcuts file. For now only
     // records the call; the keys arrive with the window's controls.
@@ -47,4 +66,5 @@ public:
 
 private:
     EMode m_eMode;
+    int m_iHandleSize = 3;
 };
