@@ -33,9 +33,9 @@ struct SFixture
     {
         CCropWindow::s_ScreenGeometry = &TestScreen;
         s_ScreenWidth = 1440;
+        window = std::make_unique<CCropWindow>(nullptr, CCropWindow::eMODE_RESULT);
         CCropWindow::s_Cropata.Reset();
         CCropWindow::s_Cropata.fAspectRatio = aspect;
-        window = std::make_unique<CCropWindow>(nullptr, CCropWindow::eMODE_RESULT);
         label = new CCropLabel(window.get());
         sel = label->Selection();
     }
