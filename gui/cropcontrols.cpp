@@ -9,6 +9,7 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "kit/helpermath.h"
 #include "runtime/stylesheetcodes.h"
+#include "runtime/themeicon.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ void Trace(const char* text, double value) { std::printf("%s%g\n", text, value);
 
 QString Tip(const char* key) { return GUI::KitTooltip(QCoreApplication::translate("CCropWindow", key)); }
 
-QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QString::fromLatin1(name), QIcon()); }
+QIcon ThemeIcon(const char* name) { return NevkoThemeIcon(QString::fromLatin1(name)); }
 
 template <typename TButton>
 TButton* IconButton(QWidget* parent, const char* icon, const char* tooltip, QSize size)
