@@ -12,6 +12,7 @@
 #include "gui/cropselection.h"
 #include "gui/cropwindow.h"
 #include "gui/kit/shortcutshelper.h"
+#include "model/cropcaption.h"
 #include "model/croprecord.h"
 #include "tests/shared/buildpaths.h"
 #include "test_registry.h"
@@ -471,6 +472,37 @@ private slots:
         QCOMPARE(DrawnPixels(Paint(f, &CCropSelection::DrawHelper), QRect(0, 0, 640, 460)), 0);
         d.eHelper = SCropData::eHELPER_SPIRAL;
         QCOMPARE(DrawnPixels(Paint(f, &CCropSelection::DrawHelper), QRect(0, 0, 640, 460)), 0);
+    }
+
+    // Thirds, centre marking and a caption on its box over a flat picture, as the label
+    // paints them, against the committed golden picture (NEVKO_WRITE_GOLDEN=1 rewrites it).
+    void thirdsAndCaptionGolden()
+    {
+        SFixture f;
+        f.SetFrame(20, 20, 360, 260);
+        f.SetSelection(60, 50, 340, 250);
+        SCropData& d = CCropWindow::s_Cropata;
+        d.eHelper = SCropData::eHELPER_LINES;
+        d.fHelperRatio = CCropWindow::fRULE_OF_THIRDS;
+        d.bCenterEnabled = true;
+        d.strText = QStringLiteral("Nevko");
+        d.bHasBackground = true;
+        d.eTextSize = SCropData::eTXT_LARGE;
+        d.strFontName = QStringLiteral("DejaVu Sans");
+        QImage img(400, 300, QImage::Format_ARGB32);
+        img.fill(QColor(90, 110, 130));
+        {
+            QPainter p(&img);
+            Helper::SRangedRect<int> frame = f.sel->Frame();
+            DrawCropCaption(p, Helper::CombineRects(frame, f.sel->GetRel()), d, true);
+            f.sel->OnPaint(p);
+        }
+        const QString golden = buildpaths::InSource("/tests/gui/data/crop_thirds_caption.png");
+        if (qEnvironmentVariableIsSet("NEVKO_WRITE_GOLDEN"))
+            QVERIFY(img.save(golden));
+        const QImage expected = QImage(golden).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(golden));
+        QCOMPARE(img, expected);
     }
 
     void handlesHiddenDuringDrag()
