@@ -468,6 +468,8 @@ void HDRMainWindow::CreateOwnedObjects()
     const double crop = RZ_UI_GetActualTime();
     m_pCropWindow = CreateOwned<CCropWindow>("crop_window", nullptr, this, CCropWindow::eMODE_RESULT);
     m_pCropWindowES = CreateOwned<CCropWindow>("crop_window_es", nullptr, this, CCropWindow::eMODE_SERIES);
+    for (CCropWindow* window : {m_pCropWindow, m_pCropWindowES})
+        window->SetPictureSource([this](int* width, int* height) { return GetActualResultBuffer(width, height); });
     LogStep(crop, "createCropWindow");
     m_pBatchWindow = CreateOwned<HDRBatchWindow>("batch_window", "createBatchWindow", this,
                                                  m_pHDROperatorDock, m_pPresetsDockWidget);

@@ -15,6 +15,7 @@
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/hdrdialogs.h"
+#include "gui/cropwindow.h"
 #include "model/croparithmetic.h"
 #include "model/croprecord.h"
 #include "model/exposure.h"
@@ -156,10 +157,13 @@ const QString kLastSavedFormatKey = QStringLiteral("lastSavedFormat");
 
 SCropResult CResultSaveServices::ShowResultCropWindow()
 {
-    // The crop window's view and controls arrive with its own work: accepted as it is.
-    SCropResult result;
-    result.bRejected = false;
-    return result;
+    // The result crop window; without one the picture is saved as it is.
+    if (!m_pWindow->m_pCropWindow) {
+        SCropResult result;
+        result.bRejected = false;
+        return result;
+    }
+    return m_pWindow->m_pCropWindow->Show();
 }
 
 unsigned short* CResultSaveServices::PostProcessingBuffer()

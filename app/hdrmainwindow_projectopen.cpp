@@ -292,6 +292,8 @@ bool HDRMainWindow::newProject()
         m_pStencilPainter->Clear();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
+    // Both crop windows forget the shared crop record and rebuild their aspect lists.
+    ResetCropWindows();
     log.Step("ResetSubWindows()");
 
     for (QAction* action : {saveProjectAct, saveProjectAsAct})

@@ -21,9 +21,8 @@ public:
     virtual unsigned short* PostProcessingBuffer() = 0;
 };
 
-// The window's own answers. The crop window has no view or controls yet: it answers
-// "accepted, no crop, no caption". The chain's output is the picture the post-processing
-// stage shows.
+// The window's own answers: the result crop window's run (callers act on accepted results
+// only), and as the chain's output the picture the post-processing stage shows.
 class CResultSaveServices : public IResultSaveServices
 {
 public:

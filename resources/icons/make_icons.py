@@ -1269,6 +1269,108 @@ STENCIL_ICONS = {
 }
 
 
+# ---- Crop window -------------------------------------------------------------------------
+
+CROP_FRAME = (225, 225, 230, 255)
+CROP_LINE = (60, 60, 65, 255)
+CROP_ACCENT = (85, 150, 215, 255)
+
+
+def crop_frame_layers(u, v):
+    # A light picture frame that the helper lines are drawn on.
+    return [(sd_round_box(u, v, 0.08, 0.18, 0.92, 0.82, 0.04), CROP_FRAME, OUTLINE)]
+
+
+def crop_lines_icon(ratio):
+    def shade(u, v):
+        xs = (0.08 + 0.84 * ratio, 0.92 - 0.84 * ratio)
+        ys = (0.18 + 0.64 * ratio, 0.82 - 0.64 * ratio)
+        lines = min(min(sd_segment(u, v, x, 0.18, x, 0.82, 0.035) for x in xs),
+                    min(sd_segment(u, v, 0.08, y, 0.92, y, 0.035) for y in ys))
+        return paint(u, v, crop_frame_layers(u, v) + [(lines, CROP_LINE)])
+    return shade
+
+
+def crop_none_icon(u, v):
+    return paint(u, v, crop_frame_layers(u, v))
+
+
+def crop_spiral_distance(u, v):
+    # Quarter arcs of shrinking radius inside the frame, turning inward from the left.
+    return min(sd_arc(u, v, 0.72, 0.82, 0.62, 0.04, 90, 180),
+               sd_arc(u, v, 0.72, 0.42, 0.20, 0.04, 0, 90),
+               sd_arc(u, v, 0.80, 0.42, 0.12, 0.04, 270, 360))
+
+
+def crop_spiral_icon(u, v):
+    return paint(u, v, crop_frame_layers(u, v) + [(crop_spiral_distance(u, v), CROP_LINE)])
+
+
+def crop_flip_icon(horizontal):
+    def shade(u, v):
+        if horizontal:
+            shaft = sd_segment(u, v, 0.22, 0.5, 0.78, 0.5, 0.06)
+            heads = min(sd_polygon(u, v, [(0.08, 0.5), (0.26, 0.34), (0.26, 0.66)]),
+                        sd_polygon(u, v, [(0.92, 0.5), (0.74, 0.34), (0.74, 0.66)]))
+        else:
+            shaft = sd_segment(u, v, 0.5, 0.22, 0.5, 0.78, 0.06)
+            heads = min(sd_polygon(u, v, [(0.5, 0.08), (0.34, 0.26), (0.66, 0.26)]),
+                        sd_polygon(u, v, [(0.5, 0.92), (0.34, 0.74), (0.66, 0.74)]))
+        return paint(u, v, [(min(shaft, heads), CROP_ACCENT, OUTLINE)])
+    return shade
+
+
+def crop_center_icon(u, v):
+    ring = abs(sd_circle(u, v, 0.5, 0.5, 0.22)) - 0.05
+    return paint(u, v, crop_frame_layers(u, v) + [(ring, CROP_LINE)])
+
+
+def crop_reset_icon(u, v):
+    # A frame with a circular arrow around its corner.
+    arrow = sd_arc(u, v, 0.5, 0.5, 0.32, 0.06, 30, 330)
+    head = sd_polygon(u, v, [(0.80, 0.22), (0.92, 0.48), (0.66, 0.44)])
+    return paint(u, v, [(min(arrow, head), CROP_ACCENT, OUTLINE)])
+
+
+def crop_text_icon(height, y_centre=0.5, background=False):
+    def shade(u, v):
+        h = height / 2.0
+        w = h * 0.8
+        letter = min(sd_segment(u, v, 0.5 - w, y_centre - h, 0.5 + w, y_centre - h, 0.06),
+                     sd_segment(u, v, 0.5, y_centre - h, 0.5, y_centre + h, 0.06))
+        if background:
+            box = sd_round_box(u, v, 0.10, 0.20, 0.90, 0.80, 0.06)
+            return paint(u, v, [(box, (80, 80, 85, 255), OUTLINE), (letter, (250, 250, 250, 255), OUTLINE)])
+        return paint(u, v, crop_frame_layers(u, v) + [(letter, CROP_LINE)])
+    return shade
+
+
+def crop_text_position_icon(bottom):
+    def shade(u, v):
+        y = 0.70 if bottom else 0.30
+        text = sd_segment(u, v, 0.26, y, 0.74, y, 0.06)
+        return paint(u, v, crop_frame_layers(u, v) + [(text, CROP_ACCENT)])
+    return shade
+
+
+CROP_ICONS = {
+    "CropFormatReset": crop_reset_icon,
+    "CropHelplines_None": crop_none_icon,
+    "CropHelplines_GoldenerSchnitt": crop_lines_icon(0.381966),
+    "CropHelplines_Drittel": crop_lines_icon(1.0 / 3.0),
+    "CropHelplines_GoldenSpiral": crop_spiral_icon,
+    "CropHelpLines_Center": crop_center_icon,
+    "CropHelplines_flipX": crop_flip_icon(True),
+    "CropHelplines_flipY": crop_flip_icon(False),
+    "CropTextBackground": crop_text_icon(0.44, background=True),
+    "CropTextSmall": crop_text_icon(0.30),
+    "CropTextMedium": crop_text_icon(0.44),
+    "CropTextLarge": crop_text_icon(0.58),
+    "CropTextBottom": crop_text_position_icon(True),
+    "CropTextTop": crop_text_position_icon(False),
+}
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -1303,6 +1405,7 @@ ICONS = {
     "GeometryPaste": pp_geometry_paste_icon,
     "GeometryPreset": pp_geometry_preset_icon,
     "GeometryDelete": pp_geometry_delete_icon,
+    **CROP_ICONS,
 }
 
 # ---- Position picker ----------------------------------------------------------------------

@@ -19,6 +19,12 @@
 #include <vector>
 
 #include "app/hdrmainwindow.h"
+#include "app/resultsaveservices.h"
+#include "gui/cropcontrols.h"
+#include "gui/cropselection.h"
+#include "gui/cropwindow.h"
+#include "gui/kit/GUI_combobox.h"
+#include "gui/kit/GUI_lineedit.h"
 #include "engine/RZ_calc.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpositionpicker.h"
@@ -277,6 +283,69 @@ private slots:
         m_pServices->crop.sCropData.rRectCropRel.Set(0.f, 0.f, 0.5f, 0.25f);
         SaveAs(Out(QStringLiteral("cropped.png")));
         QCOMPARE(ImageSize(Out(QStringLiteral("cropped.png"))), QSize(128, 64));
+    }
+
+    // The real result crop window in the save command: a 16:9 crop with a caption gives a
+    // file of exactly that size with the caption in it; cancelling writes nothing.
+    void cropWindowDecidesTheSavedPicture()
+    {
+        w()->SetResultSaveServices(std::make_unique<CResultSaveServices>(w()));
+        m_pServices = nullptr;
+        // This window's series is not the main window's own: the view shows the fused picture
+        // that the save writes.
+        CExposureSeries* series = m_pSeries.get();
+        w()->m_pCropWindow->SetPictureSource([series](int* width, int* height) {
+            *width = int(series->m_uiWidth);
+            *height = int(series->m_uiHeight);
+            return static_cast<const unsigned short*>(series->m_pBuffer);
+        });
+        static QString s_Caption;
+        static bool s_Accept = true;
+        CCropWindow::s_ModalRun = [](CCropWindow& window) {
+            window.show();
+            GUI::CComboBox* list = window.TopControls()->AspectList();
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemData(i).isValid() &&
+                    list->itemData(i).value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
+                    list->setCurrentIndex(i);
+            window.SubtitleControls()->CaptionField()->setText(s_Caption);
+            window.SubtitleControls()->SizeButton(2)->click();
+            window.hide();
+            return int(s_Accept ? GUI::CDialog::eACCEPTED : GUI::CDialog::eREJECTED);
+        };
+        CCropWindow::s_Cropata.Reset();
+        s_Caption.clear();
+        SaveAs(Out(QStringLiteral("plain.tiff")));
+        s_Caption = QStringLiteral("NEVKO");
+        SaveAs(Out(QStringLiteral("caption.tiff")));
+        s_Accept = false;
+        SaveAs(Out(QStringLiteral("cancelled.tiff")));
+        s_Accept = true;
+        CCropWindow::s_ModalRun = nullptr;
+
+        QVERIFY(!QFileInfo::exists(Out(QStringLiteral("cancelled.tiff"))));
+        // 16:9 of the 256 x 256 picture: full width, 144 rows.
+        QCOMPARE(ImageSize(Out(QStringLiteral("plain.tiff"))), QSize(256, 144));
+        QCOMPARE(ImageSize(Out(QStringLiteral("caption.tiff"))), QSize(256, 144));
+        QVERIFY(CCropWindow::s_Cropata.bIsCropUsed);
+        FIBITMAP* a = FreeImage_Load(FIF_TIFF, QFile::encodeName(Out(QStringLiteral("plain.tiff"))).constData(), 0);
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, QFile::encodeName(Out(QStringLiteral("caption.tiff"))).constData(), 0);
+        QVERIFY(a && b);
+        // The caption lies in the lower part (FreeImage rows run bottom up): white letters there,
+        // nothing changed in the upper half.
+        int changedLow = 0, changedHigh = 0;
+        for (unsigned y = 0; y < 144; ++y) {
+            const auto* la = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(a, y));
+            const auto* lb = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(b, y));
+            for (unsigned x = 0; x < 256 * 3; ++x)
+                if (la[x] != lb[x])
+                    ++(y < 72 ? changedLow : changedHigh);
+        }
+        FreeImage_Unload(a);
+        FreeImage_Unload(b);
+        QVERIFY2(changedLow > 50, qPrintable(QString::number(changedLow)));
+        QCOMPARE(changedHigh, 0);
+        CCropWindow::s_Cropata.Reset();
     }
 
     void pointOfInterestIsLeftOutOfTheSavedPicture_data()

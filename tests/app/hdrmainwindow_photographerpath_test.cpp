@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/hdrmainwindow.h"
+#include "gui/cropselection.h"
+#include "gui/cropwindow.h"
 #include "apptestsupport.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroperatordockwidget.h"
@@ -106,7 +108,16 @@ private slots:
     {
         apptest::ClearPendingQuit();
         shelltest::EnsureEngine();
+        // The result crop window before each save: shown over the result (its view
+        // rendered), then "Speichern" without a crop.
+        CCropWindow::s_ModalRun = [](CCropWindow& window) {
+            window.show();
+            const bool rendered = !window.Label()->pixmap().isNull();
+            window.hide();
+            return int(rendered ? GUI::CDialog::eACCEPTED : GUI::CDialog::eREJECTED);
+        };
     }
+    void cleanupTestCase() { CCropWindow::s_ModalRun = nullptr; }
 
     void openFuseEditSaveReopenClose()
     {

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#include "gui/cropcontrols.h"
+#include "gui/cropselection.h"
+#include "gui/cropwindow.h"
+#include "gui/kit/GUI_combobox.h"
 #include "gui/stencilpainter.h"
 #include "app/hdrmainwindow.h"
 #include "engine/core/RZ_settings.h"
@@ -146,6 +150,43 @@ private slots:
         QCOMPARE(st_sizey, 0);
         QVERIFY(!st_lumpic && !st_colmap2);
         QVERIFY(!f.w()->m_pExposureSeries);
+    }
+
+    // A new project resets the shared crop record and the aspect lists of both crop windows:
+    // a list built on a large picture is built again (here on a small one: the free entry).
+    void cropRecordAndAspectListsAreReset()
+    {
+        CProjectFixture f(&m_Window);
+        f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(false);
+        std::vector<unsigned short> large(size_t(600) * 400 * 3, 0x4000), small(size_t(60) * 60 * 3, 0x4000);
+        const unsigned short* picture = large.data();
+        int side[2] = {600, 400};
+        for (CCropWindow* window : {f.w()->m_pCropWindow, f.w()->m_pCropWindowES}) {
+            window->SetPictureSource([&](int* w, int* h) {
+                *w = side[0];
+                *h = side[1];
+                return picture;
+            });
+            window->show();
+            QCOMPARE(window->TopControls()->AspectList()->count(), 80);
+            window->hide();
+        }
+        CCropWindow::s_Cropata.bIsCropUsed = true;
+        CCropWindow::s_Cropata.strText = QStringLiteral("Nevko");
+        QVERIFY(f.w()->newProject());
+        QVERIFY(!CCropWindow::s_Cropata.bIsCropUsed);
+        QVERIFY(CCropWindow::s_Cropata.strText.isEmpty());
+        picture = small.data();
+        side[0] = side[1] = 60;
+        for (CCropWindow* window : {f.w()->m_pCropWindow, f.w()->m_pCropWindowES}) {
+            window->show();
+            QCOMPARE(window->TopControls()->AspectList()->count(), 1);
+            window->hide();
+            HDRMainWindow* main = f.w();
+            window->SetPictureSource([main](int* w, int* h) { return main->GetActualResultBuffer(w, h); });
+        }
+        CCropWindow::s_Cropata.Reset();
     }
 
     // A new project empties the stencil window and resets its switches.

@@ -126,6 +126,13 @@ private slots:
         apptest::ClearPendingQuit();
         shelltest::EnsureEngine();
         m_pWindow = std::make_unique<ShellWindow>();
+        // The series crop window answers without being shown: "CCropWindow::exec" is
+        // logged and its set answer (rejected by default) decides.
+        CCropWindow::s_ModalRun = [](CCropWindow&) {
+            return RecordPlaceholderExec(QStringLiteral("CCropWindow")) == QDialog::Accepted
+                       ? int(GUI::CDialog::eACCEPTED)
+                       : int(GUI::CDialog::eREJECTED);
+        };
     }
 
     void init()
@@ -143,6 +150,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        CCropWindow::s_ModalRun = nullptr;
         SetSeries(nullptr);
         m_pWindow.reset();
         ClearPlaceholderAnswers();

@@ -16,6 +16,11 @@
 #include <vector>
 
 #include "engine/core/RZ_system.h"
+#include "gui/cropcontrols.h"
+#include "gui/cropselection.h"
+#include "gui/cropwindow.h"
+#include "gui/kit/GUI_button.h"
+#include "gui/kit/GUI_combobox.h"
 #include "gui/hdrhistoryview.h"
 #include "gui/hdrpanoramaview.h"
 #include "gui/hdrpositionpicker.h"
@@ -58,6 +63,49 @@ private slots:
             QSKIP("The focus-ring photographs are not available");
         // The engine's pictures (the pickers' colour circle) as the program's start makes them.
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
+    }
+
+    // The result crop window over a focus-ring shot: the 16:9 entry, the golden spiral, the
+    // centre marking and a caption on its background at the bottom.
+    void cropWindow()
+    {
+        guitest::ScreenshotTranslator translator;
+        const QImage photo = QImage(shot(3)).convertToFormat(QImage::Format_RGBX64);
+        std::vector<unsigned short> picture(size_t(photo.width()) * photo.height() * 3);
+        for (int y = 0; y < photo.height(); ++y) {
+            const auto* line = reinterpret_cast<const unsigned short*>(photo.constScanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                for (int c = 0; c < 3; ++c)
+                    picture[(size_t(y) * photo.width() + x) * 3 + c] = line[x * 4 + c];
+        }
+        CCropWindow::s_ScreenGeometry = [] { return QRect(0, 0, 1440, 900); };
+        CCropWindow window(nullptr, CCropWindow::eMODE_RESULT);
+        const QSize size = photo.size();
+        window.SetPictureSource([&picture, size](int* w, int* h) {
+            *w = size.width();
+            *h = size.height();
+            return static_cast<const unsigned short*>(picture.data());
+        });
+        CCropWindow::s_Cropata.Reset();
+        CCropWindow::s_Cropata.strText = QStringLiteral("Nevko \u00b7 focus ring");
+        CCropWindow::s_Cropata.bHasBackground = true;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        GUI::CComboBox* list = window.TopControls()->AspectList();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemData(i).isValid() &&
+                list->itemData(i).value<CAspectRatio::ERatios>() == CAspectRatio::eRATIO_MONITOR_08)
+                list->setCurrentIndex(i);
+        window.TopControls()->HelperButton(3)->click();
+        window.TopControls()->CenterButton()->click();
+        Helper::SRangedRectRel rel;
+        rel.Set(0.12f, 0.10f, 0.82f, 0.80f);
+        window.Label()->Selection()->SetRel(rel);
+        window.Update(3);
+        settle(300);
+        QVERIFY(window.grab().save(m_Out + QStringLiteral("/crop_window%1.png").arg(translator.Suffix())));
+        window.hide();
+        CCropWindow::s_Cropata.Reset();
     }
 
     void historyBrowser()
