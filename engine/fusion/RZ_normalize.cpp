@@ -128,6 +128,46 @@ void RZ_calcHDRSigmoidCoefficients(float* slope, float* shift, float* low, float
 // Normalisation
 // ---------------------------------------------------------------------------------------
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_NORMALIZE_WIDE 1
+
+namespace {
+
+bool WideFusion()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// Winner takes all over one row of the n maps, sixteen pixels at a time (AVX2): the
+// maximum of the maps, then each map in turn 65535 where it holds the maximum and is at
+// least 255 (the background map: at least 0), else 0. Per pixel the maximum is taken
+// before any map is written and the maps are written in their order, as the one-pixel
+// loops do. Columns from `done` on are left to the caller; returns that column.
+__attribute__((target("avx2"))) size_t WinnerTakesAll16(unsigned short* const* maps, int n, size_t row, size_t w,
+                                                        int background)
+{
+    size_t x = 0;
+    const __m256i floor255 = _mm256_set1_epi16(255);
+    for (; x + 16 <= w; x += 16) {
+        __m256i top = _mm256_setzero_si256();
+        for (int i = 0; i < n; ++i)
+            top = _mm256_max_epu16(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(maps[i] + row + x)));
+        for (int i = 0; i < n; ++i) {
+            __m256i* p = reinterpret_cast<__m256i*>(maps[i] + row + x);
+            const __m256i m = _mm256_loadu_si256(p);
+            __m256i win = _mm256_cmpeq_epi16(m, top);
+            if (i != background)
+                win = _mm256_and_si256(win, _mm256_cmpeq_epi16(_mm256_max_epu16(m, floor255), m));
+            _mm256_storeu_si256(p, win);
+        }
+    }
+    return x;
+}
+
+}  // namespace
+#endif
+
 int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int background)
 {
     if (!data)
@@ -186,13 +226,18 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
     const int bg = background != 0 ? 0 : n - 1;
     for (int y = first; y < end; ++y) {
         const size_t row = (size_t)y * w;
+        size_t done = 0;  // columns already normalised
+#ifdef RZ_NORMALIZE_WIDE
+        if (focusMode == 1 && WideFusion())
+            done = WinnerTakesAll16(maps, n, row, w, bg);
+#endif
         for (size_t x = 0; x < w; ++x) {
             maxima[x] = 0;
             counts[x] = 0;
         }
         for (int i = 0; i < n; ++i) {
             const unsigned short* m = maps[i] + row;
-            for (size_t x = 0; x < w; ++x)
+            for (size_t x = done; x < w; ++x)
                 if (m[x] > maxima[x])
                     maxima[x] = m[x];
         }
@@ -211,7 +256,7 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
             for (int i = 0; i < n; ++i) {
                 unsigned short* m = maps[i] + row;
                 const int least = i == bg ? 0 : 255;
-                for (size_t x = 0; x < w; ++x)
+                for (size_t x = done; x < w; ++x)
                     m[x] = (m[x] == maxima[x] && m[x] >= least) ? 65535 : 0;
             }
         }
@@ -315,12 +360,6 @@ __attribute__((target("avx2"))) void FuseWide8(const int32_t* sums, const int32_
         const __m256i both = _mm256_blend_epi32(e, _mm256_slli_epi64(o, 32), 0xaa);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + 8 * g), both);
     }
-}
-
-bool WideFusion()
-{
-    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
-    return s_wide;
 }
 #endif
 

@@ -91,6 +91,39 @@ TEST_F(FusionNormalize, RulesAtOnePixel)
     }
 }
 
+TEST_F(FusionNormalize, WinnerRulesHoldAlongWideRows)
+{
+    // Three maps over rows of 37 pixels (sixteen at a time and a tail), each pixel one
+    // case of the winner rule: pixel x takes case x mod 7, row y shifts the cases.
+    const int cases[7][3] = {{100, 150, 200}, {200, 150, 100}, {300, 300, 10}, {10, 255, 255},
+                             {0, 0, 0},       {254, 254, 254}, {65535, 256, 65535}};
+    const int w = 37, h = 3;
+    RZ_UI_SetHDRNormalizeMode(1);
+    RZ_UI_SetFocusNormalizeMode(1);
+    for (int background : {0, 1}) {
+        SCOPED_TRACE(background);
+        std::vector<std::vector<uint16_t>> maps(3, std::vector<uint16_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int i = 0; i < 3; ++i)
+                    maps[i][(size_t)y * w + x] = (uint16_t)cases[(x + y) % 7][i];
+        auto d = NewFusionRecord(w, h);
+        for (int i = 0; i < 3; ++i)
+            d->weightmap[i * 5 + 1] = maps[i].data();
+        ASSERT_EQ(RZ_UI_normalizeWeightmaps(d.get(), 0, h, background), 0);
+        const int bg = background ? 0 : 2;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int* c = cases[(x + y) % 7];
+                const int top = std::max({c[0], c[1], c[2]});
+                for (int i = 0; i < 3; ++i) {
+                    const bool keeps = c[i] == top && (i == bg || c[i] >= 255);
+                    ASSERT_EQ(maps[i][(size_t)y * w + x], keeps ? 65535 : 0) << x << "," << y << " map " << i;
+                }
+            }
+    }
+}
+
 TEST_F(FusionNormalize, SingleMapAndRowRangeAreRespected)
 {
     const int w = 5, h = 4;
