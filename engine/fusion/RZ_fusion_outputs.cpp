@@ -532,15 +532,60 @@ bool RZ_HDRFusionClipRows(const RZ_HDR_DATA* d, int& first, int& end)
     return d->width > 0 && first < end;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// Weights of eight pixels of one participant whose manual values there are all 0 (the
+// usual case: nothing painted), at once (AVX2): w + 2 T[32768], 32 where that is 31 or
+// less, added to the sums; the one-pixel form's integer steps. Returns the columns done
+// from `from` on: it stops before the first eight with a painted value.
+__attribute__((target("avx2"))) size_t UnpaintedWeights8(const unsigned short* wm, const short* mm, size_t from,
+                                                         size_t w, int32_t* wk, int32_t* sums)
+{
+    const __m256i bonus = _mm256_set1_epi32(RZ_FusionBonus(0)), least = _mm256_set1_epi32(32);
+    size_t x = from;
+    for (; x + 8 <= w; x += 8) {
+        const __m128i manual = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mm + x));
+        if (!_mm_testz_si128(manual, manual))
+            break;
+        __m256i v = _mm256_add_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wm + x))), bonus);
+        v = _mm256_blendv_epi8(v, least, _mm256_cmpgt_epi32(least, v));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(wk + x), v);
+        __m256i* s = reinterpret_cast<__m256i*>(sums + x);
+        _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), v));
+    }
+    return x - from;
+}
+
+bool WideWeights()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+}  // namespace
+#endif
+
 void RZ_HDRFusionWeightRow(const RZ_HDR_DATA* data, const int* slots, int n, size_t row,
                            size_t w, int32_t* weights, int32_t* sums)
 {
     std::memset(sums, 0, w * sizeof(int32_t));
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool wide = WideWeights();
+#endif
     for (int k = 0; k < n; ++k) {
         const unsigned short* wm = data->weightmap[slots[k]] + row;
         const short* mm = data->manualweightmap[slots[k]] + row;
         int32_t* wk = weights + (size_t)k * w;
         for (size_t x = 0; x < w; ++x) {
+#if defined(__x86_64__) && defined(__GNUC__)
+            // Unpainted runs eight at a time; a painted pixel and the row's end one by one.
+            if (wide && (x & 7) == 0) {
+                x += UnpaintedWeights8(wm, mm, x, w, wk, sums);
+                if (x >= w)
+                    break;
+            }
+#endif
             const int32_t v = RZ_FusionWeight(wm[x], mm[x]);
             wk[x] = v;
             sums[x] += v;

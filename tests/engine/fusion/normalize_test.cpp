@@ -414,14 +414,15 @@ void ReferenceFusion(const FusionSeries& series, float sigmoid, std::vector<uint
 
 TEST_F(FusionNormalize, FusionMatchesTheScalarReference)
 {
-    // Widths below, at and off a multiple of eight; one to ten participants; painted
-    // manual weights (positive and negative bonuses) and maps below the minimum weight.
+    // Widths below, at and off a multiple of eight; one to ten participants; manual
+    // weights (positive and negative bonuses) painted nowhere, everywhere or on scattered
+    // pixels; maps below the minimum weight.
     struct Case {
         int w, h, n;
         float sigmoid;
-        bool manual;
-    } cases[] = {{8, 3, 2, 0.5f, false}, {37, 7, 4, 0.3f, true}, {5, 4, 3, 0.8f, true},
-                 {61, 5, 10, 0.5f, true}, {19, 6, 1, 0.1f, false}, {24, 3, 7, 1.0f, true}};
+        int manual;  // 0 nowhere, 1 everywhere, 2 one pixel in twelve
+    } cases[] = {{8, 3, 2, 0.5f, 0},  {37, 7, 4, 0.3f, 1}, {5, 4, 3, 0.8f, 1},  {61, 5, 10, 0.5f, 1},
+                 {19, 6, 1, 0.1f, 0}, {24, 3, 7, 1.0f, 1}, {45, 6, 5, 0.4f, 2}};
     RZ_Pre_calcPixelMWtable(1.0f);
     for (const Case& c : cases) {
         FusionSeries series(c.w, c.h, c.n, 40 + c.n);
@@ -430,7 +431,7 @@ TEST_F(FusionNormalize, FusionMatchesTheScalarReference)
             for (size_t i = 0; i < series.maps[k].size(); ++i) {
                 if (rng() % 5 == 0)
                     series.maps[k][i] = (uint16_t)(rng() % 40);  // below the minimum weight
-                if (c.manual)
+                if (c.manual == 1 || (c.manual == 2 && rng() % 12 == 0))
                     series.manuals[k][i] = (int16_t)((int)(rng() % 65536) - 32768);
             }
         // Flat runs: the same values over several pixels of the last exposure.
