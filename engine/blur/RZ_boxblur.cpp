@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -137,6 +142,39 @@ void HorRows(const T* src, T* dst, int W, int y0, int y1, int r, const Norm& nor
 // Column pass, edges repeat
 // ---------------------------------------------------------------------------------------
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_BOXBLUR_WIDE 1
+
+// One row of the column pass over the first n 16-bit samples with 32-bit sums and the
+// fixed-point norm, eight samples at a time (AVX2): each output is ((S >> 8) x e) >> 8,
+// written before the row entering and the row leaving are read (as the one-by-one loop
+// does, which matters in place), then S takes the one and drops the other. Integer steps
+// as the one-by-one loop; a window sum of 16-bit samples normalises to 0..65535, so
+// packing the outputs to 16 bits is exact. Returns the samples done (a multiple of 8).
+__attribute__((target("avx2"))) int VertRow8(const uint16_t* a, const uint16_t* b, uint16_t* o, int32_t* sums,
+                                             int n, int32_t e)
+{
+    const __m256i E = _mm256_set1_epi32(e);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + k));
+        const __m256i v = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(s, 8), E), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + k),
+                         _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
+        const __m256i in = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)));
+        const __m256i out = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), _mm256_add_epi32(s, _mm256_sub_epi32(in, out)));
+    }
+    return k;
+}
+
+bool WideBoxBlur()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
 // Columns [x0, x1) of src into dst. sums holds (x1 - x0) x C values. The column sums
 // start as r x row 0 plus rows 0..r (clamped); per row y the pass writes, adds row
 // min(y + r + 1, H - 1) and drops row max(y - r, 0). Rows are walked in memory order.
@@ -180,7 +218,15 @@ void VertSlice(const T* src, T* dst, int W, int H, int r, int x0, int x1, Sum* s
         const T* b = row(std::max(y - r, 0));
         if (kAllChannels) {  // one flat loop over the slice's samples
             const int n = np * C;
-            for (int k = 0; k < n; ++k) {
+            int k = 0;
+#ifdef RZ_BOXBLUR_WIDE
+            if constexpr (std::is_same<T, uint16_t>::value && std::is_same<Sum, int32_t>::value &&
+                          std::is_same<Norm, FixedNorm<uint16_t>>::value) {
+                if (WideBoxBlur())
+                    k = VertRow8(a, b, o, sums, n, norm.e);
+            }
+#endif
+            for (; k < n; ++k) {
                 o[k] = norm(sums[k]);
                 sums[k] += (Sum)a[k] - (Sum)b[k];
             }

@@ -13,6 +13,10 @@
 #include "core/RZ_zoom.h"
 #include "frame/RZ_kernelshape.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Task record shared by every focus kernel (one kernel at a time).
@@ -145,6 +149,16 @@ inline int HalfWidth(const RZ_FocusTaskRecord& v, int dy)
     return h < 0 ? 0 : h;
 }
 
+// Window row dy of pixel (x, y): its pre-pass records, and in *a .. *b its columns
+// clipped to the picture.
+inline const float* WindowRowSpan(const RZ_FocusTaskRecord& v, int x, int y, int dy, int* a, int* b)
+{
+    const int h = HalfWidth(v, dy);
+    *a = x - h < 0 ? 0 : x - h;
+    *b = x + h > v.width - 1 ? v.width - 1 : x + h;
+    return v.prepass + (size_t)(y + dy) * (size_t)v.width * 2;
+}
+
 // Direct window mean of the sharpness values at (x, y), through the block sums.
 inline float DirectMeanBlocks(const RZ_FocusTaskRecord& v, const WindowRows& wr, int x, int y,
                               double* sumOut)
@@ -154,10 +168,8 @@ inline float DirectMeanBlocks(const RZ_FocusTaskRecord& v, const WindowRows& wr,
     double s = 0.0;
     int64_t count = 0;
     for (int dy = wr.first; dy <= wr.last; ++dy) {
-        const int h = HalfWidth(v, dy);
-        const int a = x - h < 0 ? 0 : x - h;
-        const int b = x + h > w - 1 ? w - 1 : x + h;
-        const float* row = v.prepass + (size_t)(y + dy) * (size_t)w * 2;
+        int a, b;
+        const float* row = WindowRowSpan(v, x, y, dy, &a, &b);
         s += RowSumBlocks(row, a, b, w, L);
         count += b - a + 1;
     }
@@ -389,23 +401,103 @@ void RZ_FocusComputeSetup(int width, int height, float k, const RZ_Params* param
 // Pre-pass tasks
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Cubed brightness differences of one pixel from the brightness (R + G + B) of its centre
+// and of its eight neighbours (upper row left to right, left, right, lower row left to
+// right).
+inline float CubedDifferences(int c, const int* nb)
+{
+    float s = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const float d = (float)std::abs(nb[i] - c) * kInv65535 * 0.33333f;
+        s += d * d * d;
+    }
+    return RZ_sqrt(0.125f * s);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Rows of the cubed-differences pre-pass with the interior columns eight at a time, one
+// pixel a vector lane (AVX2): the brightness of the three rows first, then each lane
+// takes the eight neighbours in the same order with the same single-precision steps
+// (square root included), so every value is the same bit for bit. Edge columns and the
+// block sums as PrePassRows does them.
+__attribute__((target("avx2"))) void CubedDifferenceRows8(const TaskFuncParams& tp, int* bright)
+{
+    const RZ_FocusTaskRecord& v = Rec(tp);
+    const int w = v.width, h = v.height, ch = v.sourcechannels;
+    int* const rows[3] = {bright, bright + w, bright + 2 * w};  // above, centre, below
+    const __m256 inv = _mm256_set1_ps(kInv65535), third = _mm256_set1_ps(0.33333f), eighth = _mm256_set1_ps(0.125f);
+    for (int y = tp.yfrom; y < tp.yto; ++y) {
+        const int ys[3] = {Clamp(y - 1, 0, h - 1), y, Clamp(y + 1, 0, h - 1)};
+        for (int r = 0; r < 3; ++r) {
+            const uint16_t* p = v.source + (size_t)ys[r] * (size_t)w * ch;
+            for (int x = 0; x < w; ++x, p += ch)
+                rows[r][x] = (int)p[0] + (int)p[1] + (int)p[2];
+        }
+        float* out = v.prepass + (size_t)y * (size_t)w * 2;
+        auto one = [&](int x) {
+            const int xl = x > 0 ? x - 1 : 0, xr = x < w - 1 ? x + 1 : w - 1;
+            const int nb[8] = {rows[0][xl], rows[0][x], rows[0][xr], rows[1][xl],
+                               rows[1][xr], rows[2][xl], rows[2][x], rows[2][xr]};
+            out[2 * x] = CubedDifferences(rows[1][x], nb);
+        };
+        one(0);
+        int x = 1;
+        for (; x + 8 <= w - 1; x += 8) {
+            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[1] + x));
+            const int* const nb[8] = {rows[0] + x - 1, rows[0] + x, rows[0] + x + 1, rows[1] + x - 1,
+                                      rows[1] + x + 1, rows[2] + x - 1, rows[2] + x, rows[2] + x + 1};
+            __m256 s = _mm256_setzero_ps();
+            for (int i = 0; i < 8; ++i) {
+                const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nb[i]));
+                const __m256 d = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(n, c))), inv),
+                                               third);
+                s = _mm256_add_ps(s, _mm256_mul_ps(_mm256_mul_ps(d, d), d));
+            }
+            const __m256 value = _mm256_sqrt_ps(_mm256_mul_ps(eighth, s));
+            float lanes[8];
+            _mm256_storeu_ps(lanes, value);
+            for (int j = 0; j < 8; ++j)
+                out[2 * (x + j)] = lanes[j];
+        }
+        for (; x < w; ++x)
+            one(x);
+        FillBlockSums(v, y);
+    }
+}
+
+bool WideFocusPrePass()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+}  // namespace
+
 void RZ_TaskPre2_calcPixelHDRfocusstackmce(TaskFuncParams tp)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    const RZ_FocusTaskRecord& v = Rec(tp);
+    if (v.width >= 10 && v.sourcechannels >= 3 && WideFocusPrePass()) {
+        int* bright = static_cast<int*>(std::malloc((size_t)v.width * 3 * sizeof(int)));
+        if (bright) {
+            CubedDifferenceRows8(tp, bright);
+            std::free(bright);
+            return;
+        }
+    }
+#endif
     PrePassRows(tp, [](const uint16_t* row, const uint16_t* up, const uint16_t* down, int x,
                        int xl, int xr, int ch, const RZ_FocusTaskRecord&) {
         auto bright = [ch](const uint16_t* r, int c) {
             const uint16_t* p = r + (size_t)c * ch;
             return (int)p[0] + (int)p[1] + (int)p[2];
         };
-        const int c = bright(row, x);
         const int nb[8] = {bright(up, xl),   bright(up, x),   bright(up, xr),  bright(row, xl),
                            bright(row, xr),  bright(down, xl), bright(down, x), bright(down, xr)};
-        float s = 0.0f;
-        for (int i = 0; i < 8; ++i) {
-            const float d = (float)std::abs(nb[i] - c) * kInv65535 * 0.33333f;
-            s += d * d * d;
-        }
-        return RZ_sqrt(0.125f * s);
+        return CubedDifferences(bright(row, x), nb);
     });
 }
 
@@ -497,11 +589,119 @@ void RZ_TaskPre2_calcPixelHDRfocusstacklum(TaskFuncParams tp)
 // Window tasks
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_FOCUS_WIDE 1
+
+// The inner run of eight rows y .. y + 7 whose windows are not clipped (the same window
+// rows and half-widths), one row a vector lane (AVX2): each lane starts from its row's
+// window sum at column hm and carries it along the row as the one-row walk does, the
+// window rows in the same order, each step as (double)added - (double)removed, so every
+// sum and every weight is the same bit for bit. sums: the eight starting sums.
+__attribute__((target("avx2"))) void InnerRun8(const RZ_FocusTaskRecord& v, const WindowRows& wr, int y,
+                                               const double* sums, double inv)
+{
+    const int w = v.width;
+    const int innerEnd = w - wr.hmax - 2;
+    const __m256i lanes = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(2 * w));
+    __m256d lo = _mm256_loadu_pd(sums), hi = _mm256_loadu_pd(sums + 4);
+    const __m256d scale = _mm256_set1_pd(inv);
+    for (int x = wr.hmax + 1; x <= innerEnd; ++x) {
+        for (int dy = wr.first; dy <= wr.last; ++dy) {
+            const int h = HalfWidth(v, dy);
+            const float* row = v.prepass + (size_t)(y + dy) * (size_t)w * 2;
+            const __m256 added = _mm256_i32gather_ps(row + 2 * (x + h), lanes, 4);
+            const __m256 removed = _mm256_i32gather_ps(row + 2 * (x - h - 1), lanes, 4);
+            lo = _mm256_add_pd(lo, _mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(added)),
+                                                 _mm256_cvtps_pd(_mm256_castps256_ps128(removed))));
+            hi = _mm256_add_pd(hi, _mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(added, 1)),
+                                                 _mm256_cvtps_pd(_mm256_extractf128_ps(removed, 1))));
+        }
+        float mean[8];
+        _mm_storeu_ps(mean, _mm256_cvtpd_ps(_mm256_mul_pd(lo, scale)));
+        _mm_storeu_ps(mean + 4, _mm256_cvtpd_ps(_mm256_mul_pd(hi, scale)));
+        for (int j = 0; j < 8; ++j)
+            MapRow(v, y + j)[x] = RZ_FocusWeight(mean[j], v.gain, v.threshold);
+    }
+}
+
+// Direct window means at column x of the same eight rows (see InnerRun8), one row a lane:
+// each lane adds whole blocks through the block sums and then single values, row by row,
+// in the double steps of DirectMeanBlocks. The eight means go to mean, the window sums to
+// sums.
+__attribute__((target("avx2"))) void DirectMean8(const RZ_FocusTaskRecord& v, const WindowRows& wr, int x, int y,
+                                                 float* mean, double* sums)
+{
+    const int w = v.width, L = s_sumElements, lastBlock = w - L - 2;
+    const __m256i lanes = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(2 * w));
+    __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+    int64_t count = 0;
+    for (int dy = wr.first; dy <= wr.last; ++dy) {
+        int a, b;
+        const float* row = WindowRowSpan(v, x, y, dy, &a, &b);
+        __m256d rowLo = _mm256_setzero_pd(), rowHi = _mm256_setzero_pd();
+        // Whole blocks (odd slots: block sums), then single values (even slots).
+        int c = a;
+        for (int single = 0; single < 2; ++single) {
+            for (; single ? c <= b : (c + L - 1 <= b && c <= lastBlock); c += single ? 1 : L) {
+                const __m256 g = _mm256_i32gather_ps(row + 2 * c + (single ? 0 : 1), lanes, 4);
+                rowLo = _mm256_add_pd(rowLo, _mm256_cvtps_pd(_mm256_castps256_ps128(g)));
+                rowHi = _mm256_add_pd(rowHi, _mm256_cvtps_pd(_mm256_extractf128_ps(g, 1)));
+            }
+        }
+        lo = _mm256_add_pd(lo, rowLo);
+        hi = _mm256_add_pd(hi, rowHi);
+        count += b - a + 1;
+    }
+    _mm256_storeu_pd(sums, lo);
+    _mm256_storeu_pd(sums + 4, hi);
+    const __m256d n = _mm256_set1_pd((double)count);
+    _mm_storeu_ps(mean, _mm256_cvtpd_ps(_mm256_div_pd(lo, n)));
+    _mm_storeu_ps(mean + 4, _mm256_cvtpd_ps(_mm256_div_pd(hi, n)));
+}
+
+bool WideFocus()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+}  // namespace
+
 void RZ_Task_focuscalcweightsincremental(TaskFuncParams tp)
 {
     const RZ_FocusTaskRecord& v = Rec(tp);
     const int w = v.width;
     for (int y = tp.yfrom; y < tp.yto; ++y) {
+#ifdef RZ_FOCUS_WIDE
+        // Eight rows at once where none of their windows is clipped at the top or bottom.
+        if (y + 7 < tp.yto && y - v.n >= 0 && y + 7 + v.n <= v.height - 1 && WideFocus()) {
+            const WindowRows wr = GetWindowRows(v, y);
+            const int hm = wr.hmax;
+            if (w >= 2 * hm + 2) {
+                double sums[8];
+                float mean[8];
+                // The borders directly; the last left one starts the carried sums.
+                auto border = [&](int x) {
+                    DirectMean8(v, wr, x, y, mean, sums);
+                    for (int j = 0; j < 8; ++j)
+                        MapRow(v, y + j)[x] = RZ_FocusWeight(mean[j], v.gain, v.threshold);
+                };
+                for (int x = 0; x <= hm; ++x)
+                    border(x);
+                int64_t count = 0;
+                for (int dy = wr.first; dy <= wr.last; ++dy)
+                    count += 2 * HalfWidth(v, dy) + 1;
+                InnerRun8(v, wr, y, sums, 1.0 / (double)count);
+                for (int x = w - hm - 1; x < w; ++x)
+                    border(x);
+                y += 7;
+                continue;
+            }
+        }
+#endif
         const WindowRows wr = GetWindowRows(v, y);
         uint16_t* out = MapRow(v, y);
         const int hm = wr.hmax;

@@ -26,6 +26,10 @@
 #include "fusion/RZ_normalize.h"
 #include "preview/RZ_display.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // ---------------------------------------------------------------------------------------
@@ -139,10 +143,104 @@ int NormWeights(const SumsV& v, const Neighbours& nb, float* s, bool withLow)
 // Fusion sums
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The per-channel sharpness mean of rows [yfrom, yto) with eight pixels at a time, one
+// pixel a vector lane (AVX2). Per output row each picture's three rows (above, centre,
+// below; clamped at the picture's edges) are unpacked into channel planes with the edge
+// columns repeated once on either side, so every pixel reads its eight neighbours in the
+// clamped order of Neighbours. Each lane then takes the same single-precision contrast and
+// the same double-precision sums and quotient in the same order as the one-pixel form:
+// the same values bit for bit. planes: count x 3 x 3 x (w + 2) ints.
+__attribute__((target("avx2"))) void RgbSharpnessRows8(const SumsV& v, int yfrom, int yto, int32_t* planes)
+{
+    const int w = v.width, h = v.height, n = v.count;
+    const size_t stride = (size_t)w + 2;
+    auto plane = [&](int i, int r, int ch) { return planes + (((size_t)i * 3 + r) * 3 + ch) * stride + 1; };
+    const __m256 inv = _mm256_set1_ps(kInv65535), bias = _mm256_set1_ps(0.001f);
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(65535.0);
+    for (int y = yfrom; y < yto; ++y) {
+        const int ys[3] = {std::max(y - 1, 0), y, std::min(y + 1, h - 1)};
+        for (int i = 0; i < n; ++i)
+            for (int r = 0; r < 3; ++r) {
+                const unsigned short* src = v.pictures[i] + (size_t)ys[r] * (size_t)w * 3;
+                for (int ch = 0; ch < 3; ++ch) {
+                    int32_t* d = plane(i, r, ch);
+                    for (int x = 0; x < w; ++x)
+                        d[x] = src[3 * x + ch];
+                    d[-1] = d[0];
+                    d[w] = d[w - 1];
+                }
+            }
+        unsigned short* out = v.output + (size_t)y * (size_t)w * 3;
+        for (int x0 = 0; x0 < w; x0 += 8) {
+            const int x = x0 + 8 <= w ? x0 : w - 8;  // the last eight end at the row's end
+            for (int ch = 0; ch < 3; ++ch) {
+                __m256d numLo = zero, numHi = zero, denLo = zero, denHi = zero;
+                for (int i = 0; i < n; ++i) {
+                    const int32_t* rows[3] = {plane(i, 0, ch) + x, plane(i, 1, ch) + x, plane(i, 2, ch) + x};
+                    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[1]));
+                    const int32_t* const nb[8] = {rows[0] - 1, rows[0], rows[0] + 1, rows[1] - 1,
+                                                  rows[1] + 1, rows[2] - 1, rows[2], rows[2] + 1};
+                    __m256 c = _mm256_setzero_ps();
+                    for (int k = 0; k < 8; ++k) {
+                        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nb[k]));
+                        const __m256 d = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(q, centre)), inv);
+                        c = _mm256_add_ps(c, _mm256_mul_ps(d, d));
+                    }
+                    c = _mm256_add_ps(c, bias);
+                    const __m256d cLo = _mm256_cvtps_pd(_mm256_castps256_ps128(c));
+                    const __m256d cHi = _mm256_cvtps_pd(_mm256_extractf128_ps(c, 1));
+                    const __m256d centreLo = _mm256_cvtepi32_pd(_mm256_castsi256_si128(centre));
+                    const __m256d centreHi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(centre, 1));
+                    numLo = _mm256_add_pd(numLo, _mm256_mul_pd(centreLo, cLo));
+                    numHi = _mm256_add_pd(numHi, _mm256_mul_pd(centreHi, cHi));
+                    denLo = _mm256_add_pd(denLo, cLo);
+                    denHi = _mm256_add_pd(denHi, cHi);
+                }
+                // RZ_clampU16d: 0 unless above 0, 65535 from 65535 on, else truncated.
+                const __m256d q[2] = {_mm256_div_pd(numLo, denLo), _mm256_div_pd(numHi, denHi)};
+                alignas(32) int32_t lanes[8];
+                for (int half = 0; half < 2; ++half) {
+                    __m128i t = _mm256_cvttpd_epi32(_mm256_min_pd(q[half], top));
+                    // The 64-bit "above 0" masks narrowed to 32 bits (their low halves).
+                    const __m256i mask = _mm256_castpd_si256(_mm256_cmp_pd(q[half], zero, _CMP_GT_OQ));
+                    const __m128i positive = _mm256_castsi256_si128(
+                        _mm256_permutevar8x32_epi32(mask, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+                    t = _mm_and_si128(t, positive);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(lanes + 4 * half), t);
+                }
+                for (int j = 0; j < 8; ++j)
+                    out[(size_t)(x + j) * 3 + ch] = (unsigned short)lanes[j];
+            }
+        }
+    }
+}
+
+bool WideSums()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
+}  // namespace
+
 void RZ_task_calcFusionSums_rgbsharpness(TaskFuncParams p)
 {
     const SumsV& v = *static_cast<const SumsV*>(p.pv);
     const int w = v.width;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (w >= 8 && WideSums()) {
+        int32_t* planes = static_cast<int32_t*>(std::malloc((size_t)v.count * 9 * ((size_t)w + 2) * sizeof(int32_t)));
+        if (planes) {
+            RgbSharpnessRows8(v, p.yfrom, p.yto, planes);
+            std::free(planes);
+            return;
+        }
+    }
+#endif
     for (int y = p.yfrom; y < p.yto; ++y) {
         for (int x = 0; x < w; ++x) {
             const Neighbours nb(x, y, w, v.height);
@@ -434,15 +532,60 @@ bool RZ_HDRFusionClipRows(const RZ_HDR_DATA* d, int& first, int& end)
     return d->width > 0 && first < end;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// Weights of eight pixels of one participant whose manual values there are all 0 (the
+// usual case: nothing painted), at once (AVX2): w + 2 T[32768], 32 where that is 31 or
+// less, added to the sums; the one-pixel form's integer steps. Returns the columns done
+// from `from` on: it stops before the first eight with a painted value.
+__attribute__((target("avx2"))) size_t UnpaintedWeights8(const unsigned short* wm, const short* mm, size_t from,
+                                                         size_t w, int32_t* wk, int32_t* sums)
+{
+    const __m256i bonus = _mm256_set1_epi32(RZ_FusionBonus(0)), least = _mm256_set1_epi32(32);
+    size_t x = from;
+    for (; x + 8 <= w; x += 8) {
+        const __m128i manual = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mm + x));
+        if (!_mm_testz_si128(manual, manual))
+            break;
+        __m256i v = _mm256_add_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wm + x))), bonus);
+        v = _mm256_blendv_epi8(v, least, _mm256_cmpgt_epi32(least, v));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(wk + x), v);
+        __m256i* s = reinterpret_cast<__m256i*>(sums + x);
+        _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), v));
+    }
+    return x - from;
+}
+
+bool WideWeights()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+}  // namespace
+#endif
+
 void RZ_HDRFusionWeightRow(const RZ_HDR_DATA* data, const int* slots, int n, size_t row,
                            size_t w, int32_t* weights, int32_t* sums)
 {
     std::memset(sums, 0, w * sizeof(int32_t));
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool wide = WideWeights();
+#endif
     for (int k = 0; k < n; ++k) {
         const unsigned short* wm = data->weightmap[slots[k]] + row;
         const short* mm = data->manualweightmap[slots[k]] + row;
         int32_t* wk = weights + (size_t)k * w;
         for (size_t x = 0; x < w; ++x) {
+#if defined(__x86_64__) && defined(__GNUC__)
+            // Unpainted runs eight at a time; a painted pixel and the row's end one by one.
+            if (wide && (x & 7) == 0) {
+                x += UnpaintedWeights8(wm, mm, x, w, wk, sums);
+                if (x >= w)
+                    break;
+            }
+#endif
             const int32_t v = RZ_FusionWeight(wm[x], mm[x]);
             wk[x] = v;
             sums[x] += v;

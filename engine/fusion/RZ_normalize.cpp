@@ -22,6 +22,10 @@
 #include "fusion/RZ_fusioncommon.h"
 #include "fusion/RZ_fusion_outputs.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 float EVmin = 1e10f;
 float EVmin2 = 1e10f;
 float EVmax = 1e-8f;
@@ -124,6 +128,46 @@ void RZ_calcHDRSigmoidCoefficients(float* slope, float* shift, float* low, float
 // Normalisation
 // ---------------------------------------------------------------------------------------
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_NORMALIZE_WIDE 1
+
+namespace {
+
+bool WideFusion()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// Winner takes all over one row of the n maps, sixteen pixels at a time (AVX2): the
+// maximum of the maps, then each map in turn 65535 where it holds the maximum and is at
+// least 255 (the background map: at least 0), else 0. Per pixel the maximum is taken
+// before any map is written and the maps are written in their order, as the one-pixel
+// loops do. Columns from `done` on are left to the caller; returns that column.
+__attribute__((target("avx2"))) size_t WinnerTakesAll16(unsigned short* const* maps, int n, size_t row, size_t w,
+                                                        int background)
+{
+    size_t x = 0;
+    const __m256i floor255 = _mm256_set1_epi16(255);
+    for (; x + 16 <= w; x += 16) {
+        __m256i top = _mm256_setzero_si256();
+        for (int i = 0; i < n; ++i)
+            top = _mm256_max_epu16(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(maps[i] + row + x)));
+        for (int i = 0; i < n; ++i) {
+            __m256i* p = reinterpret_cast<__m256i*>(maps[i] + row + x);
+            const __m256i m = _mm256_loadu_si256(p);
+            __m256i win = _mm256_cmpeq_epi16(m, top);
+            if (i != background)
+                win = _mm256_and_si256(win, _mm256_cmpeq_epi16(_mm256_max_epu16(m, floor255), m));
+            _mm256_storeu_si256(p, win);
+        }
+    }
+    return x;
+}
+
+}  // namespace
+#endif
+
 int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int background)
 {
     if (!data)
@@ -182,13 +226,18 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
     const int bg = background != 0 ? 0 : n - 1;
     for (int y = first; y < end; ++y) {
         const size_t row = (size_t)y * w;
+        size_t done = 0;  // columns already normalised
+#ifdef RZ_NORMALIZE_WIDE
+        if (focusMode == 1 && WideFusion())
+            done = WinnerTakesAll16(maps, n, row, w, bg);
+#endif
         for (size_t x = 0; x < w; ++x) {
             maxima[x] = 0;
             counts[x] = 0;
         }
         for (int i = 0; i < n; ++i) {
             const unsigned short* m = maps[i] + row;
-            for (size_t x = 0; x < w; ++x)
+            for (size_t x = done; x < w; ++x)
                 if (m[x] > maxima[x])
                     maxima[x] = m[x];
         }
@@ -207,7 +256,7 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
             for (int i = 0; i < n; ++i) {
                 unsigned short* m = maps[i] + row;
                 const int least = i == bg ? 0 : 255;
-                for (size_t x = 0; x < w; ++x)
+                for (size_t x = done; x < w; ++x)
                     m[x] = (m[x] == maxima[x] && m[x] >= least) ? 65535 : 0;
             }
         }
@@ -223,23 +272,96 @@ int RZ_UI_normalizeWeightmaps(RZ_HDR_DATA* data, int first, int end, int backgro
 namespace {
 
 // Output mapping shared by both integer fusions: t (sum in 2^29 units) to the 16-bit value.
+// The curve value of a t depends on nothing else, and a row meets the same t many times
+// (flat areas, a picture of 8-bit origin where one exposure holds all the weight): the
+// last curve values are kept in a small table by t, so the exponential runs once per
+// value met, not once per sample. The same float either way.
 struct OutputCurve {
+    static constexpr int kMemoBits = 12;
     float a, b, low, scale;
-    explicit OutputCurve(float sigmoid)
+    int32_t* keys;  // 2^kMemoBits t values, slot by a hash of t
+    float* values;  // their curve values
+
+    // memo: room for 2^kMemoBits ints and floats (MemoBytes), owned by the caller.
+    OutputCurve(float sigmoid, void* memo)
+        : keys(static_cast<int32_t*>(memo)), values(reinterpret_cast<float*>(keys + (1 << kMemoBits)))
     {
         float high;
         RZ_calcHDRSigmoidCoefficients(&a, &b, &low, &high, sigmoid);
         scale = high != low ? 65535.0f / (high - low) : 65535.0f;
+        // Every slot starts as t = 0 with its curve value (0 hashes to slot 0, so the other
+        // slots never answer for it).
+        const float zero = Curve(0);
+        for (int i = 0; i < (1 << kMemoBits); ++i) {
+            keys[i] = 0;
+            values[i] = zero;
+        }
+    }
+    static constexpr size_t MemoBytes() { return (sizeof(int32_t) + sizeof(float)) << kMemoBits; }
+
+    inline float Curve(int t) const
+    {
+        const float u = (float)t * RZ_FUSION_U_STEP - 5.0f;
+        return 1.0f / (b * std::exp(-a * u) + 1.0f);
     }
     inline unsigned short Map(int t, RZ_FusionBandStats& stats) const
     {
-        const float u = (float)t * RZ_FUSION_U_STEP - 5.0f;
-        const float v = 1.0f / (b * std::exp(-a * u) + 1.0f);
+        const uint32_t slot = ((uint32_t)t * 2654435761u) >> (32 - kMemoBits);
+        float v;
+        if (keys[slot] == t) {
+            v = values[slot];
+        } else {
+            v = Curve(t);
+            keys[slot] = t;
+            values[slot] = v;
+        }
         stats.Add(v);
         const int out = (int)((v - low) * scale);
         return (unsigned short)(out < 0 ? 0 : (out > 65535 ? 65535 : out));
     }
 };
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_FUSION_WIDE 1
+
+// Pixels x .. x + 7 of a row of the 64-bit fusion at once, one pixel a vector lane (AVX2):
+// F = floor(2^31 / S) through doubles (exact: both operands are below 2^53), each
+// participant's share F w' as the low 32 bits of the product, times its three channels
+// added into 64-bit sums (integers: the order of the additions changes nothing), then
+// t = (int)(A >> 18) of the 24 samples in sample order into t.
+__attribute__((target("avx2"))) void FuseWide8(const int32_t* sums, const int32_t* weights, size_t w, int n,
+                                               const unsigned short* const* pictures, size_t x, int32_t* t)
+{
+    const __m256d two31 = _mm256_set1_pd(2147483648.0);
+    const __m256i S = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x));
+    const __m128i f0 = _mm256_cvttpd_epi32(_mm256_div_pd(two31, _mm256_cvtepi32_pd(_mm256_castsi256_si128(S))));
+    const __m128i f1 = _mm256_cvttpd_epi32(_mm256_div_pd(two31, _mm256_cvtepi32_pd(_mm256_extracti128_si256(S, 1))));
+    const __m256i F = _mm256_inserti128_si256(_mm256_castsi128_si256(f0), f1, 1);
+    // Sample j of the 24 belongs to pixel j / 3.
+    const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                               _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
+    __m256i even[3], odd[3];  // 64-bit sums of the even and the odd samples of each eight
+    for (int g = 0; g < 3; ++g)
+        even[g] = odd[g] = _mm256_setzero_si256();
+    for (int k = 0; k < n; ++k) {
+        const __m256i wk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + (size_t)k * w + x));
+        const __m256i f = _mm256_mullo_epi32(F, wk);
+        const unsigned short* p = pictures[k] + x * 3;
+        for (int g = 0; g < 3; ++g) {
+            const __m256i fs = _mm256_permutevar8x32_epi32(f, spread[g]);
+            const __m256i ps = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * g)));
+            even[g] = _mm256_add_epi64(even[g], _mm256_mul_epu32(fs, ps));
+            odd[g] = _mm256_add_epi64(odd[g], _mm256_mul_epu32(_mm256_srli_epi64(fs, 32), _mm256_srli_epi64(ps, 32)));
+        }
+    }
+    for (int g = 0; g < 3; ++g) {
+        const __m256i e = _mm256_srli_epi64(even[g], 18), o = _mm256_srli_epi64(odd[g], 18);
+        // (int) of the shifted sums: their low 32 bits, even and odd samples back in order.
+        const __m256i both = _mm256_blend_epi32(e, _mm256_slli_epi64(o, 32), 0xaa);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + 8 * g), both);
+    }
+}
+#endif
 
 template <bool Wide>
 int FuseBand(RZ_HDR_DATA* data, int first, int end)
@@ -262,14 +384,16 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
     // Rounded up to 8 bytes so the 64-bit accumulators after the sums stay aligned.
     const size_t intBytes = ((size_t)(n + 1) * w * sizeof(int32_t) + 7) & ~(size_t)7;
     const size_t accBytes = 3 * w * (Wide ? sizeof(uint64_t) : sizeof(int32_t));
-    char* block = (char*)std::malloc(intBytes + accBytes);
+    const size_t pictureBytes = (size_t)n * sizeof(const unsigned short*);
+    char* block = (char*)std::malloc(intBytes + accBytes + OutputCurve::MemoBytes() + pictureBytes);
     if (!block)
         return RZ_ERR_NOMEMORY;
     int32_t* sums = (int32_t*)block;
     int32_t* weights = sums + w;
     void* acc = block + intBytes;
+    const unsigned short** pictures = (const unsigned short**)(block + intBytes + accBytes + OutputCurve::MemoBytes());
 
-    const OutputCurve curve(data->sigmoid);
+    const OutputCurve curve(data->sigmoid, block + intBytes + accBytes);
     RZ_FusionBandStats stats;
     int rc = RZ_OK;
     try {
@@ -277,6 +401,22 @@ int FuseBand(RZ_HDR_DATA* data, int first, int end)
             const size_t row = (size_t)y * w;
             RZ_HDRFusionWeightRow(data, slots, n, row, w, weights, sums);
             unsigned short* out = data->result + row * 3;
+#ifdef RZ_FUSION_WIDE
+            if (Wide && w >= 8 && WideFusion()) {
+                int32_t* t = (int32_t*)acc;
+                for (int k = 0; k < n; ++k)
+                    pictures[k] = data->exposure[slots[k]] + row * 3;
+                // Eight pixels at a time; the last eight end at the row's end (their first
+                // pixels are computed twice, with the same result).
+                for (size_t x = 0; x < w; x += 8) {
+                    const size_t x8 = x + 8 <= w ? x : w - 8;
+                    FuseWide8(sums, weights, w, n, pictures, x8, t + 3 * x8);
+                }
+                for (size_t i = 0; i < 3 * w; ++i)
+                    out[i] = curve.Map(t[i], stats);
+                continue;
+            }
+#endif
             if (Wide) {
                 uint64_t* a = (uint64_t*)acc;
                 std::memset(a, 0, 3 * w * sizeof(uint64_t));

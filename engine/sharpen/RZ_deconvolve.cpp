@@ -30,6 +30,10 @@
 #include "sharpen/RZ_sharpen.h"
 #include "sharpen/RZ_sharpencommon.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int kMaxLevels = 64;
@@ -62,6 +66,41 @@ void RZ_TaskPre4_calcPixelKernelSharpen(TaskFuncParams tp)
         RZ_temp_table[j] = (1.0f - v.q) + std::sqrt((float)j * RZ_FRAME_TOFLOAT) * v.q;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RZ_DECONV_WIDE 1
+
+// Kernels up to this radius have their weight rows padded to 16 columns for WindowSum.
+constexpr int kPaddedRadius = 7;
+
+// The weighted luminance sum of a pixel whose window lies inside the picture: `rows`
+// weight rows of 16 columns (the kernel's columns -r .. r, zero outside a row's extent)
+// against the luminance from column x - r of rows y + j0 on, eight columns at a time
+// (AVX2). 32-bit products and sums wrap as the one-by-one sum does, and integer additions
+// give the same total in any order.
+__attribute__((target("avx2"))) uint32_t WindowSum(const int32_t (*padded)[16], int rows, const uint16_t* lum,
+                                                   size_t w)
+{
+    __m256i acc = _mm256_setzero_si256();
+    for (int i = 0; i < rows; ++i, lum += w) {
+        const __m256i y0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum)));
+        const __m256i y1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + 8)));
+        acc = _mm256_add_epi32(acc, _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded[i])), y0));
+        acc = _mm256_add_epi32(acc,
+                               _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded[i] + 8)), y1));
+    }
+    __m128i s = _mm_add_epi32(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0x4e));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0xb1));
+    return (uint32_t)_mm_cvtsi128_si32(s);
+}
+
+bool WideDeconv()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+#endif
+
 // Correction of the pixels of one task. Colour: only channel ch, a channel value 0 stays 0.
 template <bool Colour, bool Full>
 void Correct(TaskFuncParams tp)
@@ -85,6 +124,18 @@ void Correct(TaskFuncParams tp)
         total += sum;
     }
     const bool oneSum = total <= 65535;
+#ifdef RZ_DECONV_WIDE
+    // Rows j0 .. j1 of the kernel, each as 16 columns from -r on (0 outside its extent),
+    // when the kernel is small enough and its weights add up in one 32-bit sum.
+    int32_t padded[2 * kPaddedRadius + 1][16];
+    const bool wide = oneSum && r <= kPaddedRadius && WideDeconv();
+    if (wide)
+        for (int dy = j0; dy <= j1; ++dy)
+            for (int c = 0; c < 16; ++c) {
+                const int dx = c - r;
+                padded[dy - j0][c] = dx >= first[dy] && dx <= last[dy] ? v.weights[(dy + S) * G + dx + S] : 0;
+            }
+#endif
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const int dyA = j0 > -y ? j0 : -y, dyB = j1 < h - 1 - y ? j1 : h - 1 - y;
         for (int x = tp.xfrom; x < tp.xto; x += tp.taskcount) {
@@ -103,6 +154,15 @@ void Correct(TaskFuncParams tp)
             uint32_t one = 0;
             float P = 0.0f;
             int64_t W = 0;
+#ifdef RZ_DECONV_WIDE
+            // Every window row and column inside the picture (not only those more than S
+            // inside): the clipped sums of the one-by-one form are the whole ones, and the
+            // weight sum is the total.
+            if (wide && x >= r && x - r + 16 <= w && x + r <= w - 1 && y + j0 >= 0 && y + j1 <= h - 1) {
+                one = WindowSum(padded, j1 - j0 + 1, v.lum + (size_t)(y + j0) * (size_t)w + (size_t)(x - r), (size_t)w);
+                W = total;
+            } else
+#endif
             for (int dy = dyA; dy <= dyB; ++dy) {
                 int a = first[dy], b = last[dy];
                 if (clipColumns) {

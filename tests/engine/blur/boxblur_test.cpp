@@ -460,7 +460,11 @@ TEST(BoxBlurReference, CyclesRunAllRowsThenAllColumns)
         return t;
     };
     const int r = 2;
-    for (int cycles : {1, 2, 3}) {
+    const int threads = RZ_UI_GetIdealThreadCount();
+    for (int cycles : {1, 2, 3, -1, -2}) {
+        // Negative: the count again with one thread (whole rows in one column slice).
+        RZ_UI_SetIdealThreadCount(cycles < 0 ? 1 : threads);
+        cycles = std::abs(cycles);
         SCOPED_TRACE(cycles);
         const auto rows = rowsOnly(src, W, H, r, cycles);
         const auto ref = transpose(rowsOnly(transpose(rows, W, H), H, W, r, cycles), H, W);
@@ -483,6 +487,7 @@ TEST(BoxBlurReference, CyclesRunAllRowsThenAllColumns)
                   0);
         EXPECT_EQ(b, ref);
     }
+    RZ_UI_SetIdealThreadCount(threads);
     RZ_ClearBuffer();
 }
 

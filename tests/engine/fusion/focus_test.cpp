@@ -421,6 +421,99 @@ TEST_F(FocusKernels, IncrementalWindowEqualsDirectWindow)
     }
 }
 
+// The cubed-differences pre-pass and the incremental window against the one-value-at-a-time
+// forms in the same single and double precision steps: equal bit for bit at every pixel
+// (the wide forms take eight columns or eight rows at once).
+TEST_F(FocusKernels, WidePassesEqualTheOneByOneWalkExactly)
+{
+    struct Case {
+        int w, h, n, sum, bands;
+    } cases[] = {
+        {61, 40, 5, 20, 3},   // several groups of eight unclipped rows per band, columns off eight
+        {90, 37, 12, 100, 2}, // wide window: few unclipped rows
+        {17, 30, 2, 10, 1},   // narrow rows
+        {200, 24, 3, 12, 5},  // bands shorter than eight rows
+    };
+    const float kInv = 1.0f / 65535.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " n " + std::to_string(c.n));
+        Fixture f(c.w, c.h, c.n, 77 + c.w);
+        // Flat patches beside the noise: equal neighbours and zero differences.
+        for (int y = 0; y < c.h / 3; ++y)
+            for (int x = 0; x < c.w / 2; ++x)
+                for (int k = 0; k < 3; ++k)
+                    f.pic[((size_t)y * c.w + x) * 3 + k] = 30000;
+        SetFocusSumElements(c.sum);
+        f.rec.gain = 0.7f;
+        f.rec.threshold = 0.01f;
+        f.RunRows(RZ_TaskPre2_calcPixelHDRfocusstackmce, c.bands);
+        std::vector<float> values((size_t)c.w * c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                auto bright = [&](int xx, int yy) {
+                    const uint16_t* q = f.Px(xx, yy);
+                    return q[0] + q[1] + q[2];
+                };
+                const int centre = bright(x, y);
+                const int nb[8] = {bright(x - 1, y - 1), bright(x, y - 1), bright(x + 1, y - 1), bright(x - 1, y),
+                                   bright(x + 1, y),     bright(x - 1, y + 1), bright(x, y + 1), bright(x + 1, y + 1)};
+                float sum = 0.0f;
+                for (int v : nb) {
+                    const float d = (float)std::abs(v - centre) * kInv * 0.33333f;
+                    sum += d * d * d;
+                }
+                values[(size_t)y * c.w + x] = std::sqrt(0.125f * sum);
+                ASSERT_EQ(f.pre[((size_t)y * c.w + x) * 2], values[(size_t)y * c.w + x]) << x << "," << y;
+            }
+        f.RunRows(RZ_Task_focuscalcweightsincremental, c.bands);
+        // The walk: border pixels from the block sums, then the window carried along the row.
+        const int L = GetFocusSumElements();
+        for (int y = 0; y < c.h; ++y) {
+            const int first = -std::min(c.n, y), last = std::min(c.n, c.h - 1 - y);
+            int hm = 0;
+            int64_t count = 0;
+            for (int dy = first; dy <= last; ++dy) {
+                hm = std::max<int>(hm, f.params.lx[500 + dy]);
+                count += 2 * std::max<int>(0, f.params.lx[500 + dy]) + 1;
+            }
+            auto direct = [&](int x, double* sumOut) {
+                double s = 0.0;
+                int64_t n = 0;
+                for (int dy = first; dy <= last; ++dy) {
+                    const int hw = std::max<int>(0, f.params.lx[500 + dy]);
+                    const int a = std::max(0, x - hw), b = std::min(c.w - 1, x + hw);
+                    const float* row = &f.pre[(size_t)(y + dy) * c.w * 2];
+                    int col = a;
+                    while (col + L - 1 <= b && col <= c.w - L - 2) {
+                        s += row[2 * col + 1];
+                        col += L;
+                    }
+                    for (; col <= b; ++col)
+                        s += row[2 * col];
+                    n += b - a + 1;
+                }
+                *sumOut = s;
+                return (float)(s / (double)n);
+            };
+            double sum = 0.0, unused = 0.0;
+            for (int x = 0; x < c.w; ++x) {
+                float mean;
+                if (c.w < 2 * hm + 2 || x <= hm || x > c.w - hm - 2) {
+                    mean = direct(x, x <= hm ? &sum : &unused);
+                } else {
+                    for (int dy = first; dy <= last; ++dy) {
+                        const int hw = std::max<int>(0, f.params.lx[500 + dy]);
+                        const float* row = &f.pre[(size_t)(y + dy) * c.w * 2];
+                        sum += (double)row[2 * (x + hw)] - (double)row[2 * (x - hw - 1)];
+                    }
+                    mean = (float)(sum * (1.0 / (double)count));
+                }
+                ASSERT_EQ(f.map[(size_t)y * c.w + x], RZ_FocusWeight(mean, 0.7f, 0.01f)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(FocusKernels, LuminanceWeightFavoursDarkRegions)
 {
     // Same sharpness values everywhere: the luminance-weighted task gives the dark half the

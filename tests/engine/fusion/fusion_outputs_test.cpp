@@ -129,6 +129,59 @@ TEST_F(FusionOutputs, SumsFavourLocalContrastAndIgnoreTheThreadCount)
     EXPECT_LT(diffSharp * 20, diffFlat);
 }
 
+// The per-channel sharpness mean against its formula, one value at a time in the same
+// single and double precision steps: equal at every pixel (edges clamped, widths off and
+// below a multiple of eight, three and eight pictures).
+TEST_F(FusionOutputs, SumsMatchTheScalarReferenceExactly)
+{
+    struct Case {
+        int w, h, count;
+    } cases[] = {{37, 9, 3}, {8, 4, 8}, {5, 3, 3}, {61, 6, 4}};
+    const float inv = 1.0f / 65535.0f;
+    for (const Case& c : cases) {
+        std::vector<std::vector<uint16_t>> data;
+        std::vector<unsigned short*> pics;
+        for (int i = 0; i < c.count; ++i) {
+            data.push_back(UniformValues16((size_t)c.w * c.h * 3, 50 + i));
+            // A flat patch in the first rows: equal neighbours, the weights' floor.
+            for (size_t k = 0; k < (size_t)c.w * 3; ++k)
+                data.back()[k] = (uint16_t)(20000 + 1000 * i);
+        }
+        for (auto& d : data)
+            pics.push_back(d.data());
+        std::vector<uint16_t> out((size_t)c.w * c.h * 3);
+        RZ_MT_calcFusionSums(pics.data(), out.data(), c.w, c.h, c.count);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    double num = 0.0, den = 0.0;
+                    for (int i = 0; i < c.count; ++i) {
+                        auto at = [&](int xx, int yy) {
+                            xx = std::clamp(xx, 0, c.w - 1);
+                            yy = std::clamp(yy, 0, c.h - 1);
+                            return (int)data[i][((size_t)yy * c.w + xx) * 3 + ch];
+                        };
+                        const int centre = at(x, y);
+                        float contrast = 0.0f;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                if (dx == 0 && dy == 0)
+                                    continue;
+                                const float d = (float)(at(x + dx, y + dy) - centre) * inv;
+                                contrast += d * d;
+                            }
+                        contrast += 0.001f;
+                        num += (double)centre * contrast;
+                        den += contrast;
+                    }
+                    const double q = num / den;
+                    const int expected = !(q > 0.0) ? 0 : (q >= 65535.0 ? 65535 : (int)q);
+                    ASSERT_EQ(out[((size_t)y * c.w + x) * 3 + ch], expected)
+                        << c.w << "x" << c.h << " at " << x << "," << y << " channel " << ch;
+                }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Integral metric
 // ---------------------------------------------------------------------------------------

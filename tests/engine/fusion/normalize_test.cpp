@@ -91,6 +91,39 @@ TEST_F(FusionNormalize, RulesAtOnePixel)
     }
 }
 
+TEST_F(FusionNormalize, WinnerRulesHoldAlongWideRows)
+{
+    // Three maps over rows of 37 pixels (sixteen at a time and a tail), each pixel one
+    // case of the winner rule: pixel x takes case x mod 7, row y shifts the cases.
+    const int cases[7][3] = {{100, 150, 200}, {200, 150, 100}, {300, 300, 10}, {10, 255, 255},
+                             {0, 0, 0},       {254, 254, 254}, {65535, 256, 65535}};
+    const int w = 37, h = 3;
+    RZ_UI_SetHDRNormalizeMode(1);
+    RZ_UI_SetFocusNormalizeMode(1);
+    for (int background : {0, 1}) {
+        SCOPED_TRACE(background);
+        std::vector<std::vector<uint16_t>> maps(3, std::vector<uint16_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int i = 0; i < 3; ++i)
+                    maps[i][(size_t)y * w + x] = (uint16_t)cases[(x + y) % 7][i];
+        auto d = NewFusionRecord(w, h);
+        for (int i = 0; i < 3; ++i)
+            d->weightmap[i * 5 + 1] = maps[i].data();
+        ASSERT_EQ(RZ_UI_normalizeWeightmaps(d.get(), 0, h, background), 0);
+        const int bg = background ? 0 : 2;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int* c = cases[(x + y) % 7];
+                const int top = std::max({c[0], c[1], c[2]});
+                for (int i = 0; i < 3; ++i) {
+                    const bool keeps = c[i] == top && (i == bg || c[i] >= 255);
+                    ASSERT_EQ(maps[i][(size_t)y * w + x], keeps ? 65535 : 0) << x << "," << y << " map " << i;
+                }
+            }
+    }
+}
+
 TEST_F(FusionNormalize, SingleMapAndRowRangeAreRespected)
 {
     const int w = 5, h = 4;
@@ -344,6 +377,81 @@ struct FusionSeries {
         return d;
     }
 };
+
+// Straight scalar reference of the 64-bit fusion from its formulas, one value at a time:
+// w' = max(32, w + 2 T[m + 32768]), F = floor(2^31 / S), A += (F w' mod 2^32) P in 64
+// bits, t = (int)(A >> 18), the curve in float, the statistics in sample order.
+void ReferenceFusion(const FusionSeries& series, float sigmoid, std::vector<uint16_t>* out,
+                     SequentialStats* stats)
+{
+    float a, b, low, high;
+    RZ_calcHDRSigmoidCoefficients(&a, &b, &low, &high, sigmoid);
+    const float scale = high != low ? 65535.0f / (high - low) : 65535.0f;
+    const size_t pixels = (size_t)series.w * series.h;
+    out->assign(pixels * 3, 0);
+    for (size_t i = 0; i < pixels; ++i) {
+        std::vector<uint32_t> wp(series.n);
+        uint32_t S = 0;
+        for (int k = 0; k < series.n; ++k) {
+            const int32_t v = series.maps[k][i] + 2 * RZ_mwtemp_table[series.manuals[k][i] + 32768];
+            wp[k] = (uint32_t)(v <= 31 ? 32 : v);
+            S += wp[k];
+        }
+        const uint32_t F = 2147483648u / S;
+        for (int c = 0; c < 3; ++c) {
+            uint64_t A = 0;
+            for (int k = 0; k < series.n; ++k)
+                A += (uint64_t)(uint32_t)(F * wp[k]) * series.pictures[k][i * 3 + c];
+            const int t = (int)(A >> 18);
+            const float u = (float)t * (5.0f / 268435456.0f) - 5.0f;
+            const float v = 1.0f / (b * std::exp(-a * u) + 1.0f);
+            stats->Add(v);
+            const int o = (int)((v - low) * scale);
+            (*out)[i * 3 + c] = (uint16_t)(o < 0 ? 0 : (o > 65535 ? 65535 : o));
+        }
+    }
+}
+
+TEST_F(FusionNormalize, FusionMatchesTheScalarReference)
+{
+    // Widths below, at and off a multiple of eight; one to ten participants; manual
+    // weights (positive and negative bonuses) painted nowhere, everywhere or on scattered
+    // pixels; maps below the minimum weight.
+    struct Case {
+        int w, h, n;
+        float sigmoid;
+        int manual;  // 0 nowhere, 1 everywhere, 2 one pixel in twelve
+    } cases[] = {{8, 3, 2, 0.5f, 0},  {37, 7, 4, 0.3f, 1}, {5, 4, 3, 0.8f, 1},  {61, 5, 10, 0.5f, 1},
+                 {19, 6, 1, 0.1f, 0}, {24, 3, 7, 1.0f, 1}, {45, 6, 5, 0.4f, 2}};
+    RZ_Pre_calcPixelMWtable(1.0f);
+    for (const Case& c : cases) {
+        FusionSeries series(c.w, c.h, c.n, 40 + c.n);
+        std::mt19937 rng(c.w);
+        for (int k = 0; k < c.n; ++k)
+            for (size_t i = 0; i < series.maps[k].size(); ++i) {
+                if (rng() % 5 == 0)
+                    series.maps[k][i] = (uint16_t)(rng() % 40);  // below the minimum weight
+                if (c.manual == 1 || (c.manual == 2 && rng() % 12 == 0))
+                    series.manuals[k][i] = (int16_t)((int)(rng() % 65536) - 32768);
+            }
+        // Flat runs: the same values over several pixels of the last exposure.
+        for (size_t i = 0; i + 1 < series.pictures[c.n - 1].size(); i += 2)
+            series.pictures[c.n - 1][i + 1] = series.pictures[c.n - 1][i];
+        std::vector<uint16_t> expected, result((size_t)c.w * c.h * 3, 1);
+        SequentialStats ref;
+        ReferenceFusion(series, c.sigmoid, &expected, &ref);
+        auto d = series.Record(result.data());
+        d->sigmoid = c.sigmoid;
+        RZ_UI_ResetHDRFusionStatistics();
+        ASSERT_EQ(RZ_UI_calcHDRfusion(d.get(), 0, c.h), 0);
+        RZ_UI_MergeHDRFusionStatistics();
+        EXPECT_EQ(result, expected) << c.w << " x " << c.h << ", " << c.n;
+        EXPECT_EQ(EVmin, ref.evmin) << c.w;
+        EXPECT_EQ(EVmin2, ref.evmin2) << c.w;
+        EXPECT_EQ(EVmax, ref.evmax) << c.w;
+    }
+    RZ_Pre_calcPixelMWtable(0.0f);
+}
 
 RZ_HDR_DATA* s_bandRecord;
 void FuseBandTask(TaskFuncParams p)

@@ -115,10 +115,13 @@ TEST_F(Deconvolve, OneLevelMatchesTheScalarReference)
 {
     struct Case {
         float type, strength, artefacts, noise;
+        int w, h;  // 140 x 118: pixels whose whole window lies more than RZ_DB_size inside
     };
-    for (const Case c : {Case{0.0f, 0.5f, 0.75f, 0.5f}, Case{0.5f, 1.0f, 0.0f, 0.0f}, Case{1.0f, 0.3f, 1.0f, 1.0f}}) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " strength " << c.strength);
-        const int w = 44, h = 36, S = RZ_DB_size, G = 2 * S + 1;
+    for (const Case c : {Case{0.0f, 0.5f, 0.75f, 0.5f, 44, 36}, Case{0.5f, 1.0f, 0.0f, 0.0f, 44, 36},
+                         Case{1.0f, 0.3f, 1.0f, 1.0f, 44, 36}, Case{0.0f, 0.5f, 0.75f, 0.5f, 140, 118},
+                         Case{0.5f, 1.0f, 0.3f, 0.2f, 140, 118}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " strength " << c.strength << " " << c.w);
+        const int w = c.w, h = c.h, S = RZ_DB_size, G = 2 * S + 1;
         Picture16 src = testsupport::RampPicture(w, h);
         const Picture16 n = testsupport::NoisePicture(w, h, 8, 3, 9000);
         for (size_t i = 0; i < src.size(); ++i)
