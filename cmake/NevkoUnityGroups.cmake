@@ -286,56 +286,56 @@ nevko_unity_group(model_tests
   tests/model/filmtypetable_test.cpp
   tests/model/geometry2_definitions_test.cpp
   tests/model/geometry_definitions_test.cpp
-  tests/model/hdroperators_test.cpp
-  tests/model/hdrstatistic_test.cpp)
+  tests/model/geometryshape_test.cpp
+  tests/model/hdroperators_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_geometry_test.cpp
+  tests/model/hdrstatistic_test.cpp
   tests/model/historystore_test.cpp
   tests/model/imagedecoder_test.cpp
   tests/model/imagefileoutput_test.cpp
   tests/model/lightsky_definitions_test.cpp
   tests/model/loadscaling_test.cpp
-  tests/model/modeltestsupport.cpp
-  tests/model/numbers_test.cpp)
+  tests/model/modeltestsupport.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_globalweights_test.cpp
   tests/model/imagefileinput_test.cpp
   tests/model/imageloader_test.cpp
+  tests/model/numbers_test.cpp
   tests/model/operatortypes_test.cpp
-  tests/model/optimizertrends_test.cpp
   tests/model/options_test.cpp
   tests/model/overlay_light_definitions_test.cpp
   tests/model/overlay_texture_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/optimizertrends_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
   tests/model/painterly_definitions_test.cpp
   tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp
   tests/model/postprocessing_chain_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp
-  tests/model/postprocessing_realkernel_test.cpp)
+  tests/model/postprocessing_presetfile_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
   tests/model/postprocessing_grain_test.cpp
+  tests/model/postprocessing_realkernel_test.cpp
   tests/model/ppoperatordefinitions_test.cpp
   tests/model/project_test.cpp
   tests/model/rawadjustdata_test.cpp
   tests/model/rawadjustdesc_test.cpp
-  tests/model/scatterlight_definitions_test.cpp
-  tests/model/sharpen_definitions_test.cpp)
+  tests/model/scatterlight_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
   tests/model/ppoperators_test.cpp
   tests/model/rawadjustprofile_test.cpp
   tests/model/sepacontainers_test.cpp
   tests/model/sepapainter_test.cpp
-  tests/model/smooth_definitions_test.cpp
+  tests/model/sharpen_definitions_test.cpp
   tests/model/stencildata_test.cpp
   tests/model/texgen_test.cpp)
 nevko_unity_group(model_tests
   tests/model/separecords_test.cpp
-  tests/model/smoothing2_definitions_test.cpp
+  tests/model/smooth_definitions_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
@@ -343,6 +343,7 @@ nevko_unity_group(model_tests
   tests/model/tonemap_addon_chain_test.cpp
   tests/model/translations_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
@@ -358,46 +359,48 @@ nevko_unity_group(runtime_tests
 nevko_unity_group(gui_tests
   tests/gui/addoncommands_test.cpp
   tests/gui/comparedivider_test.cpp
+  tests/gui/geometryhandover_test.cpp
   tests/gui/hdraboutwindow_test.cpp
   tests/gui/hdrexifdockwidget_test.cpp
   tests/gui/hdrhistogramdockwidget_test.cpp
   tests/gui/hdrhistoryview_test.cpp
-  tests/gui/hdrinfodockwidget_test.cpp
-  tests/gui/hdrpositionpicker_test.cpp)
+  tests/gui/hdrinfodockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
-  tests/gui/hdrimagepreview_photos_test.cpp
+  tests/gui/cropselection_test.cpp
+  tests/gui/cropwindow_test.cpp
   tests/gui/hdroptionswindow_settings_test.cpp
   tests/gui/hdroptionswindow_test.cpp
   tests/gui/hdrpanoramaview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
+  tests/gui/hdrimagepreview_photos_test.cpp
   tests/gui/hdrimagepreview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
   tests/gui/hdrshortcutwindow_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp
-  tests/gui/presetsdock_screenshot_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp)
+  tests/gui/luminancebar_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrexposuredockwidget_test.cpp
+  tests/gui/hdrpositionpicker_test.cpp
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
-  tests/gui/placeholders_test.cpp
+  tests/gui/presetsdock_screenshot_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp
   tests/gui/rawmodulecontrols_test.cpp
-  tests/gui/rawmoduleimage_test.cpp
-  tests/gui/rawmodulelock_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp)
+  tests/gui/rawmoduleimage_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
+  tests/gui/placeholders_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/sequenceplayer_test.cpp
-  tests/gui/stencilpainter_test.cpp)
+  tests/gui/rawmodulelock_test.cpp
+  tests/gui/rawmoduleprofiles_test.cpp
+  tests/gui/sequenceplayer_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
@@ -407,6 +410,7 @@ nevko_unity_group(gui_tests
   tests/gui/srcomparewindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/stencilpainter_test.cpp
   tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
@@ -498,6 +502,8 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_bench
   bench/bench_convert.cpp)
 nevko_unity_group(nevko_bench
+  bench/bench_cropview.cpp)
+nevko_unity_group(nevko_bench
   bench/bench_denoise.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_frame.cpp)
@@ -566,9 +572,9 @@ nevko_unity_group(nevko_model
   model/exposureseries_numbers.cpp
   model/exposureseries_raw.cpp
   model/filmtypetable.cpp
+  model/geometryshape.cpp
   model/historystore.cpp
-  model/imagedecoder.cpp
-  model/loadscaling.cpp)
+  model/imagedecoder.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_add.cpp
   model/hdroperators.cpp
@@ -580,25 +586,26 @@ nevko_unity_group(nevko_model
   model/ppoperatordefinitions.cpp)
 nevko_unity_group(nevko_model
   model/exposureseries_project.cpp
+  model/loadscaling.cpp
   model/operatordefinitions.cpp
   model/operatortypes.cpp
   model/postprocessing_assistants.cpp
   model/postprocessing_chain.cpp
   model/project.cpp
-  model/rawadjustdata.cpp
-  model/rawadjustgroups.cpp)
+  model/rawadjustdata.cpp)
 nevko_unity_group(nevko_model
   model/hdrstatistic.cpp
   model/options.cpp
+  model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
   model/sepamaskdescription.cpp
   model/sepaparam.cpp
-  model/serieshost.cpp
-  model/stencildata.cpp)
+  model/serieshost.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
   model/sepapainter.cpp
+  model/stencildata.cpp
   model/texturecatalogue.cpp
   model/tiffiptc.cpp)
 nevko_unity_group(nevko_model
@@ -616,131 +623,135 @@ nevko_unity_group(nevko_gui
   gui/addoncommands.cpp
   gui/comparedivider.cpp
   gui/comparedockwidget.cpp
+  gui/cropcontrols.cpp
+  gui/cropselection.cpp
   gui/cropwindow.cpp
   gui/framestacking.cpp
+  gui/geometryhandover.cpp)
+nevko_unity_group(nevko_gui
+  gui/cropselection_draw.cpp
   gui/geometrypainter.cpp
   gui/globalstate.cpp
-  gui/hdraboutwindow.cpp)
-nevko_unity_group(nevko_gui
+  gui/hdraboutwindow.cpp
   gui/hdralgorithmbrowser.cpp
   gui/hdrbatchwindow.cpp
   gui/hdrbenchmarkwindow.cpp
-  gui/hdrexifdockwidget.cpp
+  gui/hdrexifdockwidget.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrexposuredockwidget.cpp
   gui/hdrexposuregroupbox.cpp
   gui/hdrgradientwindow.cpp
-  gui/hdrhistogramdockwidget.cpp)
+  gui/hdrhistogramdockwidget.cpp
+  gui/hdrhistoryview_strip.cpp
+  gui/hdrimagepreview.cpp
+  gui/hdrimagepreview_status.cpp
+  gui/hdrinfodockwidget.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrhistoryview.cpp
-  gui/hdrhistoryview_strip.cpp
-  gui/hdrimagepreview_status.cpp
-  gui/hdrinfodockwidget.cpp
   gui/hdroperatordockwidget_deghost.cpp
   gui/hdroperatordockwidget_export.cpp
   gui/hdroperatordockwidget_host.cpp
-  gui/hdroperatordockwidget_profiles.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrimagepreview.cpp
-  gui/hdroperatordockwidget.cpp
-  gui/hdroperatordockwidget_controls.cpp
+  gui/hdroperatordockwidget_profiles.cpp
   gui/hdroperatordockwidget_project.cpp
   gui/hdroptionswindow.cpp
-  gui/hdroptionswindow_apply.cpp
-  gui/hdroptionswindow_behaviour.cpp
-  gui/hdroptionswindow_pages.cpp)
+  gui/hdroptionswindow_apply.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdroperatordockwidget.cpp
+  gui/hdroperatordockwidget_controls.cpp
+  gui/hdroptionswindow_behaviour.cpp
+  gui/hdroptionswindow_pages.cpp
   gui/hdroptionswindow_read.cpp
-  gui/hdroptionswindow_settings.cpp
   gui/hdrpanoramaview.cpp
   gui/hdrpositionpicker.cpp
-  gui/hdrpositionpicker_display.cpp
+  gui/hdrpositionpicker_display.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdroptionswindow_settings.cpp
   gui/hdrpostprocessingdockwidget.cpp
   gui/hdrpostprocessingdockwidget_animation.cpp
-  gui/hdrpostprocessingdockwidget_assistants.cpp)
+  gui/hdrpostprocessingdockwidget_assistants.cpp
+  gui/hdrpostprocessingdockwidget_blend.cpp
+  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_colorspace.cpp
+  gui/hdrpostprocessingdockwidget_colortones.cpp)
 nevko_unity_group(nevko_gui
   gui/hdrpositionpicker_spline.cpp
-  gui/hdrpostprocessingdockwidget_blend.cpp
-  gui/hdrpostprocessingdockwidget_colorspace.cpp
-  gui/hdrpostprocessingdockwidget_colortones.cpp
   gui/hdrpostprocessingdockwidget_editmode.cpp
   gui/hdrpostprocessingdockwidget_editor.cpp
   gui/hdrpostprocessingdockwidget_filmtype.cpp
-  gui/hdrpostprocessingdockwidget_fusion.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_catalogue.cpp
+  gui/hdrpostprocessingdockwidget_fusion.cpp
   gui/hdrpostprocessingdockwidget_geometry.cpp
   gui/hdrpostprocessingdockwidget_grain.cpp
-  gui/hdrpostprocessingdockwidget_greyscale.cpp
+  gui/hdrpostprocessingdockwidget_greyscale.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_info.cpp
   gui/hdrpostprocessingdockwidget_lightmode.cpp
   gui/hdrpostprocessingdockwidget_optimizer.cpp
-  gui/hdrpostprocessingdockwidget_painters.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_painters.cpp
   gui/hdrpostprocessingdockwidget_panels.cpp
   gui/hdrpostprocessingdockwidget_poi.cpp
   gui/hdrpostprocessingdockwidget_project.cpp
-  gui/hdrpostprocessingdockwidget_radar.cpp
+  gui/hdrpostprocessingdockwidget_radar.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_pages.cpp
+  gui/hdrpostprocessingdockwidget_projectassistants.cpp
   gui/hdrpostprocessingdockwidget_save.cpp
   gui/hdrpostprocessingdockwidget_source.cpp
-  gui/hdrpostprocessingdockwidget_structure.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectassistants.cpp
+  gui/hdrpostprocessingdockwidget_structure.cpp
   gui/hdrpostprocessingdockwidget_vrml.cpp
   gui/hdrpostprocessingdockwidget_webanim.cpp
-  gui/hdrpresetcombinewindow.cpp
+  gui/hdrpresetcombinewindow.cpp)
+nevko_unity_group(nevko_gui
+  gui/hdrpostprocessingdockwidget_projectexport.cpp
   gui/hdrpresetgroupbox.cpp
   gui/hdrpresetsdockwidget.cpp
   gui/hdrpresetsdockwidget_files.cpp
-  gui/hdrpresetsdockwidget_filters.cpp)
-nevko_unity_group(nevko_gui
-  gui/hdrpostprocessingdockwidget_projectexport.cpp
+  gui/hdrpresetsdockwidget_filters.cpp
   gui/hdrpresetsdockwidget_host.cpp
   gui/hdrpresetsdockwidget_previews.cpp
-  gui/hdrpresetsdockwidget_project.cpp
+  gui/hdrpresetsdockwidget_project.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
-  gui/hdrrawformatwindow.cpp
-  gui/hdrshortcutwindow.cpp)
-nevko_unity_group(nevko_gui
   gui/hdrrawdevelopmentwindow_settings.cpp
+  gui/hdrrawformatwindow.cpp
+  gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp
+  gui/hdrtimelinedockwidget.cpp)
+nevko_unity_group(nevko_gui
   gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
-  gui/luminancebar.cpp)
-nevko_unity_group(nevko_gui
   gui/inikeyorder.cpp
-  gui/linkbrowser.cpp
+  gui/luminancebar.cpp
   gui/placeholdercalls.cpp
   gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp
-  gui/previewscrollarea.cpp
-  gui/rawmodulecontrol.cpp
-  gui/rawmodulecontrols.cpp)
+  gui/previewlabel_mouse.cpp)
 nevko_unity_group(nevko_gui
+  gui/linkbrowser.cpp
+  gui/previewscrollarea.cpp
   gui/rawmodule.cpp
+  gui/rawmodulecontrol.cpp
+  gui/rawmodulecontrols.cpp
   gui/rawmodulecustom.cpp
   gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp
+  gui/rawmoduleimage.cpp)
+nevko_unity_group(nevko_gui
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
-  gui/rawmoduletop.cpp)
-nevko_unity_group(nevko_gui
+  gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
   gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
-  gui/sequenceplayer_window.cpp
+  gui/sequenceplayer_window.cpp)
+nevko_unity_group(nevko_gui
   gui/srcompareimage.cpp
+  gui/srcomparewindow.cpp
   gui/stencillabel.cpp
   gui/textureselector.cpp
+  gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
-nevko_unity_group(nevko_gui
-  gui/srcomparewindow.cpp
-  gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
 

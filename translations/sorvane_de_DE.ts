@@ -52,14 +52,39 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Exposure Series Title</source>
-        <translation>Bildsequenz zuschneiden</translation>
+        <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="9"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Title</source>
-        <translation>Ergebnisbild zuschneiden</translation>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="421"/>
+        <source>Texteingabe</source>
+        <translation>Texteingabe</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="533"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="554"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="564"/>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="570"/>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -3124,7 +3149,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -3355,17 +3380,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="599"/>
+        <location filename="../app/hdrmainwindow.cpp" line="601"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="628"/>
+        <location filename="../app/hdrmainwindow.cpp" line="630"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -3568,15 +3593,15 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="357"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
@@ -3628,42 +3653,42 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße von %1 Pixeln. Der Ausschnitt wird angepasst.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="283"/>
         <source>Ergebnisbild speichern</source>
         <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="317"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Vorschaumodus! Vor dem Senden in voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="318"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Vorschaumodus! In voller Größe neu berechnen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="346"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Speichern wird vorbereitet.</translation>
     </message>
@@ -3698,9 +3723,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -3789,7 +3814,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3864,33 +3889,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -13613,7 +13638,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="347"/>
         <source>Bild speichern</source>
         <translation>Bild speichern</translation>
     </message>
@@ -13623,13 +13648,13 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

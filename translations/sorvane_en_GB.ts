@@ -52,14 +52,39 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Exposure Series Title</source>
-        <translation>Crop image sequence</translation>
+        <translation>Crop exposure series</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="9"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Title</source>
-        <translation>Crop result image</translation>
+        <translation>Crop picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="421"/>
+        <source>Texteingabe</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="533"/>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="554"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="564"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="570"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3124,7 +3149,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -3355,17 +3380,17 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="599"/>
+        <location filename="../app/hdrmainwindow.cpp" line="601"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="628"/>
+        <location filename="../app/hdrmainwindow.cpp" line="630"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -3568,15 +3593,15 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="357"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
@@ -3628,42 +3653,42 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen crop is smaller than the minimum of %1 pixels. The crop is adjusted.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="283"/>
         <source>Ergebnisbild speichern</source>
         <translation>Save result image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="317"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="318"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="346"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Preparing to save.</translation>
     </message>
@@ -3698,9 +3723,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3789,7 +3814,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -3864,33 +3889,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -13613,7 +13638,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="347"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -13623,13 +13648,13 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

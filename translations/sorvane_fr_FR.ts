@@ -52,14 +52,39 @@
 <context>
     <name>CCropWindow</name>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="8"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Exposure Series Title</source>
-        <translation>Recadrer la séquence d&apos;images</translation>
+        <translation>Recadrer la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../gui/cropwindow.cpp" line="9"/>
+        <location filename="../gui/cropwindow.cpp" line="86"/>
         <source>Crop Window Title</source>
-        <translation>Recadrer l&apos;image finale</translation>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="421"/>
+        <source>Texteingabe</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="533"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="554"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="564"/>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../gui/cropcontrols.cpp" line="570"/>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
@@ -3124,7 +3149,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="278"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -3355,17 +3380,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow.cpp" line="567"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="599"/>
+        <location filename="../app/hdrmainwindow.cpp" line="601"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="628"/>
+        <location filename="../app/hdrmainwindow.cpp" line="630"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -3568,15 +3593,15 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="115"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="357"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="175"/>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
@@ -3628,42 +3653,42 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="115"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="116"/>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>Le recadrage choisi est inférieur au minimum de %1 pixels. Le recadrage est ajusté.</translation>
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="118"/>
-        <location filename="../app/hdrmainwindow_output.cpp" line="312"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="340"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="279"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="283"/>
         <source>Ergebnisbild speichern</source>
         <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="313"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="317"/>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle avant l&apos;envoi ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="314"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="318"/>
         <source>Preview-Modus! Neu berechnen?</source>
         <translation>Mode aperçu ! Recalculer en taille réelle ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="342"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="346"/>
         <source>Speichern wird vorbereitet.</source>
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
@@ -3698,9 +3723,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -3789,7 +3814,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -3864,33 +3889,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="341"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="347"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="367"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="375"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="389"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="459"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="460"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -13613,7 +13638,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_output.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_output.cpp" line="347"/>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
@@ -13623,13 +13648,13 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="366"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="440"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="514"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
