@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_system.h"
@@ -56,6 +57,36 @@ bool IsFlagged(float weight) { return weight >= kFlaggedFloor && weight < kPrese
 
 // Moves a relative view centre by step, kept between the first and the last cell centre.
 void MoveCentre(float* centre, float step, float margin) { *centre = qBound(margin, *centre + step, 1.0f - margin); }
+
+// Draws an 8-bit RGB picture scaled (nearest pixel) into target of the 32-bit frame with
+// the opacity, mixed with what the frame holds (Source composition). Only the part inside the
+// frame is touched; the cost follows the drawn area, not the picture's size.
+void DrawScaled(QImage* frame, const unsigned char* picture, int width, int height, const QRect& target,
+                float opacity)
+{
+    const QRect clip = target.intersected(frame->rect());
+    if (clip.isEmpty())
+        return;
+    const int alpha = std::clamp(int(opacity * 256.0f + 0.5f), 0, 256);
+    std::vector<int> columns(size_t(clip.width()));
+    for (int x = clip.left(); x <= clip.right(); ++x)
+        columns[size_t(x - clip.left())] = int(qint64(x - target.left()) * width / target.width()) * 3;
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const qint64 row = qint64(y - target.top()) * height / target.height();
+        const unsigned char* source = picture + row * width * 3;
+        QRgb* out = reinterpret_cast<QRgb*>(frame->scanLine(y)) + clip.left();
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const unsigned char* p = source + columns[k];
+            if (alpha == 256) {
+                out[k] = qRgb(p[0], p[1], p[2]);
+                continue;
+            }
+            const QRgb d = out[k];
+            out[k] = qRgb((p[0] * alpha + qRed(d) * (256 - alpha)) >> 8, (p[1] * alpha + qGreen(d) * (256 - alpha)) >> 8,
+                          (p[2] * alpha + qBlue(d) * (256 - alpha)) >> 8);
+        }
+    }
+}
 
 // A style colour code read as a hexadecimal RGB number.
 bool StyleColour(const char* code, QRgb* colour)
@@ -266,6 +297,32 @@ void HDRAlgorithmBrowser::SetImageBufferPointer(const unsigned char* image, int 
     m_iWidths[i] = usable ? width : 0;
     m_iHeights[i] = usable ? height : 0;
     m_fAppearFactors[i] = 0.05f;
+    m_Reduced[size_t(i)] = SReduced();
+}
+
+const HDRAlgorithmBrowser::SReduced& HDRAlgorithmBrowser::Reduced(int i)
+{
+    SReduced& reduced = m_Reduced[size_t(i)];
+    const int width = m_iWidths[i] / 4;
+    const int height = m_iHeights[i] / 4;
+    if (!reduced.rgb.empty() || width < 1 || height < 1)
+        return reduced;
+    reduced.rgb.resize(size_t(width) * size_t(height) * 3);
+    reduced.width = width;
+    reduced.height = height;
+    const unsigned char* picture = m_pImages[i];
+    const size_t stride = size_t(m_iWidths[i]) * 3;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy) {
+                    const unsigned char* row = picture + size_t(4 * y + dy) * stride + size_t(4 * x) * 3 + c;
+                    sum += row[0] + row[3] + row[6] + row[9];
+                }
+                reduced.rgb[(size_t(y) * width + x) * 3 + c] = (unsigned char)((sum + 8) / 16);
+            }
+    return reduced;
 }
 
 void HDRAlgorithmBrowser::SetImageAmount(int n)
@@ -326,6 +383,7 @@ void HDRAlgorithmBrowser::done(int result)
     std::fill(std::begin(m_pImages), std::end(m_pImages), nullptr);
     std::fill(std::begin(m_iWidths), std::end(m_iWidths), 0);
     std::fill(std::begin(m_iHeights), std::end(m_iHeights), 0);
+    std::fill(m_Reduced.begin(), m_Reduced.end(), SReduced());
     HDRInfoDialog::done(result);
 }
 
@@ -449,19 +507,33 @@ void HDRAlgorithmBrowser::DrawName(QPainter& painter, int i, bool hovered, bool 
     const int W = m_iViewWidth;
     const int H = m_iViewHeight;
     const float addition = std::min(hovered ? 14.0f : 12.0f, float(tw) / 70.0f);
-    QFont font = QApplication::font();
-    font.setPointSize(std::max(1, int(float(W) / 240.0f + addition)));
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
+    const int pointSize = std::max(1, int(float(W) / 240.0f + addition));
+    // The laid-out name is kept per tile: laying out 512 names each frame would cost more
+    // than drawing the pictures.
+    SNameText& cached = m_NameTexts[size_t(index)];
+    const QString& name = m_TileNames[index];
+    if (cached.pointSize != pointSize || cached.text != name) {
+        cached.pointSize = pointSize;
+        cached.text = name;
+        cached.font = QApplication::font();
+        cached.font.setPointSize(pointSize);
+        cached.font.setStyleStrategy(QFont::NoAntialias);
+        cached.staticText.setText(name);
+        cached.staticText.setTextFormat(Qt::PlainText);
+        cached.staticText.prepare(QTransform(), cached.font);
+    }
+    painter.setFont(cached.font);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Centred in a box of 0.8 W by 0.1 H above the picture's centre.
     const QRect box(int(x) - int(0.4f * float(W)), int(y - 0.45f * float(th)) - int(0.05f * float(H)),
                     int(0.8f * float(W)), int(0.1f * float(H)));
-    const QString& name = m_TileNames[index];
+    const QSizeF size = cached.staticText.size();
+    const QPointF at(box.center().x() + 1 - size.width() / 2.0, box.center().y() + 1 - size.height() / 2.0);
     painter.setPen(QColor(16, 16, 16));
-    painter.drawText(box.translated(2, 2), Qt::AlignCenter, name);
+    painter.drawStaticText(at + QPointF(2, 2), cached.staticText);
     painter.setPen(showsReference ? QColor(128, 255, 128) : hovered ? QColor(Qt::white) : QColor(176, 176, 176));
-    painter.drawText(box, Qt::AlignCenter, name);
+    painter.drawStaticText(at, cached.staticText);
 }
 
 void HDRAlgorithmBrowser::calcView()
@@ -562,11 +634,13 @@ void HDRAlgorithmBrowser::calcView()
         const bool showsReference =
             m_pViewArea->m_bCompare && i == m_iHoverIndex && m_iReferenceIndex != i && referenceUsable;
         const int shown = showsReference ? m_iReferenceIndex : i;
-        const QImage picture(m_pImages[shown], m_iWidths[shown], m_iHeights[shown], 3 * m_iWidths[shown],
-                             QImage::Format_RGB888);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setOpacity(opacity);
-        painter.drawImage(target, picture);
+        // Drawn at a quarter or less of its size, a tile is sampled from the reduced copy.
+        const SReduced* reduced =
+            tw * 4 <= m_iWidths[shown] && th * 4 <= m_iHeights[shown] ? &Reduced(shown) : nullptr;
+        if (reduced && !reduced->rgb.empty())
+            DrawScaled(&m_Frame, reduced->rgb.data(), reduced->width, reduced->height, target, opacity);
+        else
+            DrawScaled(&m_Frame, m_pImages[shown], m_iWidths[shown], m_iHeights[shown], target, opacity);
 
         if (i == m_iReferenceIndex) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -20,7 +20,10 @@
 #include <QPoint>
 #include <QScrollArea>
 #include <QSize>
+#include <QStaticText>
 #include <QStringList>
+
+#include <vector>
 
 #include "gui/kit/hdrdialogs.h"
 
@@ -194,6 +197,23 @@ private:
     float m_fCentreMarginX = 0.1f;
     float m_fCentreMarginY = 0.1f;
     QShortcut* m_pShortcuts[12] = {};
+    // The names laid out for drawing, one per tile.
+    struct SNameText {
+        QString text;
+        int pointSize = 0;
+        QFont font;
+        QStaticText staticText;
+    };
+    std::vector<SNameText> m_NameTexts = std::vector<SNameText>(kMaxTiles);
+    // A quarter-size copy of each picture, made at its first small drawing: sampling the
+    // full pictures of 512 small tiles costs a cache miss per drawn pixel.
+    struct SReduced {
+        std::vector<unsigned char> rgb;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<SReduced> m_Reduced = std::vector<SReduced>(kMaxTiles);
+    const SReduced& Reduced(int i);
     // The frame is drawn here rather than into the engine's scratch buffer: a batch run may use
     // the engine while the browser is open.
     QImage m_Frame;
