@@ -386,25 +386,6 @@ namespace {
 // they exist.
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
-    // The window's one variant browser as the dock's launchers drive it.
-    class CVariantBrowser : public IVariantBrowser
-    {
-    public:
-        HDRAlgorithmBrowser* m_pBrowser = nullptr;
-        void SetImageBufferPointer(const unsigned char* picture, int variant, int width, int height) override
-        {
-            m_pBrowser->SetImageBufferPointer(picture, variant, width, height);
-        }
-        void SetCurrentVariant(int variant) override { m_pBrowser->SetReferenceIndex(variant); }
-        void SetImageAmount(int amount) override { m_pBrowser->SetImageAmount(amount); }
-        void SetOperatorNames(const QStringList& names) override { m_pBrowser->SetOperatorNames(names); }
-        int Exec() override
-        {
-            m_pBrowser->exec();
-            return m_pBrowser->SelectedIndex();
-        }
-    };
-
 public:
     explicit CMainWindowPostProcessingDockHost(HDRMainWindow* window) : m_pWindow(window) {}
 
@@ -472,15 +453,10 @@ public:
             m_pWindow->m_pImagePreview->update();
         }
     }
-    IVariantBrowser* VariantBrowser() override
-    {
-        m_VariantBrowser.m_pBrowser = m_pWindow->m_pAlgorithmBrowser;
-        return m_VariantBrowser.m_pBrowser ? &m_VariantBrowser : nullptr;
-    }
+    IVariantBrowser* VariantBrowser() override { return m_pWindow->m_pAlgorithmBrowser; }
 
 private:
     HDRMainWindow* m_pWindow;
-    CVariantBrowser m_VariantBrowser;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "gui/kit/hdrdialogs.h"
+#include "gui/variantbrowser.h"
 
 class CShortcutHelper;
 class QPushButton;
@@ -70,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class HDRAlgorithmBrowser : public HDRInfoDialog
+class HDRAlgorithmBrowser : public HDRInfoDialog, public IVariantBrowser
 {
     Q_OBJECT
 public:
@@ -87,16 +88,24 @@ public:
     // ---- Caller protocol ---------------------------------------------------------------- Tile i's
     // picture (width x height x 3 bytes, R, G, B, rows of 3 x width bytes). A null picture clears
     // the tile (it shows a placeholder); an index outside 0..511 is ignored.
-    void SetImageBufferPointer(const unsigned char* image, int i, int width, int height);
+    void SetImageBufferPointer(const unsigned char* image, int i, int width, int height) override;
     // The reference tile; -1 or an index at or beyond the tile count means none.
     void SetReferenceIndex(int index) { m_iReferenceIndex = index; }
     int ReferenceIndex() const { return m_iReferenceIndex; }
     // Tile count := min(512, n); tiles below n become present, the later ones absent.
-    void SetImageAmount(int n);
+    void SetImageAmount(int n) override;
     // names[i] is drawn on tile i.
-    void SetOperatorNames(const QStringList& names) { m_TileNames = names; }
+    void SetOperatorNames(const QStringList& names) override { m_TileNames = names; }
     // The result of the last run: a tile, -1 without a choice, -2 closed by the program.
     int SelectedIndex() const { return m_iSelectedIndex; }
+    // The callers' form: the variant in effect becomes the reference; Exec runs the window
+    // modally and returns the selected index.
+    void SetCurrentVariant(int variant) override { SetReferenceIndex(variant); }
+    int Exec() override
+    {
+        exec();
+        return m_iSelectedIndex;
+    }
 
     // Closes under program control (a new project): the result becomes -2.
     void CloseControlled();
