@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/hdralgorithmbrowser.h"
 #include "gui/stencilpainter.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
@@ -515,6 +516,7 @@ public:
         return &m_Stencils;
     }
     void Exit() override { m_pWindow->exit(); }
+    IVariantBrowser* VariantBrowser() override { return m_pWindow->m_pAlgorithmBrowser; }
 
 private:
     // The stencil window's list as the dock's project keys see it.

@@ -4,7 +4,10 @@
 // shop button opens the publisher's page, and a deleted preset's chain is let go.
 #include "app/hdrmainwindow.h"
 
+#include "gui/hdralgorithmbrowser.h"
+#include "gui/hdrimagepreview.h"
 #include "gui/hdrpostprocessingdockwidget.h"
+#include "model/options.h"
 #include "gui/presetsdockhost.h"
 
 namespace {
@@ -28,6 +31,24 @@ public:
         if (dock && dock->CurrentPostProcessing() == chain)
             dock->SetCurrentPostProcessing(nullptr);
     }
+
+    IVariantBrowser* VariantBrowser() override { return m_pWindow->m_pAlgorithmBrowser; }
+    const unsigned short* ResultBuffer(int* width, int* height) const override
+    {
+        return m_pWindow->GetActualResultBuffer(width, height);
+    }
+    void RememberImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RememberImagePosition();
+    }
+    void RecoverImagePosition() override
+    {
+        if (m_pWindow->m_pImagePreview)
+            m_pWindow->m_pImagePreview->RecoverImagePosition();
+    }
+    bool PreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
+    void TogglePreviewMode() override { m_pWindow->TogglePreviewModeButton(); }
 
 private:
     HDRMainWindow* m_pWindow;

@@ -162,7 +162,7 @@ void HDRMainWindow::CloseToolWindows()
     RejectIfVisible(m_pHistoryView);
     RejectIfVisible(m_pPresetCombineWindow);
     CloseIfVisible(m_pOptionsWindow);
-    RejectIfVisible(m_pAlgorithmBrowser);
+    CloseIfVisible(m_pAlgorithmBrowser);
     // The modal windows close themselves only while shown.
     for (GUI::CDialog* window : std::initializer_list<GUI::CDialog*>{
              m_pRawModule, m_pSequencePlayer, m_pSelectivePainter, m_pCropWindow, m_pCropWindowES,

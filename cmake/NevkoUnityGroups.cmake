@@ -361,41 +361,41 @@ nevko_unity_group(gui_tests
   tests/gui/comparedivider_test.cpp
   tests/gui/geometryhandover_test.cpp
   tests/gui/hdraboutwindow_test.cpp
+  tests/gui/hdralgorithmbrowser_screenshot_test.cpp
   tests/gui/hdrexifdockwidget_test.cpp
   tests/gui/hdrhistogramdockwidget_test.cpp
-  tests/gui/hdrhistoryview_test.cpp
-  tests/gui/hdrinfodockwidget_test.cpp)
+  tests/gui/hdrimagepreview_photos_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/comparedockwidget_test.cpp
   tests/gui/cropselection_test.cpp
   tests/gui/cropwindow_test.cpp
+  tests/gui/hdrhistoryview_test.cpp
+  tests/gui/hdrinfodockwidget_test.cpp
   tests/gui/hdroptionswindow_settings_test.cpp
-  tests/gui/hdroptionswindow_test.cpp
-  tests/gui/hdrpanoramaview_test.cpp
   tests/gui/hdrpostprocessingdockwidget_animation_test.cpp
   tests/gui/hdrpostprocessingdockwidget_blend_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/framestacking_test.cpp
-  tests/gui/hdrimagepreview_photos_test.cpp
-  tests/gui/hdrimagepreview_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
-  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
-  tests/gui/hdrshortcutwindow_test.cpp
-  tests/gui/hdrwelcomewindow_test.cpp
-  tests/gui/luminancebar_test.cpp)
-nevko_unity_group(gui_tests
-  tests/gui/hdrexposuredockwidget_test.cpp
+  tests/gui/hdralgorithmbrowser_test.cpp
+  tests/gui/hdroptionswindow_test.cpp
+  tests/gui/hdrpanoramaview_test.cpp
   tests/gui/hdrpositionpicker_test.cpp
   tests/gui/hdrpostprocessingdockwidget_assistants_test.cpp
-  tests/gui/hdrrawdevelopmentwindow_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_pages_test.cpp
+  tests/gui/hdrshortcutwindow_test.cpp)
+nevko_unity_group(gui_tests
+  tests/gui/hdrexposuredockwidget_test.cpp
+  tests/gui/hdrimagepreview_test.cpp
+  tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
+  tests/gui/hdrwelcomewindow_test.cpp
+  tests/gui/luminancebar_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp
-  tests/gui/rawmoduleimage_test.cpp)
+  tests/gui/rawmodulecontrols_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
-  tests/gui/hdrstyleselectwindow_test.cpp
+  tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
   tests/gui/rawmodulelock_test.cpp
@@ -403,15 +403,17 @@ nevko_unity_group(gui_tests
   tests/gui/sequenceplayer_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
+  tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp
-  tests/gui/srcomparewindow_test.cpp)
+  tests/gui/stencilpainter_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
-  tests/gui/stencilpainter_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/srcomparewindow_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
@@ -420,6 +422,7 @@ nevko_unity_group(gui_tests
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrpresetsdockwidget_browser_test.cpp
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
   tests/gui/hdrpresetsdockwidget_test.cpp)
@@ -473,10 +476,11 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
   tests/app/hdrmainwindow_undo_test.cpp
-  tests/app/hdrmainwindow_workflow_test.cpp)
+  tests/app/hdrmainwindow_variantbrowser_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
-  tests/app/hdrmainwindow_sidepanels_test.cpp)
+  tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_workflow_test.cpp)
 
 nevko_unity_group(nevko_bench
   bench/bench_addseries.cpp
@@ -704,54 +708,56 @@ nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectexport.cpp
   gui/hdrpresetgroupbox.cpp
   gui/hdrpresetsdockwidget.cpp
+  gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
   gui/hdrpresetsdockwidget_host.cpp
-  gui/hdrpresetsdockwidget_previews.cpp
-  gui/hdrpresetsdockwidget_project.cpp)
+  gui/hdrpresetsdockwidget_previews.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp
-  gui/hdrtimelinedockwidget.cpp)
+  gui/hdrstyleselectwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
   gui/placeholdercalls.cpp
-  gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp)
+  gui/previewlabel.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
+  gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
   gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp)
+  gui/rawmoduleexposures.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp
-  gui/sequenceplayer_window.cpp)
+  gui/sequenceplayer_labels.cpp)
 nevko_unity_group(nevko_gui
+  gui/sequenceplayer_window.cpp
   gui/srcompareimage.cpp
-  gui/srcomparewindow.cpp
   gui/stencillabel.cpp
   gui/textureselector.cpp
-  gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
+nevko_unity_group(nevko_gui
+  gui/srcomparewindow.cpp
+  gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
 

@@ -53,6 +53,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/variantbrowser.h"
+
 class CExposureSeries;
 class CPostProcessing;
 class ISRCompareHost;
@@ -84,23 +86,6 @@ class CComboBox;
 class CDoubleSpinBox;
 class CLineEdit;
 }  // namespace GUI
-
-// The variant browser as the dock's launchers use it: the variants are handed in as 8-bit
-// RGB pictures (width x height x 3 bytes) that stay the caller's and live until Exec has
-// returned.
-class IVariantBrowser
-{
-public:
-    virtual ~IVariantBrowser() = default;
-    // Variant v's picture; null leaves its tile empty.
-    virtual void SetImageBufferPointer(const unsigned char* picture, int variant, int width, int height) = 0;
-    // The variant of the choice in effect.
-    virtual void SetCurrentVariant(int variant) = 0;
-    virtual void SetImageAmount(int amount) = 0;
-    virtual void SetOperatorNames(const QStringList& names) = 0;
-    // Runs modally: the picked variant, -1 closed without a pick, -2 closed by the program.
-    virtual int Exec() = 0;
-};
 
 // The stencil painter's list of stencils as the project keys read and write it.
 class IStencilStore

@@ -548,12 +548,6 @@ void HDRPresetsDockWidget::shopButtonClicked()
     Host().Homepage();
 }
 
-void HDRPresetsDockWidget::presetBrowserButtonClicked()
-{
-    // The preset browser is a window of its own that has not arrived yet.
-    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::presetBrowserButtonClicked"));
-}
-
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
     // The gallery export is a window of its own that has not arrived yet.

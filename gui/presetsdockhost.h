@@ -10,6 +10,7 @@
 
 class CPostProcessing;
 class HDRPresetGroupBox;
+class IVariantBrowser;
 class QWidget;
 
 class IPresetsDockHost
@@ -47,6 +48,18 @@ public:
     // A tile and its chain are about to go (the preset was deleted): whoever still holds
     // the chain lets it go.
     virtual void PresetRemoved(CPostProcessing* chain) {}
+
+    // ---- Around the preset browser ------------------------------------------------------
+    // The window's variant browser; null while there is none.
+    virtual IVariantBrowser* VariantBrowser() { return nullptr; }
+    // The picture the main view shows (16-bit RGB) with its size, or null.
+    virtual const unsigned short* ResultBuffer(int* width, int* height) const { return nullptr; }
+    // The main view's zoom and scroll position.
+    virtual void RememberImagePosition() {}
+    virtual void RecoverImagePosition() {}
+    // The options' preview mode, and a toggle of the main view's preview-mode button.
+    virtual bool PreviewMode() const { return true; }
+    virtual void TogglePreviewMode() {}
 
     // The program's own host, used while no other is installed.
     static IPresetsDockHost& Default();

@@ -2437,9 +2437,44 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="202"/>
         <source>Varianten-Browser</source>
         <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="235"/>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>Komprimieren</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Entfernt alle markierten Varianten aus der Ansicht und ordnet die übrigen neu an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Zeigt wieder alle Varianten in der ganzen Ansicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -3693,12 +3728,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -9172,6 +9207,26 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Leere Auswahl</source>
+        <translation>Leere Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="44"/>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Viele Bilder zur Berechnung</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -13643,7 +13698,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

@@ -2437,9 +2437,44 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="202"/>
         <source>Varianten-Browser</source>
         <translation>Variant browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="235"/>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Press [Del] to remove a variant</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Removes all marked variants from the view and arranges the others again.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Shows all variants again in the whole view.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without applying a variant.</translation>
     </message>
 </context>
 <context>
@@ -3693,12 +3728,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -9172,6 +9207,26 @@ Brightness matching evens out large differences in brightness (for example light
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>The preset could not be saved:</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are selected at the moment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="44"/>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many pictures to compute</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>A great many presets are active for the browser at the moment. Do you really want to compute them all?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -13643,7 +13698,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

@@ -2437,9 +2437,44 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
-        <location filename="../gui/hdralgorithmbrowser.cpp" line="7"/>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="202"/>
         <source>Varianten-Browser</source>
         <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="235"/>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>Komprimieren</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="246"/>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Retire de la vue toutes les variantes marquées et réorganise les autres.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="248"/>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Affiche de nouveau toutes les variantes dans la vue entière.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdralgorithmbrowser.cpp" line="250"/>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans appliquer de variante.</translation>
     </message>
 </context>
 <context>
@@ -3693,12 +3728,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="53"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="562"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -9172,6 +9207,26 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
         <translation>Le préréglage n&apos;a pas pu être enregistré :</translation>
     </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="40"/>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n&apos;est sélectionné pour le moment</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="44"/>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d&apos;images à calculer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -13643,7 +13698,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="563"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>

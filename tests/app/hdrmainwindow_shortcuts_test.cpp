@@ -28,7 +28,7 @@ namespace
 
 const QStringList kToolWindowCalls = {
     "CGeometryPainter::CreateShortcuts",  "CRawModule::CreateShortcuts",
-    "CSelectivePainter::CreateShortcuts", "HDRAlgorithmBrowser::CreateShortcuts",
+    "CSelectivePainter::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
 };
 

@@ -18,6 +18,7 @@
 #include "tests/shared/stdoutcapture.h"
 #include "test_registry.h"
 #include "guitestsupport.h"
+#include "fakevariantbrowser.h"
 
 #include <functional>
 #include <memory>
@@ -27,28 +28,7 @@ namespace {
 
 using Dock = HDRPostProcessingDockWidget;
 
-// Records what a launcher hands over; answers with a scripted result.
-struct SFakeBrowser : IVariantBrowser {
-    std::vector<int> firstBytes;  // per variant: its picture's first byte, -1 without one
-    int current = -1;
-    int amount = -1;
-    QStringList names;
-    int answer = -1;
-    int runs = 0;
-    void SetImageBufferPointer(const unsigned char* picture, int variant, int, int) override
-    {
-        QCOMPARE(variant, int(firstBytes.size()));
-        firstBytes.push_back(picture ? picture[0] : -1);
-    }
-    void SetCurrentVariant(int variant) override { current = variant; }
-    void SetImageAmount(int n) override { amount = n; }
-    void SetOperatorNames(const QStringList& n) override { names = n; }
-    int Exec() override
-    {
-        ++runs;
-        return answer;
-    }
-};
+using SFakeBrowser = guitest::SFakeVariantBrowser;
 
 // The main window as the dock sees it. Fusing records the kernel the series holds (what
 // prepareExposureSeries copied from the fusion dock) and the fusion dock's metric and
