@@ -3662,11 +3662,6 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="929"/>
-        <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
-    </message>
-    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>
@@ -3733,7 +3728,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -13698,7 +13693,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

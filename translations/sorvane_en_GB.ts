@@ -3662,11 +3662,6 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Saved successfully</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="929"/>
-        <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Not enough memory available for saving.</translation>
-    </message>
-    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Project cannot be overwritten</translation>
@@ -3733,7 +3728,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -13698,7 +13693,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

@@ -3662,11 +3662,6 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
-        <location filename="../model/imagefileoutput.cpp" line="929"/>
-        <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
-    </message>
-    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
@@ -3733,7 +3728,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -13698,7 +13693,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="568"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
