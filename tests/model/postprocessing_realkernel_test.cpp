@@ -230,9 +230,12 @@ TEST_F(RealKernel, LuminanceMaskConfinesTheEntriesAfterItUntilRemoved)
     const size_t pixels = (size_t)width * height;
 
     // The luminance mask of the photo, from its formula: luminance with the engine's 14-bit
-    // weights, softness 0.5 (exponent 1), stretched to 0..65532; no smoothing.
-    float lr, lg, lb;
-    RZ_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    // weights, softness 0.5 (exponent 1), stretched to 0..65532; no smoothing. The weights
+    // are those the run sets from its snapshot (the preset's defaults), not whatever an
+    // earlier run left in the engine.
+    const SPostProcessingPanels panels;
+    ASSERT_FALSE(panels.bSmartColorspace);
+    const float lr = panels.fLuminanceR, lg = panels.fLuminanceG, lb = panels.fLuminanceB;
     const int64_t wr = (int)(lr * 16384.0f), wg = (int)(lg * 16384.0f), wb = (int)(lb * 16384.0f);
     const float eps = (0.5f * 0.99f + 0.01f) * 0.0001f;
     std::vector<int> t(pixels);
