@@ -378,6 +378,19 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
     return true;
 }
 
+QString MemorySizeString(unsigned long bytes)
+{
+    float value = static_cast<float>(bytes) / static_cast<float>(1 << 20);
+    QString unit = QStringLiteral("MB");
+    if (value >= 1000.0f)
+    {
+        value /= 1024.0f;
+        unit = QStringLiteral("GB");
+    }
+    value = MathRound(value, 1u);
+    return QStringLiteral("%1 %2").arg(static_cast<double>(value)).arg(unit);
+}
+
 }  // namespace Helper
 
 namespace GUI

@@ -101,6 +101,9 @@ int MathRound(float x);
 // x rounded to n decimals (n = 0: MathRound(x); n > 8: x unchanged).
 float MathRound(float x, unsigned int n);
 
+// "1.5 MB", "1.5 GB": megabytes with one decimal, gigabytes from 1000 MB on.
+QString MemorySizeString(unsigned long bytes);
+
 // a + (b - a) * t, kept between a and b.
 float MathLerp(float a, float b, float t);
 // MathRound(a + (b - a) * t) computed in float, kept between a and b.

@@ -917,3 +917,19 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
     HDRProgressThread::AddMessage(kCategory, Tr("HDRMainWindow", "Speichern erfolgreich"), 0, 1.0f);
     return true;
 }
+
+bool SaveGrey16BufferToImage(const QString& path, int width, int height, const unsigned short* grey,
+                             const QString& metadataSource, const SImageWriteSettings& settings)
+{
+    if (!grey || width < 1 || height < 1)
+        return false;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::unique_ptr<unsigned short[]> rgb(new (std::nothrow) unsigned short[pixels * 3]);
+    if (!rgb) {
+        HDRProgressThread::AddMessage(kCategory, Tr("HDRMainWindow", "Nicht genug RAM zum Speichern verfügbar."), 0);
+        return false;
+    }
+    for (std::size_t i = 0; i < pixels; ++i)
+        rgb[i * 3] = rgb[i * 3 + 1] = rgb[i * 3 + 2] = grey[i];
+    return SaveImageFile(path, rgb.get(), 100, false, width, height, metadataSource, nullptr, settings);
+}

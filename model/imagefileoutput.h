@@ -87,6 +87,15 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
                    bool fusionResult, int width, int height, const QString& metadataSource,
                    const SCropData* crop, const SImageWriteSettings& settings);
 
+// Writes a width x height 16-bit grey picture (one value per pixel, rows top first) as grey
+// RGB through SaveImageFile with the options' JPEG quality and no crop: ".tif" and ".jpg"
+// keep the high byte of each value, ".tiff" and ".png" the full 16 bits. The grey RGB copy
+// is freed before returning; when it cannot be allocated "Nicht genug RAM zum Speichern
+// verfügbar." is posted in category 4 and nothing is written. True when the file was
+// written. The caller asks for the path and opens the progress scope.
+bool SaveGrey16BufferToImage(const QString& path, int width, int height, const unsigned short* grey,
+                             const QString& metadataSource, const SImageWriteSettings& settings);
+
 // Encodes the bitmap with FreeImage (format, flags) into a temporary file beside path and
 // renames it onto path after flushing it to the disk (a checked save, UTF-8 path). Returns
 // nonzero when the whole file was written and renamed onto path; 0 otherwise (also when

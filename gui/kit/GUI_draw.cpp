@@ -288,14 +288,7 @@ QString TranslateString(const QString& context, const QString& text, const QStri
 
 QString CreateMemorySizeString(unsigned long bytes)
 {
-    float value = static_cast<float>(bytes) / static_cast<float>(1 << 20);
-    QString unit = QStringLiteral("MB");
-    if (value >= 1000.0f) {
-        value /= 1024.0f;
-        unit = QStringLiteral("GB");
-    }
-    value = Helper::MathRound(value, 1u);
-    return QStringLiteral("%1 %2").arg(static_cast<double>(value)).arg(unit);
+    return Helper::MemorySizeString(bytes);
 }
 
 }  // namespace GUI

@@ -226,6 +226,42 @@ TEST_F(ImageFileOutput, EveryFormatReadsBackUprightInItsDepth)
 
 // Files larger than the step at which the disk is asked to start writing: the encoders
 // seek back into what went out (TIFF header, EXR line offsets) and the file reads back.
+// A mask written as a picture: grey RGB, 16 bits in ".tiff" and ".png", the high byte in
+// ".tif" and ".jpg".
+TEST_F(ImageFileOutput, GreyMasksKeepSixteenBitsOrTheirHighByte)
+{
+    std::vector<uint16_t> grey(static_cast<size_t>(kW) * kH);
+    for (size_t i = 0; i < grey.size(); ++i)
+        grey[i] = static_cast<uint16_t>(i * 997 % 65536);
+    const struct {
+        const char* file;
+        FREE_IMAGE_FORMAT format;
+        bool sixteen;
+        float tolerance;
+    } cases[] = {{"m.tiff", FIF_TIFF, true, 0.f}, {"m.png", FIF_PNG, true, 0.f},
+                 {"m.tif", FIF_TIFF, false, 0.f}, {"m.jpg", FIF_JPEG, false, 4.f}};
+    for (const auto& c : cases) {
+        const QString path = Path(QLatin1String(c.file));
+        ASSERT_TRUE(SaveGrey16BufferToImage(path, kW, kH, grey.data(), QString(), SImageWriteSettings())) << c.file;
+        FIBITMAP* b = FreeImage_Load(c.format, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(b, nullptr) << c.file;
+        EXPECT_EQ(FreeImage_GetImageType(b), c.sixteen ? FIT_RGB16 : FIT_BITMAP) << c.file;
+        // Lossless files exactly; the JPEG by its mean error (its blocks ring at the wraps).
+        double error = 0.0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const uint16_t v = grey[static_cast<size_t>(y) * kW + x];
+                    const float expected = c.sixteen ? v : static_cast<float>(v >> 8);
+                    error += std::fabs(Sample(b, x, y, ch) - expected);
+                    if (c.tolerance == 0.f)
+                        ASSERT_EQ(Sample(b, x, y, ch), expected) << c.file << " " << x << "," << y;
+                }
+        EXPECT_LE(error / (kW * kH * 3.0), c.tolerance) << c.file;
+        FreeImage_Unload(b);
+    }
+}
+
 TEST_F(ImageFileOutput, LargeFilesReadBackWhole)
 {
     const int w = 2400, h = 1300;  // 18.7 MB as 16-bit TIFF and as half-float EXR
