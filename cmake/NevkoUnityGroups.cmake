@@ -328,21 +328,25 @@ nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
   tests/model/ppoperators_test.cpp
   tests/model/rawadjustprofile_test.cpp
+  tests/model/sepacontainers_test.cpp
+  tests/model/sepapainter_test.cpp
   tests/model/sharpen_definitions_test.cpp
   tests/model/stencildata_test.cpp
-  tests/model/texgen_test.cpp
-  tests/model/texturecatalogue_test.cpp
-  tests/model/texturedatabase_test.cpp)
+  tests/model/texgen_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/separecords_test.cpp
   tests/model/smooth_definitions_test.cpp
-  tests/model/textureloader_test.cpp
+  tests/model/texturecatalogue_test.cpp
+  tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
   tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp
-  tests/model/translations_test.cpp
-  tests/model/usertextures_test.cpp)
+  tests/model/translations_test.cpp)
 nevko_unity_group(model_tests
   tests/model/smoothing2_definitions_test.cpp
+  tests/model/textureloader_test.cpp
+  tests/model/usertextures_test.cpp)
+nevko_unity_group(model_tests
   tests/model/usertexturefromimage_test.cpp)
 
 nevko_unity_group(runtime_tests
@@ -516,6 +520,8 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_bench
   bench/bench_paint.cpp)
 nevko_unity_group(nevko_bench
+  bench/bench_painter.cpp)
+nevko_unity_group(nevko_bench
   bench/bench_painterly.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_postprocessing.cpp)
@@ -596,19 +602,24 @@ nevko_unity_group(nevko_model
   model/options.cpp
   model/rawadjustgroups.cpp
   model/rawadjustprofile.cpp
-  model/serieshost.cpp
-  model/stencildata.cpp
-  model/tiffexif.cpp
-  model/tiffiptc.cpp)
+  model/sepaimagecontainer.cpp
+  model/sepamaskdescription.cpp
+  model/sepaparam.cpp
+  model/serieshost.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
-  model/texturecatalogue.cpp)
+  model/sepapainter.cpp
+  model/stencildata.cpp
+  model/texturecatalogue.cpp
+  model/tiffiptc.cpp)
 nevko_unity_group(nevko_model
   model/rawadjustdesc.cpp
+  model/sepamaskcontainer.cpp
   model/textureloader.cpp
-  model/tifflzw.cpp)
+  model/tiffexif.cpp)
 nevko_unity_group(nevko_model
   model/texturedatabase.cpp
+  model/tifflzw.cpp
   model/usertexturefromimage.cpp
   model/usertextures.cpp)
 

@@ -3662,6 +3662,11 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern erfolgreich</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
+    </message>
+    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Projekt überschreiben nicht nöglich</translation>

@@ -3662,6 +3662,11 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
+        <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
         <location filename="../app/hdrmainwindow_project.cpp" line="302"/>
         <source>Projekt überschreiben nicht nöglich</source>
         <translation>Impossible d&apos;écraser le projet</translation>
