@@ -142,15 +142,22 @@ void RotateThrough(T* data, size_t w, size_t h, void* scratch, bool clockwise)
 
 // Moves the w x h block at (left, top) of a picture with line length `stride` to the
 // start of the same buffer with line length w. A destination row never lies behind its
-// source row, so moving rows in increasing order works in place.
+// source row, so moving rows in increasing order works in place. A row that already holds
+// what it would receive is not written: a manual weight map nobody painted is all zero
+// and mostly still untouched memory, and writing its zeros again would make the system
+// hand out every page of it (a crop of all exposures at once then waits on page faults).
 template <typename T, int C>
 void CropInPlace(T* data, size_t stride, size_t left, size_t top, size_t w, size_t h)
 {
     if (!data)
         return;
-    for (size_t k = 0; k < h; ++k)
-        std::memmove(data + k * w * C, data + ((top + k) * stride + left) * C,
-                     w * C * sizeof(T));
+    const size_t bytes = w * C * sizeof(T);
+    for (size_t k = 0; k < h; ++k) {
+        T* to = data + k * w * C;
+        const T* from = data + ((top + k) * stride + left) * C;
+        if (to != from && std::memcmp(to, from, bytes) != 0)
+            std::memmove(to, from, bytes);
+    }
 }
 
 // Allocates a replacement block into `target` when `keep` says the old one exists.

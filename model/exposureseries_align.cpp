@@ -43,6 +43,7 @@
 
 #include "engine/RZ_calc.h"
 #include "engine/core/RZ_memory.h"
+#include "engine/core/RZ_tasks.h"
 #include "model/alignmentthreads.h"
 #include "model/exposure.h"
 #include "runtime/hdrprogresswindow.h"
@@ -801,23 +802,26 @@ void CExposureSeries::CalcSingleUnusedSideValues(float scale, int width, int hei
     std::printf("AvgLum: %f - Mul: %f\n", lum, mul);
     const float v = mul * 0.33333f / 65535.f;
 
-    // Edge measure per inner pixel; column 0 of each row holds the row's sum.
-    std::fill(edge, edge + n, 0.f);
+    // Edge measure per inner pixel; column 0 of each row holds the row's sum. Each row
+    // depends only on the picture, so the rows run in bands on all engine threads.
     const auto S = [&](int x, int y) {
         const unsigned short* p = small + ((size_t)y * ws + x) * 3;
         return (float)((int)p[0] + (int)p[1] + (int)p[2]);
     };
-    for (int y = 1; y <= hs - 2; ++y) {
-        float rowSum = 0.f;
-        for (int x = 1; x <= ws - 2; ++x) {
-            const float s = S(x, y);
-            const float e = v * (std::fabs(s - S(x - 1, y)) + std::fabs(s - S(x, y - 1)) +
-                                 std::fabs(s - S(x, y + 1)) + std::fabs(s - S(x + 1, y)));
-            edge[(size_t)y * ws + x] = e;
-            rowSum += e;
+    RZ_ForRowBands(hs, RZ_UI_GetIdealThreadCount(), [&](int first, int end) {
+        std::fill(edge + (size_t)first * ws, edge + (size_t)end * ws, 0.f);
+        for (int y = std::max(first, 1); y < end && y <= hs - 2; ++y) {
+            float rowSum = 0.f;
+            for (int x = 1; x <= ws - 2; ++x) {
+                const float s = S(x, y);
+                const float e = v * (std::fabs(s - S(x - 1, y)) + std::fabs(s - S(x, y - 1)) +
+                                     std::fabs(s - S(x, y + 1)) + std::fabs(s - S(x + 1, y)));
+                edge[(size_t)y * ws + x] = e;
+                rowSum += e;
+            }
+            edge[(size_t)y * ws] = rowSum;
         }
-        edge[(size_t)y * ws] = rowSum;
-    }
+    });
 
     const float A = scale * 0.0045f;
     const float G = scale * 1.015f;

@@ -449,28 +449,26 @@ struct ScrollSettings {
     float searchRadius;
 };
 
-bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width, int height,
-                  const void* settings, RZ_AlignTransform* t)
-{
-    const float radius = static_cast<const ScrollSettings*>(settings)->searchRadius;
-    const int R = std::max(
-        0, (int)((float)(width + height) * 0.5f * RZ_align_scroll_radius * radius));
-    const int rate = std::max(1, RZ_align_scroll_abtastrate);
-    const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
-    const int px = RZ_align_scroll_equallinesx_stop / 2, py = RZ_align_scroll_equallinesy_stop / 2;
-    const size_t w = (size_t)width;
+// The sampled grid of one scroll search and the count of one shift candidate.
+struct ScrollGrid {
+    const unsigned char* ref;
+    const unsigned char* map;
+    int width, height, sx, sy;
 
-    float b = 0.0f;
-    int bestDx = 0, bestDy = 0;
-    auto candidate = [&](int dx, int dy) {
+    // Matches of the shift (dx, dy) over the sampled positions both maps cover, and their
+    // number M. The count stops once it can no longer reach floor(M x best) (the value
+    // returned is then below it); -1 when the maps do not overlap.
+    int64_t Count(int dx, int dy, float best, int64_t* positions) const
+    {
         const int yFrom = std::max(0, -dy), yEnd = std::min(height, height - dy);
         const int xFrom = std::max(0, -dx), xEnd = std::min(width, width - dx);
         if (yEnd <= yFrom || xEnd <= xFrom)
-            return;
+            return -1;
+        const size_t w = (size_t)width;
         const int64_t ny = (yEnd - yFrom + sy - 1) / sy, nx = (xEnd - xFrom + sx - 1) / sx;
         const int64_t M = nx * ny;
-        const double need = (double)M * (double)b;
-        const int64_t floorNeed = (int64_t)need;
+        *positions = M;
+        const int64_t floorNeed = (int64_t)((double)M * (double)best);
         int64_t matches = 0, rowsDone = 0;
         for (int y = yFrom; y < yEnd; y += sy) {
             const unsigned char* r = ref + (size_t)y * w;
@@ -481,8 +479,55 @@ bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width,
             matches += rowMatches;
             ++rowsDone;
             if (matches + (ny - rowsDone) * nx < floorNeed)
-                return;
+                return matches;
         }
+        return matches;
+    }
+};
+
+// A block of shift candidates of one scroll row counted at once: candidates [yfrom, yto),
+// each against the best score at the start of the block.
+struct ScrollBlockJob {
+    const ScrollGrid* grid;
+    const int* dx;
+    int dy;
+    float best;
+    int64_t* matches;
+    int64_t* positions;
+};
+
+void ScrollBlockTask(TaskFuncParams tp)
+{
+    const auto* job = static_cast<const ScrollBlockJob*>(tp.pdata1);
+    for (int i = tp.yfrom; i < tp.yto; ++i)
+        job->matches[i] = job->grid->Count(job->dx[i], job->dy, job->best, &job->positions[i]);
+}
+
+// The scroll search walks the offsets 0, then the negative, then the positive ones, per
+// axis, and ends an axis's run once its best has not changed for a number of candidates.
+// With more than one band, the next candidates of a run are counted at once on the task
+// pool against the best at the start of the block and then taken in order, exactly as one
+// after the other would take them: a count stopped early is below floor(M x best) for a
+// best that can only have grown since, so the candidate loses either way, and a count that
+// ran to the end is exact. Candidates of a block behind the end of the run are discarded.
+bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width, int height,
+                  const void* settings, RZ_AlignTransform* t)
+{
+    const float radius = static_cast<const ScrollSettings*>(settings)->searchRadius;
+    const int R = std::max(
+        0, (int)((float)(width + height) * 0.5f * RZ_align_scroll_radius * radius));
+    const int rate = std::max(1, RZ_align_scroll_abtastrate);
+    const ScrollGrid grid{ref, map, width, height, std::max(1, width / rate),
+                          std::max(1, height / rate)};
+    const int px = RZ_align_scroll_equallinesx_stop / 2, py = RZ_align_scroll_equallinesy_stop / 2;
+
+    float b = 0.0f;
+    int bestDx = 0, bestDy = 0;
+    // Takes a counted candidate in its turn.
+    auto take = [&](int dx, int dy, int64_t matches, int64_t M) {
+        if (matches < 0)
+            return;
+        const double need = (double)M * (double)b;
         if ((double)matches > need) {
             b = (float)((double)matches / (double)M);
             bestDx = dx;
@@ -495,6 +540,8 @@ bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width,
     auto passLength = [&](int pass) { return pass == 0 ? 1 : R; };
     auto passOffset = [](int pass, int k) { return pass == 0 ? 0 : (pass == 1 ? -(k + 1) : k + 1); };
 
+    std::vector<int> blockDx;
+    std::vector<int64_t> blockMatches, blockPositions;
     for (int vp = 0; vp < 3 && !done(); ++vp) {
         int counterY = 0;
         float lastY = b;
@@ -503,11 +550,38 @@ bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width,
             for (int hp = 0; hp < 3 && !done(); ++hp) {
                 int counterX = 0;
                 float lastX = b;
-                for (int kx = 0; kx < passLength(hp) && !done(); ++kx) {
-                    candidate(passOffset(hp, kx), dy);
-                    counterX = b == lastX ? counterX + 1 : 0;
-                    lastX = b;
-                    if (counterX >= px)
+                const int length = passLength(hp);
+                for (int kx = 0; kx < length && !done();) {
+                    // Candidates [kx, kx + count) at once; one band counts one at a time.
+                    const int bands = RZ_AlignBands();
+                    const int count = bands <= 1 ? 1 : std::min(2 * bands, length - kx);
+                    blockDx.resize((size_t)count);
+                    blockMatches.assign((size_t)count, -1);
+                    blockPositions.assign((size_t)count, 0);
+                    for (int i = 0; i < count; ++i)
+                        blockDx[(size_t)i] = passOffset(hp, kx + i);
+                    if (count == 1) {
+                        blockMatches[0] = grid.Count(blockDx[0], dy, b, &blockPositions[0]);
+                    } else {
+                        ScrollBlockJob job{&grid, blockDx.data(), dy, b, blockMatches.data(),
+                                           blockPositions.data()};
+                        TaskFuncParams tp{};
+                        tp.pdata1 = &job;
+                        RZ_RunBands(ScrollBlockTask, &tp, count, bands,
+                                    RZ_BANDS_RUN_REFUSED_HERE);
+                    }
+                    bool stop = false;
+                    for (int i = 0; i < count && !done(); ++i, ++kx) {
+                        take(blockDx[(size_t)i], dy, blockMatches[(size_t)i],
+                             blockPositions[(size_t)i]);
+                        counterX = b == lastX ? counterX + 1 : 0;
+                        lastX = b;
+                        if (counterX >= px) {
+                            stop = true;
+                            break;
+                        }
+                    }
+                    if (stop)
                         break;
                 }
             }

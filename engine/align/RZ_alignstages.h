@@ -39,11 +39,11 @@
 // on, scroll, rotate and zoom print one line each from the calling thread.
 //
 // Threads: the stages and RZ_UI_resampleAlignment split their level maps and the shift,
-// rotation and zoom resampling into RZ_AlignRowBands() bands and the zoom candidates into
-// RZ_AlignBands() bands (RZ_mtb.h: RZ_idealThreadCount, or the calling thread's share)
-// on the calling thread's task list (one band: all on the calling thread), so they may be
-// called from driver and job threads but never from a task. The results do not depend on
-// the number of bands.
+// rotation and zoom resampling into RZ_AlignRowBands() bands and the zoom and shift
+// candidates into RZ_AlignBands() bands (RZ_mtb.h: RZ_idealThreadCount, or the calling
+// thread's share) on the calling thread's task list (one band: all on the calling thread),
+// so they may be called from driver and job threads but never from a task. The results do
+// not depend on the number of bands.
 //
 // Working memory per job (for the series driver's cap on parallel jobs):
 // RZ_AlignStageWorkingMemory(width, height) bytes = the work buffer (8 x width x height,

@@ -300,6 +300,43 @@ TEST_F(AlignStagesTest, ScrollFindsExactShift)
             }
 }
 
+TEST_F(AlignStagesTest, ScrollSearchTakesTheSameShiftWithAnyBandCount)
+{
+    // The shift candidates are counted in blocks on the task pool; the one-band search
+    // takes them one after the other. Moves with a slight turn or zoom keep the best score
+    // below the "done" level, so the runs end by their counters and the blocks overshoot.
+    int w = 0, h = 0;
+    Picture master;
+    ASSERT_TRUE(LoadPhoto(480, &master, &w, &h));
+    const Map ref = ReferenceMap(master, w, h);
+    const double moves[][4] = {{5, -7, 0, 1.0}, {-11, 3, 0.4, 1.0}, {17, 12, 0, 1.01},
+                               {-2, -19, 0.3, 0.99}, {0, 0, 0.6, 1.0}};
+    const int saved = RZ_UI_GetIdealThreadCount();
+    for (const auto& m : moves) {
+        const Picture moved = Moved(master, w, h, m[0], m[1], m[2], m[3]);
+        Picture serial = moved;
+        Outputs os;
+        auto ts = std::make_unique<RZ_AlignTransform>();
+        RZ_UI_SetIdealThreadCount(1);
+        const int rs = RunStage(kScroll, nullptr, &master, &serial, w, h, &ref, &os, ts.get());
+        EXPECT_LT(os.before, 0.99f) << m[0] << " " << m[1];
+        for (int threads : {2, 3, 8}) {
+            RZ_UI_SetIdealThreadCount(threads);
+            Picture banded = moved;
+            Outputs ob;
+            auto tb = std::make_unique<RZ_AlignTransform>();
+            EXPECT_EQ(RunStage(kScroll, nullptr, &master, &banded, w, h, &ref, &ob, tb.get()), rs)
+                << m[0] << " " << m[1] << " " << threads;
+            EXPECT_EQ(tb->kind, ts->kind);
+            EXPECT_EQ(tb->dx, ts->dx) << m[0] << " " << m[1] << " " << threads;
+            EXPECT_EQ(tb->dy, ts->dy) << m[0] << " " << m[1] << " " << threads;
+            EXPECT_EQ(ob.after, os.after);
+            EXPECT_EQ(banded, serial);
+        }
+    }
+    RZ_UI_SetIdealThreadCount(saved);
+}
+
 TEST_F(AlignStagesTest, TransformFoundOnACopyMovesTheOriginalAlike)
 {
     // The search runs on a brightened working copy; the original gets the same
