@@ -100,17 +100,27 @@ void BM_PresetsDockConstruction(benchmark::State& state)
 }
 BENCHMARK(BM_PresetsDockConstruction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// Runs a tile's chain on the photograph fitted into the label, as the main window does.
+// Runs a tile's chain on the photograph fitted into the label, as the main window does,
+// and adds up the time of its three stages: fitting the picture into the label, the
+// chain, the label's pixmap.
 struct SPhotoHost : IPresetsDockHost {
     std::vector<unsigned short> picture;
     int width = 0, height = 0;
     int fullWidth = 0, fullHeight = 0;
+    qint64 fitNs = 0, chainNs = 0, showNs = 0;
     bool RenderTilePreview(CPostProcessing* chain, HDRPresetGroupBox* tile) override
     {
+        QElapsedTimer timer;
+        timer.start();
         if (!CPostProcessing::InitBuffer(picture.data(), QSize(width, height), tile->PictureLabel()->size(), true))
             return false;
+        fitNs += timer.nsecsElapsed();
+        timer.restart();
         chain->Process(unsigned(fullWidth), unsigned(fullHeight), true);
+        chainNs += timer.nsecsElapsed();
+        timer.restart();
         tile->UpdateLabelPixmap();
+        showNs += timer.nsecsElapsed();
         return true;
     }
 };
@@ -157,6 +167,7 @@ void BM_PresetsPreviewTick(benchmark::State& state)
     // screen, then the next in tile order.
     dock.SelectFilterButton(1);
     int computed = 0;
+    host.fitNs = host.chainNs = host.showNs = 0;
     for (auto _ : state) {
         for (int i = 0; i < dock.PresetCount(); ++i)
             dock.GetPresetGroupBox(i)->m_bPreviewDone = false;
@@ -171,6 +182,11 @@ void BM_PresetsPreviewTick(benchmark::State& state)
     if (computed != 2)
         state.SkipWithError("a tick did not compute two previews");
     state.counters["cores"] = QThread::idealThreadCount();
+    // Where a tick's time goes, in milliseconds per tick.
+    const double ticks = std::max<double>(1.0, double(state.iterations()));
+    state.counters["fit_ms"] = double(host.fitNs) / 1e6 / ticks;
+    state.counters["chain_ms"] = double(host.chainNs) / 1e6 / ticks;
+    state.counters["show_ms"] = double(host.showNs) / 1e6 / ticks;
     state.SetLabel(one ? "goal: under 100 ms" : "goal: under 100 ms, speed-up >= 0.7 x cores");
     RZ_UI_SetShowExecuteKernelOutput(output);
     RZ_UI_SetIdealThreadCount(saved);

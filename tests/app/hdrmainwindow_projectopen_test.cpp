@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -35,6 +36,7 @@
 #include "gui/hdrpanoramaview.h"
 #include "gui/sequenceplayer.h"
 #include "model/exposureseries.h"
+#include "model/postprocessing.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"
@@ -111,6 +113,40 @@ private:
     } m_Switches;
     shelltest::CaseWindow m_Window;
 };
+
+// The finishing state the end-to-end cases carry through a project: toning, grain, an
+// optimiser kind.
+void SetFinishingState(HDRPostProcessingDockWidget* dock)
+{
+    dock->ColorTonesButton(4)->setChecked(true);
+    dock->ColorTonesSaturationSlider()->SetValueF(0.7f);
+    dock->GrainAnalogButton()->setChecked(true);
+    dock->GrainAnalogSizeSlider()->SetValueF(0.8f);
+    dock->OptimizerSwitch(2)->setChecked(true);
+    dock->OptimizerTypeCombo()->setCurrentIndex(1);
+}
+
+bool HasFinishingState(const HDRPostProcessingDockWidget* dock)
+{
+    return dock->ColorTonesButton(4)->isChecked() && dock->ColorTonesSaturationSlider()->GetValueF() == 0.7f &&
+           dock->GrainAnalogButton()->isChecked() && dock->GrainAnalogSizeSlider()->GetValueF() == 0.8f &&
+           dock->OptimizerSwitch(2)->isChecked() && dock->OptimizerTypeCombo()->currentIndex() == 1;
+}
+
+// The post-processed picture the main view shows, after a run of the current preset on
+// the full-size fused picture.
+std::vector<unsigned short> RunCurrentPreset(HDRMainWindow* w, QSize* size)
+{
+    if (!w->m_pCurrentPostProcessing)
+        return {};
+    w->m_pCurrentPostProcessing->SetChanged(true);
+    w->updateCurrentPostProcessing();
+    int width = 0, height = 0;
+    const unsigned short* result = w->GetActualPPBuffer(&width, &height);
+    *size = QSize(width, height);
+    return result ? std::vector<unsigned short>(result, result + size_t(width) * height * 3)
+                  : std::vector<unsigned short>();
+}
 
 }  // namespace
 
@@ -861,14 +897,7 @@ private slots:
                                  std::vector<unsigned short>(e->m_pBuffer, e->m_pBuffer + n * 3),
                                  std::vector<short>(e->m_pManualWeightMap, e->m_pManualWeightMap + n)});
             }
-            // The finishing state a project carries: toning, grain, an optimiser kind.
-            HDRPostProcessingDockWidget* dock = f.w()->m_pPostProcessingDockWidget;
-            dock->ColorTonesButton(4)->setChecked(true);
-            dock->ColorTonesSaturationSlider()->SetValueF(0.7f);
-            dock->GrainAnalogButton()->setChecked(true);
-            dock->GrainAnalogSizeSlider()->SetValueF(0.8f);
-            dock->OptimizerSwitch(2)->setChecked(true);
-            dock->OptimizerTypeCombo()->setCurrentIndex(1);
+            SetFinishingState(f.w()->m_pPostProcessingDockWidget);
             f.w()->m_sCurrentProjectPath = project;
             QVERIFY(f.w()->saveProjectFile());
             // Saving leaves the live pictures as they were.
@@ -881,13 +910,7 @@ private slots:
         CProjectFixture f;
         f.w()->previewModeToggled(false);
         QVERIFY(f.w()->openProject(project));
-        const HDRPostProcessingDockWidget* dock = f.w()->m_pPostProcessingDockWidget;
-        QVERIFY(dock->ColorTonesButton(4)->isChecked());
-        QCOMPARE(dock->ColorTonesSaturationSlider()->GetValueF(), 0.7f);
-        QVERIFY(dock->GrainAnalogButton()->isChecked());
-        QCOMPARE(dock->GrainAnalogSizeSlider()->GetValueF(), 0.8f);
-        QVERIFY(dock->OptimizerSwitch(2)->isChecked());
-        QCOMPARE(dock->OptimizerTypeCombo()->currentIndex(), 1);
+        QVERIFY(HasFinishingState(f.w()->m_pPostProcessingDockWidget));
         const CExposureSeries* series = f.w()->m_pExposureSeries;
         QCOMPARE(series->GetCount(), 6);
         // Mode 8 stores the colour pictures through the 8 x 8 DCT: within 256 units.
@@ -915,6 +938,74 @@ private slots:
               2 * kBound);
         // The fusion's closing sharpening lifts the storage error of the fused picture.
         QVERIFY2(worstFused <= 2 * kBound, qPrintable(QString::number(worstFused)));
+    }
+
+    // The finished picture through a project: with raw buffer files (no lossy transform)
+    // the reopened program shows the very picture it showed before saving; with the packed
+    // default (the 8 x 8 DCT form) it shows what the restored chain makes of the restored
+    // pictures, not a picture left from a state before the dock's keys were read.
+    void finishedPictureSurvivesAProject_data()
+    {
+        QTest::addColumn<int>("compression");  // the engine's buffer compression setting
+        QTest::newRow("lossless buffers") << 0;
+        QTest::newRow("lossy buffers") << 1;
+    }
+    void finishedPictureSurvivesAProject()
+    {
+        QFETCH(int, compression);
+        const QStringList files = shelltest::FocusRing();
+        if (!QFileInfo::exists(files.first()))
+            QSKIP("the focus-ring photographs are not available");
+        shelltest::EnsureEngine();
+        const int savedCompression = RZ_UI_GetBufferCompressionMode();
+        RZ_UI_SetBufferCompressionMode(compression);
+        const auto restore = qScopeGuard([savedCompression] { RZ_UI_SetBufferCompressionMode(savedCompression); });
+        QTemporaryDir keep;
+        const QString project = keep.filePath("ring.nevkoProject");
+
+        QSize size;
+        std::vector<unsigned short> finished;
+        qsizetype entries = 0;
+        {
+            CProjectFixture f;
+            f.w()->previewModeToggled(false);
+            f.w()->loadExposureLatitude(files, true);
+            QVERIFY(f.w()->m_pExposureSeries);
+            f.w()->postProcessing();
+            QVERIFY(!f.w()->IsFusionStage());
+            SetFinishingState(f.w()->m_pPostProcessingDockWidget);
+            // The fractal grain (it needs no texture) with a random value: state no control
+            // shows.
+            HDRPostProcessingDockWidget* dock = f.w()->m_pPostProcessingDockWidget;
+            dock->GrainFraktalButton()->setChecked(true);
+            QVERIFY(QMetaObject::invokeMethod(dock, "GrainFraktalRandomButtonClicked"));
+            QVERIFY(dock->GrainFraktalRandomValue() != 0.5f);
+            finished = RunCurrentPreset(f.w(), &size);
+            QVERIFY(!finished.empty());
+            entries = f.w()->m_pCurrentPostProcessing->Chain().size();
+            f.w()->m_sCurrentProjectPath = project;
+            QVERIFY(f.w()->saveProjectFile());
+        }
+
+        CProjectFixture f;
+        f.w()->previewModeToggled(false);
+        QVERIFY(f.w()->openProject(project));
+        QVERIFY(!f.w()->IsFusionStage());
+        QVERIFY(HasFinishingState(f.w()->m_pPostProcessingDockWidget));
+        QVERIFY(f.w()->m_pCurrentPostProcessing);
+        QCOMPARE(f.w()->m_pCurrentPostProcessing->Chain().size(), entries);
+        int width = 0, height = 0;
+        const unsigned short* shown = f.w()->GetActualPPBuffer(&width, &height);
+        QVERIFY(shown);
+        QCOMPARE(QSize(width, height), size);
+        const std::vector<unsigned short> reopened(shown, shown + size_t(width) * height * 3);
+        QSize rerunSize;
+        const std::vector<unsigned short> rerun = RunCurrentPreset(f.w(), &rerunSize);
+        QVERIFY(reopened == rerun);
+        if (compression == 0)
+            QVERIFY(reopened == finished);
+        else
+            QVERIFY(reopened != finished);  // the stored pictures lost a little
     }
 };
 
