@@ -83,7 +83,7 @@ void CGePaTopControls::Update()
 {
     const bool selected = m_pWindow->Canvas()->IsGeometrySelected();
     for (HDRSlider* slider : {m_pRoundness, m_pSharpness, m_pStrength})
-        slider->setEnabled(selected);
+        slider->SetEnabled(selected);
 }
 
 void CGePaTopControls::ResetsDialogControls()
