@@ -436,6 +436,9 @@ void HDRMainWindow::CreateOwnedObjects()
         CreateOwned<HDRAlgorithmBrowser>("HDRalgorithmbrowser", "createAlgorithmBrowserWindow", this);
     m_pGeometryPainter =
         CreateOwned<CGeometryPainter>("geometry_painter_window", "createGeometyPainterWindow", this);
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->SetPictureSource(
+            [this](int* width, int* height) { return GetActualResultBuffer(width, height); });
     m_pStencilPainter =
         CreateOwned<CStencilPainter>("stencil_painter_window", "createStencilPainterWindow", this);
     m_pSequencePlayer =

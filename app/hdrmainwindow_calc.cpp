@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/RZ_settings.h"
+#include "gui/geometrypainter.h"
 #include "gui/hdralgorithmbrowser.h"
 #include "gui/stencilpainter.h"
 #include "gui/hdrexposuredockwidget.h"
@@ -394,8 +395,8 @@ namespace {
 // What the post-processing dock asks of the window: its edits flag the work as changed,
 // its questions go through the window's dialog seam (tests answer them), its texts and
 // repaints reach the central view and its counters the window's statistics store.
-// The geometry painter and the gradient-preset picker keep the dock's own defaults until
-// they exist.
+// The geometry button opens the window's geometry painter on the operator's picker; the
+// gradient-preset picker keeps the dock's own default until it exists.
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
 public:
@@ -517,6 +518,10 @@ public:
     }
     void Exit() override { m_pWindow->exit(); }
     IVariantBrowser* VariantBrowser() override { return m_pWindow->m_pAlgorithmBrowser; }
+    bool EditGeometry(HDRPositionPicker* picker, const QString& title) override
+    {
+        return m_pWindow->m_pGeometryPainter && m_pWindow->m_pGeometryPainter->Show(picker, title);
+    }
 
 private:
     // The stencil window's list as the dock's project keys see it.
@@ -701,7 +706,9 @@ void HDRMainWindow::updateCurrentPostProcessing()
         if (m_pPostProcessingDockWidget)
             m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
     }
-    // The geometry painter's refresh comes with its own work.
+    // An open geometry painter shows the new result at once.
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->Refresh();
     preset->SetPanelChanged(false);
 }
 

@@ -3,7 +3,7 @@
 //   BM_CropView:            one view update of the crop window: the placement pass and the
 //                           render pass of RZ_UI_previewCropView with a crop of
 //                           (0.1, 0.1)-(0.8, 0.9). Arg 1: one thread, Arg 0: all threads.
-//   BM_GeometryView:        one view update of the geometry painter with three shapes,
+//   BM_CropViewGeometry:    one view update of the geometry painter with three shapes,
 //                           RZ_UI_previewGeometryViewGeometries under the launch guard.
 //                           Args as above.
 //   Counters: median_ms, threads; on the all-threads rows speedup (one-thread median /
@@ -102,7 +102,7 @@ void BM_CropView(benchmark::State& state)
 }
 BENCHMARK(BM_CropView)->Arg(1)->Arg(0)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_GeometryView(benchmark::State& state)
+void BM_CropViewGeometry(benchmark::State& state)
 {
     const std::vector<uint16_t>& source = Source();
     if (source.empty()) {
@@ -125,7 +125,7 @@ void BM_GeometryView(benchmark::State& state)
                                             0.5f, geometry.data(), static_cast<int>(geometry.size()));
     });
 }
-BENCHMARK(BM_GeometryView)->Arg(1)->Arg(0)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CropViewGeometry)->Arg(1)->Arg(0)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CropViewResizeOpenCV(benchmark::State& state)
 {

@@ -26,6 +26,13 @@ class QMouseEvent;
 class QPainter;
 struct SCropData;
 
+// The grips of a selection with handle size s at pos: the L-shaped corner bracket (arms 3 s
+// long, 2 s thick, mirrored by the signs so that it opens into the box) and the bevelled
+// side bar (6 s by 2 s, across the side for horizontal). Drawn with GUI::DrawPolygon in the
+// painter's pen and brush.
+void DrawGripCorner(QPainter& painter, const QPoint& pos, int s, int signX, int signY);
+void DrawGripSide(QPainter& painter, const QPoint& pos, int s, bool horizontal);
+
 // One grip of the selection. Plain class.
 class CCropHandle
 {

@@ -74,31 +74,39 @@ void CCropHandle::OnPaint(QPainter& painter) const
     painter.restore();
 }
 
-void CCropHandle::DrawCorner(QPainter& painter, int signX, int signY) const
+void DrawGripCorner(QPainter& painter, const QPoint& pos, int s, int signX, int signY)
 {
-    const int s = m_pSelection->HandleSize();
     const int L = 3 * s;
     const QPoint shape[11] = {{-(s - 2), -s}, {L - 2, -s}, {L, -(s - 2)}, {L, s - 2},
                               {L - 2, s},     {s, s},      {s, L - 2},    {s - 2, L},
                               {-(s - 2), L},  {-s, L - 2}, {-s, -(s - 2)}};
     QPoint points[11];
     for (int i = 0; i < 11; ++i)
-        points[i] = QPoint(m_Pos.x() + signX * shape[i].x(), m_Pos.y() + signY * shape[i].y());
+        points[i] = QPoint(pos.x() + signX * shape[i].x(), pos.y() + signY * shape[i].y());
     GUI::DrawPolygon(painter, points, 11);
 }
 
-void CCropHandle::DrawSide(QPainter& painter, bool horizontal) const
+void DrawGripSide(QPainter& painter, const QPoint& pos, int s, bool horizontal)
 {
-    const int s = m_pSelection->HandleSize();
     const int L = 3 * s;
     const QPoint bar[8] = {{-L, -(s - 2)}, {-(L - 2), -s}, {L - 2, -s}, {L, -(s - 2)},
                            {L, s - 2},     {L - 2, s},     {-(L - 2), s}, {-L, s - 2}};
     QPoint points[8];
     for (int i = 0; i < 8; ++i) {
         const QPoint p = horizontal ? bar[i] : QPoint(bar[i].y(), bar[i].x());
-        points[i] = m_Pos + p;
+        points[i] = pos + p;
     }
     GUI::DrawPolygon(painter, points, 8);
+}
+
+void CCropHandle::DrawCorner(QPainter& painter, int signX, int signY) const
+{
+    DrawGripCorner(painter, m_Pos, m_pSelection->HandleSize(), signX, signY);
+}
+
+void CCropHandle::DrawSide(QPainter& painter, bool horizontal) const
+{
+    DrawGripSide(painter, m_Pos, m_pSelection->HandleSize(), horizontal);
 }
 
 // ---- selection -------------------------------------------------------------------------

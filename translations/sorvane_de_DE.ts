@@ -541,6 +541,190 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung stark</source>
+        <translation>Darstellung stark</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung normal</source>
+        <translation>Darstellung normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung schwach</source>
+        <translation>Darstellung schwach</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Weich</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Scharf</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Gering</source>
+        <translation>Gering</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="53"/>
+        <source>Geometry Painter</source>
+        <translation>Geometrie-Maler</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Sollen alle Geometrien wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der Umrisslinie: von der Raute über die Ellipse zum Rechteck.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Härte des Rands: weicher Übergang oder scharfe Kante.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Stärke der gewählten Form.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Löscht alle Formen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Fügt eine Form hinzu, in der der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Fügt eine Form hinzu, die den Effekt ausspart.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Kehrt die gewählte Form um (positiv und negativ).</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Verdoppelt die gewählte Form in die Bildmitte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Löscht die gewählte Form.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Kehrt alle Formen um.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Zeigt das Bild ohne Schattierung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Schattiert die gewählte Form und die Form unter dem Zeiger. Rechtsklick: Stärke der Darstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Schattiert alle Formen. Rechtsklick: Stärke der Darstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Wählt die nächste Form.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Wählt die vorige Form.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Schließt das Fenster; alle Änderungen sind bereits übernommen.</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <location filename="../model/imageloader.cpp" line="140"/>
@@ -3410,22 +3594,22 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow.cpp" line="455"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="601"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -3728,12 +3912,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -13698,7 +13882,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

@@ -541,6 +541,190 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
 </context>
 <context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung stark</source>
+        <translation>Strong shading</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung normal</source>
+        <translation>Normal shading</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung schwach</source>
+        <translation>Weak shading</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rundung</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Scharf</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Gering</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="53"/>
+        <source>Geometry Painter</source>
+        <translation>Geometry painter</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all shapes?</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Outline of the shape: from diamond through ellipse to rectangle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Hardness of the edge: soft transition or sharp edge.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Strength of the selected shape.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Deletes all shapes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Adds a shape in which the effect acts.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Adds a shape that keeps the effect out.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverts the selected shape (positive and negative).</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplicates the selected shape into the centre of the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Deletes the selected shape.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverts all shapes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Shows the picture without shading.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Shades the selected shape and the shape under the pointer. Right-click: shading strength.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Shades all shapes. Right-click: shading strength.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Selects the next shape.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Selects the previous shape.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Closes the window; every change is already applied.</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <location filename="../model/imageloader.cpp" line="140"/>
@@ -3410,22 +3594,22 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow.cpp" line="455"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="601"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -3728,12 +3912,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -13698,7 +13882,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

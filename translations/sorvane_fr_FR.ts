@@ -541,6 +541,190 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung stark</source>
+        <translation>Ombrage fort</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung normal</source>
+        <translation>Ombrage normal</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <source>Darstellung schwach</source>
+        <translation>Ombrage faible</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>Scharf</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Gering</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>Hoch</source>
+        <translation>Forte</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="53"/>
+        <source>Geometry Painter</source>
+        <translation>Peintre de formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les formes</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="174"/>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les formes ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypainter.cpp" line="175"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="74"/>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Contour de la forme : du losange à l&apos;ellipse puis au rectangle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="76"/>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Dureté du bord : transition douce ou arête nette.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="78"/>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Intensité de la forme sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Supprime toutes les formes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Ajoute une forme dans laquelle l&apos;effet agit.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Ajoute une forme qui exclut l&apos;effet.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverse la forme sélectionnée (positive et négative).</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplique la forme sélectionnée au centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprime la forme sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverse toutes les formes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Affiche l&apos;image sans ombrage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Ombre la forme sélectionnée et celle sous le pointeur. Clic droit : intensité de l&apos;ombrage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Ombre toutes les formes. Clic droit : intensité de l&apos;ombrage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionne la forme suivante.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionne la forme précédente.</translation>
+    </message>
+    <message>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Ferme la fenêtre ; toutes les modifications sont déjà appliquées.</translation>
+    </message>
+</context>
+<context>
     <name>CImageLoader</name>
     <message>
         <location filename="../model/imageloader.cpp" line="140"/>
@@ -3410,22 +3594,22 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="452"/>
+        <location filename="../app/hdrmainwindow.cpp" line="455"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="567"/>
+        <location filename="../app/hdrmainwindow.cpp" line="570"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="601"/>
+        <location filename="../app/hdrmainwindow.cpp" line="604"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="633"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -3728,12 +3912,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -13698,7 +13882,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>

@@ -1371,6 +1371,108 @@ CROP_ICONS = {
 }
 
 
+# ---- Geometry painter ----------------------------------------------------------------------
+
+GEO_POSITIVE = (128, 215, 128, 255)
+GEO_NEGATIVE = (225, 120, 120, 255)
+GEO_SHAPE = (200, 200, 205, 255)
+GEO_DARK = (60, 60, 65, 255)
+
+
+def geo_ellipse(u, v, cx, cy, rx, ry):
+    # Approximate signed distance of an ellipse (scaled circle distance).
+    k = min(rx, ry)
+    return math.hypot((u - cx) / rx, (v - cy) / ry) * k - k
+
+
+def geo_sign(u, v, cx, cy, size, plus):
+    bar = sd_segment(u, v, cx - size, cy, cx + size, cy, 0.09)
+    if plus:
+        bar = min(bar, sd_segment(u, v, cx, cy - size, cx, cy + size, 0.09))
+    return bar
+
+
+def geo_add_icon(positive):
+    def shade(u, v):
+        fill = GEO_POSITIVE if positive else GEO_NEGATIVE
+        return paint(u, v, [(geo_ellipse(u, v, 0.5, 0.5, 0.40, 0.30), fill, OUTLINE),
+                            (geo_sign(u, v, 0.5, 0.5, 0.17, positive), GEO_DARK)])
+    return shade
+
+
+def geo_invert_icon(u, v):
+    # One shape, half positive and half negative, with a turning arrow above it.
+    left = max(geo_ellipse(u, v, 0.5, 0.58, 0.36, 0.26), u - 0.5)
+    right = max(geo_ellipse(u, v, 0.5, 0.58, 0.36, 0.26), 0.5 - u)
+    arrow = min(sd_arc(u, v, 0.5, 0.42, 0.30, 0.06, 35, 145),
+                sd_polygon(u, v, [(0.70, 0.30), (0.86, 0.22), (0.84, 0.40)]))
+    return paint(u, v, [(left, GEO_POSITIVE, OUTLINE), (right, GEO_NEGATIVE, OUTLINE), (arrow, CROP_ACCENT, OUTLINE)])
+
+
+def geo_invert_all_icon(u, v):
+    # Two shapes of opposite signs with a turning arrow.
+    a = geo_ellipse(u, v, 0.32, 0.62, 0.22, 0.18)
+    b = geo_ellipse(u, v, 0.68, 0.62, 0.22, 0.18)
+    arrow = min(sd_arc(u, v, 0.5, 0.46, 0.28, 0.06, 35, 145),
+                sd_polygon(u, v, [(0.68, 0.34), (0.84, 0.26), (0.82, 0.44)]))
+    return paint(u, v, [(a, GEO_POSITIVE, OUTLINE), (b, GEO_NEGATIVE, OUTLINE), (arrow, CROP_ACCENT, OUTLINE)])
+
+
+def geo_duplicate_icon(u, v):
+    back = geo_ellipse(u, v, 0.40, 0.40, 0.28, 0.22)
+    front = geo_ellipse(u, v, 0.60, 0.62, 0.28, 0.22)
+    return paint(u, v, [(back, GEO_SHAPE, OUTLINE), (front, GEO_POSITIVE, OUTLINE)])
+
+
+def geo_single_delete_icon(u, v):
+    shape = geo_ellipse(u, v, 0.5, 0.5, 0.38, 0.28)
+    cross = min(sd_segment(u, v, 0.30, 0.30, 0.70, 0.70, 0.10), sd_segment(u, v, 0.70, 0.30, 0.30, 0.70, 0.10))
+    return paint(u, v, [(shape, GEO_SHAPE, OUTLINE), (cross, (205, 60, 60, 255), OUTLINE)])
+
+
+def geo_show_icon(mode):
+    # A picture with no shape, one shaded shape among outlines, or all shapes shaded.
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.08, 0.18, 0.92, 0.82, 0.04), (95, 95, 100, 255), OUTLINE)]
+        shapes = [(0.34, 0.50), (0.66, 0.50)]
+        for i, (cx, cy) in enumerate(shapes):
+            d = geo_ellipse(u, v, cx, cy, 0.15, 0.20)
+            if mode == 2 or (mode == 1 and i == 0):
+                layers.append((d, (235, 235, 235, 255)))
+            else:
+                layers.append((abs(d) - 0.02, (235, 235, 235, 255)))
+        return paint(u, v, layers)
+    return shade
+
+
+def geo_select_icon(forward):
+    # Shapes in a row with an arrow to the next or the previous one.
+    def shade(u, v):
+        x0, x1 = (0.18, 0.82) if forward else (0.82, 0.18)
+        shaft = sd_segment(u, v, x0, 0.5, x1 - (0.12 if forward else -0.12), 0.5, 0.08)
+        head = sd_polygon(u, v, [(x1, 0.5), (x1 - (0.2 if forward else -0.2), 0.32),
+                                 (x1 - (0.2 if forward else -0.2), 0.68)])
+        dots = min(sd_circle(u, v, 0.26, 0.22, 0.08), sd_circle(u, v, 0.5, 0.22, 0.08),
+                   sd_circle(u, v, 0.74, 0.22, 0.08))
+        return paint(u, v, [(dots, GEO_SHAPE, OUTLINE), (min(shaft, head), CROP_ACCENT, OUTLINE)])
+    return shade
+
+
+GEOMETRY_PAINTER_ICONS = {
+    "GeometryAddPositive": geo_add_icon(True),
+    "GeometryAddNegative": geo_add_icon(False),
+    "GeometryInvert": geo_invert_icon,
+    "GeometryDuplicate": geo_duplicate_icon,
+    "GeometrySingleDelete": geo_single_delete_icon,
+    "GeometryInvertAll": geo_invert_all_icon,
+    "GeometryShowNone": geo_show_icon(0),
+    "GeometryShowSingle": geo_show_icon(1),
+    "GeometryShowAll": geo_show_icon(2),
+    "GeometrySelectNext": geo_select_icon(True),
+    "GeometrySelectPrevious": geo_select_icon(False),
+}
+
+
 ICONS = {
     "ProgressWait": wait_icon,
     "ProgressContinue": continue_icon,
@@ -1406,6 +1508,7 @@ ICONS = {
     "GeometryPreset": pp_geometry_preset_icon,
     "GeometryDelete": pp_geometry_delete_icon,
     **CROP_ICONS,
+    **GEOMETRY_PAINTER_ICONS,
 }
 
 # ---- Position picker ----------------------------------------------------------------------

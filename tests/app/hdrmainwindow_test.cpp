@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include "gui/geometrypainter.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdrinfodockwidget.h"
+#include "gui/hdrpositionpicker.h"
 #include "gui/hdroperatordockwidget.h"
 #include "gui/hdroptionswindow.h"
 #include "gui/hdrpostprocessingdockwidget.h"
@@ -193,6 +196,26 @@ private slots:
         QVERIFY(!g_pRAWDevelopment);
         m_pEnvironment.reset();
         FileDownloader::SetRequestRecorder({});
+    }
+
+    // The post-processing dock's geometry button opens the window's geometry painter on the
+    // operator's picker with the operator's name; without a picker nothing opens.
+    void geometryButtonOpensThePainter()
+    {
+        HDRMainWindow* w = m_pWindow.get();
+        IPostProcessingDockHost* host = w->m_pPostProcessingDockHost.get();
+        QVERIFY(host);
+        QVERIFY(!host->EditGeometry(nullptr, QStringLiteral("x")));
+        HDRPositionPicker picker(HDRPositionPicker::eGEOMETRY, QString(), nullptr);
+        CGeometryPainter* painter = w->m_pGeometryPainter;
+        QString title;
+        QTimer::singleShot(0, painter, [&] {
+            title = painter->TitleLabel()->text();
+            painter->OnFinish();
+        });
+        QVERIFY(host->EditGeometry(&picker, QStringLiteral("Tonwertkorrektur")));
+        QCOMPARE(title, QStringLiteral("Tonwertkorrektur"));
+        QVERIFY(!painter->Refresh());
     }
 
     void globalsPointAtTheWindowsObjects()

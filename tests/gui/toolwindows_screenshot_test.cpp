@@ -5,6 +5,7 @@
 // frame periods are printed.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +20,9 @@
 #include "gui/cropcontrols.h"
 #include "gui/cropselection.h"
 #include "gui/cropwindow.h"
+#include "gui/geometrylabel.h"
+#include "gui/geometrypainter.h"
+#include "gui/geometrypaintercontrols.h"
 #include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/hdrhistoryview.h"
@@ -33,6 +37,21 @@ namespace {
 QString shot(int i)
 {
     return QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step%1.jpg").arg(i);
+}
+
+// The photo as the program's 16-bit RGB buffer (and as loaded, for its size).
+std::vector<unsigned short> PhotoRGB16(const QString& path, QImage* photoOut)
+{
+    const QImage photo = QImage(path).convertToFormat(QImage::Format_RGBX64);
+    std::vector<unsigned short> picture(size_t(photo.width()) * photo.height() * 3);
+    for (int y = 0; y < photo.height(); ++y) {
+        const auto* line = reinterpret_cast<const unsigned short*>(photo.constScanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                picture[(size_t(y) * photo.width() + x) * 3 + c] = line[x * 4 + c];
+    }
+    *photoOut = photo;
+    return picture;
 }
 
 void settle(int ms)
@@ -70,14 +89,8 @@ private slots:
     void cropWindow()
     {
         guitest::ScreenshotTranslator translator;
-        const QImage photo = QImage(shot(3)).convertToFormat(QImage::Format_RGBX64);
-        std::vector<unsigned short> picture(size_t(photo.width()) * photo.height() * 3);
-        for (int y = 0; y < photo.height(); ++y) {
-            const auto* line = reinterpret_cast<const unsigned short*>(photo.constScanLine(y));
-            for (int x = 0; x < photo.width(); ++x)
-                for (int c = 0; c < 3; ++c)
-                    picture[(size_t(y) * photo.width() + x) * 3 + c] = line[x * 4 + c];
-        }
+        QImage photo;
+        std::vector<unsigned short> picture = PhotoRGB16(shot(3), &photo);
         CCropWindow::s_ScreenGeometry = [] { return QRect(0, 0, 1440, 900); };
         CCropWindow window(nullptr, CCropWindow::eMODE_RESULT);
         const QSize size = photo.size();
@@ -106,6 +119,41 @@ private slots:
         QVERIFY(window.grab().save(m_Out + QStringLiteral("/crop_window%1.png").arg(translator.Suffix())));
         window.hide();
         CCropWindow::s_Cropata.Reset();
+    }
+
+    // The geometry painter over a focus-ring shot: two positive shapes and a negative one,
+    // all shaded, the middle one selected with its handles.
+    void geometryPainter()
+    {
+        guitest::ScreenshotTranslator translator;
+        QImage photo;
+        std::vector<unsigned short> picture = PhotoRGB16(shot(3), &photo);
+        CCropWindow::s_ScreenGeometry = [] { return QRect(0, 0, 1440, 900); };
+        CGeometryPainter window(nullptr);
+        const QSize size = photo.size();
+        window.SetPictureSource([&picture, size](int* w, int* h) {
+            *w = size.width();
+            *h = size.height();
+            return static_cast<const unsigned short*>(picture.data());
+        });
+        HDRPositionPicker picker(HDRPositionPicker::eGEOMETRY, QString(), nullptr);
+        // type, radius x, radius y, sharpness, roundness, intensity, centre x, centre y
+        picker.SetGeometry(1.0f, 0.22f, 0.30f, 0.3f, 0.5f, 1.0f, 0.30f, 0.45f, 0);
+        picker.SetGeometry(2.0f, 0.10f, 0.14f, 0.6f, 0.8f, 0.9f, 0.34f, 0.50f, 1);
+        picker.SetGeometry(1.0f, 0.16f, 0.20f, 0.5f, 0.2f, 0.7f, 0.74f, 0.62f, 2);
+        bool saved = false;
+        QTimer::singleShot(0, &window, [&] {
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QCoreApplication::sendEvent(&window, &enter);
+            window.BottomControls()->DisplayButton(2)->click();
+            window.Canvas()->SelectGeometry(1);
+            window.Update();
+            settle(300);
+            saved = window.grab().save(m_Out + QStringLiteral("/geometry_painter%1.png").arg(translator.Suffix()));
+            window.OnFinish();
+        });
+        QVERIFY(window.Show(&picker, QStringLiteral("Tonwertkorrektur")));
+        QVERIFY(saved);
     }
 
     void historyBrowser()
