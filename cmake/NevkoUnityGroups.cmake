@@ -521,6 +521,8 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_bench
   bench/bench_mask.cpp)
 nevko_unity_group(nevko_bench
+  bench/bench_maskcanvas.cpp)
+nevko_unity_group(nevko_bench
   bench/bench_paint.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_painter.cpp)

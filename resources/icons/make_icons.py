@@ -2139,8 +2139,8 @@ def sp_greyed(shade):
         if c is None:
             return None
         g = int(0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2])
-        g = 150 + (g - 150) // 3
-        return (g, g, g, c[3] // 2)
+        g = 170 + (g - 170) // 3
+        return (g, g, g, c[3])
     return greyed
 
 
