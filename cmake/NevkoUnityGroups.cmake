@@ -335,16 +335,17 @@ nevko_unity_group(model_tests
   tests/model/texgen_test.cpp)
 nevko_unity_group(model_tests
   tests/model/separecords_test.cpp
+  tests/model/sepastorage_test.cpp
   tests/model/smooth_definitions_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
   tests/model/tifflzw_test.cpp
-  tests/model/tonemap_addon_chain_test.cpp
-  tests/model/translations_test.cpp)
+  tests/model/tonemap_addon_chain_test.cpp)
 nevko_unity_group(model_tests
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
+  tests/model/translations_test.cpp
   tests/model/usertextures_test.cpp)
 nevko_unity_group(model_tests
   tests/model/usertexturefromimage_test.cpp)
@@ -409,18 +410,20 @@ nevko_unity_group(gui_tests
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduleprofiles_test.cpp
   tests/gui/rawmoduletop_test.cpp
-  tests/gui/sequenceplayer_test.cpp)
+  tests/gui/sepapanels_photo_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/sepapanels_test.cpp
+  tests/gui/sequenceplayer_test.cpp
   tests/gui/srcomparewindow_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/stencilpainter_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp)
+  tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_project_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_project_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
@@ -520,6 +523,8 @@ nevko_unity_group(nevko_bench
 nevko_unity_group(nevko_bench
   bench/bench_mask.cpp)
 nevko_unity_group(nevko_bench
+  bench/bench_maskcanvas.cpp)
+nevko_unity_group(nevko_bench
   bench/bench_paint.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_painter.cpp)
@@ -606,11 +611,13 @@ nevko_unity_group(nevko_model
   model/rawadjustprofile.cpp
   model/sepaimagecontainer.cpp
   model/sepamaskdescription.cpp
-  model/sepaparam.cpp
-  model/serieshost.cpp)
+  model/sepapaintparams.cpp
+  model/sepaparam.cpp)
 nevko_unity_group(nevko_model
   model/imagefileinput.cpp
   model/sepapainter.cpp
+  model/sepastorage.cpp
+  model/serieshost.cpp
   model/stencildata.cpp
   model/texturecatalogue.cpp
   model/tiffiptc.cpp)
@@ -755,16 +762,22 @@ nevko_unity_group(nevko_gui
   gui/rawmoduleprofiles.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
+  gui/sepacontrols.cpp
+  gui/sepaimage.cpp
+  gui/separadar.cpp
   gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp
-  gui/sequenceplayer_window.cpp
-  gui/srcompareimage.cpp
-  gui/stencillabel.cpp)
+  gui/sequenceplayer_labels.cpp)
 nevko_unity_group(nevko_gui
-  gui/srcomparewindow.cpp
+  gui/sepamaskcontrols.cpp
+  gui/srcompareimage.cpp
+  gui/stencillabel.cpp
   gui/textureselector.cpp
   gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
+nevko_unity_group(nevko_gui
+  gui/sequenceplayer_window.cpp)
+nevko_unity_group(nevko_gui
+  gui/srcomparewindow.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
 

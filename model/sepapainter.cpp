@@ -57,6 +57,7 @@ void CSePa_Painter::Reset()
 {
     m_eMode = MODE_INACTIVE;
     m_iBlock = BLOCK_NONE;
+    m_iDataId = -1;
     m_bMaskWasInactive = false;
     m_uiBrushCount = 0;
     m_LastPos = Helper::CPoint(-1, -1);
@@ -65,10 +66,11 @@ void CSePa_Painter::Reset()
     ResetData();
 }
 
-void CSePa_Painter::SetActive(EMode mode, int button)
+void CSePa_Painter::SetActive(EMode mode, int dataId)
 {
-    SePa_Log(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1   Button: %2").arg(static_cast<int>(mode)).arg(button));
+    SePa_Log(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(static_cast<int>(mode)).arg(dataId));
     m_eMode = mode;
+    m_iDataId = mode == MODE_INACTIVE ? -1 : dataId;
 }
 
 CSePa_PaintParam::SParam CSePa_Painter::PaintParam() const
@@ -249,6 +251,24 @@ bool CSePa_Painter::EndPickBlock()
     const bool done = CalcResult(SSePa_Brush());
     m_iBlock = BLOCK_NONE;
     return done;
+}
+
+void CSePa_Painter::BeginPickMaskBlock()
+{
+    if (!IsPickMaskMode())
+        return;
+    SePa_Log(QStringLiteral("CSePa_Painter::BeginPickMaskBlock()"));
+    m_iBlock = BLOCK_PICK_MASK;
+}
+
+bool CSePa_Painter::EndPickMaskBlock()
+{
+    if (!IsPickMaskMode() || m_iBlock != BLOCK_PICK_MASK)
+        return false;
+    SePa_Log(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
+    m_iBlock = BLOCK_NONE;
+    emit SigStopPainting();
+    return true;
 }
 
 // ---- Fill and pick ----------------------------------------------------------------------

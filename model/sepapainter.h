@@ -33,6 +33,7 @@ public:
         MODE_SUB_CLIP = 4,
         MODE_BLUR = 5,
         MODE_PICK = 6,
+        MODE_PICK_MASK = 7,
         MODE_FILL = 8,
     };
     enum EBlock : int
@@ -40,6 +41,7 @@ public:
         BLOCK_NONE = 0,
         BLOCK_DRAW = 1,
         BLOCK_PICK = 2,
+        BLOCK_PICK_MASK = 3,
         BLOCK_FILL = 4,
     };
 
@@ -57,12 +59,16 @@ public:
     void Reset();
     void ResetData() { m_Data.Reset(); }
 
-    void SetActive(EMode mode, int button = -1);
+    // Mode 0 also forgets the data id (-1); any other mode keeps the given one.
+    void SetActive(EMode mode, int dataId = -1);
+    int DataId() const { return m_iDataId; }
     EMode Mode() const { return m_eMode; }
     bool IsActive() const { return m_eMode != MODE_INACTIVE; }
     bool IsDrawMode() const { return m_eMode >= MODE_ADD && m_eMode <= MODE_BLUR; }
     bool IsClipMode() const { return m_eMode == MODE_ADD_CLIP || m_eMode == MODE_SUB_CLIP; }
     bool IsPickMode() const { return m_eMode == MODE_PICK; }
+    bool IsPickMaskMode() const { return m_eMode == MODE_PICK_MASK; }
+    int Block() const { return m_iBlock; }
     bool IsFillMode() const { return m_eMode == MODE_FILL; }
 
     // The draw brush in the draw modes, else a brush that stays reset.
@@ -84,6 +90,9 @@ public:
     bool EndFillBlock();
     void BeginPickBlock();
     bool EndPickBlock();
+    // The block of reading a mask value (pick-mask mode); its end stops the tool.
+    void BeginPickMaskBlock();
+    bool EndPickMaskBlock();
     void CommitBrush();
     void Fill(const Helper::CPoint& position);
     void Pick(const Helper::CPoint& position, bool overlay);
@@ -114,6 +123,7 @@ private:
     CSePa_ImageContainer* m_pImages;
     EMode m_eMode = MODE_INACTIVE;
     int m_iBlock = BLOCK_NONE;
+    int m_iDataId = -1;
     bool m_bMaskWasInactive = false;
     unsigned int m_uiBrushCount = 0;
     Helper::CPoint m_LastPos = Helper::CPoint(-1, -1);

@@ -2254,6 +2254,371 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <location filename="../gui/separadar.cpp" line="358"/>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Zeigt das Farbrad in Stufen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="361"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="363"/>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Schließt das Farbrad ohne Auswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Das ganze Bild mit dem sichtbaren Ausschnitt: Klicken oder Ziehen verschiebt ihn, das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild in Originalgröße (1:1).</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Vergrößerung der Ansicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Mask control</source>
+        <translation>Maskensteuerung</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für lokale Effekte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken, die ein anderes Bild einblenden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken mit einer Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Masken für Tiefeneffekte.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Verkleinert die Maske leicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Verkleinert die Maske stark.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Vergrößert die Maske leicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Vergrößert die Maske stark.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Glättet die Maske leicht.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Glättet die Maske stark.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <source>mask_standard_expose_pos</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <source>mask_standard_expose_neg</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Sättigung +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Sättigung -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <source>mask_standard_details_neg</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <source>mask_standard_beauty</source>
+        <translation>Hautglättung</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_composite_%1</source>
+        <translation>Bild einblenden %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Wie deutlich die gewählte Maske über dem Bild gezeigt wird.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Farbe, in der die Maske gezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Schließt das Fenster der lokalen Anpassungen.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Malen: fügt der Maske die Pinselform hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Malen bis zur Deckkraft: fügt hinzu, ohne die eingestellte Deckkraft zu überschreiten.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Radieren: nimmt die Pinselform aus der Maske.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Radieren bis zur Deckkraft: nimmt weg, aber nicht unter die eingestellte Deckkraft.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Glätten: macht die Maske unter dem Pinsel weicher.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Auswählen: erzeugt die Maske aus Farbe oder Helligkeit der angeklickten Stelle.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Füllen: füllt die zusammenhängende Fläche der Maske.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinsel wächst über ähnliche Nachbarn.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinsel mit Strahlensuche: hält an Kanten an.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Auswahl nach Farbe.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Größe des Pinsels.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Wie ähnlich Farbe oder Helligkeit für die Auswahl sein müssen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels und der Füllung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Wie stark der Pinsel an Kanten im Bild anhält.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands.</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <location filename="../gui/sequenceplayer_window.cpp" line="427"/>

@@ -2254,6 +2254,371 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <location filename="../gui/separadar.cpp" line="358"/>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Shows the colour wheel in steps.</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="361"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="363"/>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Closes the colour wheel without a choice.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>The whole picture with the visible part: a click or drag moves it, the mouse wheel zooms.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Shows the picture at its original size (1:1).</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Magnification of the view.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Mask control</source>
+        <translation>Mask control</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masks for local effects.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masks that blend in another picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masks with a texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Masks for depth effects.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Shrinks the mask slightly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Shrinks the mask strongly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Grows the mask slightly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Grows the mask strongly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Smooths the mask slightly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Smooths the mask strongly.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <source>mask_standard_originalblend</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <source>mask_standard_expose_pos</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <source>mask_standard_expose_neg</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Saturation +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Saturation -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <source>mask_standard_hueshift</source>
+        <translation>Shift hue</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <source>mask_standard_details_neg</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrast -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <source>mask_standard_beauty</source>
+        <translation>Skin smoothing</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_composite_%1</source>
+        <translation>Blend in picture %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask with all its settings?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the settings of this area?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>How clearly the selected mask is shown over the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour the mask is shown in.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Closes the local adjustments window.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint: adds the brush shape to the mask.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint up to the opacity: adds without going beyond the set opacity.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase: removes the brush shape from the mask.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase down to the opacity: removes, but not below the set opacity.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Smooth: softens the mask under the brush.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Pick: creates the mask from the colour or brightness of the clicked spot.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill: fills the connected area of the mask.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>The brush grows over similar neighbours.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Ray-cast brush: stops at edges.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by brightness.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Size of the brush.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>How similar colour or brightness must be to be picked.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacity of the brush and of the fill.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>How strongly the brush stops at edges in the picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge.</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <location filename="../gui/sequenceplayer_window.cpp" line="427"/>

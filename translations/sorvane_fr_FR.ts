@@ -2254,6 +2254,371 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <location filename="../gui/separadar.cpp" line="358"/>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Affiche la roue chromatique par paliers.</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="361"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/separadar.cpp" line="363"/>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Ferme la roue chromatique sans choix.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="492"/>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="494"/>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>L&apos;image entière avec la partie visible : un clic ou un glissement la déplace, la molette zoome.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="507"/>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Affiche l&apos;image à sa taille d&apos;origine (1:1).</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="509"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="512"/>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Grossissement de la vue.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Mask control</source>
+        <translation>Contrôle du masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masques d&apos;effets locaux.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masques qui incrustent une autre image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masques avec une texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Masques d&apos;effets de profondeur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Réduit légèrement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Réduit fortement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Agrandit légèrement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Agrandit fortement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Lisse légèrement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Lisse fortement le masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondre l&apos;original</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <source>mask_standard_expose_pos</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <source>mask_standard_expose_neg</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Saturation +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Saturation -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <source>mask_standard_hueshift</source>
+        <translation>Décaler la teinte</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <source>mask_standard_sharpen</source>
+        <translation>Accentuer</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <source>mask_standard_blur</source>
+        <translation>Flouter</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <source>mask_standard_details_pos</source>
+        <translation>Détails +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <source>mask_standard_details_neg</source>
+        <translation>Détails -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contraste +</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contraste -</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <source>mask_standard_beauty</source>
+        <translation>Lissage de la peau</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_composite_%1</source>
+        <translation>Incruster l&apos;image %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette zone ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="362"/>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="364"/>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Avec quelle netteté le masque choisi est affiché sur l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="386"/>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Couleur d&apos;affichage du masque.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="573"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="575"/>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Ferme la fenêtre des réglages locaux.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="53"/>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Peindre : ajoute la forme du pinceau au masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="55"/>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Peindre jusqu&apos;à l&apos;opacité : ajoute sans dépasser l&apos;opacité réglée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="57"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Effacer : retire la forme du pinceau du masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Effacer jusqu&apos;à l&apos;opacité : retire, mais pas en dessous de l&apos;opacité réglée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="62"/>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Lisser : adoucit le masque sous le pinceau.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="64"/>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Sélectionner : crée le masque à partir de la couleur ou de la luminosité du point cliqué.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="66"/>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Remplir : remplit la zone connexe du masque.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="139"/>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Le pinceau s&apos;étend sur les voisins semblables.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="140"/>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinceau à lancer de rayons : s&apos;arrête aux contours.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="142"/>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Sélection par couleur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminosité.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="175"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="176"/>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="177"/>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="178"/>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Degré de ressemblance de la couleur ou de la luminosité pour être sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="180"/>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="181"/>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau et du remplissage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="182"/>
+        <source>Edgedetect</source>
+        <translation>Détection des contours</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="183"/>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>À quel point le pinceau s&apos;arrête aux contours de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="185"/>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepacontrols.cpp" line="186"/>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau.</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <location filename="../gui/sequenceplayer_window.cpp" line="427"/>

@@ -2228,6 +2228,196 @@ RAW_ICONS.update({
     "RAWProfileDelete": raw_profile_card(_sign_cross),
 })
 
+
+# ---- Selective painter panels -------------------------------------------------------------
+# One glyph per tool or mask operation on a light rounded tile; each "_disabled" twin is the
+# same glyph in faded grey.
+
+SP_MASK = (230, 200, 60, 255)
+
+
+def sp_greyed(shade):
+    def greyed(u, v):
+        c = shade(u, v)
+        if c is None:
+            return None
+        g = int(0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2])
+        g = 170 + (g - 170) // 3
+        return (g, g, g, c[3])
+    return greyed
+
+
+def sp_brush(extra=None, mark=None):
+    # A brush stroke; mark "+" or "-" in the corner, extra layers on top.
+    def shade(u, v):
+        layers = [(sd_segment(u, v, 0.22, 0.78, 0.70, 0.30, 0.08), (180, 130, 70, 255), OUTLINE),
+                  (sd_circle(u, v, 0.24, 0.76, 0.12), SP_MASK, OUTLINE)]
+        if mark in ("+", "-"):
+            layers.append((sd_segment(u, v, 0.64, 0.80, 0.92, 0.80, 0.05), OUTLINE))
+        if mark == "+":
+            layers.append((sd_segment(u, v, 0.78, 0.66, 0.78, 0.94, 0.05), OUTLINE))
+        if extra:
+            layers += extra(u, v)
+        return paint(u, v, layers)
+    return shade
+
+
+def sp_clip_bar(u, v):
+    return [(sd_box(u, v, 0.08, 0.10, 0.92, 0.16), PP_RED)]
+
+
+def sp_mask_tile(layers_fn):
+    def shade(u, v):
+        return paint(u, v, [(sd_round_box(u, v, 0.10, 0.10, 0.90, 0.90, 0.10), PP_GREY, OUTLINE)] + layers_fn(u, v))
+    return shade
+
+
+def sp_blob(r):
+    return lambda u, v: [(sd_circle(u, v, 0.5, 0.5, r), SP_MASK, OUTLINE)]
+
+
+def sp_arrows(out, r):
+    def layers(u, v):
+        res = [(sd_circle(u, v, 0.5, 0.5, r), SP_MASK, OUTLINE)]
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            a, b = (0.38, 0.18) if out else (0.18, 0.38)
+            res.append((sd_segment(u, v, 0.5 + dx * a, 0.5 + dy * a, 0.5 + dx * b, 0.5 + dy * b, 0.04), OUTLINE))
+        return res
+    return layers
+
+
+def sp_smooth_layers(strength):
+    def layers(u, v):
+        return [(sd_circle(u, v, 0.5, 0.5, 0.18 + 0.06 * k), (230, 200 + 10 * k, 60 + 40 * k, 255)) for k in
+                range(strength, -1, -1)]
+    return layers
+
+
+def sp_type_icon(kind):
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.06, 0.16, 0.94, 0.84, 0.08), PP_GREY, OUTLINE)]
+        if kind == "effects":
+            layers += [(sd_circle(u, v, 0.5, 0.5, 0.22), SP_MASK, OUTLINE)]
+        elif kind == "composite":
+            layers += [(sd_box(u, v, 0.20, 0.28, 0.58, 0.62), PP_BLUE, OUTLINE),
+                       (sd_box(u, v, 0.42, 0.40, 0.80, 0.74), SP_MASK, OUTLINE)]
+        elif kind == "texture":
+            layers += [(min(sd_box(u, v, x, y, x + 0.12, y + 0.12) for x in (0.2, 0.44, 0.68) for y in (0.28, 0.52)),
+                        (150, 110, 70, 255))]
+        else:
+            layers += [(sd_polygon(u, v, [(0.2, 0.7), (0.5, 0.3), (0.8, 0.7)]), PP_GREEN, OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def sp_arrow_icon(direction):
+    # A sheet with an arrow out of it (save) or into it (load).
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.18, 0.30, 0.82, 0.90, 0.06), PP_GREY, OUTLINE),
+                  (sd_circle(u, v, 0.5, 0.62, 0.16), SP_MASK)]
+        y0, y1 = (0.55, 0.08) if direction == "up" else (0.08, 0.45)
+        layers += [(sd_segment(u, v, 0.5, y0, 0.5, y1, 0.05), PP_BLUE, OUTLINE),
+                   (sd_polygon(u, v, [(0.36, y1 + (0.12 if direction == "up" else -0.12)), (0.64, y1 + (0.12 if direction == "up" else -0.12)), (0.5, y1)]), PP_BLUE, OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def sp_undo_icon(u, v):
+    return paint(u, v, [(sd_arc(u, v, 0.5, 0.55, 0.28, 0.07, 200, 520), PP_BLUE, OUTLINE),
+                        (sd_polygon(u, v, [(0.10, 0.45), (0.34, 0.45), (0.22, 0.70)]), PP_BLUE, OUTLINE)])
+
+
+def sp_copy_icon(paste):
+    def shade(u, v):
+        layers = [(sd_round_box(u, v, 0.12, 0.12, 0.62, 0.62, 0.06), PP_GREY, OUTLINE),
+                  (sd_round_box(u, v, 0.38, 0.38, 0.88, 0.88, 0.06), SP_MASK if paste else PP_GREY, OUTLINE)]
+        return paint(u, v, layers)
+    return shade
+
+
+def sp_one_to_one(u, v):
+    return paint(u, v, [(sd_round_box(u, v, 0.06, 0.18, 0.94, 0.82, 0.08), PP_GREY, OUTLINE),
+                        (sd_segment(u, v, 0.28, 0.34, 0.28, 0.66, 0.05), OUTLINE),
+                        (min(sd_circle(u, v, 0.5, 0.42, 0.04), sd_circle(u, v, 0.5, 0.58, 0.04)), OUTLINE),
+                        (sd_segment(u, v, 0.72, 0.34, 0.72, 0.66, 0.05), OUTLINE)])
+
+
+def sp_colour_circle(u, v):
+    import math as _m
+    d = sd_circle(u, v, 0.5, 0.5, 0.40)
+    if d > 0.0:
+        return OUTLINE if d <= EDGE else None
+    a = (_m.degrees(_m.atan2(v - 0.5, u - 0.5)) + 360.0) % 360.0
+    k = int(a // 60)
+    return [(230, 60, 60, 255), (230, 200, 60, 255), (80, 190, 80, 255), (60, 200, 210, 255),
+            (70, 90, 220, 255), (190, 70, 190, 255)][k]
+
+
+def sp_pick(luminance):
+    def shade(u, v):
+        fill = (170, 170, 170, 255) if luminance else (80, 170, 220, 255)
+        return paint(u, v, [(sd_circle(u, v, 0.62, 0.62, 0.26), fill, OUTLINE),
+                            (sd_segment(u, v, 0.16, 0.84, 0.50, 0.50, 0.06), (120, 120, 125, 255), OUTLINE),
+                            (sd_circle(u, v, 0.58, 0.42, 0.10), OUTLINE)])
+    return shade
+
+
+def sp_active(on):
+    def shade(u, v):
+        return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.34), (80, 190, 80, 255) if on else (150, 150, 155, 255),
+                             OUTLINE),
+                            (sd_segment(u, v, 0.5, 0.22, 0.5, 0.48, 0.06), (250, 250, 250, 255))])
+    return shade
+
+
+SP_TWINNED = {
+    "SP_Undo": sp_undo_icon,
+    "SP_MaskInvert": sp_mask_tile(lambda u, v: [(sd_box(u, v, 0.10, 0.10, 0.50, 0.90), SP_MASK)]),
+    "SP_MaskClear": sp_mask_tile(lambda u, v: [(sd_segment(u, v, 0.25, 0.25, 0.75, 0.75, 0.06), PP_RED),
+                                               (sd_segment(u, v, 0.75, 0.25, 0.25, 0.75, 0.06), PP_RED)]),
+    "SP_ErodeSmall": sp_mask_tile(sp_arrows(False, 0.22)),
+    "SP_ErodeLarge": sp_mask_tile(sp_arrows(False, 0.14)),
+    "SP_DilateSmall": sp_mask_tile(sp_arrows(True, 0.14)),
+    "SP_DilateLarge": sp_mask_tile(sp_arrows(True, 0.22)),
+    "SP_SmoothLight": sp_mask_tile(sp_smooth_layers(1)),
+    "SP_SmoothStrong": sp_mask_tile(sp_smooth_layers(3)),
+    "SP_MaskCopy": sp_copy_icon(False),
+    "SP_MaskPaste": sp_copy_icon(True),
+    "SP_save_mask": sp_arrow_icon("up"),
+    "SP_load_mask": sp_arrow_icon("down"),
+}
+
+SP_PANEL_ICONS = {
+    "SP_ModeEffects": sp_type_icon("effects"),
+    "SP_ModeComposite": sp_type_icon("composite"),
+    "SP_ModeTexture": sp_type_icon("texture"),
+    "SP_Mode3D": sp_type_icon("3d"),
+    "SP_RemoveMask": sp_mask_tile(lambda u, v: [(sd_segment(u, v, 0.3, 0.5, 0.7, 0.5, 0.07), PP_RED)]),
+    "SP_ToDefault": sp_undo_icon,
+    "SP_MaskActive": sp_active(True),
+    "SP_MaskInActive": sp_active(False),
+    "SP_paint_add": sp_brush(mark="+"),
+    "SP_paint_add_clip": sp_brush(sp_clip_bar, "+"),
+    "SP_paint_sub": sp_brush(mark="-"),
+    "SP_paint_sub_clip": sp_brush(sp_clip_bar, "-"),
+    "SP_paint_smooth": sp_brush(lambda u, v: [(sd_circle(u, v, 0.76, 0.24, 0.14), (240, 225, 150, 255), OUTLINE)]),
+    "SP_create_mask": sp_pick(False),
+    "SP_fill_mask": sp_mask_tile(lambda u, v: [(sd_polygon(u, v, [(0.2, 0.8), (0.2, 0.45), (0.5, 0.2), (0.8, 0.45), (0.8, 0.8)]), SP_MASK, OUTLINE)]),
+    "SP_mode_fill": sp_mask_tile(lambda u, v: [(sd_circle(u, v, 0.5, 0.5, 0.26), SP_MASK),
+                                               (sd_circle(u, v, 0.5, 0.5, 0.08), OUTLINE)]),
+    "SP_mode_raycast": sp_mask_tile(lambda u, v: [(min(sd_segment(u, v, 0.5, 0.5, 0.5 + dx, 0.5 + dy, 0.03)
+                                                       for dx, dy in ((0.3, 0), (-0.3, 0), (0, 0.3), (0, -0.3),
+                                                                      (0.21, 0.21), (-0.21, 0.21), (0.21, -0.21),
+                                                                      (-0.21, -0.21))), (200, 160, 40, 255))]),
+    "SP_create_fromcolor": sp_pick(False),
+    "SP_create_fromluminance": sp_pick(True),
+    "SP_1zu1": sp_one_to_one,
+    "SP_3D_ColorCircle": sp_colour_circle,
+}
+for _name, _shade in SP_TWINNED.items():
+    SP_PANEL_ICONS[_name] = _shade
+    SP_PANEL_ICONS[_name + "_disabled"] = sp_greyed(_shade)
+
 ICONS.update(COMPARE_ICONS)
 ICONS.update(RAW_ICONS)
 ICONS.update(EXPOSURE_ICONS)
@@ -2243,6 +2433,7 @@ ICONS.update(STENCIL_ICONS)
 ICONS.update(PRESET_ICONS)
 ICONS.update(ASSISTANT_ICONS)
 ICONS.update(FINISHING_ICONS)
+ICONS.update(SP_PANEL_ICONS)
 
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {
