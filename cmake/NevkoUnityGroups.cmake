@@ -16,21 +16,21 @@ nevko_unity_group(engine_tests
 nevko_unity_group(engine_tests
   tests/engine/align/brushes_test.cpp
   tests/engine/align/deghost_test.cpp
+  tests/engine/core/fingerprint_test.cpp
   tests/engine/core/math_test.cpp
   tests/engine/core/memory_test.cpp
   tests/engine/core/nspline_test.cpp
   tests/engine/core/prepass_test.cpp
-  tests/engine/core/settings_test.cpp
-  tests/engine/core/system_test.cpp)
+  tests/engine/core/settings_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/align/expoptimize_test.cpp
+  tests/engine/core/system_test.cpp
   tests/engine/core/taskpool_test.cpp
   tests/engine/core/types_test.cpp
   tests/engine/denoise/artifacts_test.cpp
   tests/engine/denoise/minmax_test.cpp
   tests/engine/denoise/photo_test.cpp
-  tests/engine/frame/blend_test.cpp
-  tests/engine/frame/colormap_test.cpp)
+  tests/engine/frame/blend_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/align/mtb_test.cpp
   tests/engine/colour/chromatic_test.cpp
@@ -45,16 +45,16 @@ nevko_unity_group(engine_tests
   tests/engine/denoise/bilateral_photo_test.cpp
   tests/engine/denoise/bilateral_test.cpp
   tests/engine/denoise/smallkernels_photo_test.cpp
+  tests/engine/frame/colormap_test.cpp
   tests/engine/frame/curves_test.cpp
-  tests/engine/frame/dispatch_test.cpp
   tests/engine/frame/framestages_test.cpp
   tests/engine/frame/kernelshape_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/convert/zoom_test.cpp
   tests/engine/denoise/colournoise_test.cpp
   tests/engine/denoise/variance_test.cpp
+  tests/engine/frame/dispatch_test.cpp
   tests/engine/frame/framewindow_test.cpp
-  tests/engine/frame/internal_test.cpp
   tests/engine/frame/subkernels_test.cpp
   tests/engine/fusion/depthmap_test.cpp
   tests/engine/fusion/fusion_outputs_test.cpp)
@@ -70,7 +70,7 @@ nevko_unity_group(engine_tests
 nevko_unity_group(engine_tests
   tests/engine/core/statistics_test.cpp
   tests/engine/denoise/flatten_test.cpp
-  tests/engine/frame/queries_test.cpp
+  tests/engine/frame/internal_test.cpp
   tests/engine/mask/maskroutines_test.cpp
   tests/engine/preview/brushcursor_test.cpp
   tests/engine/preview/colorcircle_test.cpp
@@ -80,11 +80,11 @@ nevko_unity_group(engine_tests
   tests/engine/denoise/gapfill_test.cpp
   tests/engine/estimates/estimates_test.cpp
   tests/engine/frame/frame_test.cpp
+  tests/engine/frame/queries_test.cpp
   tests/engine/preview/compareview_test.cpp
   tests/engine/preview/display_test.cpp
   tests/engine/preview/draw_test.cpp
-  tests/engine/preview/radar_test.cpp
-  tests/engine/preview/sequence_test.cpp)
+  tests/engine/preview/radar_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/lumhd_test.cpp
   tests/engine/estimates/quality_test.cpp
@@ -93,16 +93,16 @@ nevko_unity_group(engine_tests
   tests/engine/preview/cropview_test.cpp
   tests/engine/preview/geometryview_test.cpp
   tests/engine/preview/panorama_test.cpp
-  tests/engine/preview/textureview_test.cpp)
+  tests/engine/preview/sequence_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/maskdenoise_test.cpp
   tests/engine/fusion/detailmodes_test.cpp
   tests/engine/preview/contactsheet_c_test.cpp
   tests/engine/preview/diagrams_test.cpp
+  tests/engine/preview/textureview_test.cpp
   tests/engine/preview/weightpreview_test.cpp
   tests/engine/sharpen/contactsheet_test.cpp
-  tests/engine/sharpen/detail_photo_test.cpp
-  tests/engine/sharpen/sharpen_fixture.cpp)
+  tests/engine/sharpen/detail_photo_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/denoise/median_test.cpp
   tests/engine/fusion/expkernels_test.cpp
@@ -207,6 +207,7 @@ nevko_unity_group(engine_tests
   tests/engine/painterly/polygonize_test.cpp)
 nevko_unity_group(engine_tests
   tests/engine/sharpen/adaptivesharp_test.cpp
+  tests/engine/sharpen/sharpen_fixture.cpp
   tests/engine/smooth/streak_fixture.cpp
   tests/engine/testsupport.cpp)
 nevko_unity_group(engine_tests

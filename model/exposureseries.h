@@ -31,6 +31,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/RZ_calc_hdr.h"  // FusionParameterBlock
 #include "engine/core/RZ_rawadjust.h"
@@ -514,9 +515,11 @@ public:
     // normalise, smooth: the weight maps; fuse: the fusion and its dynamic range; finish:
     // de-noise, weighted black and white point, sharpening; depth: depth map, erosion and
     // its preparation).
+    // firstRoundReused: the preview pass took its first fusion-sum round from the kept one.
     struct SFusionSteps {
         double setup = 0.0, weights = 0.0, normalise = 0.0, smooth = 0.0, fuse = 0.0,
                finish = 0.0, depth = 0.0;
+        bool firstRoundReused = false;
     };
     struct SStageTimes {
         double load = 0.0, prepare = 0.0, align = 0.0, optimise = 0.0, postImport = 0.0,
@@ -524,6 +527,17 @@ public:
         SFusionSteps fusionSteps;
     };
     SStageTimes m_StageTimes;
+    // The first fusion-sum round of the last preview fusion with the fingerprint of
+    // everything it read (pictures, manual weights, the round's parameters, settings and
+    // engine settings). That round replaces the radius and halo by fixed values, so a
+    // radius change fuses only the later rounds; any other change gives another
+    // fingerprint and the round is computed again. Empty until a preview fusion with
+    // several rounds completed its first round without a cancel request.
+    struct SFirstRound {
+        uint64_t key = 0;
+        std::vector<unsigned short> picture;  // width x height x 3 of that pass, or empty
+    };
+    SFirstRound m_FirstRound;
     // Name of the host application of a filter plug-in hand-over (e.g. "Lightroom"), empty
     // otherwise; the main window sets it on the GUI thread. GetMergedFilename reads it.
     QString m_strHostApplication;

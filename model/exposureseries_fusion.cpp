@@ -17,6 +17,7 @@
 #include "model/exposureseries.h"
 
 #include "engine/RZ_calc.h"
+#include "engine/core/RZ_fingerprint.h"
 #include "engine/core/RZ_memory.h"
 #include "engine/RZ_calccl.h"
 #include "engine/RZ_calc_hdr.h"
@@ -39,6 +40,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -179,6 +181,60 @@ struct SPassPictures {
             std::free(p);
     }
 };
+
+// Fingerprint of everything the first fusion-sum round of a pass reads: the kernel and the
+// round schedule, the switches of the settings snapshot (the view size only steers the
+// preview size, which the record carries), the record's sizes, participants and parameter
+// rows, the kernel parameters, the master luminance, the engine settings, and the pixels
+// of the exposures' pictures and manual weight maps. The weight maps are left out: every
+// round writes them whole before it reads them.
+uint64_t FirstRoundKey(const SFusionRun& run, const RZ_HDR_DATA& record, const RZ_Params& params,
+                       int n, float masterLuminance)
+{
+    uint64_t h = RZ_UI_GetCalculationSettingsFingerprint();
+    auto add = [&h](const auto& value) { h = RZ_FingerprintBytes(&value, sizeof(value), h); };
+    h = RZ_FingerprintBytes(run.kernel.constData(), (size_t)run.kernel.size(), h);
+    add(run.rounds);
+    add(run.schedule);
+    const CExposureSeries::SFusionSettings& s = run.settings;
+    for (bool b : {s.bSumSquared, s.bSumCubed, s.bSumInfinity, s.bRazorSharp, s.bWeighedBW,
+                   s.bDepthmapInvert, s.bDeGhost})
+        add(b);
+    for (float f : {s.fSigmoid, s.fDepthmapSmooth, s.fDepthmapErode, s.fDeGhostIntensity})
+        add(f);
+    add(record.width);
+    add(record.height);
+    add(record.previewscale);
+    add(record.sigmoid);
+    add(record.parameters);
+    add(n);
+    int master = -1;
+    for (int j = 0; j < n; ++j)
+        if (record.exposure[j] == record.master)
+            master = j;
+    add(master);
+    h = RZ_FingerprintBytes(record.synthetic, sizeof(record.synthetic[0]) * (size_t)n, h);
+    h = RZ_FingerprintBytes(record.globalweight, sizeof(record.globalweight[0]) * (size_t)n, h);
+    h = RZ_FingerprintBytes(record.averageluminance, sizeof(record.averageluminance[0]) * (size_t)n, h);
+    add(params.previewscalingfactor);
+    add(params.loopstep);
+    add(params.kernel_exponent);
+    add(params.lumr);
+    add(params.lumg);
+    add(params.lumb);
+    add(params.p);
+    add(masterLuminance);
+    const size_t pixels = (size_t)record.width * (size_t)record.height;
+    std::vector<const void*> buffers;
+    std::vector<size_t> bytes;
+    for (int j = 0; j < n; ++j) {
+        buffers.push_back(record.exposure[j]);
+        bytes.push_back(pixels * 3 * sizeof(unsigned short));
+        buffers.push_back(record.manualweightmap[j]);
+        bytes.push_back(pixels * sizeof(short));
+    }
+    return RZ_MT_FingerprintBuffers((int)buffers.size(), buffers.data(), bytes.data(), h);
+}
 
 // Step 7 of a round: one weight map per active exposure, or one detail driver for all.
 bool CalcWeightMaps(SFusionRun& run, RZ_HDR_DATA& record, RZ_Params& params, int n,
@@ -669,13 +725,33 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                 std::printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", width,
                             height, (double)width * height / 1e6, (double)record.previewscale);
 
-            // Round steps 5 to 7: weight maps.
-            const float s = f + 0.01f;
-            Report(run, "Erzeuge Gewichtungsmaps", s);
             float Lm = 1.0f;
             for (const CExposure* e : m_vecExposures)
                 if (e->m_bMaster)
                     Lm = e->m_fAverageLuminance;
+
+            // The first round of a preview pass reads neither the radius nor the halo: when
+            // nothing it reads has changed since the last preview fusion, its kept picture
+            // stands in for round steps 5 to 16.
+            uint64_t firstRoundKey = 0;
+            const bool keepFirstRound = preview && k == 0 && N > 1 && !pictures.sums.empty();
+            if (keepFirstRound) {
+                firstRoundKey = FirstRoundKey(run, record, params, n, Lm);
+                if (m_FirstRound.key == firstRoundKey && m_FirstRound.picture.size() == samples) {
+                    std::memcpy(pictures.sums[0], m_FirstRound.picture.data(),
+                                samples * sizeof(unsigned short));
+                    steps.firstRoundReused = true;
+                    lap(steps.setup);
+                    continue;
+                }
+                // The kept round no longer matches; it is replaced when this one completes.
+                m_FirstRound.picture.clear();
+            }
+            lap(steps.setup);
+
+            // Round steps 5 to 7: weight maps.
+            const float s = f + 0.01f;
+            Report(run, "Erzeuge Gewichtungsmaps", s);
             if (!CalcWeightMaps(run, record, params, n, k, s, preview, Lm, &failure)) {
                 failed = true;
                 break;
@@ -800,6 +876,16 @@ bool CExposureSeries::HDR(bool force, bool fullSizeOnly)
                 std::memcpy(pictures.sums[k], record.result, samples * sizeof(unsigned short));
                 if (KernelOutput())
                     std::printf("%11.4f ms Copy Fusion Sum\n", RZ_UI_GetTimeDifference());
+            }
+            // A first round that ran whole is kept for the next preview fusion; one that saw
+            // a cancel request may be incomplete and is not.
+            if (keepFirstRound && RZ_UI_GetIsCalculatingCancelRequest() == 0) {
+                try {
+                    m_FirstRound.picture.assign(record.result, record.result + samples);
+                    m_FirstRound.key = firstRoundKey;
+                } catch (const std::bad_alloc&) {
+                    m_FirstRound.picture.clear();  // without room nothing is kept
+                }
             }
 
             if (KernelOutput()) {

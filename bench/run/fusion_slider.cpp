@@ -4,7 +4,9 @@
 // sharpening, weighted black and white point), the radius moving between five values.
 //   nevko_fusion_slider time <rounds> [one]
 //       prints the medians of the whole fusion (wall and processor time of every thread)
-//       and of each fusion step over <rounds> x 5 radius changes, with the load average.
+//       and of each fusion step over <rounds> x 5 radius changes (setup holds the
+//       fingerprint of the kept first round), how many fusions took the kept first round,
+//       and the load average.
 //   nevko_fusion_slider hash [one]
 //       the preview result and depth map hashes of every focus-stacking operator at two
 //       radius values and of the default operator with each switch toggled, after the
@@ -134,7 +136,8 @@ int main(int argc, char** argv)
     }
 
     const int rounds = std::max(1, std::atoi(argv[2]));
-    std::vector<double> total, cpu, weights, normalise, smooth, fuse, finish, depth;
+    std::vector<double> total, cpu, setup, weights, normalise, smooth, fuse, finish, depth;
+    int reused = 0;
     run.Fuse("RZ_calcPixelHDRfocusstackmce", 0.5f, DockDefaults());  // warm-up
     for (int r = 0; r < rounds; ++r)
         for (int i = 0; i < 5; ++i) {
@@ -143,6 +146,8 @@ int main(int argc, char** argv)
             total.push_back(RZ_UI_GetActualTime() - t0);
             cpu.push_back(CpuMs() - c0);
             const auto& s = owner->m_StageTimes.fusionSteps;
+            setup.push_back(s.setup);
+            reused += s.firstRoundReused ? 1 : 0;
             weights.push_back(s.weights);
             normalise.push_back(s.normalise);
             smooth.push_back(s.smooth);
@@ -150,11 +155,12 @@ int main(int argc, char** argv)
             finish.push_back(s.finish);
             depth.push_back(s.depth);
         }
-    std::printf("fusion_ms=%.1f cpu_ms=%.1f weights=%.1f normalise=%.1f smooth=%.1f fuse=%.1f finish=%.1f "
-                "depth=%.1f threads=%d load=%.1f\n",
-                benchsupport::Median(total), benchsupport::Median(cpu), benchsupport::Median(weights),
+    std::printf("fusion_ms=%.1f cpu_ms=%.1f setup=%.1f weights=%.1f normalise=%.1f smooth=%.1f fuse=%.1f "
+                "finish=%.1f depth=%.1f first_round_kept=%d/%zu threads=%d load=%.1f\n",
+                benchsupport::Median(total), benchsupport::Median(cpu), benchsupport::Median(setup),
+                benchsupport::Median(weights),
                 benchsupport::Median(normalise), benchsupport::Median(smooth),
-                benchsupport::Median(fuse), benchsupport::Median(finish), benchsupport::Median(depth),
-                benchsupport::RunThreads(!one), benchsupport::LoadAverage());
+                benchsupport::Median(fuse), benchsupport::Median(finish), benchsupport::Median(depth), reused,
+                total.size(), benchsupport::RunThreads(!one), benchsupport::LoadAverage());
     return 0;
 }

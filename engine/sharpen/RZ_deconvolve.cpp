@@ -101,6 +101,127 @@ bool WideDeconv()
 }
 #endif
 
+// The correction factor of one pixel from its kernel-weighted luminance sum P and weight
+// sum W (W > 0): the gain against the pixel's own luminance, damped by the detail mask and
+// by the size of the change; never below 0.
+inline float CorrectionFactor(const DeconvV& v, size_t px, float P, float W)
+{
+    const int Y0 = v.lum[px];
+    const float w0 = RZ_temp_table[v.mask[px]];
+    const float gain = 1.0f - (P / ((float)(Y0 + 1) * W) - 1.0f) * v.s;
+    const float M = (1.0f - w0) + w0 * gain;
+    const float N = 1.0f - std::fabs((float)Y0 * RZ_FRAME_TOFLOAT * (M - 1.0f));
+    float N16 = N * N;
+    N16 *= N16;
+    N16 *= N16;
+    N16 *= N16;
+    const float A = (1.0f - v.a) + v.a * N16;
+    const float F = (1.0f - A) + A * M;
+    return F > 0.0f ? F : 0.0f;
+}
+
+inline uint16_t Corrected(uint16_t value, float F)
+{
+    const float o = (float)value * F;
+    return o > 65535.0f ? 65535 : (uint16_t)(int)o;
+}
+
+// The correction of one pixel, all three channels of the read picture.
+inline void CorrectPixel(const DeconvV& v, size_t px, float P, float W)
+{
+    const float F = CorrectionFactor(v, px, P, W);
+    const uint16_t* src = v.read + px * 3;
+    uint16_t* out = v.work + px * 3;
+    for (int c = 0; c < 3; ++c)
+        out[c] = Corrected(src[c], F);
+}
+
+#ifdef RZ_DECONV_WIDE
+// CorrectPixel for eight pixels at once, one a vector lane (AVX2): the same single-precision
+// operations in the same order (the division included, no fused multiply-adds), so every
+// channel value is the one CorrectPixel writes, bit for bit.
+__attribute__((target("avx2"))) void CorrectPixels8(const DeconvV& v, const size_t* px, const float* P,
+                                                    const float* W)
+{
+    alignas(32) int y0[8], ch[3][8];
+    alignas(32) float w0[8];
+    for (int i = 0; i < 8; ++i) {
+        y0[i] = v.lum[px[i]];
+        w0[i] = RZ_temp_table[v.mask[px[i]]];
+        const uint16_t* src = v.read + px[i] * 3;
+        ch[0][i] = src[0];
+        ch[1][i] = src[1];
+        ch[2][i] = src[2];
+    }
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256i yi = _mm256_load_si256(reinterpret_cast<const __m256i*>(y0));
+    const __m256 y = _mm256_cvtepi32_ps(yi);
+    const __m256 y1 = _mm256_cvtepi32_ps(_mm256_add_epi32(yi, _mm256_set1_epi32(1)));
+    const __m256 w = _mm256_load_ps(w0);
+    const __m256 ratio = _mm256_div_ps(_mm256_loadu_ps(P), _mm256_mul_ps(y1, _mm256_loadu_ps(W)));
+    const __m256 gain = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(ratio, one), _mm256_set1_ps(v.s)));
+    const __m256 M = _mm256_add_ps(_mm256_sub_ps(one, w), _mm256_mul_ps(w, gain));
+    const __m256 change = _mm256_mul_ps(_mm256_mul_ps(y, _mm256_set1_ps(RZ_FRAME_TOFLOAT)), _mm256_sub_ps(M, one));
+    const __m256 N = _mm256_sub_ps(one, _mm256_andnot_ps(_mm256_set1_ps(-0.0f), change));
+    __m256 N16 = _mm256_mul_ps(N, N);
+    N16 = _mm256_mul_ps(N16, N16);
+    N16 = _mm256_mul_ps(N16, N16);
+    N16 = _mm256_mul_ps(N16, N16);
+    const __m256 a = _mm256_set1_ps(v.a);
+    const __m256 A = _mm256_add_ps(_mm256_sub_ps(one, a), _mm256_mul_ps(a, N16));
+    __m256 F = _mm256_add_ps(_mm256_sub_ps(one, A), _mm256_mul_ps(A, M));
+    // F > 0 ? F : 0, a NaN giving 0 as the comparison does.
+    F = _mm256_and_ps(F, _mm256_cmp_ps(F, zero, _CMP_GT_OQ));
+    alignas(32) int result[3][8];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 o = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[c]))), F);
+        const __m256i t = _mm256_cvttps_epi32(o);
+        const __m256i top = _mm256_castps_si256(_mm256_cmp_ps(o, _mm256_set1_ps(65535.0f), _CMP_GT_OQ));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(result[c]),
+                           _mm256_blendv_epi8(t, _mm256_set1_epi32(65535), top));
+    }
+    for (int i = 0; i < 8; ++i) {
+        uint16_t* out = v.work + px[i] * 3;
+        out[0] = (uint16_t)result[0][i];
+        out[1] = (uint16_t)result[1][i];
+        out[2] = (uint16_t)result[2][i];
+    }
+}
+#endif
+
+// Pixels of one task waiting for their correction, eight at a time where the processor has
+// AVX2. A pixel's correction reads only its own value of the read picture (the sums come
+// from the luminance picture), so writing it a few pixels later changes nothing.
+struct PendingPixels {
+    size_t px[8];
+    float P[8], W[8];
+    int n = 0;
+
+    void Add(const DeconvV& v, size_t pixel, float sum, float weight, bool wide)
+    {
+#ifdef RZ_DECONV_WIDE
+        if (wide) {
+            px[n] = pixel;
+            P[n] = sum;
+            W[n] = weight;
+            if (++n == 8) {
+                CorrectPixels8(v, px, P, W);
+                n = 0;
+            }
+            return;
+        }
+#endif
+        (void)wide;
+        CorrectPixel(v, pixel, sum, weight);
+    }
+    void Flush(const DeconvV& v)
+    {
+        for (int i = 0; i < n; ++i)
+            CorrectPixel(v, px[i], P[i], W[i]);
+        n = 0;
+    }
+};
+
 // Correction of the pixels of one task. Colour: only channel ch, a channel value 0 stays 0.
 template <bool Colour, bool Full>
 void Correct(TaskFuncParams tp)
@@ -135,6 +256,12 @@ void Correct(TaskFuncParams tp)
                 const int dx = c - r;
                 padded[dy - j0][c] = dx >= first[dy] && dx <= last[dy] ? v.weights[(dy + S) * G + dx + S] : 0;
             }
+#endif
+    PendingPixels pending;
+#ifdef RZ_DECONV_WIDE
+    const bool vectorTail = WideDeconv();
+#else
+    const bool vectorTail = false;
 #endif
     for (int y = tp.yfrom; y < tp.yto; ++y) {
         const int dyA = j0 > -y ? j0 : -y, dyB = j1 < h - 1 - y ? j1 : h - 1 - y;
@@ -190,24 +317,14 @@ void Correct(TaskFuncParams tp)
                 P = (float)one;
             if (W <= 0)
                 continue;  // no weight: the pixel keeps its value
-            const int Y0 = v.lum[px];
-            const float w0 = RZ_temp_table[v.mask[px]];
-            const float gain = 1.0f - (P / ((float)(Y0 + 1) * (float)W) - 1.0f) * v.s;
-            const float M = (1.0f - w0) + w0 * gain;
-            const float N = 1.0f - std::fabs((float)Y0 * RZ_FRAME_TOFLOAT * (M - 1.0f));
-            float N16 = N * N;
-            N16 *= N16;
-            N16 *= N16;
-            N16 *= N16;
-            const float A = (1.0f - v.a) + v.a * N16;
-            float F = (1.0f - A) + A * M;
-            F = F > 0.0f ? F : 0.0f;
-            for (int c = Colour ? v.ch : 0; c < (Colour ? v.ch + 1 : 3); ++c) {
-                const float o = (float)src[c] * F;
-                out[c] = o > 65535.0f ? 65535 : (uint16_t)(int)o;
+            if (!Colour) {
+                pending.Add(v, px, P, (float)W, vectorTail);
+                continue;
             }
+            out[v.ch] = Corrected(src[v.ch], CorrectionFactor(v, px, P, (float)W));
         }
     }
+    pending.Flush(v);
 }
 
 void RZ_Task_calcPixelKernelSharpen_reduced(TaskFuncParams tp) { Correct<false, false>(tp); }

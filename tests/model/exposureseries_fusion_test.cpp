@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -791,6 +792,105 @@ TEST_F(SeriesFusion, FusionSumsMergeTheirRoundsAndRestoreQualityAndExponent)
     }
     EXPECT_NE(results[0], results[1]);
     EXPECT_NE(results[1], results[2]);
+}
+
+// The first fusion-sum round of a preview fusion reads neither the radius nor the halo: a
+// change of either takes the kept round, any other change computes it again, and after any
+// chain of changes the picture is the one a fusion without a kept round gives.
+TEST_F(SeriesFusion, KeptFirstRoundServesOnlyTheInputsItWasComputedFrom)
+{
+    IExposure::sm_Options.bPreviewMode = true;
+    std::vector<Picture> shots;
+    for (const char* name : {"pcb_001.JPG", "pcb_005.JPG", "pcb_008.JPG"}) {
+        shots.push_back(LoadScaled(modeltest::kFocusDir + name, 240));
+        ASSERT_GT(shots.back().w, 0) << name;
+    }
+    const FusionParameterBlock block = Block(0.5f, 0.2f, 0.3f, 0.1f);
+    auto series = MakeSeries(shots, "RZ_calcPixelHDRfocusstackmce", &block);
+    // The fusion dock's switches: three rounds, closing camera-shake removal.
+    CExposureSeries::SFusionSettings dock;
+    dock.bSumSquared = dock.bRazorSharp = dock.bWeighedBW = true;
+    series->SetFusionSettings(dock);
+    const int blurMode = RZ_UI_GetBlurMode();
+    struct RestoreBlur {
+        int mode;
+        ~RestoreBlur() { RZ_UI_SetBlurMode(mode); }
+    } restoreBlur{blurMode};
+
+    const size_t pixels = (size_t)series->m_uiPreviewWidth * series->m_uiPreviewHeight;
+    bool reused = false;
+    auto fuse = [&] {
+        EXPECT_TRUE(series->HDR(true, false));
+        reused = series->m_StageTimes.fusionSteps.firstRoundReused;
+        return std::vector<uint16_t>(series->m_pPreviewBuffer, series->m_pPreviewBuffer + pixels * 3);
+    };
+    auto fresh = [&] {
+        series->m_FirstRound = CExposureSeries::SFirstRound();
+        return fuse();
+    };
+    auto settings = [](CExposureSeries& s, void (*edit)(CExposureSeries::SFusionSettings&)) {
+        CExposureSeries::SFusionSettings f = s.GetFusionSettings();
+        edit(f);
+        s.SetFusionSettings(f);
+    };
+    struct Case {
+        const char* name;
+        bool reuse;
+        std::function<void(CExposureSeries&)> change;
+    };
+    const Case cases[] = {
+        {"radius", true, [](CExposureSeries& s) { s.m_FusionParameters.p[0][0] = 0.15f; }},
+        {"halo", true, [](CExposureSeries& s) { s.m_FusionParameters.p[1][0] = 0.7f; }},
+        {"de-noise", false, [](CExposureSeries& s) { s.m_FusionParameters.p[2][0] = 0.6f; }},
+        {"contrast limit", false, [](CExposureSeries& s) { s.m_FusionParameters.p[3][0] = 0.05f; }},
+        {"smoothing", false, [](CExposureSeries& s) { s.m_FusionParameters.p[4][0] = 0.3f; }},
+        {"kernel", false, [](CExposureSeries& s) { s.m_strFusionKernel = "RZ_calcPixelHDRfocusstackmse"; }},
+        {"sharpening switch", false,
+         [&](CExposureSeries& s) { settings(s, [](CExposureSeries::SFusionSettings& f) { f.bRazorSharp = false; }); }},
+        {"sigmoid", false,
+         [&](CExposureSeries& s) { settings(s, [](CExposureSeries::SFusionSettings& f) { f.fSigmoid = 0.7f; }); }},
+        {"exposure pixel", false,
+         [pixels](CExposureSeries& s) { s.m_vecExposures[1]->m_pPreviewBuffer[3 * (pixels / 2) + 1] ^= 0x4000; }},
+        {"painted weight", false,
+         [pixels](CExposureSeries& s) { s.m_vecExposures[2]->m_pPreviewManualWeightMap[pixels / 3] = 3000; }},
+        {"global weight", false, [](CExposureSeries& s) { s.m_vecExposures[0]->m_fGlobalWeight = 0.5f; }},
+        {"engine blur mode", false, [blurMode](CExposureSeries&) { RZ_UI_SetBlurMode(blurMode == 2 ? 3 : 2); }},
+        {"exposure left out", false, [](CExposureSeries& s) { s.m_vecExposures[1]->m_bActive = false; }},
+        {"radius again", true, [](CExposureSeries& s) { s.m_FusionParameters.p[0][0] = 0.8f; }},
+    };
+    // The process's first launch chooses the calculation route, an engine setting the
+    // fingerprint reads: one fusion first, so that this test runs alike in any order.
+    ASSERT_TRUE(series->HDR(true, false));
+    std::vector<uint16_t> before = fresh();
+    EXPECT_FALSE(reused) << "nothing kept";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*series);
+        const std::vector<uint16_t> picture = fuse();
+        EXPECT_EQ(reused, c.reuse);
+        EXPECT_TRUE(picture == fresh()) << "differs from the fusion without a kept round";
+        if (c.reuse) {
+            EXPECT_FALSE(picture == before) << "the change must move the picture";
+        }
+        before = picture;
+    }
+
+    // A first round that saw a cancel request is not kept: the next fusion computes it.
+    series->m_FusionParameters.p[3][0] = 0.2f;
+    struct Cancel {
+        static void At(const char* name, const RZ_Params*, void*)
+        {
+            if (std::strncmp(name, "RZ_calcPixelHDRfocusstack", 25) == 0)
+                RZ_UI_SetIsCalculatingCancelRequest(1);
+        }
+    };
+    OpenCLManager::SetLaunchObserver(&Cancel::At, nullptr);
+    series->HDR(true, false);
+    OpenCLManager::SetLaunchObserver(nullptr, nullptr);
+    RZ_UI_SetIsCalculatingCancelRequest(0);
+    const std::vector<uint16_t> afterCancel = fuse();
+    EXPECT_FALSE(reused);
+    EXPECT_TRUE(afterCancel == fresh());
 }
 
 TEST_F(SeriesFusion, HeatMapModeShowsTheDepthMapInGreyInOneRound)
