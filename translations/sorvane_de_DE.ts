@@ -2379,6 +2379,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <location filename="../gui/textureselector.cpp" line="80"/>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
@@ -2737,9 +2745,24 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a Gradient Preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf übernehmen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="37"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="39"/>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -3723,12 +3746,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="56"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="578"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -8895,9 +8918,76 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der ersten Voreinstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der Kombination: alle Effekte von A, danach alle Effekte von B.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <source>Kombinieren abbrechen</source>
+        <translation>Kombinieren abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen A und B. Die Kombination enthält alle Effekte von A in ihrer Reihenfolge, danach alle Effekte von B. Mit „Kombinieren“ wird sie unter einem Namen Ihrer Wahl als neue Benutzer-Voreinstellung gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -9012,87 +9102,87 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Natürlich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Leuchten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favouriten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Preset Import</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Preset Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>Zeigt nur Voreinstellungen, deren Name oder Suchfilter den Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Wählt einen vorhandenen Suchfilter als Suchtext.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Ein Klick auf das Vorschaubild wendet die Voreinstellung auf das Bild an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br/&gt;Ein Klick auf eine Vorschau wendet die Voreinstellung an. Die Knöpfe filtern nach Kategorie, das Suchfeld nach Name und Suchfilter.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Zwei Voreinstellungen lassen sich zu einer neuen verbinden.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Eigene Voreinstellungen lassen sich exportieren und importieren.</translation>
     </message>
@@ -9168,27 +9258,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Kein Suchfilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -9221,6 +9311,78 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Vorschaumodus?</source>
+        <translation>Vorschaumodus?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="218"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="229"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="219"/>
+        <source>Das Bild konnte nicht geschrieben werden:</source>
+        <translation>Das Bild konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="230"/>
+        <source>Der Ordner konnte nicht angelegt werden:</source>
+        <translation>Der Ordner konnte nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <source>Focus Fusion</source>
+        <translation>Fokus-Fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <source>Berechnung abbrechen?</source>
+        <translation>Berechnung abbrechen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
+        <translation>Die Galerie-Seite konnte nicht geschrieben werden:</translation>
     </message>
 </context>
 <context>
@@ -10954,9 +11116,44 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="19"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a TMStyle Preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="22"/>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 3 Name</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 5 Name</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen Stil wählen.</translation>
     </message>
 </context>
 <context>
@@ -13598,6 +13795,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -13693,7 +13891,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="579"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

@@ -2379,6 +2379,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <location filename="../gui/textureselector.cpp" line="80"/>
+        <source>Texture Selector</source>
+        <translation>Sélecteur de texture</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
@@ -2737,9 +2745,24 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="37"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="39"/>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -3723,12 +3746,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="54"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="56"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="564"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="578"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -8895,9 +8918,76 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage (A)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Aperçu du premier préréglage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage (B)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Aperçu du second préréglage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Aperçu de la combinaison : tous les effets de A, puis tous les effets de B.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <source>Kombinieren ausführen</source>
+        <translation>Combiner les deux préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Combiner des préréglages&lt;/h3&gt;&lt;p&gt;Choisissez deux préréglages A et B. La combinaison contient tous les effets de A dans leur ordre, puis tous les effets de B. « Combiner » l&apos;enregistre sous le nom de votre choix comme nouveau préréglage utilisateur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>Le préréglage combiné n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -9012,87 +9102,87 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Lueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Exporter le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient le texte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Choisit un filtre de recherche existant comme texte de recherche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Un clic sur l&apos;aperçu applique le préréglage à l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Un clic sur un aperçu applique le préréglage. Les boutons filtrent par catégorie, le champ de recherche par nom et filtre de recherche.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Deux préréglages peuvent être combinés en un nouveau.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Vos propres préréglages peuvent être exportés et importés.</translation>
     </message>
@@ -9168,27 +9258,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Aucun filtre de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -9221,6 +9311,78 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille de l&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="218"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="229"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="219"/>
+        <source>Das Bild konnte nicht geschrieben werden:</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="230"/>
+        <source>Der Ordner konnte nicht angelegt werden:</source>
+        <translation>Le dossier n&apos;a pas pu être créé :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <source>Focus Fusion</source>
+        <translation>Fusion de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter le calcul ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
+        <translation>La page de la galerie n&apos;a pas pu être enregistrée :</translation>
     </message>
 </context>
 <context>
@@ -10954,9 +11116,44 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="19"/>
         <source>Select a TMStyle Preset</source>
         <translation>Choisir un style de tone mapping prédéfini</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="22"/>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="28"/>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 5 Name</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style.</translation>
     </message>
 </context>
 <context>
@@ -13598,6 +13795,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -13693,7 +13891,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="565"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="579"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
