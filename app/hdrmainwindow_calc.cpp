@@ -16,7 +16,9 @@
 
 #include "engine/core/RZ_settings.h"
 #include "gui/hdralgorithmbrowser.h"
+#include "gui/hdrgradientwindow.h"
 #include "gui/stencilpainter.h"
+#include "gui/textureselector.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroptionswindow.h"
@@ -394,8 +396,8 @@ namespace {
 // What the post-processing dock asks of the window: its edits flag the work as changed,
 // its questions go through the window's dialog seam (tests answer them), its texts and
 // repaints reach the central view and its counters the window's statistics store.
-// The geometry painter and the gradient-preset picker keep the dock's own defaults until
-// they exist.
+// The gradient and texture buttons open this window's pickers; the geometry painter keeps
+// the dock's own default until it exists.
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
 public:
@@ -517,6 +519,18 @@ public:
     }
     void Exit() override { m_pWindow->exit(); }
     IVariantBrowser* VariantBrowser() override { return m_pWindow->m_pAlgorithmBrowser; }
+    int ChooseGradientPreset() override
+    {
+        HDRGradientWindow* picker = m_pWindow->m_pGradientWindow;
+        if (!picker)
+            return -1;
+        picker->exec();
+        return picker->ChosenIndex();
+    }
+    int ChooseTexture(const HDRSlider* slider) override
+    {
+        return m_pWindow->m_pTextureSelector ? m_pWindow->m_pTextureSelector->Show(slider) : -1;
+    }
 
 private:
     // The stencil window's list as the dock's project keys see it.

@@ -385,18 +385,18 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_editor_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp
+  tests/gui/presetpickers_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp)
+  tests/gui/rawmodulecontrol_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
+  tests/gui/rawmodulecontrols_test.cpp
   tests/gui/rawmoduleexposures_test.cpp
   tests/gui/rawmodulelock_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp
-  tests/gui/sequenceplayer_test.cpp)
+  tests/gui/rawmoduleprofiles_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
@@ -404,23 +404,26 @@ nevko_unity_group(gui_tests
   tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
-  tests/gui/stencilpainter_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp)
+  tests/gui/sequenceplayer_test.cpp
+  tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/sequenceplayerwindow_test.cpp
   tests/gui/srcomparewindow_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrpresetcombinewindow_test.cpp
   tests/gui/hdrpresetsdockwidget_browser_test.cpp
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
+  tests/gui/hdrpresetsdockwidget_gallery_test.cpp
   tests/gui/hdrpresetsdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_project_test.cpp)
@@ -462,20 +465,21 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
-  tests/app/hdrmainwindow_ppdockproject_test.cpp
-  tests/app/hdrmainwindow_presets_test.cpp)
+  tests/app/hdrmainwindow_pickers_test.cpp
+  tests/app/hdrmainwindow_ppdockproject_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
-  tests/app/hdrmainwindow_undo_test.cpp
-  tests/app/hdrmainwindow_variantbrowser_test.cpp)
+  tests/app/hdrmainwindow_undo_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_variantbrowser_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
 
 nevko_unity_group(nevko_bench
@@ -700,52 +704,54 @@ nevko_unity_group(nevko_gui
   gui/hdrpresetsdockwidget_browser.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
-  gui/hdrpresetsdockwidget_host.cpp
-  gui/hdrpresetsdockwidget_previews.cpp)
+  gui/hdrpresetsdockwidget_gallery.cpp
+  gui/hdrpresetsdockwidget_host.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
   gui/hdrrawdevelopmentwindow.cpp
   gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
-  gui/hdrstatisticwindow.cpp
-  gui/hdrstyleselectwindow.cpp)
+  gui/hdrstatisticwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrstyleselectwindow.cpp
   gui/hdrtimelinedockwidget.cpp
   gui/hdrtmstylewindow.cpp
   gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
   gui/luminancebar.cpp
-  gui/placeholdercalls.cpp
-  gui/previewlabel.cpp)
+  gui/picturechoicedialog.cpp)
 nevko_unity_group(nevko_gui
   gui/linkbrowser.cpp
+  gui/placeholdercalls.cpp
+  gui/previewlabel.cpp
   gui/previewlabel_mouse.cpp
   gui/previewscrollarea.cpp
-  gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
-  gui/rawmodulecustom.cpp
-  gui/rawmoduleexposures.cpp)
+  gui/rawmodulecustom.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmodule.cpp
+  gui/rawmoduleexposures.cpp
   gui/rawmoduleimage.cpp
   gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
-  gui/selectivepainter.cpp
-  gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp)
+  gui/selectivepainter.cpp)
 nevko_unity_group(nevko_gui
+  gui/sequenceplayer.cpp
+  gui/sequenceplayer_labels.cpp
   gui/sequenceplayer_window.cpp
   gui/srcompareimage.cpp
   gui/stencillabel.cpp
-  gui/textureselector.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
   gui/srcomparewindow.cpp
+  gui/textureselector.cpp
   gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
