@@ -1707,7 +1707,7 @@ PRESET_ICONS = {
 
 def preset_combine_add_icon(u, v):
     # A plus between the two presets of the combination window.
-    plus = min(sd_box(u, v, 0.42, 0.18, 0.58, 0.82), sd_box(u, v, 0.18, 0.42, 0.82, 0.58))
+    plus = min(sd_box(u, v, 0.38, 0.16, 0.62, 0.84), sd_box(u, v, 0.16, 0.38, 0.84, 0.62))
     return paint(u, v, [(plus, PP_GREEN, OUTLINE)])
 
 
