@@ -17,7 +17,9 @@
 #include "engine/core/RZ_settings.h"
 #include "gui/geometrypainter.h"
 #include "gui/hdralgorithmbrowser.h"
+#include "gui/hdrgradientwindow.h"
 #include "gui/stencilpainter.h"
+#include "gui/textureselector.h"
 #include "gui/hdrexposuredockwidget.h"
 #include "gui/hdrimagepreview.h"
 #include "gui/hdroptionswindow.h"
@@ -396,7 +398,7 @@ namespace {
 // its questions go through the window's dialog seam (tests answer them), its texts and
 // repaints reach the central view and its counters the window's statistics store.
 // The geometry button opens the window's geometry painter on the operator's picker; the
-// gradient-preset picker keeps the dock's own default until it exists.
+// gradient and texture buttons open this window's pickers.
 class CMainWindowPostProcessingDockHost : public IPostProcessingDockHost
 {
 public:
@@ -521,6 +523,18 @@ public:
     bool EditGeometry(HDRPositionPicker* picker, const QString& title) override
     {
         return m_pWindow->m_pGeometryPainter && m_pWindow->m_pGeometryPainter->Show(picker, title);
+    }
+    int ChooseGradientPreset() override
+    {
+        HDRGradientWindow* picker = m_pWindow->m_pGradientWindow;
+        if (!picker)
+            return -1;
+        picker->exec();
+        return picker->ChosenIndex();
+    }
+    int ChooseTexture(const HDRSlider* slider) override
+    {
+        return m_pWindow->m_pTextureSelector ? m_pWindow->m_pTextureSelector->Show(slider) : -1;
     }
 
 private:

@@ -1,7 +1,8 @@
 // Main window: the presets dock's host. The usage events go to this window's (empty)
 // online counter, the export and import dialogs start in the dialog memory's folder, a
 // tile's preview runs with the side panels' snapshot like every run of this window, the
-// shop button opens the publisher's page, and a deleted preset's chain is let go.
+// shop button opens the publisher's page, a deleted preset's chain is let go, and the
+// gallery takes the fused picture and writes through this window's image writer.
 #include "app/hdrmainwindow.h"
 
 #include "gui/hdralgorithmbrowser.h"
@@ -49,6 +50,16 @@ public:
     }
     bool PreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
     void TogglePreviewMode() override { m_pWindow->TogglePreviewModeButton(); }
+
+    const unsigned short* HDRBuffer(int* width, int* height) const override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height);
+    }
+    bool SaveImage(const QString& path, const unsigned short* picture, int width, int height) override
+    {
+        // The options' JPEG quality, no metadata source, no crop.
+        return m_pWindow->SaveImageFile(path, picture, width, height, QString());
+    }
 
 private:
     HDRMainWindow* m_pWindow;

@@ -393,34 +393,35 @@ nevko_unity_group(gui_tests
   tests/gui/hdrshortcutwindow_test.cpp
   tests/gui/hdrwelcomewindow_test.cpp
   tests/gui/luminancebar_test.cpp
-  tests/gui/presetsdock_screenshot_test.cpp)
+  tests/gui/presetpickers_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdroperatordockwidget_test.cpp
   tests/gui/hdrpostprocessingdockwidget_finishing_test.cpp
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
+  tests/gui/presetsdock_screenshot_test.cpp
   tests/gui/rawmodulecontrol_test.cpp
   tests/gui/rawmodulecontrols_test.cpp
-  tests/gui/rawmoduleexposures_test.cpp
-  tests/gui/rawmodulelock_test.cpp)
+  tests/gui/rawmoduleexposures_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
   tests/gui/rawmoduleimage_test.cpp
   tests/gui/rawmodulelabel_test.cpp
+  tests/gui/rawmodulelock_test.cpp
   tests/gui/rawmoduleprofiles_test.cpp
-  tests/gui/rawmoduletop_test.cpp
-  tests/gui/sepapanels_photo_test.cpp)
+  tests/gui/rawmoduletop_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
-  tests/gui/sepapanels_test.cpp
+  tests/gui/sepapanels_photo_test.cpp
   tests/gui/sequenceplayer_test.cpp
   tests/gui/srcomparewindow_test.cpp
   tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
+  tests/gui/sepapanels_test.cpp
   tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp
@@ -428,9 +429,11 @@ nevko_unity_group(gui_tests
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
 nevko_unity_group(gui_tests
+  tests/gui/hdrpresetcombinewindow_test.cpp
   tests/gui/hdrpresetsdockwidget_browser_test.cpp
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
+  tests/gui/hdrpresetsdockwidget_gallery_test.cpp
   tests/gui/hdrpresetsdockwidget_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_project_test.cpp)
@@ -472,20 +475,21 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
-  tests/app/hdrmainwindow_ppdockproject_test.cpp
-  tests/app/hdrmainwindow_presets_test.cpp)
+  tests/app/hdrmainwindow_pickers_test.cpp
+  tests/app/hdrmainwindow_ppdockproject_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_presets_test.cpp
   tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
   tests/app/hdrmainwindow_sourcegeometry_test.cpp
   tests/app/hdrmainwindow_style_test.cpp
-  tests/app/hdrmainwindow_undo_test.cpp
-  tests/app/hdrmainwindow_variantbrowser_test.cpp)
+  tests/app/hdrmainwindow_undo_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_variantbrowser_test.cpp
   tests/app/hdrmainwindow_workflow_test.cpp)
 
 nevko_unity_group(nevko_bench
@@ -727,56 +731,58 @@ nevko_unity_group(nevko_gui
   gui/hdrpostprocessingdockwidget_projectexport.cpp
   gui/hdrpresetsdockwidget_files.cpp
   gui/hdrpresetsdockwidget_filters.cpp
+  gui/hdrpresetsdockwidget_gallery.cpp
   gui/hdrpresetsdockwidget_host.cpp
   gui/hdrpresetsdockwidget_previews.cpp
   gui/hdrpresetsdockwidget_project.cpp
-  gui/hdrrawdevelopmentwindow.cpp
-  gui/hdrrawdevelopmentwindow_behaviour.cpp)
+  gui/hdrrawdevelopmentwindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrrawdevelopmentwindow_behaviour.cpp
   gui/hdrrawdevelopmentwindow_settings.cpp
   gui/hdrrawformatwindow.cpp
   gui/hdrshortcutwindow.cpp
   gui/hdrstatisticwindow.cpp
   gui/hdrstyleselectwindow.cpp
   gui/hdrtimelinedockwidget.cpp
-  gui/hdrtmstylewindow.cpp
-  gui/hdrwelcomewindow.cpp)
+  gui/hdrtmstylewindow.cpp)
 nevko_unity_group(nevko_gui
+  gui/hdrwelcomewindow.cpp
   gui/hostexportbuttons.cpp
   gui/inikeyorder.cpp
-  gui/linkbrowser.cpp
   gui/luminancebar.cpp
+  gui/picturechoicedialog.cpp
   gui/placeholdercalls.cpp
   gui/previewlabel.cpp
-  gui/previewlabel_mouse.cpp
-  gui/previewscrollarea.cpp)
+  gui/previewlabel_mouse.cpp)
 nevko_unity_group(nevko_gui
+  gui/linkbrowser.cpp
+  gui/previewscrollarea.cpp
   gui/rawmodule.cpp
   gui/rawmodulecontrol.cpp
   gui/rawmodulecontrols.cpp
   gui/rawmodulecustom.cpp
   gui/rawmoduleexposures.cpp
-  gui/rawmoduleimage.cpp
-  gui/rawmodulelabel.cpp
-  gui/rawmoduleselector.cpp)
+  gui/rawmoduleimage.cpp)
 nevko_unity_group(nevko_gui
+  gui/rawmodulelabel.cpp
   gui/rawmoduleprofiles.cpp
+  gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
   gui/sepacontrols.cpp
   gui/sepaimage.cpp
-  gui/separadar.cpp
-  gui/sequenceplayer.cpp
-  gui/sequenceplayer_labels.cpp)
+  gui/separadar.cpp)
 nevko_unity_group(nevko_gui
   gui/sepamaskcontrols.cpp
+  gui/sequenceplayer.cpp
+  gui/sequenceplayer_labels.cpp
   gui/srcompareimage.cpp
   gui/stencillabel.cpp
-  gui/textureselector.cpp
   gui/toolwindowframe.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
-  gui/sequenceplayer_window.cpp)
+  gui/sequenceplayer_window.cpp
+  gui/textureselector.cpp)
 nevko_unity_group(nevko_gui
   gui/srcomparewindow.cpp)
 nevko_unity_group(nevko_gui

@@ -20,7 +20,6 @@
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrcollapsible.h"
-#include "gui/placeholdercalls.h"
 #include "gui/presetsdockhost.h"
 #include "model/addons.h"
 #include "model/hdrstatistic.h"
@@ -546,10 +545,4 @@ void HDRPresetsDockWidget::combineButtonClicked()
 void HDRPresetsDockWidget::shopButtonClicked()
 {
     Host().Homepage();
-}
-
-void HDRPresetsDockWidget::galleryButtonClicked()
-{
-    // The gallery export is a window of its own that has not arrived yet.
-    RecordPlaceholderCall(QStringLiteral("HDRPresetsDockWidget::galleryButtonClicked"));
 }

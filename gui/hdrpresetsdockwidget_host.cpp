@@ -12,8 +12,11 @@
 #include "gui/hdroptionswindow.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/hdrexposurelabel.h"
+#include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/imagefileoutput.h"
 #include "model/postprocessing.h"
+#include "platform/checkedsave.h"
 
 namespace {
 
@@ -97,4 +100,25 @@ bool IPresetsDockHost::RenderTilePreview(CPostProcessing* chain, HDRPresetGroupB
     chain->Process(series->m_uiWidth, series->m_uiHeight, true);
     tile->UpdateLabelPixmap();
     return true;
+}
+
+const CExposure* IPresetsDockHost::MasterExposure() const
+{
+    return g_pExposureSeries ? g_pExposureSeries->m_pMaster : nullptr;
+}
+
+QString IPresetsDockHost::AskFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
+bool IPresetsDockHost::SaveImage(const QString& path, const unsigned short* picture, int width, int height)
+{
+    // Quality 100 takes the options' JPEG quality.
+    return ::SaveImageFile(path, picture, 100, false, width, height, QString(), nullptr, SImageWriteSettings());
+}
+
+bool IPresetsDockHost::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    return nevko::platform::SaveFileChecked(path, bytes);
 }

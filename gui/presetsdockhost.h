@@ -5,9 +5,12 @@
 // for what lives in the application layer, tests install fakes. GUI thread only.
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+class CExposure;
 class CPostProcessing;
 class HDRPresetGroupBox;
 class IVariantBrowser;
@@ -60,6 +63,21 @@ public:
     // The options' preview mode, and a toggle of the main view's preview-mode button.
     virtual bool PreviewMode() const { return true; }
     virtual void TogglePreviewMode() {}
+
+    // ---- Around the preset gallery ------------------------------------------------------
+    // The fused picture before post-processing (16-bit RGB) with its size, or null.
+    virtual const unsigned short* HDRBuffer(int* width, int* height) const { return nullptr; }
+    // The series' master exposure (camera model and ISO of the gallery page), or null.
+    virtual const CExposure* MasterExposure() const;
+    // A folder query ("Speicherpfad auswählen"); empty when cancelled.
+    virtual QString AskFolder(QWidget* parent, const QString& caption, const QString& folder);
+    // Writes a 16-bit RGB picture as a JPEG of the options' quality through the image
+    // writer (atomic: a failed write leaves an older file); false when it failed.
+    virtual bool SaveImage(const QString& path, const unsigned short* picture, int width, int height);
+    // Writes bytes as the whole file at path by a checked save; false leaves an older file.
+    virtual bool WriteFile(const QString& path, const QByteArray& bytes);
+    // The clock of the gallery's folder name and page.
+    virtual QDateTime Now() const { return QDateTime::currentDateTime(); }
 
     // The program's own host, used while no other is installed.
     static IPresetsDockHost& Default();

@@ -141,97 +141,97 @@
         <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="411"/>
+        <location filename="../model/exposureseries_align.cpp" line="412"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="447"/>
+        <location filename="../model/exposureseries_align.cpp" line="448"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="490"/>
+        <location filename="../model/exposureseries_align.cpp" line="491"/>
         <source>wird temporär umbelichtet</source>
         <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="600"/>
+        <location filename="../model/exposureseries_align.cpp" line="601"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="606"/>
+        <location filename="../model/exposureseries_align.cpp" line="607"/>
         <source>erreichte keine Verbesserung</source>
         <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="609"/>
+        <location filename="../model/exposureseries_align.cpp" line="610"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="612"/>
+        <location filename="../model/exposureseries_align.cpp" line="613"/>
         <source>enthält zu wenig Information</source>
         <translation>enthält zu wenig Information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="615"/>
+        <location filename="../model/exposureseries_align.cpp" line="616"/>
         <source>enthält einen Leerzeiger</source>
         <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="618"/>
+        <location filename="../model/exposureseries_align.cpp" line="619"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="644"/>
+        <location filename="../model/exposureseries_align.cpp" line="645"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="693"/>
+        <location filename="../model/exposureseries_align.cpp" line="694"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="696"/>
+        <location filename="../model/exposureseries_align.cpp" line="697"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="882"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <location filename="../model/exposureseries_align.cpp" line="884"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="935"/>
+        <location filename="../model/exposureseries_align.cpp" line="939"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="949"/>
+        <location filename="../model/exposureseries_align.cpp" line="953"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1017"/>
+        <location filename="../model/exposureseries_align.cpp" line="1021"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="117"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="119"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>Die Fusion wurde abgebrochen: %1 (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="233"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="289"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unbekannter Fusions-Kernel: %1</translation>
     </message>
@@ -543,27 +543,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CGePaBottomControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="149"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="211"/>
         <source>Beenden</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung stark</source>
         <translation>Darstellung stark</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung normal</source>
         <translation>Darstellung normal</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung schwach</source>
         <translation>Darstellung schwach</translation>
     </message>
@@ -659,67 +659,67 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Stärke der gewählten Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="151"/>
         <source>tooltip Geometry Window Reset</source>
         <translation>Löscht alle Formen.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="158"/>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Fügt eine Form hinzu, in der der Effekt wirkt.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="160"/>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Fügt eine Form hinzu, die den Effekt ausspart.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="163"/>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Kehrt die gewählte Form um (positiv und negativ).</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="165"/>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Verdoppelt die gewählte Form in die Bildmitte.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="167"/>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Löscht die gewählte Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="170"/>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Kehrt alle Formen um.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Zeigt das Bild ohne Schattierung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Schattiert die gewählte Form und die Form unter dem Zeiger. Rechtsklick: Stärke der Darstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="176"/>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Schattiert alle Formen. Rechtsklick: Stärke der Darstellung.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="193"/>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Wählt die nächste Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="195"/>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Wählt die vorige Form.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="213"/>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Schließt das Fenster; alle Änderungen sind bereits übernommen.</translation>
     </message>
@@ -2928,6 +2928,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <location filename="../gui/textureselector.cpp" line="81"/>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
@@ -3286,9 +3294,24 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a Gradient Preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf übernehmen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="36"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="38"/>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -4277,12 +4300,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="583"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -9449,9 +9472,76 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der ersten Voreinstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der zweiten Voreinstellung.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der Kombination: alle Effekte von A, danach alle Effekte von B.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <source>Kombinieren abbrechen</source>
+        <translation>Kombinieren abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen A und B. Die Kombination enthält alle Effekte von A in ihrer Reihenfolge, danach alle Effekte von B. Mit „Kombinieren“ wird sie unter einem Namen Ihrer Wahl als neue Benutzer-Voreinstellung gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -9566,87 +9656,87 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Natürlich</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Landschaft</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Leuchten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favouriten</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Preset Import</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Preset Export</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>Zeigt nur Voreinstellungen, deren Name oder Suchfilter den Text enthält.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Wählt einen vorhandenen Suchfilter als Suchtext.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Ein Klick auf das Vorschaubild wendet die Voreinstellung auf das Bild an.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br/&gt;Ein Klick auf eine Vorschau wendet die Voreinstellung an. Die Knöpfe filtern nach Kategorie, das Suchfeld nach Name und Suchfilter.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Zwei Voreinstellungen lassen sich zu einer neuen verbinden.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Eigene Voreinstellungen lassen sich exportieren und importieren.</translation>
     </message>
@@ -9722,27 +9812,27 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Kein Suchfilter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -9775,6 +9865,77 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Vorschaumodus?</source>
+        <translation>Vorschaumodus?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="214"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="224"/>
+        <source>Das Bild konnte nicht geschrieben werden:</source>
+        <translation>Das Bild konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="232"/>
+        <source>Der Ordner konnte nicht angelegt werden:</source>
+        <translation>Der Ordner konnte nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <source>Focus Fusion</source>
+        <translation>Fokus-Fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <source>Berechnung abbrechen?</source>
+        <translation>Berechnung abbrechen?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
+        <translation>Die Galerie-Seite konnte nicht geschrieben werden:</translation>
     </message>
 </context>
 <context>
@@ -11508,9 +11669,44 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="20"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a TMStyle Preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="23"/>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 3 Name</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 5 Name</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="31"/>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen Stil wählen.</translation>
     </message>
 </context>
 <context>
@@ -11653,7 +11849,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="289"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="116"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="118"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
@@ -14152,6 +14348,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -14194,23 +14391,23 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bildvorbereitung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="393"/>
+        <location filename="../model/exposureseries_align.cpp" line="394"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Belichtungsoptimierung</source>
         <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <location filename="../model/exposureseries_align.cpp" line="952"/>
         <source>Geisterbildkorrektur</source>
         <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="460"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="516"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Focus-Stack Erzeugung</translation>
     </message>
@@ -14247,7 +14444,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>

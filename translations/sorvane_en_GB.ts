@@ -141,97 +141,97 @@
         <translation>Not all images could be loaded.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="411"/>
+        <location filename="../model/exposureseries_align.cpp" line="412"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="447"/>
+        <location filename="../model/exposureseries_align.cpp" line="448"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="490"/>
+        <location filename="../model/exposureseries_align.cpp" line="491"/>
         <source>wird temporär umbelichtet</source>
         <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="600"/>
+        <location filename="../model/exposureseries_align.cpp" line="601"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="606"/>
+        <location filename="../model/exposureseries_align.cpp" line="607"/>
         <source>erreichte keine Verbesserung</source>
         <translation>achieved no improvement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="609"/>
+        <location filename="../model/exposureseries_align.cpp" line="610"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>needs no alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="612"/>
+        <location filename="../model/exposureseries_align.cpp" line="613"/>
         <source>enthält zu wenig Information</source>
         <translation>contains too little information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="615"/>
+        <location filename="../model/exposureseries_align.cpp" line="616"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contains a null pointer</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="618"/>
+        <location filename="../model/exposureseries_align.cpp" line="619"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>not enough free memory available</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="644"/>
+        <location filename="../model/exposureseries_align.cpp" line="645"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Removing unneeded borders</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="693"/>
+        <location filename="../model/exposureseries_align.cpp" line="694"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restoring the master image</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="696"/>
+        <location filename="../model/exposureseries_align.cpp" line="697"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Creating the series preview</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="882"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calculating the exposure series optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <location filename="../model/exposureseries_align.cpp" line="884"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Determining the exposures</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="935"/>
+        <location filename="../model/exposureseries_align.cpp" line="939"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="949"/>
+        <location filename="../model/exposureseries_align.cpp" line="953"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Detecting ghosts</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1017"/>
+        <location filename="../model/exposureseries_align.cpp" line="1021"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="117"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="119"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>The fusion was stopped: %1 (error %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="233"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="289"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Unknown fusion kernel: %1</translation>
     </message>
@@ -543,27 +543,27 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CGePaBottomControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="149"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="211"/>
         <source>Beenden</source>
         <translation>Finish</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung stark</source>
         <translation>Strong shading</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung normal</source>
         <translation>Normal shading</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung schwach</source>
         <translation>Weak shading</translation>
     </message>
@@ -659,67 +659,67 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Strength of the selected shape.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="151"/>
         <source>tooltip Geometry Window Reset</source>
         <translation>Deletes all shapes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="158"/>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Adds a shape in which the effect acts.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="160"/>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Adds a shape that keeps the effect out.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="163"/>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Inverts the selected shape (positive and negative).</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="165"/>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Duplicates the selected shape into the centre of the picture.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="167"/>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Deletes the selected shape.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="170"/>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Inverts all shapes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Shows the picture without shading.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Shades the selected shape and the shape under the pointer. Right-click: shading strength.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="176"/>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Shades all shapes. Right-click: shading strength.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="193"/>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Selects the next shape.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="195"/>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Selects the previous shape.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="213"/>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Closes the window; every change is already applied.</translation>
     </message>
@@ -2928,6 +2928,14 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <location filename="../gui/textureselector.cpp" line="81"/>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
@@ -3286,9 +3294,24 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="36"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="38"/>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -4277,12 +4300,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="583"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -9449,9 +9472,76 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combine presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preview of the first preset.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preview of the second preset.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Preview of the combination: every effect of A, then every effect of B.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <source>Kombinieren ausführen</source>
+        <translation>Combine the two presets</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without combining</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose two presets, A and B. The combination holds every effect of A in its order, then every effect of B. &quot;Combine&quot; stores it under a name of your choice as a new user preset.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>The combined preset could not be written.</translation>
     </message>
 </context>
 <context>
@@ -9566,87 +9656,87 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Natural</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Landscape</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Glow</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favourites</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Preset import</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Preset export</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>Shows only the presets whose name or search filter contains the text.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Chooses an existing search filter as the search text.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>A click on the preview applies the preset to the picture.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;A click on a preview applies the preset. The buttons filter by category, the search field by name and search filter.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Two presets can be joined into a new one.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Your own presets can be exported and imported.</translation>
     </message>
@@ -9722,27 +9812,27 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>No search filter</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -9775,6 +9865,77 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>A great many presets are active for the browser at the moment. Do you really want to compute them all?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Create the gallery at preview size?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="214"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="224"/>
+        <source>Das Bild konnte nicht geschrieben werden:</source>
+        <translation>The picture could not be written:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="232"/>
+        <source>Der Ordner konnte nicht angelegt werden:</source>
+        <translation>The folder could not be created:</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <source>Focus Fusion</source>
+        <translation>Focus fusion</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <source>Berechnung abbrechen?</source>
+        <translation>Stop the calculation?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop creating the gallery?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
+        <translation>The gallery page could not be written:</translation>
     </message>
 </context>
 <context>
@@ -11508,9 +11669,44 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="20"/>
         <source>Select a TMStyle Preset</source>
         <translation>Select a tone-mapping style preset</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="23"/>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 3 Name</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 5 Name</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="31"/>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this style.</translation>
     </message>
 </context>
 <context>
@@ -11653,7 +11849,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="289"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="116"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="118"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
@@ -14152,6 +14348,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -14194,23 +14391,23 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Image preparation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="393"/>
+        <location filename="../model/exposureseries_align.cpp" line="394"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <location filename="../model/exposureseries_align.cpp" line="952"/>
         <source>Geisterbildkorrektur</source>
         <translation>Ghost removal</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="460"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="516"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Creating the focus stack</translation>
     </message>
@@ -14247,7 +14444,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>

@@ -141,97 +141,97 @@
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="411"/>
+        <location filename="../model/exposureseries_align.cpp" line="412"/>
         <source>Berechne Bildausrichtung</source>
         <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="447"/>
+        <location filename="../model/exposureseries_align.cpp" line="448"/>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>L&apos;image maîtresse est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="490"/>
+        <location filename="../model/exposureseries_align.cpp" line="491"/>
         <source>wird temporär umbelichtet</source>
         <translation>est temporairement ré-exposée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="600"/>
+        <location filename="../model/exposureseries_align.cpp" line="601"/>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>a été alignée avec succès</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="606"/>
+        <location filename="../model/exposureseries_align.cpp" line="607"/>
         <source>erreichte keine Verbesserung</source>
         <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="609"/>
+        <location filename="../model/exposureseries_align.cpp" line="610"/>
         <source>benötigt keine Ausrichtung</source>
         <translation>ne nécessite pas d&apos;alignement</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="612"/>
+        <location filename="../model/exposureseries_align.cpp" line="613"/>
         <source>enthält zu wenig Information</source>
         <translation>contient trop peu d&apos;information</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="615"/>
+        <location filename="../model/exposureseries_align.cpp" line="616"/>
         <source>enthält einen Leerzeiger</source>
         <translation>contient un pointeur nul</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="618"/>
+        <location filename="../model/exposureseries_align.cpp" line="619"/>
         <source>nicht genug freier Speicher verfügbar</source>
         <translation>pas assez de mémoire libre disponible</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="644"/>
+        <location filename="../model/exposureseries_align.cpp" line="645"/>
         <source>Unnötige Bereiche werden entfernt</source>
         <translation>Suppression des bords inutiles</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="693"/>
+        <location filename="../model/exposureseries_align.cpp" line="694"/>
         <source>Masterbild wird wieder hergestellt</source>
         <translation>Restauration de l&apos;image maîtresse</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="696"/>
+        <location filename="../model/exposureseries_align.cpp" line="697"/>
         <source>Erstelle Preview Belichtungsreihe</source>
         <translation>Création de l&apos;aperçu de la série</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="878"/>
+        <location filename="../model/exposureseries_align.cpp" line="882"/>
         <source>Berechne Belichtungsreihen Optimierung</source>
         <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="880"/>
+        <location filename="../model/exposureseries_align.cpp" line="884"/>
         <source>Belichtungen werden ermittelt</source>
         <translation>Détermination des expositions</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="935"/>
+        <location filename="../model/exposureseries_align.cpp" line="939"/>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="949"/>
+        <location filename="../model/exposureseries_align.cpp" line="953"/>
         <source>Ermittle Geisterbilder</source>
         <translation>Détection des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="1017"/>
+        <location filename="../model/exposureseries_align.cpp" line="1021"/>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="117"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="119"/>
         <source>Die Fusion wurde abgebrochen: %1 (Fehler %2).</source>
         <translation>La fusion a été interrompue : %1 (erreur %2).</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="233"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="289"/>
         <source>Unbekannter Fusions-Kernel: %1</source>
         <translation>Noyau de fusion inconnu : %1</translation>
     </message>
@@ -543,27 +543,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CGePaBottomControls</name>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="148"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="149"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="210"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="211"/>
         <source>Beenden</source>
         <translation>Terminer</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung stark</source>
         <translation>Ombrage fort</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung normal</source>
         <translation>Ombrage normal</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="300"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="301"/>
         <source>Darstellung schwach</source>
         <translation>Ombrage faible</translation>
     </message>
@@ -659,67 +659,67 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Intensité de la forme sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="150"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="151"/>
         <source>tooltip Geometry Window Reset</source>
         <translation>Supprime toutes les formes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="157"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="158"/>
         <source>tooltip Geometry Window Add Positive</source>
         <translation>Ajoute une forme dans laquelle l&apos;effet agit.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="159"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="160"/>
         <source>tooltip Geometry Window Add Negative</source>
         <translation>Ajoute une forme qui exclut l&apos;effet.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="162"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="163"/>
         <source>tooltip Geometry Window Invert Selected</source>
         <translation>Inverse la forme sélectionnée (positive et négative).</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="164"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="165"/>
         <source>tooltip Geometry Window Duplicate Selected</source>
         <translation>Duplique la forme sélectionnée au centre de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="166"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="167"/>
         <source>tooltip Geometry Window Delete Selected</source>
         <translation>Supprime la forme sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="169"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="170"/>
         <source>tooltip Geometry Window Invert All</source>
         <translation>Inverse toutes les formes.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="173"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
         <source>tooltip Geometry Window Display Geometries None</source>
         <translation>Affiche l&apos;image sans ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="174"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
         <source>tooltip Geometry Window Display Geometries Single</source>
         <translation>Ombre la forme sélectionnée et celle sous le pointeur. Clic droit : intensité de l&apos;ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="175"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="176"/>
         <source>tooltip Geometry Window Display Geometries All</source>
         <translation>Ombre toutes les formes. Clic droit : intensité de l&apos;ombrage.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="192"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="193"/>
         <source>tooltip Geometry Window Select Next Geometry</source>
         <translation>Sélectionne la forme suivante.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="194"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="195"/>
         <source>tooltip Geometry Window Select Previous Geometry</source>
         <translation>Sélectionne la forme précédente.</translation>
     </message>
     <message>
-        <location filename="../gui/geometrypaintercontrols.cpp" line="212"/>
+        <location filename="../gui/geometrypaintercontrols.cpp" line="213"/>
         <source>tooltip Geometry Window Beenden</source>
         <translation>Ferme la fenêtre ; toutes les modifications sont déjà appliquées.</translation>
     </message>
@@ -2928,6 +2928,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <location filename="../gui/textureselector.cpp" line="81"/>
+        <source>Texture Selector</source>
+        <translation>Sélecteur de texture</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <location filename="../gui/kit/GUI_lineedit.cpp" line="77"/>
@@ -3286,9 +3294,24 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRGradientWindow</name>
     <message>
-        <location filename="../gui/hdrgradientwindow.cpp" line="5"/>
+        <location filename="../gui/hdrgradientwindow.cpp" line="19"/>
         <source>Select a Gradient Preset</source>
         <translation>Choisir un dégradé prédéfini</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="24"/>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="36"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrgradientwindow.cpp" line="38"/>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -4277,12 +4300,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="569"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="583"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -9449,9 +9472,76 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
-        <location filename="../gui/hdrpresetcombinewindow.cpp" line="8"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="38"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="267"/>
         <source>Voreinstellungen kombinieren</source>
         <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="67"/>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage (A)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="68"/>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Aperçu du premier préréglage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="76"/>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage (B)</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="77"/>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Aperçu du second préréglage.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="83"/>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Aperçu de la combinaison : tous les effets de A, puis tous les effets de B.</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="97"/>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="104"/>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="106"/>
+        <source>Kombinieren ausführen</source>
+        <translation>Combiner les deux préréglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="108"/>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="110"/>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="246"/>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Combiner des préréglages&lt;/h3&gt;&lt;p&gt;Choisissez deux préréglages A et B. La combinaison contient tous les effets de A dans leur ordre, puis tous les effets de B. « Combiner » l&apos;enregistre sous le nom de votre choix comme nouveau préréglage utilisateur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="258"/>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetcombinewindow.cpp" line="268"/>
+        <source>Die kombinierte Voreinstellung konnte nicht geschrieben werden.</source>
+        <translation>Le préréglage combiné n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -9566,87 +9656,87 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="199"/>
         <source>Alle</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="201"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="200"/>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Natürlich</source>
         <translation>Naturel</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="204"/>
         <source>Farben</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>Monochrome</source>
         <translation>Monochrome</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="205"/>
         <source>3D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Landschaft</source>
         <translation>Paysage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="207"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="206"/>
         <source>Leuchten</source>
         <translation>Lueur</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="217"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="216"/>
         <source>Favouriten</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="248"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="247"/>
         <source>Preset Import</source>
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="250"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="249"/>
         <source>Preset Export</source>
         <translation>Exporter le préréglage</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="266"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="265"/>
         <source>Tooltip PP Preset Suchfilter</source>
         <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient le texte.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="273"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="272"/>
         <source>Tooltip PP Preset SearchTag Combobox</source>
         <translation>Choisit un filtre de recherche existant comme texte de recherche.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="350"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="349"/>
         <source>tooltip Preset Groupbox</source>
         <translation>Un clic sur l&apos;aperçu applique le préréglage à l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget nevko</source>
         <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br/&gt;Un clic sur un aperçu applique le préréglage. Les boutons filtrent par catégorie, le champ de recherche par nom et filtre de recherche.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="531"/>
         <source>HDRPresetsDockWidget PresetCombiner</source>
         <translation>Deux préréglages peuvent être combinés en un nouveau.&lt;br/&gt;</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget.cpp" line="533"/>
+        <location filename="../gui/hdrpresetsdockwidget.cpp" line="532"/>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Vos propres préréglages peuvent être exportés et importés.</translation>
     </message>
@@ -9722,27 +9812,27 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Aucun filtre de recherche</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="38"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="41"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="39"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="42"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="50"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="51"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="54"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="63"/>
+        <location filename="../gui/hdrpresetsdockwidget_host.cpp" line="66"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -9775,6 +9865,77 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpresetsdockwidget_browser.cpp" line="45"/>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
         <translation>Un très grand nombre de préréglages sont actifs pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="81"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="98"/>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="105"/>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="132"/>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="151"/>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille de l&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="163"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="214"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="273"/>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="224"/>
+        <source>Das Bild konnte nicht geschrieben werden:</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="232"/>
+        <source>Der Ordner konnte nicht angelegt werden:</source>
+        <translation>Le dossier n&apos;a pas pu être créé :</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="237"/>
+        <source>Focus Fusion</source>
+        <translation>Fusion de mise au point</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="260"/>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter le calcul ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="261"/>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="274"/>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden:</source>
+        <translation>La page de la galerie n&apos;a pas pu être enregistrée :</translation>
     </message>
 </context>
 <context>
@@ -11508,9 +11669,44 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
-        <location filename="../gui/hdrtmstylewindow.cpp" line="5"/>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="20"/>
         <source>Select a TMStyle Preset</source>
         <translation>Choisir un style de tone mapping prédéfini</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="23"/>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="29"/>
+        <source>TMStyle 3 Name</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="30"/>
+        <source>TMStyle 5 Name</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <location filename="../gui/hdrtmstylewindow.cpp" line="31"/>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style.</translation>
     </message>
 </context>
 <context>
@@ -11653,7 +11849,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../model/exposureseries.cpp" line="30"/>
         <location filename="../model/exposureseries_add.cpp" line="289"/>
-        <location filename="../model/exposureseries_fusion.cpp" line="116"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="118"/>
         <location filename="../model/postprocessing.cpp" line="146"/>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
@@ -14152,6 +14348,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="36"/>
         <location filename="../gui/hdraboutwindow.cpp" line="60"/>
+        <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
         <location filename="fixed_texts.cpp" line="11"/>
@@ -14194,23 +14391,23 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="393"/>
+        <location filename="../model/exposureseries_align.cpp" line="394"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="187"/>
         <source>Bildausrichtung</source>
         <translation>Alignement des images</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="874"/>
+        <location filename="../model/exposureseries_align.cpp" line="878"/>
         <source>Belichtungsoptimierung</source>
         <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_align.cpp" line="948"/>
+        <location filename="../model/exposureseries_align.cpp" line="952"/>
         <source>Geisterbildkorrektur</source>
         <translation>Suppression des images fantômes</translation>
     </message>
     <message>
-        <location filename="../model/exposureseries_fusion.cpp" line="460"/>
+        <location filename="../model/exposureseries_fusion.cpp" line="516"/>
         <source>Focus-Stack Erzeugung</source>
         <translation>Création de l&apos;empilement de mise au point</translation>
     </message>
@@ -14247,7 +14444,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>

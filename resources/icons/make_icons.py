@@ -16,6 +16,7 @@ gui/gui.qrc), alone with
 """
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -1805,6 +1806,78 @@ PRESET_ICONS = {
 }
 
 
+# ---- Preset combination window and the gradient and tone-mapping-style pickers -------------
+
+def preset_combine_add_icon(u, v):
+    # A plus between the two presets of the combination window.
+    plus = min(sd_box(u, v, 0.38, 0.16, 0.62, 0.84), sd_box(u, v, 0.16, 0.38, 0.84, 0.62))
+    return paint(u, v, [(plus, PP_GREEN, OUTLINE)])
+
+
+def _gradient_presets():
+    # The 56 gradient geometries as the post-processing dock defines them: type (1 round,
+    # 2 square), width, height, inner and outer edge of the soft border, strength, centre.
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "gui",
+                          "hdrpostprocessingdockwidget_geometry.cpp")
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    table = text[text.index("s_GradientPresets[56][8] = {"):]
+    table = table[:table.index("};")]
+    rows = re.findall(r"\{([^{}]*)\}", table)
+    return [[float(x.strip().rstrip("f")) for x in row.split(",")] for row in rows]
+
+
+def gradient_icon(preset):
+    kind, width, height, inner, outer, _, cx, cy = preset
+
+    def shade(u, v):
+        # Light inside the shape, dark outside, soft between the two edges.
+        frame = sd_round_box(u, v, 0.04, 0.04, 0.96, 0.96, 0.08)
+        if frame > 0.0:
+            return None
+        if frame > -EDGE:
+            return OUTLINE
+        dx = (u - cx) / max(width, 0.05)
+        dy = (v - cy) / max(height, 0.05)
+        d = max(abs(dx), abs(dy)) if kind == 2 else math.hypot(dx, dy)
+        t = min(max((d - inner) / max(outer - inner, 1e-3), 0.0), 1.0)
+        t = t * t * (3 - 2 * t)
+        light, dark = (235, 225, 190), (45, 60, 95)
+        return tuple(int(light[i] + (dark[i] - light[i]) * t) for i in range(3)) + (255,)
+    return shade
+
+
+def tm_style_icon(saturation, contrast, glow):
+    # A small landscape (sky, sun, hills) with the style's colour, contrast and glow.
+    def shade(u, v):
+        sky = (110 + 60 * v, 150 + 50 * v, 215)
+        colour = sky
+        if math.hypot(u - 0.72, v - 0.30) < 0.10 + 0.06 * glow:
+            colour = (255, 225, 140) if math.hypot(u - 0.72, v - 0.30) < 0.10 else (250, 215, 160)
+        hill = 0.62 + 0.10 * math.sin(u * 6.0)
+        if v > hill:
+            colour = (70 + 60 * (1 - v), 120 + 40 * (1 - v), 60)
+        grey = sum(colour) / 3.0
+        out = []
+        for c in colour:
+            c = grey + (c - grey) * saturation
+            c = 128 + (c - 128) * contrast
+            out.append(int(min(max(c, 0), 255)))
+        return tuple(out) + (255,)
+    return shade
+
+
+PICKER_WINDOW_ICONS = {
+    "PresetCombine": preset_combine_icon,
+    "PresetCombineAdd": preset_combine_add_icon,
+}
+for _number, _preset in enumerate(_gradient_presets(), 1):
+    PICKER_WINDOW_ICONS["Gradient%02d" % _number] = gradient_icon(_preset)
+for _number, _style in enumerate([(0.9, 0.9, 0.0), (1.0, 1.05, 0.3), (1.35, 1.15, 0.4), (0.7, 1.45, 0.8),
+                                  (1.8, 1.3, 1.0)], 1):
+    PICKER_WINDOW_ICONS["TMStyle%02d" % _number] = tm_style_icon(*_style)
+
+
 # ---- Whole-image assistant panels: film type, grey filters, toning, grain, structure -------
 
 def _rgb(hex_colour):
@@ -2431,6 +2504,7 @@ ICONS.update(PANORAMA_ICONS)
 ICONS.update(SEQUENCE_ICONS)
 ICONS.update(STENCIL_ICONS)
 ICONS.update(PRESET_ICONS)
+ICONS.update(PICKER_WINDOW_ICONS)
 ICONS.update(ASSISTANT_ICONS)
 ICONS.update(FINISHING_ICONS)
 ICONS.update(SP_PANEL_ICONS)

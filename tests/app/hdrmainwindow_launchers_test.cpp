@@ -74,7 +74,7 @@ const QList<SLauncher>& Launchers()
          nullptr},
         {"sequencePlayer", &W::sequencePlayer, "m_iSequencePlayerOpened", {"STOP", "CREATE"}, "CSequencePlayer",
          nullptr},
-        {"presetCombineClicked", &W::presetCombineClicked, "", {"HDRPresetCombineWindow::exec"}, nullptr, nullptr},
+        {"presetCombineClicked", &W::presetCombineClicked, "", {}, "HDRPresetCombineWindow", nullptr},
         // Without a series the options launcher neither pauses nor recomputes.
         {"properties", &W::properties, "m_iOptionsOpened", {}, "HDROptionsWindow", nullptr},
         {"rawDevelopmentActionClicked", &W::rawDevelopmentActionClicked, "", {}, "HDRRAWDevelopmentWindow", nullptr},

@@ -1,6 +1,8 @@
-// Screenshot of the presets dock, floating, with the shipped presets and their previews of
-// the first focus-ring photograph. Saved as "presets_dock.png" in NEVKO_SCREENSHOT_DIR;
-// without that folder (or the photograph) the test reports itself skipped.
+// Screenshots of the presets dock, floating, with the shipped presets and their previews of
+// the first focus-ring photograph ("presets_dock.png"), and of the combination window over
+// the same presets ("preset_combine_<language>.png", in the language of NEVKO_SCREENSHOT_QM).
+// Saved in NEVKO_SCREENSHOT_DIR; without that folder (or the photograph) the test reports
+// itself skipped.
 #include <QDir>
 #include <QImage>
 #include <QThread>
@@ -9,6 +11,9 @@
 #include "tests/shared/buildpaths.h"
 #include "engine/core/RZ_system.h"
 #include "engine/RZ_calc.h"
+#include "gui/hdrpresetcombinewindow.h"
+#include "gui/kit/GUI_combobox.h"
+#include "guitestsupport.h"
 #include "presetsdocktestsupport.h"
 #include "test_registry.h"
 
@@ -34,27 +39,35 @@ class PresetsDockScreenshotTest : public QObject
 {
     Q_OBJECT
 
+    QString m_Out;
+    SPhotoHost m_Host;
+
 private slots:
-    void floatingDockWithPreviews()
+    void initTestCase()
     {
-        const QString out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
-        if (out.isEmpty())
+        m_Out = qEnvironmentVariable("NEVKO_SCREENSHOT_DIR");
+        if (m_Out.isEmpty())
             QSKIP("NEVKO_SCREENSHOT_DIR is not set: no screenshot taken");
         const QImage photo(QStringLiteral(NEVKO_TESTDATA_DIR "/focus-ring/step0.jpg"));
         if (photo.isNull())
             QSKIP("The focus-ring photographs are not available");
-        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QDir().mkpath(m_Out));
         RZ_UI_Init(nullptr, QThread::idealThreadCount());
-        const QImage small = photo.scaled(480, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        const QImage small = photo.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB888);
-        SPhotoHost host;
-        host.size = small.size();
+        m_Host.size = small.size();
         for (int y = 0; y < small.height(); ++y)
             for (int x = 0; x < small.width(); ++x) {
                 const QRgb c = small.pixel(x, y);
                 for (int v : {qRed(c), qGreen(c), qBlue(c)})
-                    host.picture.push_back((unsigned short)(v * 257));
+                    m_Host.picture.push_back((unsigned short)(v * 257));
             }
+    }
+
+    void floatingDockWithPreviews()
+    {
+        const QString out = m_Out;
+        SPhotoHost& host = m_Host;
         presetstest::Folders folders;
         qputenv("NEVKO_SETTINGS_DIR", buildpaths::InSource("/resources/settings").toLocal8Bit());
         HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &host, nullptr,
@@ -73,6 +86,30 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(&dock, "createOnePreview"));
         QTest::qWait(100);
         QVERIFY(dock.grab().save(out + QStringLiteral("/presets_dock.png")));
+        CPostProcessing::DeleteBuffer();
+    }
+
+    // The combination window with two shipped presets and the previews of both and of
+    // their combination.
+    void combinationWindow()
+    {
+        guitest::ScreenshotTranslator translator;
+        presetstest::Folders folders;
+        qputenv("NEVKO_SETTINGS_DIR", buildpaths::InSource("/resources/settings").toLocal8Bit());
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr, Qt::WindowFlags(), &m_Host, nullptr,
+                                  folders.User());
+        QVERIFY(dock.PresetCount() >= 8);
+        dock.LabelClicked(dock.GetPresetGroupBox(2));
+        HDRPresetCombineWindow window(nullptr, &dock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SelectorB()->setCurrentIndex(7);
+        QTest::qWait(100);
+        QVERIFY(!window.ResultTile()->title().isEmpty());
+        QVERIFY(window.grab().save(m_Out + QStringLiteral("/preset_combine") +
+                                   (translator.Installed() ? translator.Suffix() : QStringLiteral("_de")) +
+                                   QStringLiteral(".png")));
+        window.close();
         CPostProcessing::DeleteBuffer();
     }
 };
