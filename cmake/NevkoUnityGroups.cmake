@@ -495,15 +495,16 @@ nevko_unity_group(nevko_bench
   bench/bench_overlay.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_blur.cpp
+  bench/bench_exposureexport.cpp
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
-  bench/bench_pipeline.cpp
-  bench/bench_rawadjust.cpp)
+  bench/bench_pipeline.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_colour.cpp
   bench/bench_fusion_e2e.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_compare.cpp
+  bench/bench_rawadjust.cpp
   bench/bench_textures.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_convert.cpp)
