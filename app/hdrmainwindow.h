@@ -22,6 +22,11 @@
 //                                  (IFrameStackingHost)
 //   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
 //                                  the crop arithmetic of the series, the series crop
+//   hdrmainwindow_sendto.cpp       sibling registry lists and choice, sending the result to
+//                                  siblings and editors, the plug-in hand-back
+//   hdrmainwindow_greysave.cpp     depth-map and mask save dialogs
+//   hdrmainwindow_print.cpp        print and clipboard
+//   hdrmainwindow_exposureexport.cpp  exposure-series export and synthetic brackets
 //   hdrmainwindow_project.cpp      project files: the bulk raw buffer calls, saving
 //   hdrmainwindow_paint.cpp        weight-map painting: paint actions and tool bar, tools,
 //                                  strokes on the job threads, whole-series resets
