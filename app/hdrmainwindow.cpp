@@ -151,8 +151,8 @@ namespace
 
 // What the fusion dock needs of this window beyond the program's own host: closing the
 // window (the export area's cancel button), the dialog memory of the profile dialogs and
-// the post-processing dock's mirrors of its fusion mode, metric and profiles. The
-// depth-map writer and the plug-in send-back do not exist yet and stay skipped.
+// the post-processing dock's mirrors of its fusion mode, metric and profiles, the
+// depth-map save dialog and the plug-in hand-back.
 class CMainWindowFusionDockHost : public CHDROperatorDockDefaultHost
 {
 public:
@@ -161,6 +161,8 @@ public:
     {
     }
     void Exit() override { m_pWindow->exit(); }
+    void SaveDepthMap() override { m_pWindow->SaveDepthMap(); }
+    void SendToImportApplication() override { m_pWindow->SendToImportApplication(); }
     QString PathFromFolderSettings(const QString& key) const override
     {
         return m_pWindow->pathfromFolderSettings(key);
@@ -607,11 +609,6 @@ void HDRMainWindow::BuildFileDialogFilters()
 }
 
 // ---- Registry, link file and add-ons -------------------------------------------------
-
-void HDRMainWindow::LoadAllArvelloSeriesIniInformation()
-{
-    m_ArvelloSiblings = nevko::LoadSiblingPrograms();
-}
 
 QString HDRMainWindow::LinkFilePath()
 {

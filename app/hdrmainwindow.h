@@ -22,6 +22,11 @@
 //                                  (IFrameStackingHost)
 //   hdrmainwindow_output.cpp       the image writer with the window's settings snapshot,
 //                                  the crop arithmetic of the series, the series crop
+//   hdrmainwindow_sendto.cpp       sibling registry lists and choice, sending the result to
+//                                  siblings and editors, the plug-in hand-back
+//   hdrmainwindow_greysave.cpp     depth-map and mask save dialogs
+//   hdrmainwindow_print.cpp        print and clipboard
+//   hdrmainwindow_exposureexport.cpp  exposure-series export and synthetic brackets
 //   hdrmainwindow_project.cpp      project files: the bulk raw buffer calls, saving
 //   hdrmainwindow_paint.cpp        weight-map painting: paint actions and tool bar, tools,
 //                                  strokes on the job threads, whole-series resets
@@ -41,6 +46,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +74,7 @@ class QSettings;
 class QTimer;
 class QToolBar;
 class QPixmap;
+class QPrinter;
 class QWidgetAction;
 
 class HDRPixmapCreator;
@@ -235,7 +242,8 @@ public:
     void BuildFileDialogFilters();
     // "starttime.ini": logs current, last and difference, then stores the current time.
     void WriteStartTime();
-    // The registry of sibling programs into m_ArvelloSiblings.
+    // The registry of sibling programs (app/siblingregistry.h) into m_ArvelloSiblings,
+    // m_ArvelloApplications and m_ArvelloExecutables (hdrmainwindow_sendto.cpp).
     void LoadAllArvelloSeriesIniInformation();
     // The link file: caption suffix ("captiontext"), download base ("downloadbase") and the
     // homepage address.
@@ -436,9 +444,13 @@ public:
     void setupToolBar(bool full);
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
-    // Selects the stored sibling program in selectedArvelloComboBox (its signals blocked);
-    // the output work fills it, nothing is selected until then.
+    // Selects the sibling stored under "Selected" in "selectedexternal.ini" of the user
+    // folder (the last equal entry; a name no longer listed changes nothing). Called before
+    // the selector's signal is connected, so it writes nothing.
     void LoadSelectedArvelloVersionFromIni();
+    // Stores the selector's current display name under "Selected" (nothing without a
+    // sibling or a current entry).
+    void SaveSelectedArvelloVersionToIni();
 
     // ---- Docks and small services (hdrmainwindow_docks.cpp) ------------------------------
     void updateDockWidgets(EDockWidget step);
@@ -590,6 +602,82 @@ public:
     // shown, else the post-processing output; fusionResult tells which. Null without a
     // series.
     unsigned short* GetActualResultBuffer(int* width, int* height, bool* fusionResult);
+
+    // ---- Sending the result to other programs (hdrmainwindow_sendto.cpp) ------------------
+    // Starts a program on files without a shell: id is an executable path or a desktop-file
+    // id (platform/externalapps.h); an empty id opens each file with the desktop's default
+    // program. True when it started.
+    using ExternalLauncher = std::function<bool(const QString& id, const QStringList& files)>;
+    static bool LaunchExternal(const QString& id, const QStringList& files);
+    // Replaces the launcher (tests record the calls); an empty function restores it.
+    void SetExternalLauncher(ExternalLauncher launcher);
+    // Starts the program with that identifier on the files (backslashes in the id become
+    // "/"); a failed start shows "App konnte nicht gestartet werden.". True when started.
+    bool startExternalProgram(QString bundleId, QStringList files);
+    // Writes the result without asking for a name and hands it to the program with
+    // bundleId, or in filter plug-in mode back to the host (then the window closes).
+    // Outside filter mode nothing is overwritten: an existing name gets a time stamp
+    // "_%04d%02d%02d_%02d%02d%02d", then "_2", "_3", ... A failed or refused write starts
+    // nothing and closes nothing. The written path, empty when nothing was written.
+    QString saveResultImageAndSendTo(QString bundleId, bool useOriginalPath, QString extension);
+    // The per-user private export folder, ending in "/": the cache folder + "/export/",
+    // created with mode 0700. Empty (and a message shown) when it is a symbolic link, not a
+    // folder or not the user's own.
+    QString PrivateExportFolder();
+    // Send to the options' current editor slot / make slot 0..3 current and send; these do
+    // not refuse in filter plug-in mode (the hand-back uses them).
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    // The hand-back to the plug-in host ("Photoshop" slot 1, "Lightroom" slot 2,
+    // "Photoshop Elements" slot 3; another host: nothing) at full size, the preview mode and
+    // view position restored afterwards.
+    void SendToImportApplication();
+
+    // ---- Depth-map and mask save dialogs (hdrmainwindow_greysave.cpp) --------------------
+    // Ask for a name (start folder: "lastDialogPath", the options' results folder when set,
+    // for the mask the host's export folder when one was handed over; proposed name: the
+    // merged name or "MyImage" + "_depthmap" / "_mask") and write the grey picture as grey
+    // RGB through the image writer. "lastDialogPath" changes only without a results folder.
+    void SaveDepthMap();
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    // The save dialog of the grey pictures and the exposure series: start folder
+    // "lastDialogPath", else the options' results folder, with hostFolder the host's export
+    // folder when one was handed over; "lastDialogPath" is written only without a results
+    // folder. The path to write (a bare name gets the preselected suffix), empty on cancel.
+    QString AskExportPath(const QString& caption, const QString& proposed, const char* filter,
+                          const char* preselected, bool hostFolder);
+    // The series' merged name (at most 30 characters), or "MyImage".
+    QString ExportBaseName() const;
+    // Writes sample offset of every stride samples of grey as a grey RGB picture in a
+    // progress scope titled title; true when written.
+    bool WriteGreyPicture(const QString& path, const QString& line, const char* title,
+                          const unsigned short* grey, int stride, int offset, int width, int height);
+
+    // ---- Print and clipboard (hdrmainwindow_print.cpp) ---------------------------------
+    // Where a picture lands on a printer viewport: the largest fitting size of its
+    // proportions, 90 % of it centred (integer arithmetic).
+    static QRect PrintTargetRect(const QSize& picture, const QRect& viewport);
+    // The print dialog for printer; true when accepted. Replaceable (tests answer it).
+    bool RunPrintDialog(QPrinter* printer);
+    std::function<bool(QPrinter*)> m_PrintDialog;
+    // The rectangle the last print drew into, in the printer's device units.
+    QRect m_LastPrintRect;
+
+    // ---- Exposure series export (hdrmainwindow_exposureexport.cpp) ------------------------
+    // Remembers the view position and switches a preview-size result to full size (true
+    // when switched); RestoreAfterExport switches back and restores the position.
+    bool SwitchToFullSizeForExport();
+    void RestoreAfterExport(bool toggled);
+    // Counts the export and hands the files to the options' current editor.
+    void OpenInCurrentEditor(const QStringList& files);
+    // True when none of the count numbered files of path exists, or the user agreed to
+    // replace those that do ("Nein": nothing is written).
+    bool ConfirmSeriesOverwrite(const QString& path, int count);
+    // Leaves weight painting and switches the depth-map display off.
+    void LeaveWeightAndDepthDisplay();
 
     // ---- History of results (hdrmainwindow_history.cpp) ---------------------------------
     // The folder, its index and the entry files are CHistoryStore's (model/historystore.h);
@@ -858,6 +946,8 @@ public:
     QString m_sHandOverImportFolder;
     QString m_sHandOverExportFolder;
     QStringList m_ArvelloSiblings; // display names of the registered sibling programs
+    QStringList m_ArvelloApplications;  // their "Application" identifiers, in parallel
+    QStringList m_ArvelloExecutables;   // their executables (Path + "/" + Display_Name)
     // Add-on table and changes since start-up, the add-on commands, the system textures.
     CAddonTable m_AddonTable;
     std::unique_ptr<IAddonHost> m_pAddonHost;
@@ -901,6 +991,7 @@ public:
     bool m_FullscreenVisible[11] = {};
 
     std::unique_ptr<IMainWindowDialogs> m_pDialogs = std::make_unique<CMainWindowDialogs>();
+    ExternalLauncher m_ExternalLauncher = &HDRMainWindow::LaunchExternal;
     std::unique_ptr<IResultSaveServices> m_pResultSaveServices =
         std::make_unique<CResultSaveServices>(this);
     // Frame stacking, with this window as its host.
@@ -1151,7 +1242,8 @@ public slots:
     // Saves the result: an empty path asks for a name (crop window, file dialog, the
     // remembered format and folder); a given path is written as it is. sendTo: the
     // send-to wording of the recompute question, nothing remembered.
-    void saveResultImage(QString path = QString(), bool sendTo = false);
+    // True when the file was written.
+    bool saveResultImage(QString path = QString(), bool sendTo = false);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToArvello();
@@ -1162,8 +1254,10 @@ public slots:
     void sendResultImageToNo4Action();
     void SelectedArvelloComboBoxChanged(int index);
     void tolvaneLogo();
-    void exportExposureSeries();
-    void createExposureSeries();
+    // Exposure-series export and synthetic brackets (hdrmainwindow_exposureexport.cpp); an
+    // empty path asks for one.
+    void exportExposureSeries(QString path = QString());
+    void createExposureSeries(QString path = QString());
     void setUndo();
     void getUndo();
     void OnTimelineWindowAct();

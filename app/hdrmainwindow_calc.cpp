@@ -421,6 +421,7 @@ public:
     bool PreviewMode() const override { return COptions::getInstance()->m_bPreviewMode; }
     void TogglePreviewMode() override { m_pWindow->TogglePreviewModeButton(); }
     void SetUndo() override { m_pWindow->SetUndo(); }
+    void SendToImportApplication() override { m_pWindow->SendToImportApplication(); }
     const unsigned short* ResultBuffer(int* width, int* height) const override
     {
         return m_pWindow->GetActualResultBuffer(width, height);

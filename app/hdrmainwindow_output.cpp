@@ -238,7 +238,7 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height, bo
     return processed ? processed : fused;
 }
 
-void HDRMainWindow::saveResultImage(QString path, bool sendTo)
+bool HDRMainWindow::saveResultImage(QString path, bool sendTo)
 {
     const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
     // 1-4: previews paused, painting left, the picture shown instead of the depth map, the
@@ -270,7 +270,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
             if (crop.bRejected) {
                 if (postProcessing)
                     CreatePresetPreviews();
-                return;
+                return false;
             }
         }
         const QString selected = SaveFormatFilter(static_cast<int>(lastFormat));
@@ -286,7 +286,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
         if (chosen.isEmpty()) {
             if (postProcessing)
                 CreatePresetPreviews();
-            return;
+            return false;
         }
         if (resultsFolder.isEmpty() && !sendTo)
             pathToFolderSettings(chosen, QString::fromLatin1(pcLAST_DIALOG_PATH_ID), true);
@@ -375,4 +375,5 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo)
     }
     if (postProcessing)
         CreatePresetPreviews();
+    return written;
 }

@@ -23,69 +23,9 @@ void HDRMainWindow::SetCurrentPostProcessingForced(bool forced)
 
 // ---- Result output and exchange -----------------------------------------------------------
 
-void HDRMainWindow::printResultImage()
-{
-    // Prints the result picture (output work).
-}
-
-void HDRMainWindow::clipboardResultImage()
-{
-    // Puts the result picture on the clipboard (output work).
-}
-
-void HDRMainWindow::sendResultImageToArvello()
-{
-    // Sends the result to the chosen sibling program (output work).
-}
-
-void HDRMainWindow::sendResultImageToAction()
-{
-    // Sends the result to the chosen external editor (output work).
-}
-
-void HDRMainWindow::sendResultImageToNo1Action()
-{
-    // Sends the result to external editor 1 (output work).
-}
-
-void HDRMainWindow::sendResultImageToNo2Action()
-{
-    // Sends the result to external editor 2 (output work).
-}
-
-void HDRMainWindow::sendResultImageToNo3Action()
-{
-    // Sends the result to external editor 3 (output work).
-}
-
-void HDRMainWindow::sendResultImageToNo4Action()
-{
-    // Sends the result to external editor 4 (output work).
-}
-
-void HDRMainWindow::SelectedArvelloComboBoxChanged(int index)
-{
-    Q_UNUSED(index);  // stores the chosen sibling program (output work)
-}
-
-void HDRMainWindow::LoadSelectedArvelloVersionFromIni()
-{
-    // Selects the stored sibling program (output work); the first entry stays chosen.
-}
-
 void HDRMainWindow::tolvaneLogo()
 {
     // Opens the product family's page (output work).
-}
-
-void HDRMainWindow::exportExposureSeries()
-{
-    // Exports the series' pictures (output work).
-}
-
-void HDRMainWindow::createExposureSeries()
-{
-    // Makes an exposure series from the result (output work).
 }
 
 void HDRMainWindow::homepage()

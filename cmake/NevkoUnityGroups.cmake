@@ -309,13 +309,13 @@ nevko_unity_group(model_tests
   tests/model/overlay_texture_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_names_test.cpp
+  tests/model/imagefileoutput_exchange_test.cpp
   tests/model/optimizertrends_test.cpp
   tests/model/overlay_tiltframe_definitions_test.cpp
   tests/model/painterly_definitions_test.cpp
   tests/model/pipeline_identity_test.cpp
   tests/model/postprocessing_assistants_test.cpp
-  tests/model/postprocessing_chain_test.cpp
-  tests/model/postprocessing_presetfile_test.cpp)
+  tests/model/postprocessing_chain_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_project_test.cpp
   tests/model/postprocessing_grain_test.cpp
@@ -327,23 +327,24 @@ nevko_unity_group(model_tests
   tests/model/scatterlight_definitions_test.cpp)
 nevko_unity_group(model_tests
   tests/model/exposureseries_test.cpp
+  tests/model/postprocessing_presetfile_test.cpp
   tests/model/ppoperators_test.cpp
-  tests/model/rawadjustprofile_test.cpp
   tests/model/sepacontainers_test.cpp
   tests/model/sepapainter_test.cpp
-  tests/model/sharpen_definitions_test.cpp
-  tests/model/stencildata_test.cpp
-  tests/model/texgen_test.cpp)
-nevko_unity_group(model_tests
   tests/model/separecords_test.cpp
-  tests/model/sepastorage_test.cpp
+  tests/model/sharpen_definitions_test.cpp
+  tests/model/stencildata_test.cpp)
+nevko_unity_group(model_tests
+  tests/model/rawadjustprofile_test.cpp
   tests/model/smooth_definitions_test.cpp
+  tests/model/texgen_test.cpp
   tests/model/texturecatalogue_test.cpp
   tests/model/texturedatabase_test.cpp
   tests/model/textureoperators_test.cpp
   tests/model/tifflzw_test.cpp
   tests/model/tonemap_addon_chain_test.cpp)
 nevko_unity_group(model_tests
+  tests/model/sepastorage_test.cpp
   tests/model/smoothing2_definitions_test.cpp
   tests/model/textureloader_test.cpp
   tests/model/translations_test.cpp
@@ -462,35 +463,40 @@ nevko_unity_group(app_tests
   tests/app/hdrmainwindow_actions_test.cpp
   tests/app/hdrmainwindow_assistants_test.cpp
   tests/app/hdrmainwindow_docks_test.cpp
-  tests/app/hdrmainwindow_finishingpanels_test.cpp
-  tests/app/hdrmainwindow_history_test.cpp)
+  tests/app/hdrmainwindow_exchange_screenshot_test.cpp
+  tests/app/hdrmainwindow_finishingpanels_test.cpp)
 nevko_unity_group(app_tests
   tests/app/hdrmainwindow_addons_test.cpp
   tests/app/hdrmainwindow_test.cpp
   tests/app/startup_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_history_test.cpp
   tests/app/hdrmainwindow_infowindows_test.cpp
   tests/app/hdrmainwindow_launchers_test.cpp
   tests/app/hdrmainwindow_memory_test.cpp
   tests/app/hdrmainwindow_output_test.cpp
   tests/app/hdrmainwindow_paint_test.cpp
   tests/app/hdrmainwindow_photographerpath_test.cpp
-  tests/app/hdrmainwindow_pickers_test.cpp
-  tests/app/hdrmainwindow_ppdockproject_test.cpp)
+  tests/app/hdrmainwindow_pickers_test.cpp)
 nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_ppdockproject_test.cpp
   tests/app/hdrmainwindow_presets_test.cpp
-  tests/app/hdrmainwindow_project_test.cpp
+  tests/app/hdrmainwindow_printexport_test.cpp
+  tests/app/hdrmainwindow_projectopen_test.cpp
   tests/app/hdrmainwindow_sequenceplayer_test.cpp
   tests/app/hdrmainwindow_shortcuts_test.cpp
   tests/app/hdrmainwindow_sliderloop_test.cpp
-  tests/app/hdrmainwindow_sourcegeometry_test.cpp
-  tests/app/hdrmainwindow_style_test.cpp
-  tests/app/hdrmainwindow_undo_test.cpp)
+  tests/app/hdrmainwindow_sourcegeometry_test.cpp)
 nevko_unity_group(app_tests
-  tests/app/hdrmainwindow_projectopen_test.cpp
+  tests/app/hdrmainwindow_project_test.cpp
   tests/app/hdrmainwindow_sidepanels_test.cpp
+  tests/app/hdrmainwindow_style_test.cpp
+  tests/app/hdrmainwindow_undo_test.cpp
   tests/app/hdrmainwindow_variantbrowser_test.cpp
-  tests/app/hdrmainwindow_workflow_test.cpp)
+  tests/app/hdrmainwindow_workflow_test.cpp
+  tests/app/siblingregistry_test.cpp)
+nevko_unity_group(app_tests
+  tests/app/hdrmainwindow_sendto_test.cpp)
 
 nevko_unity_group(nevko_bench
   bench/bench_addseries.cpp
@@ -503,15 +509,16 @@ nevko_unity_group(nevko_bench
   bench/bench_overlay.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_blur.cpp
+  bench/bench_exposureexport.cpp
   bench/bench_fusion_series.cpp
   bench/bench_loading.cpp
-  bench/bench_pipeline.cpp
-  bench/bench_rawadjust.cpp)
+  bench/bench_pipeline.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_colour.cpp
   bench/bench_fusion_e2e.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_compare.cpp
+  bench/bench_rawadjust.cpp
   bench/bench_textures.cpp)
 nevko_unity_group(nevko_bench
   bench/bench_convert.cpp)
@@ -796,32 +803,36 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_addons.cpp
   app/hdrmainwindow_buffers.cpp
   app/hdrmainwindow_docks.cpp
-  app/hdrmainwindow_exposures.cpp)
+  app/hdrmainwindow_exposureexport.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_calc.cpp
+  app/hdrmainwindow_exposures.cpp
   app/hdrmainwindow_framestacking.cpp
+  app/hdrmainwindow_greysave.cpp
   app/hdrmainwindow_handover.cpp
   app/hdrmainwindow_history.cpp
   app/hdrmainwindow_launchers.cpp
-  app/hdrmainwindow_layout.cpp
-  app/hdrmainwindow_memory.cpp
-  app/hdrmainwindow_menus.cpp)
+  app/hdrmainwindow_layout.cpp)
 nevko_unity_group(nevko_app
+  app/hdrmainwindow_memory.cpp
+  app/hdrmainwindow_menus.cpp
   app/hdrmainwindow_open.cpp
   app/hdrmainwindow_output.cpp
   app/hdrmainwindow_paint.cpp
   app/hdrmainwindow_presets.cpp
-  app/hdrmainwindow_project.cpp
-  app/hdrmainwindow_shortcuts.cpp
-  app/hdrmainwindow_slots.cpp
-  app/hdrmainwindow_sourcegeometry.cpp)
+  app/hdrmainwindow_print.cpp
+  app/hdrmainwindow_project.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_projectopen.cpp
+  app/hdrmainwindow_shortcuts.cpp
+  app/hdrmainwindow_slots.cpp
+  app/hdrmainwindow_sourcegeometry.cpp
   app/hdrmainwindow_startscreen.cpp
   app/hdrmainwindow_style.cpp
   app/hdrmainwindow_title.cpp
-  app/mainwindowdialogs.cpp
+  app/mainwindowdialogs.cpp)
+nevko_unity_group(nevko_app
+  app/hdrmainwindow_sendto.cpp
+  app/hdrmainwindow_undo.cpp
   app/siblingregistry.cpp
   app/startup.cpp)
-nevko_unity_group(nevko_app
-  app/hdrmainwindow_undo.cpp)

@@ -27,7 +27,7 @@ namespace
 
 const int kMaxJobsPerWave = 32;
 
-// ---- project save mode and the simple JPEG writer -------------------------------------
+// ---- project save mode -------------------------------------
 
 // The project save mode (the main window's "SaveMode" project key): the flag word of the
 // buffer transform applied to a copy of a colour buffer before it is packed. A
@@ -35,35 +35,6 @@ const int kMaxJobsPerWave = 32;
 int ProjectSaveModeForBuffers()
 {
     return CExposureSeries::GetProjectSaveMode();
-}
-
-// Writes an 8-bit JPEG from a width x height RGB16 picture (rows top first): each byte is
-// the high byte of its 16-bit value; `flags` go to the JPEG encoder unchanged (a number
-// 1..100 is the quality). Only paths whose lower-cased name ends in ".jpg" are written.
-// No metadata, no messages; written through RZ_FreeImage_Save, so a failed write leaves
-// no partial file. It does not release the engine's scratch buffer: other jobs
-// of the same wave may be using it. False when nothing was written.
-bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, int flags,
-                            int width, int height)
-{
-    if (!rgb16 || width <= 0 || height <= 0 || !path.toLower().endsWith(QLatin1String(".jpg")))
-        return false;
-    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
-    if (!bitmap)
-        return false;
-    for (int y = 0; y < height; ++y) {
-        // FreeImage stores the bottom row first.
-        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-        const unsigned short* row = rgb16 + (size_t)y * (size_t)width * 3;
-        for (int x = 0; x < width; ++x) {
-            line[x * 3 + FI_RGBA_RED] = (BYTE)(row[x * 3 + 0] >> 8);
-            line[x * 3 + FI_RGBA_GREEN] = (BYTE)(row[x * 3 + 1] >> 8);
-            line[x * 3 + FI_RGBA_BLUE] = (BYTE)(row[x * 3 + 2] >> 8);
-        }
-    }
-    const bool ok = RZ_FreeImage_Save(FIF_JPEG, bitmap, path, flags) != 0;
-    FreeImage_Unload(bitmap);
-    return ok;
 }
 
 // ---- raw buffer files of jobs 30 and 31 --------------------------------------------------
@@ -500,7 +471,9 @@ void CAlignmentThread::run()
             m_iResult |= 1;
         break;
     case eJobSaveJpeg:
-        SaveJpgImageFileSimple(m_sFile1, m_pBuffer1, 90, m_iWidth, m_iHeight);
+        // The caller checks m_iResult: a JPEG that was not written is 1.
+        if (!SaveJpgImageFileSimple(m_sFile1, m_pBuffer1, 90, m_iWidth, m_iHeight))
+            m_iResult |= 1;
         break;
     default:  // eJobNone and unknown kinds: nothing
         break;

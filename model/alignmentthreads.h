@@ -71,7 +71,7 @@ enum EAlignmentType : int {
     eJobShiftThenRotate = 29,   // shift searches, one rotation search, one zoom search
     eJobSaveRaw = 30,           // write a raw buffer file
     eJobLoadRaw = 31,           // read a raw buffer file
-    eJobSaveJpeg = 32           // write an 8-bit JPEG from a 16-bit RGB buffer
+    eJobSaveJpeg = 32           // write an 8-bit JPEG from a 16-bit RGB buffer; m_iResult 1 when not written
 };
 
 // One job: a thread that runs one engine call or exposure method chosen by m_eType.

@@ -933,3 +933,166 @@ bool SaveGrey16BufferToImage(const QString& path, int width, int height, const u
         rgb[i * 3] = rgb[i * 3 + 1] = rgb[i * 3 + 2] = grey[i];
     return SaveImageFile(path, rgb.get(), 100, false, width, height, metadataSource, nullptr, settings);
 }
+
+// ---------------------------------------------------------------------------------------
+// float-bitmap and simple JPEG writers
+// ---------------------------------------------------------------------------------------
+
+bool SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    {
+        OpenCLManager::ScopedLaunchLock lock;
+        RZ_ClearBuffer();
+    }
+    const int format = ImageWriteFormatFromPath(path);
+    if (format != eWRITE_HDR && format != eWRITE_EXR && format != eWRITE_TIF32 && format != eWRITE_PFM) {
+        PostError(Tr("HDRMainWindow", "Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path);
+        return false;
+    }
+    if (!bitmap) {
+        HDRProgressThread::AddMessage(
+            kCategory, Tr("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return false;
+    }
+    std::printf("Saving %s\n", path.toUtf8().constData());
+    const SFormatRow& row = kFormats[format];
+    HDRProgressThread::AddMessage(kCategory, path + QLatin1Char(' ') + Tr("HDRMainWindow", row.message), 0, 0.5f);
+    // Float TIFFs are always LZW-compressed, whatever the options say.
+    const int flags = format == eWRITE_TIF32 ? TIFF_LZW : (format == eWRITE_EXR ? EXR_NONE : 0);
+    if (RZ_FreeImage_Save(row.format, bitmap, ImageWriteTargetPath(path), flags) == 0) {
+        PostError(FileErrorText(path));
+        return false;
+    }
+    HDRProgressThread::AddMessage(kCategory, Tr("HDRMainWindow", "Speichern erfolgreich"), 0, 1.0f);
+    return true;
+}
+
+namespace {
+
+// The 24-bit bitmap of the simple JPEG writers: scan line i from picture row height-1-i,
+// each byte the high byte of its sample, stored blue, green, red. Null when the path does
+// not end in ".jpg", the picture is missing or there is no memory.
+FIBITMAP* SimpleJpegBitmap(const QString& path, const unsigned short* rgb16, int width, int height)
+{
+    if (!rgb16 || width <= 0 || height <= 0 || !path.toLower().endsWith(QLatin1String(".jpg")))
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const unsigned short* row = rgb16 + static_cast<size_t>(y) * static_cast<size_t>(width) * 3;
+        for (int x = 0; x < width; ++x) {
+            line[x * 3 + FI_RGBA_RED] = static_cast<BYTE>(row[x * 3 + 0] >> 8);
+            line[x * 3 + FI_RGBA_GREEN] = static_cast<BYTE>(row[x * 3 + 1] >> 8);
+            line[x * 3 + FI_RGBA_BLUE] = static_cast<BYTE>(row[x * 3 + 2] >> 8);
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, int flags,
+                            int width, int height)
+{
+    FIBITMAP* bitmap = SimpleJpegBitmap(path, rgb16, width, height);
+    if (!bitmap)
+        return false;
+    const bool ok = RZ_FreeImage_Save(FIF_JPEG, bitmap, path, flags) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, const QString& path,
+                                    const unsigned short* rgb16, int flags, int width, int height)
+{
+    if (!stream)
+        return false;
+    FIBITMAP* bitmap = SimpleJpegBitmap(path, rgb16, width, height);
+    if (!bitmap)
+        return false;
+    const bool ok = FreeImage_SaveToMemory(FIF_JPEG, bitmap, stream, flags) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------
+// exposure series export
+// ---------------------------------------------------------------------------------------
+
+QString NumberedSeriesPath(const QString& path, int k)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? path : path.left(dot);
+    const QString extension = dot < 0 ? QString() : path.mid(dot + 1);
+    return QStringLiteral("%1_%2.%3").arg(base).arg(k, 2, 10, QLatin1Char('0')).arg(extension);
+}
+
+std::vector<int> PowerCurveTable(float exponent)
+{
+    std::vector<int> table(65536);
+    const float step = 1.0f / 65535.0f;
+    for (int i = 0; i < 65536; ++i)
+        table[i] = static_cast<int>(powf(static_cast<float>(i) * step, exponent) * 65535.0f);
+    return table;
+}
+
+bool ExportExposureFile(const QString& path, const unsigned short* rgb,
+                        const unsigned short* automaticWeights, const short* manualWeights,
+                        int width, int height, int position, const QString& masterPath,
+                        int masterDpi)
+{
+    const QString lower = path.toLower();
+    const bool eightBit = lower.endsWith(QLatin1String(".tif"));
+    if ((!eightBit && !lower.endsWith(QLatin1String(".tiff"))) || !rgb || width < 1 || height < 1)
+        return false;
+    SBitmapOwner master;
+    master.bitmap = LoadMetadataSource(masterPath);
+    FIBITMAP* bitmap = eightBit ? FreeImage_Allocate(width, height, 32)
+                                : FreeImage_AllocateT(FIT_RGBA16, width, height, 64);
+    if (!bitmap) {
+        HDRProgressThread::AddMessage(
+            kCategory, Tr("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        return false;
+    }
+    for (int y = 0; y < height; ++y) {
+        // FreeImage stores the bottom row first.
+        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+        const unsigned short* source = rgb + row * 3;
+        for (int x = 0; x < width; ++x) {
+            int alpha = 65535;
+            if (position != 0) {
+                const int sum = (automaticWeights ? automaticWeights[row + x] : 0) +
+                                (manualWeights ? manualWeights[row + x] : 0);
+                alpha = std::clamp(sum, 0, 65535);
+            }
+            if (eightBit) {
+                BYTE* p = line + x * 4;
+                p[FI_RGBA_RED] = static_cast<BYTE>(source[x * 3] >> 8);
+                p[FI_RGBA_GREEN] = static_cast<BYTE>(source[x * 3 + 1] >> 8);
+                p[FI_RGBA_BLUE] = static_cast<BYTE>(source[x * 3 + 2] >> 8);
+                p[FI_RGBA_ALPHA] = static_cast<BYTE>(alpha >> 8);
+            } else {
+                FIRGBA16* p = reinterpret_cast<FIRGBA16*>(line) + x;
+                p->red = source[x * 3];
+                p->green = source[x * 3 + 1];
+                p->blue = source[x * 3 + 2];
+                p->alpha = static_cast<WORD>(alpha);
+            }
+        }
+    }
+    if (master.bitmap) {
+        SImageWriteSettings settings;
+        settings.iMasterDpi = masterDpi;
+        CopyMetadata(bitmap, master.bitmap, settings, width, height);
+    }
+    const bool written = RZ_FreeImage_Save(FIF_TIFF, bitmap, path, TIFF_NONE) != 0;
+    FreeImage_Unload(bitmap);
+    if (!written)
+        PostError(FileErrorText(path));
+    return written;
+}

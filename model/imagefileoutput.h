@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CExposureSeries;
 struct SCropData;
@@ -95,6 +96,56 @@ bool SaveImageFile(const QString& path, const unsigned short* picture, int jpegQ
 // written. The caller asks for the path and opens the progress scope.
 bool SaveGrey16BufferToImage(const QString& path, int width, int height, const unsigned short* grey,
                              const QString& metadataSource, const SImageWriteSettings& settings);
+
+// ---- Float-bitmap and simple JPEG writers ----------------------------------------------
+
+// Writes a float RGB bitmap (FIT_RGBF, the caller's before and after) computed by the
+// caller: ".hdr", ".exr" (uncompressed), ".tif32" (an LZW float TIFF written under ".tif";
+// only the path's last ".tif32" changes; the options' TIFF choice is not read) or ".pfm".
+// Releases the engine's scratch buffer first under the launch lock. Another ending writes
+// nothing and posts "Dateiformat wird nicht unterstützt: <path>"; a null bitmap posts the
+// lack of memory; the result posts "Speichern erfolgreich" or the "Dateifehler:" line, all
+// in category 4. Width and height describe the bitmap; writing does not use them. True
+// when the file was written. Any thread (the batch thread writes its 32-bit results).
+bool SaveImageFileFromFiBitmap(const QString& path, int width, int height, FIBITMAP* bitmap);
+
+// Writes an 8-bit JPEG from a width x height RGB16 picture (rows top first, each byte the
+// high byte of its 16-bit value) when the lower-cased path ends in ".jpg"; `flags` go to
+// the JPEG encoder unchanged (a number 1..100 is the quality). No metadata, no messages;
+// a failed write leaves no partial file. It does not release the engine's scratch buffer
+// (other jobs of the same wave may be using it), so job threads may call it at once.
+// False when nothing was written.
+bool SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb16, int flags,
+                            int width, int height);
+// The same JPEG into the caller's memory stream (nothing for a null stream); the path only
+// selects JPEG by its ".jpg" ending, nothing touches the disk. True when encoded.
+bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, const QString& path,
+                                    const unsigned short* rgb16, int flags, int width,
+                                    int height);
+
+// ---- Exposure series export -----------------------------------------------------------
+
+// Writes one photo of a series as an uncompressed TIFF layer with its fusion weights as
+// alpha: ".tif" 8 bits per channel (high bytes, alpha 255 or the weight's high byte),
+// ".tiff" RGBA16; the photo at position 0 is fully opaque, the others carry
+// clamp(automatic + manual, 0, 65535) (a missing map counts 0). Rows stand upright in the
+// file. The master's metadata (when it can be read), 300 dpi or masterDpi (> 0) and the
+// program's tags go into the file. Another extension writes nothing and reports nothing.
+// Lack of memory and a failed write post their lines in category 4 at level 2. True when
+// written. Any thread; touches no engine state.
+bool ExportExposureFile(const QString& path, const unsigned short* rgb,
+                        const unsigned short* automaticWeights, const short* manualWeights,
+                        int width, int height, int position, const QString& masterPath,
+                        int masterDpi);
+
+// The name of file k (1, 2, ...) of a numbered series: path split at its last "."; base +
+// "_" + k with at least two digits + "." + extension ("a.tiff", 3 -> "a_03.tiff").
+QString NumberedSeriesPath(const QString& path, int k);
+
+// The power curve of a synthetic exposure: 65536 entries
+// T[i] = (int)(powf(i * (1/65535.f), exponent) * 65535.f), all in float (32768 stays 32768
+// for exponent 1). A table of the caller's own.
+std::vector<int> PowerCurveTable(float exponent);
 
 // Encodes the bitmap with FreeImage (format, flags) into a temporary file beside path and
 // renames it onto path after flushing it to the disk (a checked save, UTF-8 path). Returns

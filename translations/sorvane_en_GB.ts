@@ -374,6 +374,7 @@
         <location filename="../gui/usertexturecommands.cpp" line="54"/>
         <location filename="../gui/usertexturecommands.cpp" line="63"/>
         <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="149"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -538,6 +539,26 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/usertexturecommands.cpp" line="73"/>
         <source>nicht angleichen</source>
         <translation>Do not match</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="143"/>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Three (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="144"/>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Five (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="145"/>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nine (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="147"/>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3777,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MyImage</translation>
@@ -3947,57 +3969,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow.cpp" line="328"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="336"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow.cpp" line="348"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow.cpp" line="353"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="362"/>
+        <location filename="../app/hdrmainwindow.cpp" line="364"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow.cpp" line="374"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow.cpp" line="396"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="455"/>
+        <location filename="../app/hdrmainwindow.cpp" line="457"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow.cpp" line="572"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="604"/>
+        <location filename="../app/hdrmainwindow.cpp" line="606"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="633"/>
+        <location filename="../app/hdrmainwindow.cpp" line="630"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4215,6 +4237,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="844"/>
+        <location filename="../model/imagefileoutput.cpp" line="951"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>File format not supported:</translation>
     </message>
@@ -4225,16 +4248,20 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="878"/>
+        <location filename="../model/imagefileoutput.cpp" line="956"/>
+        <location filename="../model/imagefileoutput.cpp" line="1058"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="917"/>
+        <location filename="../model/imagefileoutput.cpp" line="968"/>
         <source>Speichern erfolgreich</source>
         <translation>Saved successfully</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="60"/>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Not enough memory available for saving.</translation>
     </message>
@@ -4266,15 +4293,20 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Warning</translation>
@@ -4305,7 +4337,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="583"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -4330,9 +4362,14 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -4961,6 +4998,96 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="generated_texts.cpp" line="99"/>
         <source>Addon Informationen</source>
         <translation>Add-on information</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="78"/>
+        <source>Folgende Dateien existieren bereits und werden überschrieben:</source>
+        <translation>The following files exist already and will be overwritten:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="101"/>
+        <source>Bildsequenz exportieren</source>
+        <translation>Export image sequence</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="110"/>
+        <source>Bildsequenz wird exportiert.</source>
+        <translation>Exporting the image sequence.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="148"/>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the exposure series contain?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="165"/>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="178"/>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="208"/>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="209"/>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Should the created exposure series be opened in your external editor?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="73"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="79"/>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving the depth map</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="86"/>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="90"/>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>The application could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="158"/>
+        <source>Der Exportordner kann nicht verwendet werden (kein eigener Ordner des Benutzers):</source>
+        <translation>The export folder cannot be used (it is not the user&apos;s own folder):</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="178"/>
+        <source>Das Bild kann nicht an die Host-Anwendung zurückgegeben werden: Der Exportordner oder der Dateiname der Übergabe ist ungültig.</source>
+        <translation>The picture cannot be returned to the host application: the export folder or the file name of the hand-over is not valid.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="272"/>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
     </message>
 </context>
 <context>
@@ -14444,7 +14571,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
@@ -14516,6 +14643,31 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/stencilpainter.cpp" line="627"/>
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="111"/>
+        <source>Bildsequenz exportieren</source>
+        <translation>Export image sequence</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="177"/>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="79"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="90"/>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing the print</translation>
     </message>
 </context>
 <context>

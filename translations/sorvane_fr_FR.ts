@@ -374,6 +374,7 @@
         <location filename="../gui/usertexturecommands.cpp" line="54"/>
         <location filename="../gui/usertexturecommands.cpp" line="63"/>
         <location filename="../gui/usertexturecommands.cpp" line="73"/>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="149"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -538,6 +539,26 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/usertexturecommands.cpp" line="73"/>
         <source>nicht angleichen</source>
         <translation>Ne pas égaliser</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="143"/>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Trois (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="144"/>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinq (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="145"/>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Neuf (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="147"/>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3777,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/framestacking.cpp" line="141"/>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="45"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="282"/>
         <source>MyImage</source>
         <translation>MonImage</translation>
@@ -3947,57 +3969,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="326"/>
+        <location filename="../app/hdrmainwindow.cpp" line="328"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="336"/>
+        <location filename="../app/hdrmainwindow.cpp" line="338"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="346"/>
+        <location filename="../app/hdrmainwindow.cpp" line="348"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow.cpp" line="353"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="362"/>
+        <location filename="../app/hdrmainwindow.cpp" line="364"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="372"/>
+        <location filename="../app/hdrmainwindow.cpp" line="374"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow.cpp" line="396"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="455"/>
+        <location filename="../app/hdrmainwindow.cpp" line="457"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="570"/>
+        <location filename="../app/hdrmainwindow.cpp" line="572"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="604"/>
+        <location filename="../app/hdrmainwindow.cpp" line="606"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="633"/>
+        <location filename="../app/hdrmainwindow.cpp" line="630"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4215,6 +4237,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="844"/>
+        <location filename="../model/imagefileoutput.cpp" line="951"/>
         <source>Dateiformat wird nicht unterstützt:</source>
         <translation>Format de fichier non pris en charge :</translation>
     </message>
@@ -4225,16 +4248,20 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="878"/>
+        <location filename="../model/imagefileoutput.cpp" line="956"/>
+        <location filename="../model/imagefileoutput.cpp" line="1058"/>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="917"/>
+        <location filename="../model/imagefileoutput.cpp" line="968"/>
         <source>Speichern erfolgreich</source>
         <translation>Enregistrement réussi</translation>
     </message>
     <message>
         <location filename="../model/imagefileoutput.cpp" line="929"/>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="60"/>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
@@ -4266,15 +4293,20 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="56"/>
         <source>Warnung</source>
         <translation>Avertissement</translation>
@@ -4305,7 +4337,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="583"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -4330,9 +4362,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
+        <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -4961,6 +4998,96 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="generated_texts.cpp" line="99"/>
         <source>Addon Informationen</source>
         <translation>Informations sur les modules</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="78"/>
+        <source>Folgende Dateien existieren bereits und werden überschrieben:</source>
+        <translation>Les fichiers suivants existent déjà et seront écrasés :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="101"/>
+        <source>Bildsequenz exportieren</source>
+        <translation>Exporter la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="110"/>
+        <source>Bildsequenz wird exportiert.</source>
+        <translation>Exportation de la séquence d&apos;images.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="148"/>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="165"/>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="178"/>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="208"/>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="209"/>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>La série d&apos;expositions créée doit-elle être ouverte dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="73"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="79"/>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="86"/>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="90"/>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Pas assez de mémoire disponible.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>L&apos;application n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="158"/>
+        <source>Der Exportordner kann nicht verwendet werden (kein eigener Ordner des Benutzers):</source>
+        <translation>Le dossier d&apos;exportation ne peut pas être utilisé (ce n&apos;est pas un dossier propre à l&apos;utilisateur) :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="178"/>
+        <source>Das Bild kann nicht an die Host-Anwendung zurückgegeben werden: Der Exportordner oder der Dateiname der Übergabe ist ungültig.</source>
+        <translation>L&apos;image ne peut pas être renvoyée à l&apos;application hôte : le dossier d&apos;exportation ou le nom de fichier de la transmission n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="272"/>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
 </context>
 <context>
@@ -14444,7 +14571,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
@@ -14516,6 +14643,31 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/stencilpainter.cpp" line="627"/>
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="111"/>
+        <source>Bildsequenz exportieren</source>
+        <translation>Exporter la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_exposureexport.cpp" line="177"/>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="79"/>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_greysave.cpp" line="90"/>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
     </message>
 </context>
 <context>

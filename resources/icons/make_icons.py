@@ -2509,6 +2509,20 @@ ICONS.update(ASSISTANT_ICONS)
 ICONS.update(FINISHING_ICONS)
 ICONS.update(SP_PANEL_ICONS)
 
+
+# ---- Send-to pictures of the main window's tool bar, also in the bundled theme ------------
+
+def _silk_shape(name):
+    # The silk theme's shape at the bundled sizes (imported late: silk_icons imports this module).
+    def shade(u, v):
+        import silk_icons  # noqa: E402
+        return silk_icons.SILK_ICONS[name](u, v)
+    return shade
+
+
+EXCHANGE_ICONS = {name: _silk_shape(name) for name in ("sendResultImageToArvello", "sendResultImageTo_menu")}
+ICONS.update(EXCHANGE_ICONS)
+
 # Pictures twice as wide as high (32 x 16 and 64 x 32), shade(u, v) with u in 0..2.
 WIDE_ICONS = {
     "PfeilRechts": arrow_right_icon,

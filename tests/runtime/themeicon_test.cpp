@@ -73,6 +73,8 @@ const struct
     {"HDRProfileSave", 1},
     {"HDRProfileDelete", 1},
     {"PluginSendTo", 1},
+    {"sendResultImageToArvello", 1},
+    {"sendResultImageTo_menu", 1},
     {"PluginCancel", 1},
     {"KontextMenuToDefault", 1},
     {"RAWToDefault", 1},
