@@ -50,22 +50,8 @@ private slots:
 
         CExposureSeries series(false);
         CExposureSeries* previous = g_pExposureSeries;
-        for (int i = 0; i < kShots; ++i) {
-            std::vector<unsigned short> picture;
-            int w = 0, h = 0;
-            QVERIFY(photoload::LoadJpegRGB16(Shot(i).toStdString(), &picture, &w, &h));
-            auto* e = new CExposure();
-            e->m_uiWidth = e->m_uiPreviewWidth = unsigned(w);
-            e->m_uiHeight = e->m_uiPreviewHeight = unsigned(h);
-            QVERIFY(e->CreateBuffer());
-            std::copy(picture.begin(), picture.end(), e->m_pBuffer);
-            std::copy(picture.begin(), picture.end(), e->m_pPreviewBuffer);
-            e->m_bMaster = i == 3;
-            e->m_strFileName = QFileInfo(Shot(i)).fileName();
-            series.m_vecExposures.push_back(e);
-            series.m_uiWidth = series.m_uiPreviewWidth = unsigned(w);
-            series.m_uiHeight = series.m_uiPreviewHeight = unsigned(h);
-        }
+        for (int i = 0; i < kShots; ++i)
+            QVERIFY(rawmoduletest::AddPictureExposure(series, Shot(i), i == 3));
         g_pExposureSeries = &series;
 
         rawmodule::SetScreenSizeSource([] { return QSize(1920, 1080); });

@@ -13,10 +13,12 @@
 #include "gui/rawmoduleprofiles.h"
 #include "gui/rawmoduleselector.h"
 #include "gui/rawmoduletop.h"
+#include "model/exposure.h"
 #include "model/rawadjustdesc.h"
 #include "model/rawadjustgroups.h"
 #include "rawmoduletestseries.h"
 #include "../shared/modalresponder.h"
+#include "../shared/photoload.h"
 #include "test_registry.h"
 
 #include <QLineEdit>
@@ -424,6 +426,78 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         QTest::keyClicks(&edit, QStringLiteral("ok"));
         QCOMPARE(edit.text(), QStringLiteral("ok"));
+    }
+
+    // End to end on the room bracket (seven shots at 320 x 240): a temperature slider
+    // released at a new place develops the preview again on the worker thread, then the
+    // seven thumbnails one at a time; "Anwenden" hands the record on, and the series
+    // develops its exposures with it.
+    void roomBracketFromSliderToDevelopedSeries()
+    {
+        const QString room = QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/stack_room_exp_%1.jpg");
+        if (!QFile::exists(room.arg(0)))
+            QSKIP("The exposure-room photographs are not available");
+        CExposureSeries series(false);
+        CExposureSeries* previous = g_pExposureSeries;
+        const auto size = [](int, int, int* w, int* h) {
+            *w = 320;
+            *h = 240;
+            return true;
+        };
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(rawmoduletest::AddPictureExposure(series, room.arg(i), i == 3, size));
+        g_pExposureSeries = &series;
+        const std::vector<unsigned short> original(series.m_vecExposures[0]->m_pBuffer,
+                                                   series.m_vecExposures[0]->m_pBuffer + 320 * 240 * 3);
+        // A screen tall enough for the whole strip (hidden thumbnails wait).
+        rawmodule::SetScreenSizeSource([] { return QSize(2560, 1600); });
+        {
+            Host host;
+            CRawModule w;
+            rawmodule::SetScreenSizeSource([] { return QSize(1920, 1080); });
+            w.SetHost(&host);
+            w.InitParts();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            Settle(w);
+            QCOMPARE(w.ExposureSeries()->GetNumExposures(), 7);
+            const SRawModuleImageParam shown = w.Image()->CalcPicture();
+            QVERIFY(shown.IsValid());
+            const std::vector<unsigned short> before(shown.pImage, shown.pImage + 320 * 240 * 3);
+
+            CRawModuleSlider* temperature = SliderOf(w, CRawModuleGroupData::eITEM_WHITEBALANCE_TEMPERATURE);
+            QVERIFY(temperature);
+            temperature->SetValueFloat(0.25f, true);
+            emit temperature->SigControlFinished();
+            QVERIFY(CRawModuleLabel::g_pCalcThread);
+            QCOMPARE(CRawModuleLabel::g_pCalcThread->parent(), static_cast<QObject*>(w.Image()));
+            QCOMPARE(w.ExposureSeries()->GetNumNeedsCalc(), 7);
+            // Then the thumbnails on the one thread, each in turn.
+            Settle(w);
+            QCOMPARE(w.ExposureSeries()->GetNumNeedsCalc(), 0);
+            QVERIFY(std::memcmp(before.data(), w.Image()->CalcPicture().pImage, before.size() * 2) != 0);
+
+            // The next opening starts from the camera profile again: the change is made anew.
+            bool applied = false;
+            modaltest::ModalResponder<CRawModule> apply(
+                [&applied](CRawModule* dialog) {
+                    if (applied || dialog->IsControlsDisabled() || CRawModuleLabel::g_pCalcThread)
+                        return;
+                    applied = true;
+                    dialog->Data().SetValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE, 0.25f);
+                    dialog->Update(4);
+                    dialog->LowerControls()->ApplyButton()->click();
+                },
+                true);
+            w.hide();
+            w.Show();
+            QCOMPARE(host.applied.size(), 1);
+            RZ_RAWADJUST_DATA record;
+            std::memcpy(&record, host.applied[0].constData(), sizeof(record));
+            QCOMPARE(series.CalcRAWAdjust(record), int(CExposureSeries::kRawAdjustDone));
+        }
+        QVERIFY(std::memcmp(original.data(), series.m_vecExposures[0]->m_pBuffer, original.size() * 2) != 0);
+        g_pExposureSeries = previous;
     }
 };
 

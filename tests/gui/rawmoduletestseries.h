@@ -6,10 +6,13 @@
 #include "gui/rawmodule.h"
 #include "gui/rawmoduleexposures.h"
 #include "gui/rawmoduleimage.h"
+#include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "../shared/photoload.h"
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QFileInfo>
 #include <QVector>
 
 namespace rawmoduletest {
@@ -41,6 +44,33 @@ struct Series {
     Series(const Series&) = delete;
     Series& operator=(const Series&) = delete;
 };
+
+// Adds the picture file at path to series as an exposure whose full and preview picture
+// are the same (rescaled by rule; without one, full size); master marks the master. The
+// series takes the picture's size. False when the file cannot be read.
+inline bool AddPictureExposure(CExposureSeries& series, const QString& path, bool master,
+                               const photoload::SizeRule& rule = photoload::SizeRule())
+{
+    std::vector<unsigned short> picture;
+    int w = 0, h = 0;
+    if (!photoload::LoadJpegRGB16(path.toStdString(), &picture, &w, &h, rule))
+        return false;
+    auto* e = new CExposure();
+    e->m_uiWidth = e->m_uiPreviewWidth = unsigned(w);
+    e->m_uiHeight = e->m_uiPreviewHeight = unsigned(h);
+    if (!e->CreateBuffer()) {
+        delete e;
+        return false;
+    }
+    std::copy(picture.begin(), picture.end(), e->m_pBuffer);
+    std::copy(picture.begin(), picture.end(), e->m_pPreviewBuffer);
+    e->m_bMaster = master;
+    e->m_strFileName = QFileInfo(path).fileName();
+    series.m_vecExposures.push_back(e);
+    series.m_uiWidth = series.m_uiPreviewWidth = unsigned(w);
+    series.m_uiHeight = series.m_uiPreviewHeight = unsigned(h);
+    return true;
+}
 
 // Runs the event loop until no preview or thumbnail calculation of window is running or
 // pending (at most `rounds` rounds).
