@@ -462,6 +462,8 @@ void HDRMainWindow::CreateOwnedObjects()
 
     // 28 to 37.
     m_pRawModule = CreateOwned<CRawModule>("raw_adjust_window", "createRAWModule", this);
+    m_pRawModuleHost = CreateRawModuleHost();
+    m_pRawModule->SetHost(m_pRawModuleHost.get());
     m_pSelectivePainter =
         CreateOwned<CSelectivePainter>("selective_painter_window", "createSelectivePainter", this);
     m_pSRCompareWindow = CreateOwned<CSRCompareWindow>("super_resolution_compare_window", nullptr, this);

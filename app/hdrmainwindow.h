@@ -112,6 +112,7 @@ class CSequencePlayer;
 class CCompareDockWidget;
 class HDRTimelineDockWidget;
 class CRawModule;
+class IRawModuleHost;
 class CSelectivePainter;
 class CSRCompareWindow;
 class CTextureSelector;
@@ -519,6 +520,9 @@ public:
     // The RAW adjustment window's accepted record: develops every exposure of the series
     // in a progress scope and re-renders (geometryClicked); nothing without a series.
     void UpdateRAWAdjust(RZ_RAWADJUST_DATA record);
+    // The RAW adjustment window's host: this window's questions and information box, the
+    // kit's name input, and UpdateRAWAdjust for an accepted record.
+    std::unique_ptr<IRawModuleHost> CreateRawModuleHost();
     // The preview pause around a tool window: while post-processing is on and the presets
     // dock exists, stops its previews before and creates them all again after (each
     // condition tested anew).
@@ -1033,6 +1037,8 @@ public:
     CCompareDockWidget* m_pCompareDock = nullptr;
     HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     CRawModule* m_pRawModule = nullptr;
+    // What the RAW adjustment window asks of this window (its dialogs, UpdateRAWAdjust).
+    std::unique_ptr<IRawModuleHost> m_pRawModuleHost;
     CSelectivePainter* m_pSelectivePainter = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;

@@ -275,6 +275,42 @@ void HDRMainWindow::rawModule()
     CreatePresetPreviews();
 }
 
+namespace {
+
+// The RAW adjustment window's part of the main window: questions and the information box
+// through the window's dialogs (questions only while the options ask safety questions),
+// the kit's name input, and the series' development.
+class CMainWindowRawModuleHost : public IRawModuleHost
+{
+public:
+    explicit CMainWindowRawModuleHost(HDRMainWindow* window) : m_pWindow(window) {}
+
+    bool Question(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return !GUI::SafetyQueriesOn() || m_pWindow->Dialogs().AskYesNo(parent, title, text, true);
+    }
+    bool InputText(QWidget* parent, const QString& title, const QString& label, const QString& preset,
+                   QString* text) override
+    {
+        return RawModuleDefaultDialogs().InputText(parent, title, label, preset, text);
+    }
+    void Information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        m_pWindow->Dialogs().ShowInformation(parent, title, text);
+    }
+    void UpdateRAWAdjust(RZ_RAWADJUST_DATA record) override { m_pWindow->UpdateRAWAdjust(record); }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+}  // namespace
+
+std::unique_ptr<IRawModuleHost> HDRMainWindow::CreateRawModuleHost()
+{
+    return std::make_unique<CMainWindowRawModuleHost>(this);
+}
+
 void HDRMainWindow::UpdateRAWAdjust(RZ_RAWADJUST_DATA record)
 {
     if (!m_pExposureSeries)

@@ -26,6 +26,7 @@
 #include "gui/hdrstatisticwindow.h"
 #include "gui/hdrtimelinedockwidget.h"
 #include "gui/hdrtmstylewindow.h"
+#include "gui/rawmodule.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"

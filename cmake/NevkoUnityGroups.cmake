@@ -401,20 +401,22 @@ nevko_unity_group(gui_tests
   tests/gui/hdrrawdevelopmentwindow_test.cpp
   tests/gui/placeholders_test.cpp
   tests/gui/presetsdock_screenshot_test.cpp
-  tests/gui/rawmodulecontrol_test.cpp
-  tests/gui/rawmodulecontrols_test.cpp
-  tests/gui/rawmoduleexposures_test.cpp)
+  tests/gui/rawmodule_screenshot_test.cpp
+  tests/gui/rawmodule_test.cpp
+  tests/gui/rawmodulecontrol_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_geometry_test.cpp
   tests/gui/hdrstyleselectwindow_test.cpp
   tests/gui/hdrtimelinedockwidget_test.cpp
+  tests/gui/rawmodulecontrols_test.cpp
+  tests/gui/rawmoduleexposures_test.cpp
   tests/gui/rawmoduleimage_test.cpp
-  tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmodulelock_test.cpp
-  tests/gui/rawmoduleprofiles_test.cpp
-  tests/gui/rawmoduletop_test.cpp)
+  tests/gui/rawmoduleprofiles_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
+  tests/gui/rawmodulelabel_test.cpp
+  tests/gui/rawmoduletop_test.cpp
   tests/gui/sepapanels_photo_test.cpp
   tests/gui/sequenceplayer_test.cpp
   tests/gui/srcomparewindow_test.cpp

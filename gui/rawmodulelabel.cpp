@@ -213,9 +213,10 @@ void CRawModuleLabel::OnProgressTimeout()
     repaint();
 }
 
-void CRawModuleLabel::paintEvent(QPaintEvent* event)
+void CRawModuleLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    // The subclasses draw the picture themselves (fitted, zoomed); the plain label would
+    // draw it once more at its own size over theirs.
     if (!m_bIndicatorVisible)
         return;
     const int R = Helper::MathRound(m_bThumbnailMode ? 24.0f : 40.0f);

@@ -56,12 +56,6 @@ public:
     }
 };
 
-CDialogHost& DialogHost()
-{
-    static CDialogHost host;
-    return host;
-}
-
 QString CameraName()
 {
     CExposureSeries* series = g_pExposureSeries;
@@ -69,6 +63,12 @@ QString CameraName()
 }
 
 }  // namespace
+
+IRawModuleProfileHost& RawModuleDefaultDialogs()
+{
+    static CDialogHost host;
+    return host;
+}
 
 CRawModuleProfileControls::CRawModuleProfileControls(QWidget* pParent) : GUI::CGlobalSectionFrame(pParent)
 {
@@ -132,7 +132,7 @@ SRawModuleData& CRawModuleProfileControls::Working() const
 
 bool CRawModuleProfileControls::Ask(const QString& title, const QString& text)
 {
-    return (m_pHost ? *m_pHost : DialogHost()).Question(this, title, text);
+    return (m_pHost ? *m_pHost : RawModuleDefaultDialogs()).Question(this, title, text);
 }
 
 // ---- Scanning and the list --------------------------------------------------------------
@@ -328,7 +328,7 @@ void CRawModuleProfileControls::OnAddUserProfile()
 
 void CRawModuleProfileControls::AddUserProfile()
 {
-    IRawModuleProfileHost& host = m_pHost ? *m_pHost : DialogHost();
+    IRawModuleProfileHost& host = m_pHost ? *m_pHost : RawModuleDefaultDialogs();
     if (m_strNextUserFilename.isEmpty()) {
         host.Information(this, tr("Information"), tr("Es können keine weiteren User Profile hinzugefügt werden."));
         return;
@@ -363,7 +363,7 @@ void CRawModuleProfileControls::RenameProfile(int iCBIdx)
     if (found < 0)
         return;
     QString name;
-    IRawModuleProfileHost& host = m_pHost ? *m_pHost : DialogHost();
+    IRawModuleProfileHost& host = m_pHost ? *m_pHost : RawModuleDefaultDialogs();
     if (!host.InputText(this, tr("Profil umbennen"), tr("Vergeben sie einen Namen:"), m_Profiles[found].GetName(),
                         &name) ||
         name.trimmed().isEmpty())

@@ -33,6 +33,10 @@ public:
     virtual void Information(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
+// The program's own question, input and information boxes (the questions respect the
+// options' switch for safety questions).
+IRawModuleProfileHost& RawModuleDefaultDialogs();
+
 class CRawModuleProfileControls : public GUI::CGlobalSectionFrame
 {
     Q_OBJECT

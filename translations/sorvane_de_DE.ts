@@ -777,9 +777,19 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="16"/>
+        <location filename="../gui/rawmodule.cpp" line="45"/>
         <source>Raw Adjust Window</source>
         <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="247"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="248"/>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -4009,17 +4019,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="572"/>
+        <location filename="../app/hdrmainwindow.cpp" line="574"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="606"/>
+        <location filename="../app/hdrmainwindow.cpp" line="608"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="632"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4095,12 +4105,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Zeichenutensilien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
@@ -4140,7 +4150,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>
@@ -4294,7 +4304,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4574,7 +4584,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</translation>
@@ -14551,7 +14561,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW-Entwicklung</translation>
     </message>

@@ -777,9 +777,19 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="16"/>
+        <location filename="../gui/rawmodule.cpp" line="45"/>
         <source>Raw Adjust Window</source>
         <translation>RAW adjustment</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="247"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="248"/>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all settings to their default values?</translation>
     </message>
 </context>
 <context>
@@ -4009,17 +4019,17 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="572"/>
+        <location filename="../app/hdrmainwindow.cpp" line="574"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="606"/>
+        <location filename="../app/hdrmainwindow.cpp" line="608"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="632"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4095,12 +4105,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Painting tools</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Frame colour: ambient</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Frame colour: grey card</translation>
     </message>
@@ -4140,7 +4150,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
         <source>64-Bit</source>
         <translation>64-bit</translation>
     </message>
@@ -4294,7 +4304,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4574,7 +4584,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Not enough memory for this change of the image data. The image data stay unchanged.</translation>
@@ -14551,7 +14561,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
         <source>RAW-Entwicklung</source>
         <translation>RAW development</translation>
     </message>

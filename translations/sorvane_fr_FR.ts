@@ -777,9 +777,19 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CRawModule</name>
     <message>
-        <location filename="../gui/rawmodule.cpp" line="16"/>
+        <location filename="../gui/rawmodule.cpp" line="45"/>
         <source>Raw Adjust Window</source>
         <translation>Réglage RAW</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="247"/>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <location filename="../gui/rawmodule.cpp" line="248"/>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages à leurs valeurs par défaut ?</translation>
     </message>
 </context>
 <context>
@@ -4009,17 +4019,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="572"/>
+        <location filename="../app/hdrmainwindow.cpp" line="574"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="606"/>
+        <location filename="../app/hdrmainwindow.cpp" line="608"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="630"/>
+        <location filename="../app/hdrmainwindow.cpp" line="632"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4095,12 +4105,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Outils de dessin</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Ambient</source>
         <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="356"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="392"/>
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Couleur du cadre : carte grise</translation>
     </message>
@@ -4140,7 +4150,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Rétablir tous les réglages de calcul par défaut ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_title.cpp" line="65"/>
+        <location filename="../app/hdrmainwindow_title.cpp" line="66"/>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>
@@ -4294,7 +4304,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="292"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="316"/>
         <location filename="../app/hdrmainwindow_paint.cpp" line="585"/>
@@ -4574,7 +4584,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="293"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="329"/>
         <location filename="../app/hdrmainwindow_sourcegeometry.cpp" line="57"/>
         <source>Nicht genug Arbeitsspeicher für diese Änderung der Bilddaten. Die Bilddaten bleiben unverändert.</source>
         <translation>Mémoire insuffisante pour cette modification des données d&apos;image. Les données d&apos;image restent inchangées.</translation>
@@ -14551,7 +14561,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../model/exposureseries_raw.cpp" line="727"/>
-        <location filename="../app/hdrmainwindow_launchers.cpp" line="286"/>
+        <location filename="../app/hdrmainwindow_launchers.cpp" line="322"/>
         <source>RAW-Entwicklung</source>
         <translation>Développement RAW</translation>
     </message>

@@ -28,6 +28,7 @@
 #include "gui/kit/GUI_lineedit.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/placeholdercalls.h"
+#include "gui/rawmodule.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/hdrstatistic.h"
@@ -78,9 +79,8 @@ const QList<SLauncher>& Launchers()
         // Without a series the options launcher neither pauses nor recomputes.
         {"properties", &W::properties, "m_iOptionsOpened", {}, "HDROptionsWindow", nullptr},
         {"rawDevelopmentActionClicked", &W::rawDevelopmentActionClicked, "", {}, "HDRRAWDevelopmentWindow", nullptr},
-        {"rawModule", &W::rawModule, "m_iRawWindowOpened",
-         {"STOP", "CRawModule::exec", "CREATE"},
-         nullptr, nullptr},
+        // Without a series the RAW adjustment window does not open.
+        {"rawModule", &W::rawModule, "m_iRawWindowOpened", {"STOP", "CREATE"}, nullptr, nullptr},
         {"exposureSeriesBrowse", &W::exposureSeriesBrowse, "m_iImageBrowserOpened",
          {"HDRBatchWindow::setWindowMode 1", "HDRBatchWindow::setHDRMode 0", "HDRBatchWindow::exec"},
          nullptr, nullptr},
@@ -495,9 +495,27 @@ private slots:
         SetSeries(true);
         w()->m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(option);
         const int level = w()->m_iCurrentUndoLevel;
-        w()->rawModule();
+        // The window writes its camera profile into the home folder; it closes once its
+        // preview calculations are over (it refuses while one runs).
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        int shown = 0;
+        {
+            modaltest::ModalResponder<CRawModule> closer(
+                [&shown](CRawModule* window) {
+                    if (window->IsControlsDisabled())
+                        return;
+                    ++shown;
+                    window->reject();
+                },
+                true);
+            w()->rawModule();
+        }
+        qputenv("HOME", oldHome);
         QCOMPARE(w()->m_iCurrentUndoLevel, level + (option ? 1 : 0));
-        QCOMPARE(TakePlaceholderCalls().count(QStringLiteral("CRawModule::exec")), 1);
+        QCOMPARE(shown, 1);
+        QVERIFY(!w()->m_pRawModule->isVisible());
     }
 
     void acceptedRawAdjustmentReRendersOnlyWithASeries()

@@ -19,6 +19,8 @@
 #include "gui/hdrpostprocessingdockwidget.h"
 #include "gui/kit/shortcutshelper.h"
 #include "gui/placeholdercalls.h"
+#include "gui/rawmodule.h"
+#include "gui/rawmodulecontrols.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"
@@ -177,7 +179,9 @@ private slots:
         shelltest::ShellWindow window;
         for (const QAction* action : window->findChildren<QAction*>())
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
-        QVERIFY(window->findChildren<QShortcut*>().isEmpty());
+        // Only the RAW window's fixed Escape, which ends a pick, exists without the file.
+        for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+            QCOMPARE(shortcut, window->m_pRawModule->Controls()->AbortShortcut());
         QVERIFY(window->m_pZoomInShortcut == nullptr);
         QVERIFY(window->m_pMagnifierLockShortcut == nullptr);
         QVERIFY(window->m_pPostProcessingDockWidget->RadarTooltipKeys().isEmpty());

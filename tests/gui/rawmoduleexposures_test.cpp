@@ -4,39 +4,12 @@
 
 #include "gui/rawmoduleexposures.h"
 #include "model/exposureseries.h"
+#include "rawmoduletestseries.h"
 #include "test_registry.h"
 
 #include <QScrollBar>
 
-namespace {
-
-// Installs a series of exposures (true: synthetic) of 64 x 48 pictures.
-struct Series {
-    CExposureSeries series{false};
-    CExposureSeries* previous = g_pExposureSeries;
-    explicit Series(const QVector<bool>& synthetic, int master = 0)
-    {
-        for (int i = 0; i < synthetic.size(); ++i) {
-            auto* e = new CExposure();
-            e->m_uiWidth = e->m_uiPreviewWidth = 64;
-            e->m_uiHeight = e->m_uiPreviewHeight = 48;
-            if (!e->CreateBuffer())
-                qFatal("no memory for the test exposure");
-            for (size_t p = 0; p < size_t(64) * 48 * 3; ++p)
-                e->m_pPreviewBuffer[p] = e->m_pBuffer[p] = static_cast<unsigned short>((p * 97) % 60000);
-            e->m_bSynthetic = synthetic[i];
-            e->m_bMaster = i == master;
-            e->m_strFileName = QStringLiteral("exposure_%1_with_a_rather_long_file_name.tif").arg(i);
-            series.m_vecExposures.push_back(e);
-        }
-        series.m_uiWidth = series.m_uiPreviewWidth = 64;
-        series.m_uiHeight = series.m_uiPreviewHeight = 48;
-        g_pExposureSeries = &series;
-    }
-    ~Series() { g_pExposureSeries = previous; }
-};
-
-}  // namespace
+using rawmoduletest::Series;
 
 class RawModuleExposuresTest : public QObject
 {

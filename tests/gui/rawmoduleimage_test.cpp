@@ -92,6 +92,17 @@ private slots:
         QVERIFY(!m_pImage->IsZoomEnabled());
     }
 
+    // Only the fitted picture is painted: no copy of the picture at its own size (pixel
+    // (150, 25) of the picture, 150 red and 25 green) shows through where the fitted
+    // picture has its pixel (75, 50).
+    void paintsOnlyTheFittedPicture()
+    {
+        const QImage shown = m_pImage->grab().toImage();
+        const QRgb p = shown.pixel(3 + 150, 3 + 100);
+        QVERIFY2(std::abs(qRed(p) - 75) <= 3 && std::abs(qGreen(p) - 50) <= 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(qRed(p)).arg(qGreen(p))));
+    }
+
     void doubleClickTogglesFitAndOnePixelPerPixelAtTheClick()
     {
         Show(800, 600);
