@@ -91,6 +91,11 @@ EOF
 # Checks out and builds commit $1; prints the merge program's path.
 build_commit() {
   local sha=$1 tree=$cache/src-${1:0:12} build=$cache/build-${1:0:12}
+  # One checkout and build per commit at a time: two comparisons started together (say by
+  # two developers sharing the cache) would otherwise reset and build the same folders at
+  # once and link a half-written library. Held until this subshell ends.
+  exec 9> "$build.lock"
+  flock 9
   if [ ! -d "$tree" ]; then
     git -C "$root" worktree add --detach -f "$tree" "$sha" >&2
   fi
