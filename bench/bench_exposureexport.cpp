@@ -8,6 +8,9 @@
 //     beforehand (the floor: the same encoder without our fill);
 //   ExposureExport_OpenCV/<threads>: cv::imwrite of the same 16-bit four-channel pictures,
 //     reference; "ours_over_peer" (goal <= 1.0). Without OpenCV the row is skipped.
+//   ExposureExport_OpenCVSynced/<threads>: the same writes, each file then synced to the disk
+//     (fsync), as every save of ours does before it takes the name: "ours_over_peer" compares
+//     the same durability. "disk_MBps" is what the disk took in that row.
 // The master's metadata are not read (no master path), so only filling and writing count.
 #include "bench_rows.h"
 #include "bench_support.h"
@@ -18,6 +21,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -146,7 +152,19 @@ void BM_ExposureExport_Ours(benchmark::State& state)
         state.counters["vs_freeimage"] = ms / floor;
 }
 
-void BM_ExposureExport_OpenCV(benchmark::State& state)
+#ifdef NEVKO_WITH_OPENCV_IMGCODECS
+// Syncs a written file to the disk (what a durable save waits for).
+void SyncFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#endif
+
+void OpenCVRow(benchmark::State& state, bool synced)
 {
 #ifdef NEVKO_WITH_OPENCV_IMGCODECS
     SShots& shots = Shots();
@@ -170,15 +188,36 @@ void BM_ExposureExport_OpenCV(benchmark::State& state)
         pictures.push_back(m);
     }
     const std::vector<int> flags = {cv::IMWRITE_TIFF_COMPRESSION, 1};
-    const double ms = benchrows::Measure(state, "OpenCV/" + std::to_string(state.range(0)), [&] {
-        OverShots(Threads(state), [&](int shot) { cv::imwrite(shots.Path("cv", shot), pictures[shot], flags); });
+    const std::string row = synced ? "OpenCVSynced/" : "OpenCV/";
+    const double ms = benchrows::Measure(state, row + std::to_string(state.range(0)), [&] {
+        OverShots(Threads(state), [&](int shot) {
+            const std::string path = shots.Path(synced ? "cvs" : "cv", shot);
+            cv::imwrite(path, pictures[shot], flags);
+            if (synced)
+                SyncFile(path);
+        });
     });
     const double mine = benchrows::MedianOf("Ours/" + std::to_string(state.range(0)));
     if (mine > 0.0 && ms > 0.0)
         state.counters["ours_over_peer"] = mine / ms;
+    if (synced && ms > 0.0) {
+        const double bytes = double(kShots) * shots.width * shots.height * 8.0;
+        state.counters["disk_MBps"] = bytes / (1 << 20) / (ms / 1000.0);
+    }
 #else
+    (void)synced;
     state.SkipWithError("OpenCV's image codecs are not available: no reference row");
 #endif
+}
+
+void BM_ExposureExport_OpenCV(benchmark::State& state)
+{
+    OpenCVRow(state, false);
+}
+
+void BM_ExposureExport_OpenCVSynced(benchmark::State& state)
+{
+    OpenCVRow(state, true);
 }
 
 }  // namespace
@@ -186,3 +225,4 @@ void BM_ExposureExport_OpenCV(benchmark::State& state)
 BENCHMARK(BM_ExposureExport_FreeImage)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_ExposureExport_Ours)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
 BENCHMARK(BM_ExposureExport_OpenCV)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);
+BENCHMARK(BM_ExposureExport_OpenCVSynced)->Arg(1)->Arg(0)->Apply(benchrows::SlowRow);

@@ -400,7 +400,7 @@ struct SSaveStream {
 
 // Every this many bytes the disk is asked to start writing what has arrived, so that the
 // final flush to the disk waits only for the last part.
-constexpr qint64 kWritebackStep = qint64(16) << 20;
+constexpr qint64 kWritebackStep = qint64(4) << 20;
 
 void StartWriteback(SSaveStream& stream)
 {
