@@ -10,12 +10,14 @@
 
 #include "engine/core/RZ_memory.h"
 #include "engine/core/RZ_system.h"
+#include "gui/kit/hdrdialogs.h"
 #include "gui/sepamaskcontrols.h"
 #include "gui/sepatexturedb.h"
 #include "gui/usertexturecommands.h"
 #include "guitestsupport.h"
 #include "model/usertextures.h"
 #include "runtime/hdrprogresswindow.h"
+#include "runtime/stylesheetcodes.h"
 #include "sepapanelstestsupport.h"
 #include "test_registry.h"
 
@@ -68,7 +70,10 @@ private slots:
         window.Open(source);
         CSePa_MaskControls controls(&window);
         connect(&controls, &CSePa_MaskControls::SigSelected, &window.masks, &CSePa_MaskContainer::OnSelectMask);
-        controls.resize(350, 900);
+        // The program's own style sheet, as the window shows the panel.
+        GUI::InitDialogResources();
+        QVERIFY(setStyleSheetFromCSS(&controls));
+        controls.resize(350, 820);
         controls.show();
         controls.OnTypeSelected(1);
         controls.TypeButton(1)->setChecked(true);
@@ -99,6 +104,7 @@ private slots:
         window.userTextures = &textures;
         window.userTextureCommands = &commands;
         CSePa_Selector selector(&window);
+        QVERIFY(setStyleSheetFromCSS(&selector));
         selector.resize(1000, 900);
         selector.Init(809);
         selector.show();
