@@ -100,62 +100,61 @@ const SPageSlider kCompositeSliders[] = {
      &M::fCOM_LuminanceRel, &M::sfCOM_DefaultLuminanceRel, &C::COM_OnLuminance, false},
 };
 
-// The texture sliders all store their value the same way; they need no slot of their own.
 const SPageSlider kTextureSliders[] = {
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Scale"), kPlainGroove,
-     &M::fTXT_ScaleRel, &M::sfTXT_DefaultScaleRel, nullptr, false},
+     &M::fTXT_ScaleRel, &M::sfTXT_DefaultScaleRel, &C::TXT_OnScale, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleH"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleH"), kScaleGroove,
-     &M::fTXT_ScaleHRel, &M::sfTXT_DefaultScaleHRel, nullptr, false},
+     &M::fTXT_ScaleHRel, &M::sfTXT_DefaultScaleHRel, &C::TXT_OnScaleH, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleV"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleV"), kScaleGroove,
-     &M::fTXT_ScaleVRel, &M::sfTXT_DefaultScaleVRel, nullptr, false},
+     &M::fTXT_ScaleVRel, &M::sfTXT_DefaultScaleVRel, &C::TXT_OnScaleV, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetH"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetH"), kOffsetGroove,
-     &M::fTXT_OffsetHRel, &M::sfTXT_DefaultOffsetHRel, nullptr, true},
+     &M::fTXT_OffsetHRel, &M::sfTXT_DefaultOffsetHRel, &C::TXT_OnOffsetH, true},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetV"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetV"), kOffsetGroove,
-     &M::fTXT_OffsetVRel, &M::sfTXT_DefaultOffsetVRel, nullptr, false},
+     &M::fTXT_OffsetVRel, &M::sfTXT_DefaultOffsetVRel, &C::TXT_OnOffsetV, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Luminance"),
-     "stop:0 #2f2f2f, stop:1 #dfdfdf", &M::fTXT_LuminanceRel, &M::sfTXT_DefaultLuminanceRel, nullptr, true},
+     "stop:0 #2f2f2f, stop:1 #dfdfdf", &M::fTXT_LuminanceRel, &M::sfTXT_DefaultLuminanceRel, &C::TXT_OnLuminance, true},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Contrast"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Contrast"),
      "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef", &M::fTXT_ContrastRel,
-     &M::sfTXT_DefaultContrastRel, nullptr, false},
+     &M::sfTXT_DefaultContrastRel, &C::TXT_OnContrast, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaR"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaR"),
-     "stop:0 #5fafaf, stop:1 #af5f5f", &M::fTXT_GammaRRel, &M::sfTXT_DefaultGammaRRel, nullptr, false},
+     "stop:0 #5fafaf, stop:1 #af5f5f", &M::fTXT_GammaRRel, &M::sfTXT_DefaultGammaRRel, &C::TXT_OnGammaR, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaG"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaG"),
-     "stop:0 #af5faf, stop:1 #5faf5f", &M::fTXT_GammaGRel, &M::sfTXT_DefaultGammaGRel, nullptr, false},
+     "stop:0 #af5faf, stop:1 #5faf5f", &M::fTXT_GammaGRel, &M::sfTXT_DefaultGammaGRel, &C::TXT_OnGammaG, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaB"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaB"),
-     "stop:0 #afaf5f, stop:1 #5f5faf", &M::fTXT_GammaBRel, &M::sfTXT_DefaultGammaBRel, nullptr, false},
+     "stop:0 #afaf5f, stop:1 #5f5faf", &M::fTXT_GammaBRel, &M::sfTXT_DefaultGammaBRel, &C::TXT_OnGammaB, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Color source"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Color source"),
      "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
      "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, "
      "stop:0.875 #7fef7f, stop:1 #7f7fef",
-     &M::fTXT_ColorSourceRel, &M::sfTXT_DefaultColorSourceRel, nullptr, false},
+     &M::fTXT_ColorSourceRel, &M::sfTXT_DefaultColorSourceRel, &C::TXT_OnColorSource, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Specularity"),
      "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef", &M::fTXT_SpecularityRel,
-     &M::sfTXT_DefaultSpecularityRel, nullptr, true},
+     &M::sfTXT_DefaultSpecularityRel, &C::TXT_OnSpecularity, true},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Image structure"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Image Structure"),
      "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, "
      "stop:0.33 #8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, "
      "stop:0.551 #4f4f4f, stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, "
      "stop:0.88 #3f3f3f, stop:0.881 #bfbfbf, stop:1.0 #bfbfbf",
-     &M::fTXT_ImageStructureRel, &M::sfTXT_DefaultImageStructureRel, nullptr, false},
+     &M::fTXT_ImageStructureRel, &M::sfTXT_DefaultImageStructureRel, &C::TXT_OnImageStructure, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion horizontal"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Horizontal"),
-     kPlainGroove, &M::fTXT_DistortHRel, &M::sfTXT_DefaultDistortHRel, nullptr, false},
+     kPlainGroove, &M::fTXT_DistortHRel, &M::sfTXT_DefaultDistortHRel, &C::TXT_OnDistortH, false},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion vertical"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Vertical"),
-     kPlainGroove, &M::fTXT_DistortVRel, &M::sfTXT_DefaultDistortVRel, nullptr, false},
+     kPlainGroove, &M::fTXT_DistortVRel, &M::sfTXT_DefaultDistortVRel, &C::TXT_OnDistortV, false},
 };
 static_assert(sizeof(kTextureSliders) / sizeof(kTextureSliders[0]) == CSePa_MaskControls::NUM_TXT_SLIDERS);
 
@@ -540,12 +539,9 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* layout)
         const SPageSlider& d = kTextureSliders[i];
         if (d.gapBefore)
             layout->addSpacing(20);
-        GUI::CSlider* slider = PageSlider(this, d);
-        m_pTXT_Sliders[i] = slider;
-        const auto field = d.field;
-        connect(slider, &GUI::CSlider::SigValueChanged, this,
-                [this, field, slider] { StoreRel(Desc::TYPE_TEXTURE, field, slider); });
-        layout->addWidget(slider, 0);
+        m_pTXT_Sliders[i] = PageSlider(this, d);
+        connect(m_pTXT_Sliders[i], &GUI::CSlider::SigValueChanged, this, d.slot);
+        layout->addWidget(m_pTXT_Sliders[i], 0);
     }
     CreateCommonControls(layout, &m_pDefaults[1]);
 }
@@ -1143,6 +1139,27 @@ void CSePa_MaskControls::COM_OnImageFlipX() { FlipImage(true); }
 void CSePa_MaskControls::COM_OnImageFlipY() { FlipImage(false); }
 
 // ---- Texture page ---------------------------------------------------------------------------
+
+void CSePa_MaskControls::TXT_Store(int idx)
+{
+    StoreRel(Desc::TYPE_TEXTURE, kTextureSliders[idx].field, m_pTXT_Sliders[idx]);
+}
+
+void CSePa_MaskControls::TXT_OnScale() { TXT_Store(0); }
+void CSePa_MaskControls::TXT_OnScaleH() { TXT_Store(1); }
+void CSePa_MaskControls::TXT_OnScaleV() { TXT_Store(2); }
+void CSePa_MaskControls::TXT_OnOffsetH() { TXT_Store(3); }
+void CSePa_MaskControls::TXT_OnOffsetV() { TXT_Store(4); }
+void CSePa_MaskControls::TXT_OnLuminance() { TXT_Store(5); }
+void CSePa_MaskControls::TXT_OnContrast() { TXT_Store(6); }
+void CSePa_MaskControls::TXT_OnGammaR() { TXT_Store(7); }
+void CSePa_MaskControls::TXT_OnGammaG() { TXT_Store(8); }
+void CSePa_MaskControls::TXT_OnGammaB() { TXT_Store(9); }
+void CSePa_MaskControls::TXT_OnColorSource() { TXT_Store(10); }
+void CSePa_MaskControls::TXT_OnSpecularity() { TXT_Store(11); }
+void CSePa_MaskControls::TXT_OnImageStructure() { TXT_Store(12); }
+void CSePa_MaskControls::TXT_OnDistortH() { TXT_Store(13); }
+void CSePa_MaskControls::TXT_OnDistortV() { TXT_Store(14); }
 
 void CSePa_MaskControls::TXT_OnTextureClicked()
 {

@@ -195,6 +195,21 @@ public slots:
     void COM_OnImageFlipY();
     void TXT_OnTextureClicked();
     void TXT_OnSelect(int textureIdx);
+    void TXT_OnScale();
+    void TXT_OnScaleH();
+    void TXT_OnScaleV();
+    void TXT_OnOffsetH();
+    void TXT_OnOffsetV();
+    void TXT_OnLuminance();
+    void TXT_OnContrast();
+    void TXT_OnGammaR();
+    void TXT_OnGammaG();
+    void TXT_OnGammaB();
+    void TXT_OnColorSource();
+    void TXT_OnSpecularity();
+    void TXT_OnImageStructure();
+    void TXT_OnDistortH();
+    void TXT_OnDistortV();
 
 signals:
     void SigSelected(CSePa_MaskDescription mask);
@@ -224,6 +239,8 @@ private:
     // reports a new picture.
     void StoreRel(CSePa_MaskDescription::EType type, float SSePa_MaskParam::*field, const GUI::CSlider* slider);
     void FlipImage(bool horizontal);
+    // Stores texture slider idx (page order) into its field of the selected record.
+    void TXT_Store(int idx);
     void InitSubTypeSelector();
     void ShowLayerMethodControls(bool show);
     // Recomputes the preview over the whole picture and reports with the flags.
