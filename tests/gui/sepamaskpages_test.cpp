@@ -341,6 +341,42 @@ private slots:
         QCOMPARE(textures.count(), 0);  // no texture mask is selectable
     }
 
+    // The texture sliders reset to their relative defaults, in page order.
+    void textureSliderDefaults()
+    {
+        CTestWindow window;
+        CSePa_MaskControls controls(&window);
+        const int expected[CSePa_MaskControls::NUM_TXT_SLIDERS] = {0, 50, 50, 50, 50, 50, 50, 50,
+                                                                   50, 50, 50, 0, 20, 50, 50};
+        for (int i = 0; i < CSePa_MaskControls::NUM_TXT_SLIDERS; ++i)
+            QCOMPARE(controls.TextureSlider(i)->GetSlider()->GetResetValue(), expected[i]);
+        QCOMPARE(controls.CompositeSlider(CSePa_MaskControls::COM_ASPECT)->GetSlider()->GetResetValue(), 50);
+    }
+
+    // The open button appears only after the pointer rested 500 ms; leaving hides it unless
+    // the extra buttons are open.
+    void delayedOverlayButton()
+    {
+        CSePa_TextureThumbnail thumbnail(false);
+        thumbnail.SetFixedSize(Helper::CSize(110, 110));
+        thumbnail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&thumbnail));
+        CSePa_ThumbnailButton* open = thumbnail.Button(CSePa_TextureThumbnail::BUTTON_OPEN);
+        thumbnail.UpdateControls();
+        QTest::mouseMove(&thumbnail, QPoint(50, 50));
+        QVERIFY(open->IsWaiting());
+        QVERIFY(!open->IsVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(open->IsVisible(), 2000);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&thumbnail, &leave);
+        QVERIFY(!open->IsVisible());
+        thumbnail.OnOpenPresssed();
+        QApplication::sendEvent(&thumbnail, &leave);
+        QVERIFY(thumbnail.Button(CSePa_TextureThumbnail::BUTTON_SAVE)->IsVisible());
+        thumbnail.OnClosePresssed();
+        QVERIFY(!thumbnail.Button(CSePa_TextureThumbnail::BUTTON_SAVE)->IsVisible());
+    }
+
     // The page continues the box gradient, a little darker; the page gets the style.
     void pageBackground()
     {
