@@ -417,17 +417,19 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
-  tests/gui/sepapanels_photo_test.cpp
+  tests/gui/sepamaskpages_screenshot_test.cpp
+  tests/gui/sepamaskpages_test.cpp
   tests/gui/sequenceplayer_test.cpp
   tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp
-  tests/gui/usertexturecommands_test.cpp)
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/sepapanels_test.cpp
-  tests/gui/stencilpainter_test.cpp)
+  tests/gui/sepapanels_photo_test.cpp
+  tests/gui/stencilpainter_test.cpp
+  tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp
+  tests/gui/sepapanels_test.cpp
   tests/gui/sequenceplayerwindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_test.cpp)
@@ -783,17 +785,20 @@ nevko_unity_group(nevko_gui
   gui/separadar.cpp)
 nevko_unity_group(nevko_gui
   gui/sepamaskcontrols.cpp
+  gui/sepatexturedb.cpp
+  gui/sepathumbnail.cpp
+  gui/sepawindow.cpp
   gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
   gui/srcompareimage.cpp
-  gui/stencillabel.cpp
-  gui/toolwindowframe.cpp
-  gui/usertexturecommands.cpp)
+  gui/stencillabel.cpp)
 nevko_unity_group(nevko_gui
   gui/sequenceplayer_window.cpp
-  gui/textureselector.cpp)
+  gui/textureselector.cpp
+  gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
-  gui/srcomparewindow.cpp)
+  gui/srcomparewindow.cpp
+  gui/toolwindowframe.cpp)
 nevko_unity_group(nevko_gui
   gui/stencilpainter.cpp)
 

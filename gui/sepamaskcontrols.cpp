@@ -8,11 +8,15 @@
 #include "gui/kit/GUI_widgetbase.h"
 #include "gui/kit/hdrdialogs.h"
 #include "gui/kit/shortcutshelper.h"
+#include "model/imagefileinput.h"
 #include "model/sepabuffer.h"
+#include "model/sepaimagecontainer.h"
 #include "model/sepapainter.h"
+#include "runtime/stylesheetcodes.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -20,6 +24,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <climits>
 
 using Desc = CSePa_MaskDescription;
 
@@ -53,6 +59,117 @@ QIcon SquareIcon(const QColor& colour)
 }
 
 QSpacerItem* Stretch() { return new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+
+// One slider of a type page: label, tooltip key, groove gradient, record field, its
+// relative default, the slot it reports to and whether a 20-pixel gap stands before it.
+struct SPageSlider
+{
+    const char* label;
+    const char* tip;
+    const char* groove;
+    float SSePa_MaskParam::*field;
+    float (*defaultRel)();
+    void (CSePa_MaskControls::*slot)();
+    bool gapBefore;
+};
+
+const char* const kPlainGroove = "stop:0 #3f3f3f, stop:1 #bfbfbf";
+const char* const kScaleGroove =
+    "stop:0 #3f3f3f, stop:0.18 #bfbfbf, stop:0.32 #3f3f3f, stop:0.44 #bfbfbf, stop:0.55 #3f3f3f, stop:0.65 #bfbfbf, "
+    "stop:0.74 #3f3f3f, stop:0.82 #bfbfbf, stop:0.89 #3f3f3f, stop:0.95 #bfbfbf, stop:1 #3f3f3f";
+const char* const kOffsetGroove = "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf";
+
+using M = SSePa_MaskParam;
+using C = CSePa_MaskControls;
+
+const SPageSlider kCompositeSliders[] = {
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Aspect"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Aspect"), kPlainGroove,
+     &M::fCOM_AspectRel, &M::sfCOM_DefaultAspectRel, &C::COM_OnAspect, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Zoom"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Zoom"), kPlainGroove,
+     &M::fCOM_ZoomRel, &M::sfCOM_DefaultZoomRel, &C::COM_OnZoom, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll horizontal"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Horizontal"),
+     kPlainGroove, &M::fCOM_ScrollHRel, &M::sfCOM_DefaultScrollHRel, &C::COM_OnScrollH, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll vertical"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Vertical"),
+     kPlainGroove, &M::fCOM_ScrollVRel, &M::sfCOM_DefaultScrollVRel, &C::COM_OnScrollV, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Luminance"), kPlainGroove,
+     &M::fCOM_LuminanceRel, &M::sfCOM_DefaultLuminanceRel, &C::COM_OnLuminance, false},
+};
+
+const SPageSlider kTextureSliders[] = {
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Scale"), kPlainGroove,
+     &M::fTXT_ScaleRel, &M::sfTXT_DefaultScaleRel, &C::TXT_OnScale, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleH"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleH"), kScaleGroove,
+     &M::fTXT_ScaleHRel, &M::sfTXT_DefaultScaleHRel, &C::TXT_OnScaleH, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleV"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleV"), kScaleGroove,
+     &M::fTXT_ScaleVRel, &M::sfTXT_DefaultScaleVRel, &C::TXT_OnScaleV, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetH"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetH"), kOffsetGroove,
+     &M::fTXT_OffsetHRel, &M::sfTXT_DefaultOffsetHRel, &C::TXT_OnOffsetH, true},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetV"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetV"), kOffsetGroove,
+     &M::fTXT_OffsetVRel, &M::sfTXT_DefaultOffsetVRel, &C::TXT_OnOffsetV, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Luminance"),
+     "stop:0 #2f2f2f, stop:1 #dfdfdf", &M::fTXT_LuminanceRel, &M::sfTXT_DefaultLuminanceRel, &C::TXT_OnLuminance, true},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Contrast"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Contrast"),
+     "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef", &M::fTXT_ContrastRel,
+     &M::sfTXT_DefaultContrastRel, &C::TXT_OnContrast, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaR"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaR"),
+     "stop:0 #5fafaf, stop:1 #af5f5f", &M::fTXT_GammaRRel, &M::sfTXT_DefaultGammaRRel, &C::TXT_OnGammaR, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaG"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaG"),
+     "stop:0 #af5faf, stop:1 #5faf5f", &M::fTXT_GammaGRel, &M::sfTXT_DefaultGammaGRel, &C::TXT_OnGammaG, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaB"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaB"),
+     "stop:0 #afaf5f, stop:1 #5f5faf", &M::fTXT_GammaBRel, &M::sfTXT_DefaultGammaBRel, &C::TXT_OnGammaB, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Color source"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Color source"),
+     "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, "
+     "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, "
+     "stop:0.875 #7fef7f, stop:1 #7f7fef",
+     &M::fTXT_ColorSourceRel, &M::sfTXT_DefaultColorSourceRel, &C::TXT_OnColorSource, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Specularity"),
+     "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef", &M::fTXT_SpecularityRel,
+     &M::sfTXT_DefaultSpecularityRel, &C::TXT_OnSpecularity, true},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Image structure"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Image Structure"),
+     "stop:0 #7f7f7f, stop:0.11 #7f7f7f, stop:0.111 #6f6f6f, stop:0.22 #6f6f6f, stop:0.221 #8f8f8f, "
+     "stop:0.33 #8f8f8f, stop:0.331 #5f5f5f, stop:0.44 #5f5f5f, stop:0.441 #9f9f9f, stop:0.55 #9f9f9f, "
+     "stop:0.551 #4f4f4f, stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 #afafaf, stop:0.771 #3f3f3f, "
+     "stop:0.88 #3f3f3f, stop:0.881 #bfbfbf, stop:1.0 #bfbfbf",
+     &M::fTXT_ImageStructureRel, &M::sfTXT_DefaultImageStructureRel, &C::TXT_OnImageStructure, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion horizontal"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Horizontal"),
+     kPlainGroove, &M::fTXT_DistortHRel, &M::sfTXT_DefaultDistortHRel, &C::TXT_OnDistortH, false},
+    {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion vertical"),
+     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Distortion Vertical"),
+     kPlainGroove, &M::fTXT_DistortVRel, &M::sfTXT_DefaultDistortVRel, &C::TXT_OnDistortV, false},
+};
+static_assert(sizeof(kTextureSliders) / sizeof(kTextureSliders[0]) == CSePa_MaskControls::NUM_TXT_SLIDERS);
+
+GUI::CSlider* PageSlider(QWidget* parent, const SPageSlider& d)
+{
+    auto* slider = new GUI::CSlider(parent, QCoreApplication::translate(kContext, d.label),
+                                    QCoreApplication::translate(kContext, "-"), QCoreApplication::translate(kContext, "+"));
+    slider->SetStyleSheet(QLatin1String(d.groove));
+    slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+    slider->setToolTip(Tip(d.tip));
+    slider->SetResetValueFloat(d.defaultRel());
+    return slider;
+}
+
+QString HexColour(const QColor& c) { return QStringLiteral("%1").arg(c.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -92,8 +209,7 @@ void CSePa_ScrollArea::VerticalRangeChanged(int, int) { ClearVisibleRegion(); }
 
 CSePa_TypeControlStack::CSePa_TypeControlStack(QWidget* parent) : QStackedWidget(parent)
 {
-    auto* placeholder = new QWidget(this);
-    placeholder->setObjectName(QStringLiteral("TypeControl"));
+    auto* placeholder = new CNestedTypeControl(nullptr, this);
     placeholder->setContentsMargins(0, 0, 0, 0);
     addWidget(placeholder);
 }
@@ -119,6 +235,62 @@ void CSePa_TypeControlStack::leaveEvent(QEvent*)
 {
     if (m_iTypeIdx == 3)
         emit SigLeave();
+}
+
+CSePa_TypeControlStack::CNestedTypeControl::CNestedTypeControl(QGroupBox* box, QWidget* parent)
+    : QWidget(parent), m_pBox(box)
+{
+    setObjectName(QStringLiteral("TypeControl"));
+}
+
+QPair<QColor, QColor> CSePa_TypeControlStack::CNestedTypeControl::sGradient(int top, int height, int boxHeight,
+                                                                            unsigned int topColour,
+                                                                            unsigned int bottomColour)
+{
+    const QColor a = QColor::fromRgb(topColour);
+    const QColor b = QColor::fromRgb(bottomColour);
+    auto at = [&](double t) {
+        return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                                static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t))
+            .darker(115);
+    };
+    return {at(static_cast<double>(top) / boxHeight), at(static_cast<double>(top + height) / boxHeight)};
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::SetBackground()
+{
+    if (!m_pBox)
+        return;
+    m_pBox->adjustSize();
+    const int boxHeight = m_pBox->height();
+    if (boxHeight <= 0)
+        return;
+    const int top = mapTo(m_pBox, QPoint(0, 0)).y();
+    bool okTop = false, okBottom = false;
+    const unsigned int topColour = ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR+1"), INT_MAX).toUInt(&okTop, 16);
+    const unsigned int bottomColour = ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR"), INT_MAX).toUInt(&okBottom, 16);
+    if (!okTop || !okBottom)
+        return;
+    const QPair<QColor, QColor> colours = sGradient(top, height(), boxHeight, topColour, bottomColour);
+    QString sheet = QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                                   "#ColorStart, stop: 1 #ColorEnd); }");
+    sheet.replace(QLatin1String("ColorStart"), HexColour(colours.first));
+    sheet.replace(QLatin1String("ColorEnd"), HexColour(colours.second));
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SetBackground();
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SetBackground();
 }
 
 // ---- Mask controls --------------------------------------------------------------------------
@@ -297,22 +469,93 @@ void CSePa_MaskControls::CreateCommonControls(QVBoxLayout* layout, GUI::CPushBut
 
 void CSePa_MaskControls::CreateTypeControls(QGroupBox* box, QVBoxLayout* layout)
 {
-    m_pTypeStack = new CSePa_TypeControlStack(box);
+    m_pTypeStack = new CSePa_TypeControlStack(this);
     m_pTypeStack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+    layout->addWidget(m_pTypeStack);
     for (int type = 0; type < 4; ++type)
     {
-        auto* page = new QWidget(m_pTypeStack);
-        page->setObjectName(QStringLiteral("TypeControl"));
+        auto* page = new CSePa_TypeControlStack::CNestedTypeControl(box, m_pTypeStack);
         auto* pageLayout = new QVBoxLayout(page);
-        // The composite and texture pages end with their defaults button; the standard page
-        // has no controls and the 3D page none at all.
-        if (type == 1 || type == 2)
-            CreateCommonControls(pageLayout, &m_pDefaults[type - 1]);
-        else
-            page->setContentsMargins(0, 0, 0, 0);
+        if (type == 1)
+            CreateCompositeControls(pageLayout);
+        else if (type == 2)
+            CreateTextureControls(pageLayout);
+        else if (type == 0)
+            CreateCommonControls(pageLayout, nullptr);
+        if (pageLayout->count() == 0)
+            pageLayout->setContentsMargins(0, 0, 0, 0);
         m_pTypeStack->addWidget(page);
     }
-    layout->addWidget(m_pTypeStack);
+    Reset();
+}
+
+void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* layout)
+{
+    m_pCOM_Thumbnail = new CSePa_Thumbnail(true, nullptr);
+    m_pCOM_Thumbnail->SetFixedSize(Helper::CSize(240, 180));
+    m_pCOM_Thumbnail->setToolTip(Tip("tooltip Selective Painter Window Composite Image Selector"));
+    connect(m_pCOM_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
+    layout->addWidget(m_pCOM_Thumbnail, 0, Qt::AlignHCenter);
+
+    auto* row = new QHBoxLayout();
+    m_pCOM_Tiling = IconButton(this, "SP_Tiling", "tooltip Selective Painter Window Composite Image Tiling", false);
+    m_pCOM_AutoAspect = IconButton(this, "SP_AspectLock", "tooltip Selective Painter Window Composite Image Auto Aspect", false);
+    m_pCOM_FlipX = IconButton(this, "SP_ComposingMirror", "tooltip Selective Painter Window Composite Image Flip Horizontally", false);
+    m_pCOM_FlipY = IconButton(this, "SP_ComposingFlip", "tooltip Selective Painter Window Composite Image Flip Vertically", false);
+    m_pCOM_Tiling->setCheckable(true);
+    m_pCOM_AutoAspect->setCheckable(true);
+    connect(m_pCOM_Tiling, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnTiling);
+    connect(m_pCOM_AutoAspect, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnAutoAspect);
+    connect(m_pCOM_FlipX, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipX);
+    connect(m_pCOM_FlipY, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipY);
+    row->addSpacerItem(Stretch());
+    row->addWidget(m_pCOM_Tiling, 0, Qt::AlignLeft);
+    row->addWidget(m_pCOM_AutoAspect, 0, Qt::AlignLeft);
+    row->addSpacing(15);
+    row->addWidget(m_pCOM_FlipX, 0, Qt::AlignLeft);
+    row->addWidget(m_pCOM_FlipY, 0, Qt::AlignLeft);
+    row->addSpacerItem(Stretch());
+    layout->addLayout(row, 0);
+
+    for (int i = 0; i < NUM_COM_SLIDERS; ++i)
+    {
+        const SPageSlider& d = kCompositeSliders[i];
+        m_pCOM_Sliders[i] = PageSlider(this, d);
+        connect(m_pCOM_Sliders[i], &GUI::CSlider::SigValueChanged, this, d.slot);
+        layout->addWidget(m_pCOM_Sliders[i], 0);
+    }
+    CreateCommonControls(layout, &m_pDefaults[0]);
+}
+
+void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* layout)
+{
+    m_pTXT_Thumbnail = new CSePa_Thumbnail(true, nullptr);
+    m_pTXT_Thumbnail->SetFixedSize(Helper::CSize(180, 180));
+    m_pTXT_Thumbnail->setToolTip(Tip("tooltip Selective Painter Window Texture Selector"));
+    connect(m_pTXT_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
+    layout->addWidget(m_pTXT_Thumbnail, 0, Qt::AlignHCenter);
+    for (int i = 0; i < NUM_TXT_SLIDERS; ++i)
+    {
+        const SPageSlider& d = kTextureSliders[i];
+        if (d.gapBefore)
+            layout->addSpacing(20);
+        m_pTXT_Sliders[i] = PageSlider(this, d);
+        connect(m_pTXT_Sliders[i], &GUI::CSlider::SigValueChanged, this, d.slot);
+        layout->addWidget(m_pTXT_Sliders[i], 0);
+    }
+    CreateCommonControls(layout, &m_pDefaults[1]);
+}
+
+void CSePa_MaskControls::Reset()
+{
+    m_bCOM_ThumbnailUpToDate = false;
+    m_bTXT_ThumbnailUpToDate = false;
+    m_COM_IconParam.Reset();
+    m_TXT_IconParam.Reset();
+    if (m_pCOM_Thumbnail)
+        m_pCOM_Thumbnail->Clear();
+    if (m_pTXT_Thumbnail)
+        m_pTXT_Thumbnail->Clear();
 }
 
 QString CSePa_MaskControls::SubTypeName(int typeIdx, int subTypeIdx) const
@@ -369,10 +612,28 @@ void CSePa_MaskControls::OnTypeSelected(int typeIdx, bool force)
 {
     if (!IsTypeIdxValid(typeIdx) || (!force && typeIdx == m_pTypeStack->CurrentIndex()))
         return;
-    SePa_Log(QStringLiteral("CSePa_MaskControls::OnTypeSelected() -> %1").arg(typeIdx));
+    SePa_Log(QStringLiteral("CSePa_MaskControls::OnTypeSelected() -> %1 - Forced: %2")
+                 .arg(typeIdx)
+                 .arg(force ? QStringLiteral("Yes") : QStringLiteral("No")));
     m_pTypeStack->SetCurrentIndex(typeIdx);
     InitSubTypeSelector();
+    InitTypeControls();
     emit SigUpdate(0x10);
+}
+
+void CSePa_MaskControls::InitTypeControls()
+{
+    const int typeIdx = m_pTypeStack->CurrentIndex();
+    if (!IsTypeIdxValid(typeIdx))
+        return;
+    if (s_pType[typeIdx] == Desc::TYPE_COMPOSITE)
+        m_pCOM_Thumbnail->Clear();
+    else if (s_pType[typeIdx] == Desc::TYPE_TEXTURE)
+        m_pTXT_Thumbnail->Clear();
+    int selectable = 0;
+    for (int i = 0; i < m_pLayerFX->count(); ++i)
+        selectable += (m_pLayerFX->model()->flags(m_pLayerFX->model()->index(i, 0)) & Qt::ItemIsEnabled) ? 1 : 0;
+    SePa_Log(QStringLiteral("CSePa_MaskControls::InitTypeControls() -> Num available layer FX: %1").arg(selectable));
 }
 
 void CSePa_MaskControls::InitSubTypeSelector()
@@ -437,7 +698,7 @@ void CSePa_MaskControls::UpdateSubTypeSelector()
             i, IsMaskAvailable(CSePa_MaskDescription(s_pType[typeIdx], m_pSubTypeSelector->itemData(i).toUInt())));
 }
 
-void CSePa_MaskControls::Update(unsigned int)
+void CSePa_MaskControls::Update(unsigned int flags)
 {
     const int typeIdx = m_pTypeStack->CurrentIndex();
     const CSePa_MaskContainer* masks = Masks();
@@ -448,6 +709,11 @@ void CSePa_MaskControls::Update(unsigned int)
             const bool active = masks && masks->IsCreated() && masks->GetBufferParam(mask)->bActive;
             m_pSubTypeSelector->setItemIcon(i, active ? m_IconActive : m_IconNone);
         }
+    if (flags & 0x10)
+    {
+        UpdateImageParam();
+        UpdateTextureParam();
+    }
     UpdateControls();
     CSePa_ControlBase::Update();
 }
@@ -482,9 +748,110 @@ void CSePa_MaskControls::UpdateControls()
     m_pUndo->setEnabled(active && masks->IsUndoAvailable());
     m_pLoad->setEnabled(true);
 
-    const Desc::EType type = selected ? masks->SelectedMask().Type() : Desc::TYPE_STANDARD;
+    const int typeIdx = m_pTypeStack->CurrentIndex();
+    if (!IsTypeIdxValid(typeIdx))
+        return;
+    const Desc::EType type = s_pType[typeIdx];
     m_pIntensity->setVisible(type != Desc::TYPE_3D);
     ShowLayerMethodControls(type == Desc::TYPE_COMPOSITE || type == Desc::TYPE_TEXTURE);
+    if (type == Desc::TYPE_COMPOSITE)
+        UpdateCompositeControls();
+    else if (type == Desc::TYPE_TEXTURE)
+        UpdateTextureControls();
+}
+
+SSePa_MaskParam* CSePa_MaskControls::SelectedParamOf(Desc::EType type) const
+{
+    const CSePa_MaskContainer* masks = Masks();
+    if (!masks || !masks->IsMaskSelected() || masks->SelectedMask().Type() != type)
+        return nullptr;
+    return masks->GetSelectedMaskParam();
+}
+
+void CSePa_MaskControls::UpdateCompositeControls()
+{
+    if (m_COM_IconParam.Image.IsValid())
+    {
+        if (!m_bCOM_ThumbnailUpToDate)
+        {
+            m_pCOM_Thumbnail->SetImage(m_COM_IconParam);
+            m_bCOM_ThumbnailUpToDate = true;
+        }
+    }
+    else
+        m_pCOM_Thumbnail->Clear();
+    const SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_COMPOSITE);
+    const SSePa_MaskParam fresh(SSePa_ParamBase::PB_TYPE_COMPOSITE, 0u);
+    const SSePa_MaskParam& p = param ? *param : fresh;
+    for (int i = 0; i < NUM_COM_SLIDERS; ++i)
+        m_pCOM_Sliders[i]->SetValueFloat(p.*(kCompositeSliders[i].field), true);
+    m_pCOM_Tiling->SetChecked(p.bCOM_Tiling, true);
+    m_pCOM_AutoAspect->SetChecked(p.bCOM_AutoAspect, true);
+
+    const bool enabled = AreControlsEnabled();
+    const bool imageEnabled = enabled && param && !param->strCOM_ImagePath.isEmpty();
+    m_pCOM_Thumbnail->setEnabled(enabled);
+    for (int i = 0; i < NUM_COM_SLIDERS; ++i)
+        m_pCOM_Sliders[i]->SetEnabled(imageEnabled && (i != COM_ASPECT || !p.bCOM_AutoAspect));
+    for (GUI::CPushButton* b : {m_pCOM_Tiling, m_pCOM_AutoAspect, m_pCOM_FlipX, m_pCOM_FlipY})
+        b->setEnabled(imageEnabled);
+    m_pDefaults[0]->setEnabled(imageEnabled && p.AreParamModified(fresh));
+}
+
+void CSePa_MaskControls::UpdateTextureControls()
+{
+    if (m_TXT_IconParam.iTextureIdx < 0)
+        m_pTXT_Thumbnail->Clear();
+    else if (!m_bTXT_ThumbnailUpToDate)
+    {
+        m_pTXT_Thumbnail->SetTexture(m_TXT_IconParam);
+        m_bTXT_ThumbnailUpToDate = true;
+    }
+    const SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_TEXTURE);
+    const SSePa_MaskParam fresh(SSePa_ParamBase::PB_TYPE_TEXTURE, 0u);
+    const SSePa_MaskParam& p = param ? *param : fresh;
+    for (int i = 0; i < NUM_TXT_SLIDERS; ++i)
+        m_pTXT_Sliders[i]->SetValueFloat(p.*(kTextureSliders[i].field), true);
+    const bool enabled = AreControlsEnabled();
+    const bool textureEnabled = enabled && param && param->iTXT_TextureIdx >= 0;
+    m_pTXT_Thumbnail->setEnabled(enabled);
+    for (GUI::CSlider* slider : m_pTXT_Sliders)
+        slider->SetEnabled(textureEnabled);
+    m_pDefaults[1]->setEnabled(textureEnabled && p.AreParamModified(fresh));
+}
+
+void CSePa_MaskControls::UpdateImageParam()
+{
+    m_COM_IconParam.Reset();
+    const SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_COMPOSITE);
+    if (!param)
+        return;
+    SePa_Log(QStringLiteral("CSePa_MaskControls::UpdateImageParam()"));
+    if (param->strCOM_ImagePath.isEmpty())
+        return;
+    CSePa_ImageContainer* images = m_pWindow ? m_pWindow->ImageContainer() : nullptr;
+    Helper::SImageMetric metric;
+    if (images)
+    {
+        TSePa_ImageBuffer* image = images->AccessCompositeImageBuffer(Masks()->SelectedMask().SubTypeIdx());
+        if (image && image->IsUsable())
+            metric.Set(image->GetData(), image->GetSize());
+    }
+    m_COM_IconParam = CSePa_Thumbnail::SIconParam(false, false, -1, metric);
+    m_bCOM_ThumbnailUpToDate = false;
+}
+
+void CSePa_MaskControls::UpdateTextureParam()
+{
+    m_TXT_IconParam.Reset();
+    const SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_TEXTURE);
+    if (!param)
+        return;
+    SePa_Log(QStringLiteral("CSePa_MaskControls::UpdateTextureParam()"));
+    if (param->iTXT_TextureIdx < 0)
+        return;
+    m_TXT_IconParam = CSePa_Thumbnail::SIconParam(false, false, param->iTXT_TextureIdx, Helper::SImageMetric());
+    m_bTXT_ThumbnailUpToDate = false;
 }
 
 void CSePa_MaskControls::ShowLayerMethodControls(bool show) { m_pLayerFX->setVisible(show); }
@@ -539,9 +906,13 @@ void CSePa_MaskControls::OnRemove()
     CSePa_MaskContainer* masks = Masks();
     if (!masks || !masks->IsMaskSelected())
         return;
-    if (!GUI::SecurityQuery(this, tr("Maske Löschen"), tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?"),
-                            tr("Ja"), tr("Nein")))
+    // Every mask the container makes is its own master: removing it drops its settings too.
+    if (!m_pWindow->AskSafetyQuestion(this, tr("Maske Löschen"),
+                                      tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?"), tr("Ja"),
+                                      tr("Nein")))
         return;
+    RemoveImage();
+    Reset();
     masks->ClearUndo();
     masks->ClearSelectedMask();
     masks->GetSelectedMaskBufferParam()->Reset();
@@ -631,10 +1002,175 @@ void CSePa_MaskControls::Common_OnDefaults()
     CSePa_MaskContainer* masks = Masks();
     if (!masks || !masks->IsMaskSelected())
         return;
-    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
-                            tr("Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"), tr("Ja"),
-                            tr("Nein")))
+    SePa_Log(QStringLiteral("CSePa_MaskControls::Common_OnDefaults()"));
+    if (!m_pWindow->AskSafetyQuestion(this, tr("Einstellungen zurücksetzen"),
+                                      tr("Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"),
+                                      tr("Ja"), tr("Nein")))
         return;
     masks->GetSelectedMaskParam()->SetParamDefaults();
     Recalculate(0x01);
+}
+
+// ---- Composite page -------------------------------------------------------------------------
+
+void CSePa_MaskControls::StoreRel(Desc::EType type, float SSePa_MaskParam::*field, const GUI::CSlider* slider)
+{
+    SSePa_MaskParam* param = SelectedParamOf(type);
+    if (!param)
+        return;
+    param->*field = slider->GetValueFloat();
+    Recalculate(0x01);
+}
+
+void CSePa_MaskControls::COM_OnZoom() { StoreRel(Desc::TYPE_COMPOSITE, &M::fCOM_ZoomRel, m_pCOM_Sliders[COM_ZOOM]); }
+void CSePa_MaskControls::COM_OnScrollH() { StoreRel(Desc::TYPE_COMPOSITE, &M::fCOM_ScrollHRel, m_pCOM_Sliders[COM_SCROLL_H]); }
+void CSePa_MaskControls::COM_OnScrollV() { StoreRel(Desc::TYPE_COMPOSITE, &M::fCOM_ScrollVRel, m_pCOM_Sliders[COM_SCROLL_V]); }
+void CSePa_MaskControls::COM_OnLuminance()
+{
+    StoreRel(Desc::TYPE_COMPOSITE, &M::fCOM_LuminanceRel, m_pCOM_Sliders[COM_LUMINANCE]);
+}
+void CSePa_MaskControls::COM_OnAspect() { StoreRel(Desc::TYPE_COMPOSITE, &M::fCOM_AspectRel, m_pCOM_Sliders[COM_ASPECT]); }
+
+void CSePa_MaskControls::COM_OnTiling()
+{
+    if (SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_COMPOSITE))
+    {
+        param->bCOM_Tiling = m_pCOM_Tiling->isChecked();
+        Recalculate(0x01);
+    }
+}
+
+void CSePa_MaskControls::COM_OnAutoAspect()
+{
+    if (SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_COMPOSITE))
+    {
+        param->bCOM_AutoAspect = m_pCOM_AutoAspect->isChecked();
+        Recalculate(0x01);
+    }
+}
+
+void CSePa_MaskControls::COM_OnImageClicked()
+{
+    if (LoadImage())
+        Recalculate(0x11);
+}
+
+bool CSePa_MaskControls::LoadImage()
+{
+    SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_COMPOSITE);
+    CSePa_ImageContainer* images = m_pWindow ? m_pWindow->ImageContainer() : nullptr;
+    if (!param || !images)
+        return false;
+    const QString path = m_pWindow->AskCompositeImageFile();
+    if (path.isEmpty())
+        return false;
+    TSePa_ImageBuffer* image = images->AccessCompositeImageBuffer(Masks()->SelectedMask().SubTypeIdx());
+    if (!image || !image->IsUsable())
+        return false;
+    // A picture that cannot be loaded keeps the slot's previous path and picture: the
+    // record names only what the slot really shows.
+    int originalWidth = 0;
+    int originalHeight = 0;
+    const int result =
+        LoadImageToRGB48Buffer(path, image->Width(), image->Height(), image->GetData(), &originalWidth, &originalHeight, true);
+    QString outcome;
+    switch (result)
+    {
+    case 0: outcome = QStringLiteral("Size: %1 / %2   File: %3").arg(originalWidth).arg(originalHeight).arg(path); break;
+    case -8: outcome = QStringLiteral("RZ_NOPATH"); break;
+    case -7: outcome = QStringLiteral("RZ_NORESOLUTION"); break;
+    case -2: outcome = QStringLiteral("RZ_ZEROPOINTER"); break;
+    case -1: outcome = QStringLiteral("RZ_OUTOFMEMORY"); break;
+    default: outcome = QStringLiteral("___UNKNOWN___"); break;
+    }
+    SePa_Log(QStringLiteral("CSePa_MaskControls::LoadImage() -> ") + QString::fromLatin1(outcome.toLatin1()));
+    if (result != 0)
+    {
+        m_pWindow->ShowWarning(this, tr("Bild laden"),
+                               tr("Das Bild \"%1\" konnte nicht geladen werden.").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    param->strCOM_ImagePath = path;
+    param->iCOM_OriginalWidth = originalWidth;
+    param->iCOM_OriginalHeight = originalHeight;
+    image->GetParam()->bOccupied = true;
+    return true;
+}
+
+void CSePa_MaskControls::RemoveImage()
+{
+    CSePa_ImageContainer* images = m_pWindow ? m_pWindow->ImageContainer() : nullptr;
+    if (!images || !SelectedParamOf(Desc::TYPE_COMPOSITE))
+        return;
+    TSePa_ImageBuffer* image = images->AccessCompositeImageBuffer(Masks()->SelectedMask().SubTypeIdx());
+    if (!image || !image->IsUsable())
+        return;
+    SePa_Log(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
+    image->SetCheckerboard();
+}
+
+void CSePa_MaskControls::FlipImage(bool horizontal)
+{
+    SePa_Log(horizontal ? QStringLiteral("CSePa_MaskControls::COM_OnImageFlipX()")
+                        : QStringLiteral("CSePa_MaskControls::COM_OnImageFlipY()"));
+    CSePa_ImageContainer* images = m_pWindow ? m_pWindow->ImageContainer() : nullptr;
+    if (!SelectedParamOf(Desc::TYPE_COMPOSITE))
+        return;
+    if (images && images->IsCreated())
+    {
+        const SSePa_BufferDesc only(static_cast<int>(Masks()->SelectedMask().SubTypeIdx()));
+        try
+        {
+            if (horizontal)
+                images->tMirror(only);
+            else
+                images->tFlip(only);
+        }
+        catch (const std::exception& e)
+        {
+            m_pWindow->ProcessException(e, false);
+            return;
+        }
+    }
+    Recalculate(0x11);
+}
+
+void CSePa_MaskControls::COM_OnImageFlipX() { FlipImage(true); }
+void CSePa_MaskControls::COM_OnImageFlipY() { FlipImage(false); }
+
+// ---- Texture page ---------------------------------------------------------------------------
+
+void CSePa_MaskControls::TXT_Store(int idx)
+{
+    StoreRel(Desc::TYPE_TEXTURE, kTextureSliders[idx].field, m_pTXT_Sliders[idx]);
+}
+
+void CSePa_MaskControls::TXT_OnScale() { TXT_Store(0); }
+void CSePa_MaskControls::TXT_OnScaleH() { TXT_Store(1); }
+void CSePa_MaskControls::TXT_OnScaleV() { TXT_Store(2); }
+void CSePa_MaskControls::TXT_OnOffsetH() { TXT_Store(3); }
+void CSePa_MaskControls::TXT_OnOffsetV() { TXT_Store(4); }
+void CSePa_MaskControls::TXT_OnLuminance() { TXT_Store(5); }
+void CSePa_MaskControls::TXT_OnContrast() { TXT_Store(6); }
+void CSePa_MaskControls::TXT_OnGammaR() { TXT_Store(7); }
+void CSePa_MaskControls::TXT_OnGammaG() { TXT_Store(8); }
+void CSePa_MaskControls::TXT_OnGammaB() { TXT_Store(9); }
+void CSePa_MaskControls::TXT_OnColorSource() { TXT_Store(10); }
+void CSePa_MaskControls::TXT_OnSpecularity() { TXT_Store(11); }
+void CSePa_MaskControls::TXT_OnImageStructure() { TXT_Store(12); }
+void CSePa_MaskControls::TXT_OnDistortH() { TXT_Store(13); }
+void CSePa_MaskControls::TXT_OnDistortV() { TXT_Store(14); }
+
+void CSePa_MaskControls::TXT_OnTextureClicked()
+{
+    if (const SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_TEXTURE))
+        emit SigSelectTexture(param->iTXT_TextureIdx);
+}
+
+void CSePa_MaskControls::TXT_OnSelect(int textureIdx)
+{
+    SePa_Log(QStringLiteral("CSePa_MaskControls::TXT_OnSelect() -> Index: %1").arg(textureIdx));
+    if (SSePa_MaskParam* param = SelectedParamOf(Desc::TYPE_TEXTURE))
+        param->iTXT_TextureIdx = textureIdx;
+    Recalculate(0x11);
 }

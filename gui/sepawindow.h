@@ -1,14 +1,23 @@
 // What the selective painter's panels and canvas need of their window: the painter, the
-// masks, the mask display settings and which central page is shown. The
-// painter window implements it; tests host the panels with a small stand-in.
+// masks, the composite pictures, the mask display settings, which central page is shown,
+// and the questions, file choices and messages of the mask panel. The painter window
+// implements it; tests host the panels with a small stand-in that answers without a modal
+// loop.
 #pragma once
 
 #include "kit/helpertypes.h"
 
 #include <QColor>
+#include <QString>
 
-class CSePa_Painter;
+#include <exception>
+
+class CSePa_ImageContainer;
 class CSePa_MaskContainer;
+class CSePa_Painter;
+class CUserTextureCommands;
+class CUserTextures;
+class QWidget;
 
 class ISePa_Window
 {
@@ -17,6 +26,8 @@ public:
 
     virtual CSePa_Painter* Painter() const = 0;
     virtual CSePa_MaskContainer* MaskContainer() const = 0;
+    // The composite pictures; null while the window has none.
+    virtual CSePa_ImageContainer* ImageContainer() const { return nullptr; }
     // The picture painted on; empty when there is none.
     virtual Helper::SImageMetric GetSourceImage() const = 0;
     // The overlay opacity and colour of the selected mask (mask display controls).
@@ -26,4 +37,19 @@ public:
     virtual bool IsImageActive() const { return true; }
     // The screen size the window is laid out for (0.9 of it is the window size).
     virtual QSize ScreenSize() const { return QSize(1920, 1080); }
+
+    // The single-picture open dialog of a composite picture; empty when cancelled.
+    virtual QString AskCompositeImageFile() { return QString(); }
+    // The yes/no safety question before a destructive action (the options may switch it
+    // off, then the answer is yes); true to go ahead.
+    virtual bool AskSafetyQuestion(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                                   const QString& no);
+    // A warning with one button.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text);
+    // Shows a caught failure in the "Critical Error" box; with clear set the masks are
+    // emptied first.
+    virtual void ProcessException(const std::exception& e, bool clear);
+    // The user textures and their commands (file dialogs, database); null without them.
+    virtual CUserTextures* UserTextures() const { return nullptr; }
+    virtual CUserTextureCommands* UserTextureCommands() const { return nullptr; }
 };

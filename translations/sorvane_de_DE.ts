@@ -2333,181 +2333,392 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_MaskControls</name>
     <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="86"/>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="87"/>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des eingeblendeten Bildes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="89"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="90"/>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des eingeblendeten Bildes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="92"/>
+        <source>Scroll horizontal</source>
+        <translation>Verschieben horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="93"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Bild nach links oder rechts verschieben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="95"/>
+        <source>Scroll vertical</source>
+        <translation>Verschieben vertikal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="96"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Bild nach oben oder unten verschieben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="99"/>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des eingeblendeten Bildes.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <source>ScaleH</source>
+        <translation>Skalierung H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Textur horizontal strecken oder stauchen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <source>ScaleV</source>
+        <translation>Skalierung V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Textur vertikal strecken oder stauchen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <source>OffsetH</source>
+        <translation>Versatz H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Textur nach links oder rechts verschieben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <source>OffsetV</source>
+        <translation>Versatz V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Textur nach oben oder unten verschieben.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <source>GammaR</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <source>GammaG</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <source>GammaB</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Mischung der Farben aus Textur und Bild.</translation>
+    </message>
+    <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanzlichter auf dem Relief der Textur.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Bildstruktur durchscheint.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Textur horizontal verzerren.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Textur vertikal verzerren.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
         <source>Mask control</source>
         <translation>Maskensteuerung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masken für lokale Effekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masken, die ein anderes Bild einblenden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masken mit einer Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masken für Tiefeneffekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
         <source>Intensity</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Verkleinert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Verkleinert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Vergrößert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Vergrößert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Glättet die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Glättet die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Original einblenden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Aufhellen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Sättigung +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Sättigung -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Farbton verschieben</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Kontrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Kontrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Rote Augen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Hautglättung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Bild einblenden %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Textur %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Maske Löschen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <source>Bild laden</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
+        <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepawindow.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2858,100 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Weichheit des Pinselrands.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="334"/>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="362"/>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="360"/>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="44"/>
+        <source>Texturdatenbank</source>
+        <translation>Texturdatenbank</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="58"/>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Texturdatenbank laden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Texturdatenbank speichern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="63"/>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Alle eigenen Texturen entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="131"/>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="346"/>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Weitere Knöpfe zeigen.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="349"/>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Weitere Knöpfe ausblenden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="351"/>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Bild als Textur in diesen Platz laden.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="353"/>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Textur dieses Platzes als Bild speichern.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="356"/>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Eigene Textur dieses Platzes löschen.</translation>
     </message>
 </context>
 <context>

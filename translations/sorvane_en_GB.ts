@@ -2333,181 +2333,392 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_MaskControls</name>
     <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="86"/>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="87"/>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Aspect ratio of the blended-in picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="89"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="90"/>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Size of the blended-in picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="92"/>
+        <source>Scroll horizontal</source>
+        <translation>Scroll horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="93"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Move the picture left or right.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="95"/>
+        <source>Scroll vertical</source>
+        <translation>Scroll vertical</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="96"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Move the picture up or down.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="99"/>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the blended-in picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Size of the texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <source>ScaleH</source>
+        <translation>Scale H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Stretch or squeeze the texture horizontally.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <source>ScaleV</source>
+        <translation>Scale V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Stretch or squeeze the texture vertically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <source>OffsetH</source>
+        <translation>Offset H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Move the texture left or right.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <source>OffsetV</source>
+        <translation>Offset V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Move the texture up or down.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Brightness of the texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrast of the texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <source>GammaR</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma of the texture&apos;s red channel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <source>GammaG</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma of the texture&apos;s green channel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <source>GammaB</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma of the texture&apos;s blue channel.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <source>Color source</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Mix of the colours of texture and picture.</translation>
+    </message>
+    <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Specularity</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Highlights on the texture&apos;s relief.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <source>Image structure</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>How strongly the picture&apos;s structure shows through.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <source>Distortion horizontal</source>
+        <translation>Distortion horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Distort the texture horizontally.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <source>Distortion vertical</source>
+        <translation>Distortion vertical</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Distort the texture vertically.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
         <source>Mask control</source>
         <translation>Mask control</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masks for local effects.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masks that blend in another picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masks with a texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masks for depth effects.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
         <source>Intensity</source>
         <translation>Intensity</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Shrinks the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Shrinks the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Grows the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Grows the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Smooths the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Smooths the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Blend in original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Darken</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Brighten</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Shift hue</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Blur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Red eyes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Skin smoothing</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Depth map</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Blend in picture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Delete mask</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Delete the mask with all its settings?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Really reset the settings of this area?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <source>Bild laden</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
+        <translation>The picture &quot;%1&quot; could not be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepawindow.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2858,100 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Softness of the brush edge.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="334"/>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Replace the current texture database?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="362"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="360"/>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Reset the current texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="44"/>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="58"/>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Load a texture database.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Save the texture database.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="63"/>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Remove all own textures.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="131"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="346"/>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Show more buttons.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="349"/>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hide the extra buttons.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="351"/>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Load a picture as the texture of this slot.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="353"/>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Save this slot&apos;s texture as a picture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="356"/>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Delete this slot&apos;s own texture.</translation>
     </message>
 </context>
 <context>

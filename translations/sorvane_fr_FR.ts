@@ -2333,181 +2333,392 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_MaskControls</name>
     <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="86"/>
+        <source>Aspect</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="87"/>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l&apos;image incrustée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="89"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="90"/>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Taille de l&apos;image incrustée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="92"/>
+        <source>Scroll horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="93"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Déplacer l&apos;image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="95"/>
+        <source>Scroll vertical</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="96"/>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Déplacer l&apos;image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="99"/>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l&apos;image incrustée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Taille de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <source>ScaleH</source>
+        <translation>Échelle H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Étirer ou comprimer la texture horizontalement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <source>ScaleV</source>
+        <translation>Échelle V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Étirer ou comprimer la texture verticalement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <source>OffsetH</source>
+        <translation>Décalage H</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Déplacer la texture vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <source>OffsetV</source>
+        <translation>Décalage V</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Déplacer la texture vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Luminosité de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <source>GammaR</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma du canal rouge de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <source>GammaG</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma du canal vert de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <source>GammaB</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma du canal bleu de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <source>Color source</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Mélange des couleurs de la texture et de l&apos;image.</translation>
+    </message>
+    <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <source>Specularity</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Reflets sur le relief de la texture.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <source>Image structure</source>
+        <translation>Structure de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Intensité de la structure de l&apos;image visible.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <source>Distortion horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Déformer la texture horizontalement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <source>Distortion vertical</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Déformer la texture verticalement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
         <source>Mask control</source>
         <translation>Contrôle du masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="159"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masques d&apos;effets locaux.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="160"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masques qui incrustent une autre image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="161"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masques avec une texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="162"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masques d&apos;effets de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="214"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
         <source>Intensity</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="249"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Réduit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="250"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Réduit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="251"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Agrandit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="252"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Agrandit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="253"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Lisse légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="254"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Lisse fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="322"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_originalblend</source>
         <translation>Fondre l&apos;original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="323"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_expose_pos</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="324"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_expose_neg</source>
         <translation>Éclaircir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="325"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="326"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="327"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_hueshift</source>
         <translation>Décaler la teinte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="328"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_sharpen</source>
         <translation>Accentuer</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="329"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_blur</source>
         <translation>Flouter</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="330"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_details_pos</source>
         <translation>Détails +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_details_neg</source>
         <translation>Détails -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contraste +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contraste -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
         <source>mask_standard_redeyes</source>
         <translation>Yeux rouges</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
         <source>mask_standard_beauty</source>
         <translation>Lissage de la peau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="343"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
         <source>mask_3d_depth_map</source>
         <translation>Carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_composite_%1</source>
         <translation>Incruster l&apos;image %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="346"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
         <source>Maske Löschen</source>
         <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="542"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="543"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="636"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="634"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="635"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Réinitialiser vraiment les réglages de cette zone ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <source>Bild laden</source>
+        <translation>Charger l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
+        <translation>L&apos;image « %1 » n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepawindow.cpp" line="15"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2858,100 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/sepacontrols.cpp" line="186"/>
         <source>tooltip Selective Painter Window Brush Softness</source>
         <translation>Douceur du bord du pinceau.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="334"/>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="335"/>
+        <location filename="../gui/sepatexturedb.cpp" line="362"/>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="360"/>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="361"/>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser la base de textures actuelle ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="44"/>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="58"/>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Charger une base de textures.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="60"/>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Enregistrer la base de textures.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="63"/>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Retirer toutes les textures personnelles.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <location filename="../gui/sepatexturedb.cpp" line="131"/>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="346"/>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Afficher d&apos;autres boutons.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="349"/>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Masquer les boutons supplémentaires.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="351"/>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Charger une image comme texture de cet emplacement.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="353"/>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Enregistrer la texture de cet emplacement comme image.</translation>
+    </message>
+    <message>
+        <location filename="../gui/sepathumbnail.cpp" line="356"/>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Supprimer la texture personnelle de cet emplacement.</translation>
     </message>
 </context>
 <context>

@@ -2487,6 +2487,66 @@ SP_PANEL_ICONS = {
     "SP_1zu1": sp_one_to_one,
     "SP_3D_ColorCircle": sp_colour_circle,
 }
+# Composite page buttons, the texture thumbnails' overlay buttons and the texture database row.
+def sp_tiles(u, v):
+    return paint(u, v, [(min(sd_box(u, v, x, y, x + 0.30, y + 0.30) for x in (0.16, 0.54) for y in (0.16, 0.54)),
+                         PP_BLUE, OUTLINE)])
+
+
+def sp_aspect_lock(u, v):
+    return paint(u, v, [(sd_round_box(u, v, 0.08, 0.22, 0.70, 0.78, 0.06), PP_GREY, OUTLINE),
+                        (sd_arc(u, v, 0.74, 0.50, 0.10, 0.04, 180, 360), OUTLINE),
+                        (sd_box(u, v, 0.60, 0.50, 0.88, 0.78), (200, 160, 40, 255), OUTLINE)])
+
+
+def sp_mirror(vertical):
+    def shade(u, v):
+        a, b = (v, u) if vertical else (u, v)
+        return paint(u, v, [(sd_polygon(a, b, [(0.44, 0.22), (0.44, 0.78), (0.10, 0.78)]), PP_BLUE, OUTLINE),
+                            (sd_polygon(a, b, [(0.56, 0.22), (0.56, 0.78), (0.90, 0.78)]), PP_GREY, OUTLINE),
+                            (sd_segment(a, b, 0.5, 0.10, 0.5, 0.90, 0.02), OUTLINE)])
+    return shade
+
+
+def sp_sign(plus):
+    def shade(u, v):
+        layers = [(sd_circle(u, v, 0.5, 0.5, 0.40), PP_GREY, OUTLINE),
+                  (sd_segment(u, v, 0.28, 0.5, 0.72, 0.5, 0.07), OUTLINE)]
+        if plus:
+            layers.append((sd_segment(u, v, 0.5, 0.28, 0.5, 0.72, 0.07), OUTLINE))
+        return paint(u, v, layers)
+    return shade
+
+
+def sp_cross(u, v):
+    return paint(u, v, [(sd_circle(u, v, 0.5, 0.5, 0.40), PP_GREY, OUTLINE),
+                        (sd_segment(u, v, 0.32, 0.32, 0.68, 0.68, 0.07), PP_RED),
+                        (sd_segment(u, v, 0.68, 0.32, 0.32, 0.68, 0.07), PP_RED)])
+
+
+def sp_database(u, v):
+    return paint(u, v, [(min(sd_box(u, v, x, y, x + 0.22, y + 0.22) for x in (0.14, 0.39, 0.64) for y in (0.26, 0.52)),
+                         (150, 110, 70, 255), OUTLINE)])
+
+
+SP_PANEL_ICONS.update({
+    "SP_Tiling": sp_tiles,
+    "SP_AspectLock": sp_aspect_lock,
+    "SP_ComposingMirror": sp_mirror(False),
+    "SP_ComposingFlip": sp_mirror(True),
+    "SP_texture_additional": sp_sign(True),
+    "SP_texture_hide": sp_sign(False),
+    "SP_texture_Load": sp_arrow_icon("down"),
+    "SP_texture_Save": sp_arrow_icon("up"),
+    "SP_texture_Delete": sp_cross,
+    "SP_tdb": sp_database,
+})
+SP_TWINNED.update({
+    "SP_tdb_load": sp_arrow_icon("down"),
+    "SP_tdb_save": sp_arrow_icon("up"),
+    "SP_tdb_default": sp_undo_icon,
+})
+
 for _name, _shade in SP_TWINNED.items():
     SP_PANEL_ICONS[_name] = _shade
     SP_PANEL_ICONS[_name + "_disabled"] = sp_greyed(_shade)

@@ -11,6 +11,7 @@
 #include "model/sepapainter.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,28 @@ public:
     // ISePa_Window
     CSePa_Painter* Painter() const override { return const_cast<CSePa_Painter*>(&painter); }
     CSePa_MaskContainer* MaskContainer() const override { return const_cast<CSePa_MaskContainer*>(&masks); }
+    CSePa_ImageContainer* ImageContainer() const override { return const_cast<CSePa_ImageContainer*>(&images); }
+    // Questions, file choices and messages are answered here, without a modal loop.
+    QString AskCompositeImageFile() override
+    {
+        ++fileDialogs;
+        return fileAnswer;
+    }
+    bool AskSafetyQuestion(QWidget*, const QString& title, const QString&, const QString&, const QString&) override
+    {
+        questions << title;
+        return questionAnswer;
+    }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override { warnings << title + "|" + text; }
+    void ProcessException(const std::exception& e, bool) override { exceptions << QString::fromLatin1(e.what()); }
+    CUserTextures* UserTextures() const override { return userTextures; }
+    CUserTextureCommands* UserTextureCommands() const override { return userTextureCommands; }
+    QString fileAnswer;
+    int fileDialogs = 0;
+    bool questionAnswer = true;
+    QStringList questions, warnings, exceptions;
+    CUserTextures* userTextures = nullptr;
+    CUserTextureCommands* userTextureCommands = nullptr;
     float GetMaskOpacity() const override { return display ? display->GetMaskOpacity() : 0.5f; }
     QColor GetMaskColor() const override { return display ? display->GetMaskColor() : QColor(224, 224, 32); }
     bool IsImageActive() const override { return !central || central->IsImageActive(); }
