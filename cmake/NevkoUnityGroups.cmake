@@ -417,20 +417,23 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
+  tests/gui/selectivepainter_screenshot_test.cpp
   tests/gui/sepapanels_photo_test.cpp
   tests/gui/sequenceplayer_test.cpp
   tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/sepapanels_test.cpp
-  tests/gui/stencilpainter_test.cpp)
+  tests/gui/selectivepainter_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp)
+  tests/gui/selectivepainter_view_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_test.cpp
+  tests/gui/sepapanels_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetcombinewindow_test.cpp
   tests/gui/hdrpresetsdockwidget_browser_test.cpp
@@ -778,11 +781,12 @@ nevko_unity_group(nevko_gui
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
+  gui/selectivepainter_project.cpp
   gui/sepacontrols.cpp
-  gui/sepaimage.cpp
-  gui/separadar.cpp)
+  gui/sepaimage.cpp)
 nevko_unity_group(nevko_gui
   gui/sepamaskcontrols.cpp
+  gui/separadar.cpp
   gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
   gui/srcompareimage.cpp
@@ -826,15 +830,16 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_project.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_projectopen.cpp
+  app/hdrmainwindow_selectivepainter.cpp
   app/hdrmainwindow_shortcuts.cpp
   app/hdrmainwindow_slots.cpp
   app/hdrmainwindow_sourcegeometry.cpp
   app/hdrmainwindow_startscreen.cpp
   app/hdrmainwindow_style.cpp
-  app/hdrmainwindow_title.cpp
-  app/mainwindowdialogs.cpp)
+  app/hdrmainwindow_title.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_sendto.cpp
   app/hdrmainwindow_undo.cpp
+  app/mainwindowdialogs.cpp
   app/siblingregistry.cpp
   app/startup.cpp)

@@ -2287,17 +2287,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="358"/>
+        <location filename="../gui/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Zeigt das Farbrad in Stufen.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="363"/>
+        <location filename="../gui/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Schließt das Farbrad ohne Auswahl.</translation>
     </message>
@@ -2693,6 +2693,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Wie stark die Gewichtungskarten der Bilder das Bild abdunkeln</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <source>Selective Painter Window</source>
+        <translation>Lokale Anpassungen</translation>
     </message>
 </context>
 <context>
@@ -3979,57 +3987,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="579"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="613"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="637"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4234,7 +4242,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="450"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
@@ -4311,9 +4319,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
@@ -4342,12 +4350,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="58"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="595"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -4373,9 +4381,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
@@ -4441,6 +4449,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
@@ -4468,7 +4477,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -4543,33 +4552,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="372"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="380"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="464"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -14581,18 +14590,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="596"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="519"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>
