@@ -67,6 +67,7 @@
 #include "kit/imagebuffer.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
+#include "model/sepapainter.h"
 #include "model/hdrstatistic.h"
 #include "model/options.h"
 #include "platform/externalapps.h"
@@ -466,6 +467,10 @@ void HDRMainWindow::CreateOwnedObjects()
     m_pRawModule->SetHost(m_pRawModuleHost.get());
     m_pSelectivePainter =
         CreateOwned<CSelectivePainter>("selective_painter_window", "createSelectivePainter", this);
+    m_pSelectivePainterHost = CreateSelectivePainterHost();
+    m_pSelectivePainter->SetHost(m_pSelectivePainterHost.get());
+    // The RAW adjustment moves the painter's masks with the picture.
+    CExposureSeries::SetPainterMaskSource(&CSePa_Painter::PublishedMasks);
     m_pSRCompareWindow = CreateOwned<CSRCompareWindow>("super_resolution_compare_window", nullptr, this);
     m_pTextureSelector =
         CreateOwned<CTextureSelector>("texture_selector_window", "createTextureSelector", this);

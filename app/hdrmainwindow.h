@@ -114,6 +114,7 @@ class HDRTimelineDockWidget;
 class CRawModule;
 class IRawModuleHost;
 class CSelectivePainter;
+class ISelectivePainterHost;
 class CSRCompareWindow;
 class CTextureSelector;
 class HDRBenchmarkWindow;
@@ -523,6 +524,9 @@ public:
     // The RAW adjustment window's host: this window's questions and information box, the
     // kit's name input, and UpdateRAWAdjust for an accepted record.
     std::unique_ptr<IRawModuleHost> CreateRawModuleHost();
+    // The selective painter's host: the post-processing source and fused pictures, its
+    // error box and the mask picture dialogs (hdrmainwindow_selectivepainter.cpp).
+    std::unique_ptr<ISelectivePainterHost> CreateSelectivePainterHost();
     // The preview pause around a tool window: while post-processing is on and the presets
     // dock exists, stops its previews before and creates them all again after (each
     // condition tested anew).
@@ -1040,6 +1044,7 @@ public:
     // What the RAW adjustment window asks of this window (its dialogs, UpdateRAWAdjust).
     std::unique_ptr<IRawModuleHost> m_pRawModuleHost;
     CSelectivePainter* m_pSelectivePainter = nullptr;
+    std::unique_ptr<ISelectivePainterHost> m_pSelectivePainterHost;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;

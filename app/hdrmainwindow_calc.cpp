@@ -18,6 +18,7 @@
 #include "gui/geometrypainter.h"
 #include "gui/hdralgorithmbrowser.h"
 #include "gui/hdrgradientwindow.h"
+#include "gui/selectivepainter.h"
 #include "gui/stencilpainter.h"
 #include "gui/textureselector.h"
 #include "gui/hdrexposuredockwidget.h"
@@ -506,11 +507,21 @@ public:
     {
         return m_pWindow->m_pStencilPainter && m_pWindow->m_pStencilPainter->Show(picture, width, height);
     }
+    bool HasSelectivePainter() const override { return m_pWindow->m_pSelectivePainter != nullptr; }
+    bool ShowSelectivePainter() override
+    {
+        return m_pWindow->m_pSelectivePainter && m_pWindow->m_pSelectivePainter->Show();
+    }
+    const SSePa_Data* SelectivePainterData() const override
+    {
+        return m_pWindow->m_pSelectivePainter ? &m_pWindow->m_pSelectivePainter->GetData() : nullptr;
+    }
     void ClearPainter(bool stencil) override
     {
-        // The selective painter has no masks to clear yet.
         if (stencil && m_pWindow->m_pStencilPainter)
             m_pWindow->m_pStencilPainter->Clear();
+        if (!stencil && m_pWindow->m_pSelectivePainter)
+            m_pWindow->m_pSelectivePainter->Clear();
     }
     IStencilStore* StencilStore() override
     {

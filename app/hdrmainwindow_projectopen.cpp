@@ -290,6 +290,9 @@ bool HDRMainWindow::newProject()
         m_pPanoramaView->resetClicked();
     if (m_pStencilPainter)
         m_pStencilPainter->Clear();
+    // The masks, composite pictures and records of the selective painter go with the work.
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->Clear();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Clear();
     // Both crop windows forget the shared crop record and rebuild their aspect lists.

@@ -417,29 +417,32 @@ nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_launchers_test.cpp
   tests/gui/rawmodulelabel_test.cpp
   tests/gui/rawmoduletop_test.cpp
+  tests/gui/selectivepainter_screenshot_test.cpp
   tests/gui/sepamaskpages_screenshot_test.cpp
   tests/gui/sepamaskpages_test.cpp
   tests/gui/sequenceplayer_test.cpp
-  tests/gui/srcomparewindow_test.cpp
-  tests/gui/toolwindows_screenshot_test.cpp)
+  tests/gui/srcomparewindow_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_panels_test.cpp
-  tests/gui/sepapanels_photo_test.cpp
-  tests/gui/stencilpainter_test.cpp
+  tests/gui/selectivepainter_test.cpp
+  tests/gui/toolwindows_screenshot_test.cpp
   tests/gui/usertexturecommands_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpostprocessingdockwidget_project_test.cpp
-  tests/gui/sepapanels_test.cpp
-  tests/gui/sequenceplayerwindow_test.cpp)
+  tests/gui/selectivepainter_view_test.cpp
+  tests/gui/sequenceplayerwindow_test.cpp
+  tests/gui/stencilpainter_test.cpp)
 nevko_unity_group(gui_tests
-  tests/gui/hdrpostprocessingdockwidget_test.cpp)
+  tests/gui/hdrpostprocessingdockwidget_test.cpp
+  tests/gui/sepapanels_photo_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetcombinewindow_test.cpp
   tests/gui/hdrpresetsdockwidget_browser_test.cpp
   tests/gui/hdrpresetsdockwidget_files_test.cpp
   tests/gui/hdrpresetsdockwidget_filters_test.cpp
   tests/gui/hdrpresetsdockwidget_gallery_test.cpp
-  tests/gui/hdrpresetsdockwidget_test.cpp)
+  tests/gui/hdrpresetsdockwidget_test.cpp
+  tests/gui/sepapanels_test.cpp)
 nevko_unity_group(gui_tests
   tests/gui/hdrpresetsdockwidget_project_test.cpp)
 
@@ -780,20 +783,21 @@ nevko_unity_group(nevko_gui
   gui/rawmoduleselector.cpp
   gui/rawmoduletop.cpp
   gui/selectivepainter.cpp
+  gui/selectivepainter_project.cpp
   gui/sepacontrols.cpp
-  gui/sepaimage.cpp
-  gui/separadar.cpp)
+  gui/sepaimage.cpp)
 nevko_unity_group(nevko_gui
   gui/sepamaskcontrols.cpp
+  gui/separadar.cpp
   gui/sepatexturedb.cpp
   gui/sepathumbnail.cpp
   gui/sepawindow.cpp
   gui/sequenceplayer.cpp
   gui/sequenceplayer_labels.cpp
-  gui/srcompareimage.cpp
-  gui/stencillabel.cpp)
+  gui/srcompareimage.cpp)
 nevko_unity_group(nevko_gui
   gui/sequenceplayer_window.cpp
+  gui/stencillabel.cpp
   gui/textureselector.cpp
   gui/usertexturecommands.cpp)
 nevko_unity_group(nevko_gui
@@ -831,15 +835,16 @@ nevko_unity_group(nevko_app
   app/hdrmainwindow_project.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_projectopen.cpp
+  app/hdrmainwindow_selectivepainter.cpp
   app/hdrmainwindow_shortcuts.cpp
   app/hdrmainwindow_slots.cpp
   app/hdrmainwindow_sourcegeometry.cpp
   app/hdrmainwindow_startscreen.cpp
   app/hdrmainwindow_style.cpp
-  app/hdrmainwindow_title.cpp
-  app/mainwindowdialogs.cpp)
+  app/hdrmainwindow_title.cpp)
 nevko_unity_group(nevko_app
   app/hdrmainwindow_sendto.cpp
   app/hdrmainwindow_undo.cpp
+  app/mainwindowdialogs.cpp
   app/siblingregistry.cpp
   app/startup.cpp)

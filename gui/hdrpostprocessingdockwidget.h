@@ -59,6 +59,7 @@ class CExposureSeries;
 class CPostProcessing;
 class ISRCompareHost;
 struct RZ_SRCOMPARE_DATA;
+struct SSePa_Data;
 class HDROperatorDockWidget;
 class HDRCollapsible;
 class HDRPositionPicker;
@@ -201,6 +202,9 @@ public:
     // or no window).
     virtual bool HasSelectivePainter() const { return false; }
     virtual bool ShowSelectivePainter() { return false; }
+    // The selective painter's engine record that the painter's pass reads; null without a
+    // painter.
+    virtual const SSePa_Data* SelectivePainterData() const { return nullptr; }
     virtual bool ShowStencilPainter(unsigned short* /*picture*/, int /*width*/, int /*height*/)
     {
         return false;

@@ -162,4 +162,9 @@ void HDRPostProcessingDockWidget::FillFinishingPanelSettings(SPostProcessingPane
     // painter's optimise switch its pass runs before film type, toning and grain.
     panels.bPointOfInterestPicker = m_pPOIPicker != nullptr;
     panels.bSelectiveOptimize = m_pSelectiveOptimizeButton && m_pSelectiveOptimizeButton->isChecked();
+    // The painter's pass works on a copy of the painter's engine record.
+    const SSePa_Data* painter = m_pHost->SelectivePainterData();
+    panels.bSelectivePainter = painter != nullptr;
+    if (painter)
+        panels.selectivePainter = *painter;
 }

@@ -1,26 +1,179 @@
-// The selective painter: masks that confine effects to parts of the picture. For now the
-// empty modal tool window; the masks, the canvas and the project storage arrive with the
-// window's own work. GUI thread only.
+// The selective painter window: the modal tool window in which the user paints standard and
+// composite masks over the post-processing source picture. It owns the masks, the composite
+// pictures, the painter with its engine record and the panels, connects them, starts and
+// ends each opening, routes the panels' update requests, follows the main picture's turns,
+// flips, mirrors and crops, and keeps everything in the project's data folder.
+//
+//   selectivepainter.cpp           construction, opening, update routing, clearing, errors
+//   selectivepainter_project.cpp   project storage and the geometry follow-ups
+//
+// Errors of the containers, the painter and the panels arrive as exceptions at the entry
+// points and end in one untranslated "Critical Error" box shown through the host. GUI
+// thread only.
 #pragma once
 
 #include "gui/kit/hdrdialogs.h"
+#include "gui/sepawindow.h"
+#include "model/project.h"
+#include "model/sepahost.h"
+
+#include <functional>
+#include <exception>
 
 class CShortcutHelper;
+class CSePa_MaskContainer;
+class CSePa_ImageContainer;
+class CSePa_Painter;
+class CSePa_CentralControls;
+class CSePa_PaintControls;
+class CSePa_MainControls;
+class CSePa_MaskDisplayControls;
+class CSePa_MaskControls;
+class CSePa_PageControls;
+class CSePa_ColorWheel;
+struct SSePa_Data;
 
-class CSelectivePainter : public GUI::CDialog
+namespace Helper {
+class CRect;
+}
+
+// What the window needs of the main window: the pictures painted on and over, and its
+// dialogs and message boxes (tests answer them without a modal loop).
+class ISelectivePainterHost
+{
+public:
+    virtual ~ISelectivePainterHost() = default;
+    // The post-processing source picture (16-bit RGB) and the fused picture; empty when
+    // there is none.
+    virtual Helper::SImageMetric SourceImage() const = 0;
+    virtual Helper::SImageMetric HDRImage() const = 0;
+    // A critical message box with one OK button and no default button.
+    virtual void ShowCriticalError(const QString& title, const QString& text) = 0;
+    // The single-picture open dialog of a mask load; empty when cancelled.
+    virtual QString AskMaskImageFile() { return QString(); }
+    // Asks for a file name and writes the 16-bit grey mask as a picture.
+    virtual void SaveMaskImage(int /*width*/, int /*height*/, const unsigned short* /*mask*/) {}
+};
+
+class CSelectivePainter : public GUI::CDialog, public IProject, public ISePa_Window, public ISePa_Host
 {
     Q_OBJECT
+
 public:
-    explicit CSelectivePainter(QWidget* parent = nullptr);
-    // Binds the window's keys of the "SelectivePainter" group of the shortcuts file. For now only
-    // records the call; the keys arrive with the window's controls.
-    void CreateShortcuts(CShortcutHelper* helper);
-    // Turn, flip, mirror or crop (pixel edges) every mask and composite picture with the
-    // main picture; false when the masks could not follow (no memory). Until the masks
-    // exist each records its call and answers what is set for it (true by default).
+    static constexpr float fWINDOW_SCALE = 0.9f;
+
+    // The screen the window is sized for (the primary screen's geometry; tests replace it).
+    static QSize (*s_ScreenSize)();
+
+    explicit CSelectivePainter(QWidget* parent = nullptr, ISelectivePainterHost* host = nullptr);
+    ~CSelectivePainter() override;
+
+    void SetHost(ISelectivePainterHost* host) { m_pHost = host; }
+
+    // One modal opening: Init, the dialog, Exit. True when Init succeeded and the dialog was
+    // not closed by the program.
+    bool Show();
+    // Prepares an opening: masks and composite pictures at the source picture's size, the
+    // painter and the panels started. False (after the error box) when that fails.
+    bool Init();
+    // Ends an opening: the panels, the painter and both containers let go of their display
+    // buffers; masks and pictures stay.
+    void Exit();
+    // Passes update flags to the panels (0x01 canvas picture, 0x02 radar, 0x04 brush,
+    // 0x08 pick preview, 0x10 composite icons, 0x20 brush area only).
+    void Update(unsigned int flags);
+    // Registers the panels' keys under "SelectivePainter"; null does nothing.
+    void CreateShortcuts(CShortcutHelper* shortcuts);
+    // Empties all masks and pictures and resets the engine record and the panels' values.
+    void Clear();
+    // Shows the error box with the exception's text; with clear set, Clear() first.
+    void ProcessException(const std::exception& e, bool clear);
+
+    // IProject: the painter's folder "SelectivePainter" inside the data folder.
+    void SaveProject(QSettings& settings, const QString& dataPath) const override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
+    bool ProjectFailed() const override { return m_bProjectFailed; }
+    QString ProjectFailureText() const override { return m_sProjectFailure; }
+    bool ProjectFailurePosted() const override { return m_bProjectFailed; }
+
+    // Geometry follow-ups of the main picture: masks and composite pictures turn, flip,
+    // mirror or crop together and the engine record is refreshed. False when they could
+    // not follow (the error box was shown); the masks are then as they were before, except
+    // after a crop that failed half-way, which leaves the painter cleared.
     bool RotateRight();
     bool RotateLeft();
     bool Flip();
     bool Mirror();
+    // rect: right and bottom one past the last kept column and row.
+    bool Crop(const Helper::CRect& rect);
     bool Crop(int left, int top, int right, int bottom);
+
+    // The engine record post-processing reads.
+    const SSePa_Data& GetData() const;
+    // "<folder>/SelectivePainter.ini".
+    static QString SettingsFilepath(const QString& folder);
+
+    // A hook run before each container's step of a geometry follow-up ("masks", "images");
+    // tests throw from it to stand for a refused allocation. Empty by default.
+    static std::function<void(const char* step)>& GeometryStepHook();
+
+    // ISePa_Window / ISePa_Host
+    CSePa_Painter* Painter() const override { return m_pPainter; }
+    CSePa_MaskContainer* MaskContainer() const override { return m_pMaskContainer; }
+    CSePa_ImageContainer* ImageContainer() const { return m_pImageContainer; }
+    Helper::SImageMetric GetSourceImage() const override;
+    Helper::SImageMetric GetHDRImage() const override;
+    CSePa_PaintParam::SParam GetPaintParam(const CSePa_MaskDescription& mask) const override;
+    float GetMaskOpacity() const override;
+    QColor GetMaskColor() const override;
+    bool IsImageActive() const override;
+    QSize ScreenSize() const override { return s_ScreenSize(); }
+    QString AskMaskImageFile() override;
+    void SaveMaskImage(int width, int height, const unsigned short* mask) override;
+
+    CSePa_CentralControls* CentralControls() const { return m_pCentralControls; }
+    CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
+    CSePa_MainControls* MainControls() const { return m_pMainControls; }
+    CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplayControls; }
+    CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
+    CSePa_PageControls* PageControls() const { return m_pPageControls; }
+
+public slots:
+    void OnUpdate(quint32 flags);
+    void OnClose();
+    // Closes as rejected only while the canvas is shown (Escape does nothing over the
+    // texture selector or the colour wheel).
+    void reject() override;
+
+signals:
+    void SigResetSelector();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class EGeometry
+    {
+        RotateRight,
+        RotateLeft,
+        Flip,
+        Mirror,
+    };
+    bool FollowGeometry(EGeometry task);
+
+    ISelectivePainterHost* m_pHost = nullptr;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    CSePa_MaskContainer* m_pMaskContainer = nullptr;
+    CSePa_ImageContainer* m_pImageContainer = nullptr;
+    CSePa_Painter* m_pPainter = nullptr;
+    CSePa_CentralControls* m_pCentralControls = nullptr;
+    CSePa_PaintControls* m_pPaintControls = nullptr;
+    CSePa_MainControls* m_pMainControls = nullptr;
+    CSePa_MaskDisplayControls* m_pMaskDisplayControls = nullptr;
+    CSePa_MaskControls* m_pMaskControls = nullptr;
+    CSePa_PageControls* m_pPageControls = nullptr;
+    CSePa_ColorWheel* m_pColorWheel = nullptr;
+    mutable bool m_bProjectFailed = false;
+    mutable QString m_sProjectFailure;
 };

@@ -48,11 +48,9 @@ void CSePa_Radar::Exit() { setPixmap(QPixmap()); }
 void CSePa_Radar::SetImage(const QImage& image)
 {
     const QRect c = iSafeContentsRect();
+    // No picture or no room: the radar keeps what it shows.
     if (image.isNull() || c.isEmpty())
-    {
-        setPixmap(QPixmap());
         return;
-    }
     setPixmap(QPixmap::fromImage(image.scaled(c.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     update();
 }

@@ -24,7 +24,8 @@ public:
     void Reset();
     void Init();
     void Exit();
-    // Shows a picture (the radar keeps a copy scaled to its size).
+    // Shows a picture (the radar keeps a copy scaled to its size); a null picture or an
+    // empty contents rectangle leaves the shown picture as it is.
     void SetImage(const QImage& image);
     void CalcParam();
     const Helper::CRect& ImageRect() const { return m_rectImage; }

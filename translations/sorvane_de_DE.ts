@@ -2287,17 +2287,17 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="358"/>
+        <location filename="../gui/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Zeigt das Farbrad in Stufen.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="363"/>
+        <location filename="../gui/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Schließt das Farbrad ohne Auswahl.</translation>
     </message>
@@ -2374,7 +2374,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="119"/>
         <source>Luminance</source>
         <translation>Helligkeit</translation>
     </message>
@@ -2384,334 +2384,334 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Helligkeit des eingeblendeten Bildes.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="104"/>
         <source>Scale</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
         <source>tooltip Selective Painter Window Texture Scale</source>
         <translation>Größe der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="107"/>
         <source>ScaleH</source>
         <translation>Skalierung H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
         <translation>Textur horizontal strecken oder stauchen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="110"/>
         <source>ScaleV</source>
         <translation>Skalierung V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
         <translation>Textur vertikal strecken oder stauchen.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="113"/>
         <source>OffsetH</source>
         <translation>Versatz H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
         <translation>Textur nach links oder rechts verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="116"/>
         <source>OffsetV</source>
         <translation>Versatz V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
         <translation>Textur nach oben oder unten verschieben.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
         <source>tooltip Selective Painter Window Texture Luminance</source>
         <translation>Helligkeit der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="122"/>
         <source>Contrast</source>
         <translation>Kontrast</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
         <source>tooltip Selective Painter Window Texture Contrast</source>
         <translation>Kontrast der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="126"/>
         <source>GammaR</source>
         <translation>Gamma Rot</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
         <source>tooltip Selective Painter Window Texture GammaR</source>
         <translation>Gamma des Rotkanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="129"/>
         <source>GammaG</source>
         <translation>Gamma Grün</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
         <source>tooltip Selective Painter Window Texture GammaG</source>
         <translation>Gamma des Grünkanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="132"/>
         <source>GammaB</source>
         <translation>Gamma Blau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
         <source>tooltip Selective Painter Window Texture GammaB</source>
         <translation>Gamma des Blaukanals der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="135"/>
         <source>Color source</source>
         <translation>Farbquelle</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
         <source>tooltip Selective Painter Window Texture Color source</source>
         <translation>Mischung der Farben aus Textur und Bild.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="141"/>
         <source>Specularity</source>
         <translation>Glanz</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
         <source>tooltip Selective Painter Window Texture Specularity</source>
         <translation>Glanzlichter auf dem Relief der Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="145"/>
         <source>Image structure</source>
         <translation>Bildstruktur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
         <translation>Wie stark die Bildstruktur durchscheint.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="152"/>
         <source>Distortion horizontal</source>
         <translation>Verzerrung horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
         <translation>Textur horizontal verzerren.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="155"/>
         <source>Distortion vertical</source>
         <translation>Verzerrung vertikal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Textur vertikal verzerren.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="314"/>
         <source>Mask control</source>
         <translation>Maskensteuerung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masken für lokale Effekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masken, die ein anderes Bild einblenden.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masken mit einer Textur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masken für Tiefeneffekte.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="386"/>
         <source>Intensity</source>
         <translation>Intensität</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Verkleinert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Verkleinert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Vergrößert die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Vergrößert die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Glättet die Maske leicht.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Glättet die Maske stark.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
         <source>mask_standard_originalblend</source>
         <translation>Original einblenden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
         <source>mask_standard_expose_pos</source>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
         <source>mask_standard_expose_neg</source>
         <translation>Aufhellen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Sättigung +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Sättigung -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_hueshift</source>
         <translation>Farbton verschieben</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_sharpen</source>
         <translation>Schärfen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_blur</source>
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Kontrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Kontrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_redeyes</source>
         <translation>Rote Augen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_beauty</source>
         <translation>Hautglättung</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
         <source>mask_3d_depth_map</source>
         <translation>Tiefenkarte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_composite_%1</source>
         <translation>Bild einblenden %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_texture_%1</source>
         <translation>Textur %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
         <source>Maske Löschen</source>
         <translation>Maske Löschen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Ja</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
         <source>Bild laden</source>
         <translation>Bild laden</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>Das Bild &quot;%1&quot; konnte nicht geladen werden.</translation>
     </message>
@@ -2998,6 +2998,14 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Wie stark die Gewichtungskarten der Bilder das Bild abdunkeln</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <source>Selective Painter Window</source>
+        <translation>Lokale Anpassungen</translation>
     </message>
 </context>
 <context>
@@ -4284,57 +4292,57 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus-Stacking Algorithmen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Informationen</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="579"/>
         <source>Alle Dateien</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="613"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko-Arvello Projektdatei</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="637"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/</translation>
     </message>
@@ -4539,7 +4547,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="450"/>
         <source>Dateifehler:</source>
         <translation>Dateifehler:</translation>
     </message>
@@ -4616,9 +4624,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
@@ -4647,12 +4655,12 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="58"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="595"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -4678,9 +4686,9 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
@@ -4746,6 +4754,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello Einzelbild laden</translation>
     </message>
@@ -4773,7 +4782,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
@@ -4848,33 +4857,33 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="372"/>
         <source>Projekt wird geprüft</source>
         <translation>Projekt wird geprüft</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="380"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Das Projekt kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="464"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Das Projekt enthält keine Bilder.</translation>
     </message>
@@ -14886,18 +14895,18 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="596"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="519"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

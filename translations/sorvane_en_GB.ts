@@ -2287,17 +2287,17 @@ Brightness matching evens out large differences in brightness (for example light
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="358"/>
+        <location filename="../gui/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Shows the colour wheel in steps.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="363"/>
+        <location filename="../gui/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Closes the colour wheel without a choice.</translation>
     </message>
@@ -2374,7 +2374,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="119"/>
         <source>Luminance</source>
         <translation>Luminance</translation>
     </message>
@@ -2384,334 +2384,334 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Brightness of the blended-in picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="104"/>
         <source>Scale</source>
         <translation>Scale</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
         <source>tooltip Selective Painter Window Texture Scale</source>
         <translation>Size of the texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="107"/>
         <source>ScaleH</source>
         <translation>Scale H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
         <translation>Stretch or squeeze the texture horizontally.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="110"/>
         <source>ScaleV</source>
         <translation>Scale V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
         <translation>Stretch or squeeze the texture vertically.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="113"/>
         <source>OffsetH</source>
         <translation>Offset H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
         <translation>Move the texture left or right.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="116"/>
         <source>OffsetV</source>
         <translation>Offset V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
         <translation>Move the texture up or down.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
         <source>tooltip Selective Painter Window Texture Luminance</source>
         <translation>Brightness of the texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="122"/>
         <source>Contrast</source>
         <translation>Contrast</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
         <source>tooltip Selective Painter Window Texture Contrast</source>
         <translation>Contrast of the texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="126"/>
         <source>GammaR</source>
         <translation>Gamma red</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
         <source>tooltip Selective Painter Window Texture GammaR</source>
         <translation>Gamma of the texture&apos;s red channel.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="129"/>
         <source>GammaG</source>
         <translation>Gamma green</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
         <source>tooltip Selective Painter Window Texture GammaG</source>
         <translation>Gamma of the texture&apos;s green channel.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="132"/>
         <source>GammaB</source>
         <translation>Gamma blue</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
         <source>tooltip Selective Painter Window Texture GammaB</source>
         <translation>Gamma of the texture&apos;s blue channel.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="135"/>
         <source>Color source</source>
         <translation>Colour source</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
         <source>tooltip Selective Painter Window Texture Color source</source>
         <translation>Mix of the colours of texture and picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="141"/>
         <source>Specularity</source>
         <translation>Specularity</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
         <source>tooltip Selective Painter Window Texture Specularity</source>
         <translation>Highlights on the texture&apos;s relief.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="145"/>
         <source>Image structure</source>
         <translation>Image structure</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
         <translation>How strongly the picture&apos;s structure shows through.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="152"/>
         <source>Distortion horizontal</source>
         <translation>Distortion horizontal</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
         <translation>Distort the texture horizontally.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="155"/>
         <source>Distortion vertical</source>
         <translation>Distortion vertical</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Distort the texture vertically.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="314"/>
         <source>Mask control</source>
         <translation>Mask control</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masks for local effects.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masks that blend in another picture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masks with a texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masks for depth effects.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="386"/>
         <source>Intensity</source>
         <translation>Intensity</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Shrinks the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Shrinks the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Grows the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Grows the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Smooths the mask slightly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Smooths the mask strongly.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
         <source>mask_standard_originalblend</source>
         <translation>Blend in original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
         <source>mask_standard_expose_pos</source>
         <translation>Darken</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
         <source>mask_standard_expose_neg</source>
         <translation>Brighten</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_hueshift</source>
         <translation>Shift hue</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_sharpen</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_blur</source>
         <translation>Blur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_details_pos</source>
         <translation>Details +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_details_neg</source>
         <translation>Details -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contrast +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contrast -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_redeyes</source>
         <translation>Red eyes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_beauty</source>
         <translation>Skin smoothing</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
         <source>mask_3d_depth_map</source>
         <translation>Depth map</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_composite_%1</source>
         <translation>Blend in picture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
         <source>Maske Löschen</source>
         <translation>Delete mask</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Delete the mask with all its settings?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Ja</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Really reset the settings of this area?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
         <source>Bild laden</source>
         <translation>Load picture</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>The picture &quot;%1&quot; could not be loaded.</translation>
     </message>
@@ -2998,6 +2998,14 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>How strongly the images&apos; weight maps shade the picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <source>Selective Painter Window</source>
+        <translation>Local Adjustments</translation>
     </message>
 </context>
 <context>
@@ -4284,57 +4292,57 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Exposure series</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Focus stacking algorithms</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Exif information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="579"/>
         <source>Alle Dateien</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="613"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Nevko Arvello project file</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="637"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/en/</translation>
     </message>
@@ -4539,7 +4547,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="450"/>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>
@@ -4616,9 +4624,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
@@ -4647,12 +4655,12 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Preparing to save.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="58"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="595"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -4678,9 +4686,9 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
@@ -4746,6 +4754,7 @@ Brightness matching evens out large differences in brightness (for example light
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello: load single picture</translation>
     </message>
@@ -4773,7 +4782,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -4848,33 +4857,33 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Project files incomplete.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="372"/>
         <source>Projekt wird geprüft</source>
         <translation>Checking the project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="380"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>The project cannot be opened:</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="464"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>The project contains no images.</translation>
     </message>
@@ -14886,18 +14895,18 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="596"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="519"/>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

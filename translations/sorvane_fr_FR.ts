@@ -2287,17 +2287,17 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
 <context>
     <name>CSePa_ColorWheel</name>
     <message>
-        <location filename="../gui/separadar.cpp" line="358"/>
+        <location filename="../gui/separadar.cpp" line="356"/>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
         <translation>Affiche la roue chromatique par paliers.</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="361"/>
+        <location filename="../gui/separadar.cpp" line="359"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../gui/separadar.cpp" line="363"/>
+        <location filename="../gui/separadar.cpp" line="361"/>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Ferme la roue chromatique sans choix.</translation>
     </message>
@@ -2374,7 +2374,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/sepamaskcontrols.cpp" line="98"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="119"/>
         <source>Luminance</source>
         <translation>Luminosité</translation>
     </message>
@@ -2384,334 +2384,334 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Luminosité de l&apos;image incrustée.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="104"/>
         <source>Scale</source>
         <translation>Échelle</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="106"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="105"/>
         <source>tooltip Selective Painter Window Texture Scale</source>
         <translation>Taille de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="107"/>
         <source>ScaleH</source>
         <translation>Échelle H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="109"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="108"/>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
         <translation>Étirer ou comprimer la texture horizontalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="110"/>
         <source>ScaleV</source>
         <translation>Échelle V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="112"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="111"/>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
         <translation>Étirer ou comprimer la texture verticalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="113"/>
         <source>OffsetH</source>
         <translation>Décalage H</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="115"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="114"/>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
         <translation>Déplacer la texture vers la gauche ou la droite.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="116"/>
         <source>OffsetV</source>
         <translation>Décalage V</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="118"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="117"/>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
         <translation>Déplacer la texture vers le haut ou le bas.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="121"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="120"/>
         <source>tooltip Selective Painter Window Texture Luminance</source>
         <translation>Luminosité de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="122"/>
         <source>Contrast</source>
         <translation>Contraste</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="124"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="123"/>
         <source>tooltip Selective Painter Window Texture Contrast</source>
         <translation>Contraste de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="126"/>
         <source>GammaR</source>
         <translation>Gamma rouge</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="128"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="127"/>
         <source>tooltip Selective Painter Window Texture GammaR</source>
         <translation>Gamma du canal rouge de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="129"/>
         <source>GammaG</source>
         <translation>Gamma vert</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="131"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="130"/>
         <source>tooltip Selective Painter Window Texture GammaG</source>
         <translation>Gamma du canal vert de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="132"/>
         <source>GammaB</source>
         <translation>Gamma bleu</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="134"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="133"/>
         <source>tooltip Selective Painter Window Texture GammaB</source>
         <translation>Gamma du canal bleu de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="135"/>
         <source>Color source</source>
         <translation>Source de couleur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="137"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="136"/>
         <source>tooltip Selective Painter Window Texture Color source</source>
         <translation>Mélange des couleurs de la texture et de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="141"/>
         <source>Specularity</source>
         <translation>Brillance</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="143"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="142"/>
         <source>tooltip Selective Painter Window Texture Specularity</source>
         <translation>Reflets sur le relief de la texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="145"/>
         <source>Image structure</source>
         <translation>Structure de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="147"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="146"/>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
         <translation>Intensité de la structure de l&apos;image visible.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="152"/>
         <source>Distortion horizontal</source>
         <translation>Distorsion horizontale</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="154"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="153"/>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
         <translation>Déformer la texture horizontalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="155"/>
         <source>Distortion vertical</source>
         <translation>Distorsion verticale</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="157"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="156"/>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
         <translation>Déformer la texture verticalement.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="315"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="314"/>
         <source>Mask control</source>
         <translation>Contrôle du masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="331"/>
         <source>tooltip Selective Painter Window Type Select Standard</source>
         <translation>Masques d&apos;effets locaux.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="332"/>
         <source>tooltip Selective Painter Window Type Select Composite</source>
         <translation>Masques qui incrustent une autre image.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="333"/>
         <source>tooltip Selective Painter Window Type Select Texture</source>
         <translation>Masques avec une texture.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="335"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="334"/>
         <source>tooltip Selective Painter Window Type Select 3D</source>
         <translation>Masques d&apos;effets de profondeur.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="387"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="386"/>
         <source>Intensity</source>
         <translation>Intensité</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="421"/>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
         <translation>Réduit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="422"/>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
         <translation>Réduit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="423"/>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
         <translation>Agrandit légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="424"/>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
         <translation>Agrandit fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="425"/>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
         <translation>Lisse légèrement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="427"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="426"/>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
         <translation>Lisse fortement le masque.</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="565"/>
         <source>mask_standard_originalblend</source>
         <translation>Fondre l&apos;original</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="566"/>
         <source>mask_standard_expose_pos</source>
         <translation>Assombrir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="567"/>
         <source>mask_standard_expose_neg</source>
         <translation>Éclaircir</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="568"/>
         <source>mask_standard_colorize_pos</source>
         <translation>Saturation +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="569"/>
         <source>mask_standard_colorize_neg</source>
         <translation>Saturation -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="570"/>
         <source>mask_standard_hueshift</source>
         <translation>Décaler la teinte</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="571"/>
         <source>mask_standard_sharpen</source>
         <translation>Accentuer</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="572"/>
         <source>mask_standard_blur</source>
         <translation>Flouter</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="573"/>
         <source>mask_standard_details_pos</source>
         <translation>Détails +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="574"/>
         <source>mask_standard_details_neg</source>
         <translation>Détails -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="579"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="575"/>
         <source>mask_standard_contrast_pos</source>
         <translation>Contraste +</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="580"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="576"/>
         <source>mask_standard_contrast_neg</source>
         <translation>Contraste -</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="581"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="577"/>
         <source>mask_standard_redeyes</source>
         <translation>Yeux rouges</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="582"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="578"/>
         <source>mask_standard_beauty</source>
         <translation>Lissage de la peau</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="590"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="586"/>
         <source>mask_3d_depth_map</source>
         <translation>Carte de profondeur</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_composite_%1</source>
         <translation>Incruster l&apos;image %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="593"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="589"/>
         <source>mask_texture_%1</source>
         <translation>Texture %1</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="914"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="910"/>
         <source>Maske Löschen</source>
         <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
         <translation>Supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="915"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="911"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Ja</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="916"/>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1012"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="912"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1008"/>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1010"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1006"/>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1011"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1007"/>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
         <translation>Réinitialiser vraiment les réglages de cette zone ?</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1093"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1089"/>
         <source>Bild laden</source>
         <translation>Charger l&apos;image</translation>
     </message>
     <message>
-        <location filename="../gui/sepamaskcontrols.cpp" line="1094"/>
+        <location filename="../gui/sepamaskcontrols.cpp" line="1090"/>
         <source>Das Bild &quot;%1&quot; konnte nicht geladen werden.</source>
         <translation>L&apos;image « %1 » n&apos;a pas pu être chargée.</translation>
     </message>
@@ -2998,6 +2998,14 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/sequenceplayer_window.cpp" line="389"/>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Intensité avec laquelle les cartes de pondération des images assombrissent l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <location filename="../gui/selectivepainter.cpp" line="43"/>
+        <source>Selective Painter Window</source>
+        <translation>Ajustements locaux</translation>
     </message>
 </context>
 <context>
@@ -4284,57 +4292,57 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="328"/>
+        <location filename="../app/hdrmainwindow.cpp" line="329"/>
         <source>Belichtungsreihe</source>
         <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="338"/>
+        <location filename="../app/hdrmainwindow.cpp" line="339"/>
         <source>Focus-Stacking Algorithmen</source>
         <translation>Algorithmes d&apos;empilement de mise au point</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="348"/>
+        <location filename="../app/hdrmainwindow.cpp" line="349"/>
         <source>Exif-Informationen</source>
         <translation>Informations Exif</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="353"/>
+        <location filename="../app/hdrmainwindow.cpp" line="354"/>
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="364"/>
+        <location filename="../app/hdrmainwindow.cpp" line="365"/>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="374"/>
+        <location filename="../app/hdrmainwindow.cpp" line="375"/>
         <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="396"/>
+        <location filename="../app/hdrmainwindow.cpp" line="397"/>
         <source>Informationen</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="457"/>
+        <location filename="../app/hdrmainwindow.cpp" line="458"/>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="574"/>
+        <location filename="../app/hdrmainwindow.cpp" line="579"/>
         <source>Alle Dateien</source>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="608"/>
+        <location filename="../app/hdrmainwindow.cpp" line="613"/>
         <source>Nevko-Arvello Projektdatei</source>
         <translation>Fichier de projet Nevko Arvello</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow.cpp" line="632"/>
+        <location filename="../app/hdrmainwindow.cpp" line="637"/>
         <source>HomepageURL Nevko PRO</source>
         <translation>https://nevko.example/fr/</translation>
     </message>
@@ -4539,7 +4547,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../model/imagefileoutput.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="355"/>
         <location filename="../app/hdrmainwindow_project.cpp" line="112"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="447"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="450"/>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>
@@ -4616,9 +4624,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_print.cpp" line="93"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="114"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="342"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="348"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="376"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="345"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="351"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="133"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="157"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="177"/>
@@ -4647,12 +4655,12 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="57"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="58"/>
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="595"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -4678,9 +4686,9 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="97"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="426"/>
         <location filename="../app/hdrmainwindow_print.cpp" line="94"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="379"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="382"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="134"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
@@ -4746,6 +4754,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     <message>
         <location filename="../app/hdrmainwindow_addons.cpp" line="115"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="263"/>
+        <location filename="../app/hdrmainwindow_selectivepainter.cpp" line="44"/>
         <source>nevko arvello Einzelbild laden</source>
         <translation>nevko arvello : charger une image</translation>
     </message>
@@ -4773,7 +4782,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_open.cpp" line="390"/>
         <location filename="../app/hdrmainwindow_open.cpp" line="436"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -4848,33 +4857,33 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="343"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="346"/>
         <source>Projektdateien unvollständig.</source>
         <translation>Fichiers du projet incomplets.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="349"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="352"/>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="369"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="372"/>
         <source>Projekt wird geprüft</source>
         <translation>Vérification du projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="377"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="380"/>
         <source>Das Projekt kann nicht geöffnet werden:</source>
         <translation>Impossible d&apos;ouvrir le projet :</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="391"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="461"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="394"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="464"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="462"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="465"/>
         <source>Das Projekt enthält keine Bilder.</source>
         <translation>Le projet ne contient aucune image.</translation>
     </message>
@@ -14886,18 +14895,18 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="596"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="368"/>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="442"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="371"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="445"/>
         <source>Projekt laden</source>
         <translation>Charger le projet</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_projectopen.cpp" line="516"/>
+        <location filename="../app/hdrmainwindow_projectopen.cpp" line="519"/>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 
+#include "gui/selectivepainter.h"
+#include "model/sepaimagecontainer.h"
+#include "model/sepamaskcontainer.h"
 #include "gui/cropcontrols.h"
 #include "gui/cropselection.h"
 #include "gui/cropwindow.h"
@@ -242,6 +245,30 @@ private slots:
         QVERIFY(f.w()->newProject());
         QCOMPARE(stencils->GetNumStencils(), 0u);
         QVERIFY(!stencils->ShowSources());
+    }
+
+    // A new project empties the selective painter: masks, composite pictures, records.
+    void selectivePainterIsCleared()
+    {
+        CProjectFixture f(&m_Window);
+        f.GiveSeries();
+        f.w()->saveProjectAct->setEnabled(false);
+        CSelectivePainter* painter = f.w()->m_pSelectivePainter;
+        QVERIFY(painter);
+        CSePa_MaskContainer* masks = painter->MaskContainer();
+        masks->tCreateMasks(Helper::CSize(8, 6));
+        painter->ImageContainer()->tCreateImages(Helper::CSize(8, 6));
+        const CSePa_MaskDescription standard(CSePa_MaskDescription::TYPE_STANDARD, 3);
+        masks->AccessMaskBuffer(standard)->GetData()[5] = 999;
+        masks->GetBufferParam(standard)->bOccupied = true;
+        masks->GetBufferParam(standard)->bActive = true;
+        masks->GetParam(CSePa_MaskDescription(CSePa_MaskDescription::TYPE_COMPOSITE, 1))->strCOM_ImagePath = "/a.jpg";
+        QVERIFY(f.w()->newProject());
+        QVERIFY(!masks->IsCreated());
+        QVERIFY(!painter->ImageContainer()->IsCreated());
+        QVERIFY(!masks->GetBufferParam(standard)->bActive);
+        QVERIFY(masks->GetParam(CSePa_MaskDescription(CSePa_MaskDescription::TYPE_COMPOSITE, 1))->strCOM_ImagePath.isEmpty());
+        QCOMPARE(painter->GetData().pStandardMask[3], nullptr);
     }
 
     void saveQuestion_data()

@@ -21,6 +21,8 @@
 #include "gui/placeholdercalls.h"
 #include "gui/rawmodule.h"
 #include "gui/rawmodulecontrols.h"
+#include "gui/selectivepainter.h"
+#include "gui/sepacontrols.h"
 #include "shellwindowsupport.h"
 #include "test_registry.h"
 #include "tests/shared/buildpaths.h"
@@ -30,7 +32,6 @@ namespace
 
 const QStringList kToolWindowCalls = {
     "CGeometryPainter::CreateShortcuts",  "CRawModule::CreateShortcuts",
-    "CSelectivePainter::CreateShortcuts",
     "CCropWindow::CreateShortcuts mode 0", "CCropWindow::CreateShortcuts mode 1",
 };
 
@@ -179,9 +180,13 @@ private slots:
         shelltest::ShellWindow window;
         for (const QAction* action : window->findChildren<QAction*>())
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
-        // Only the RAW window's fixed Escape, which ends a pick, exists without the file.
-        for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
-            QCOMPARE(shortcut, window->m_pRawModule->Controls()->AbortShortcut());
+        // Only the fixed Escapes exist without the file: the RAW window's, which ends a pick,
+        // and the selective painter's, which stop painting and close the texture selector.
+        const QList<QShortcut*> fixed = {window->m_pRawModule->Controls()->AbortShortcut(),
+                                         window->m_pSelectivePainter->PaintControls()->StopShortcut(),
+                                         window->m_pSelectivePainter->CentralControls()->CloseShortcut()};
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+            QVERIFY(fixed.contains(shortcut));
         QVERIFY(window->m_pZoomInShortcut == nullptr);
         QVERIFY(window->m_pMagnifierLockShortcut == nullptr);
         QVERIFY(window->m_pPostProcessingDockWidget->RadarTooltipKeys().isEmpty());

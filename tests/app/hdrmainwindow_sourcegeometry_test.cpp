@@ -22,6 +22,8 @@
 #include "gui/hdrrawdevelopmentwindow.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/placeholdercalls.h"
+#include "gui/selectivepainter.h"
+#include "model/sepamaskcontainer.h"
 #include "model/exposure.h"
 #include "model/exposureseries.h"
 #include "model/options.h"
@@ -162,14 +164,19 @@ private slots:
         CExposureSeries* series = w()->m_pExposureSeries;
         const QSize size(int(series->m_uiWidth), int(series->m_uiHeight));
         const QSize fused = FusedSize();
+        // The painter holds masks at the series' size: they turn with it.
+        CSePa_MaskContainer* masks = w()->m_pSelectivePainter->MaskContainer();
+        masks->tCreateMasks(Helper::CSize(size.width(), size.height()));
         TakePlaceholderCalls();
         w()->RotateRight();
+        QCOMPARE(QSize(masks->GetResolution().width(), masks->GetResolution().height()), size.transposed());
+        QCOMPARE(w()->m_pSelectivePainter->GetData().iMaskWidth, size.height());
+        w()->m_pSelectivePainter->Clear();
         QCOMPARE(QSize(int(series->m_uiWidth), int(series->m_uiHeight)), size.transposed());
         for (const CExposure* e : series->m_vecExposures)
             QCOMPARE(QSize(int(e->m_uiWidth), int(e->m_uiHeight)), size.transposed());
         QCOMPARE(FusedSize(), fused.transposed());
         const QStringList calls = TakePlaceholderCalls();
-        QVERIFY(calls.contains(QStringLiteral("CSelectivePainter::RotateRight")));
         QVERIFY(calls.contains(QStringLiteral("CCropWindow::Reset mode 0 1 1")));
         QVERIFY(calls.contains(QStringLiteral("CCropWindow::Reset mode 1 1 1")));
         // The painted stripe now runs along the top: its first column became the first row.
@@ -205,12 +212,17 @@ private slots:
         CExposureSeries* series = w()->m_pExposureSeries;
         series->m_vecExposures[0]->m_pBuffer[0] = 1;  // a turn shows
         const SSeriesPictures before = SSeriesPictures::Of(series);
-        SetPlaceholderAnswer(QStringLiteral("CSelectivePainter::RotateRight"), 0);
+        // The painter's memory runs out when its masks would turn.
+        CSelectivePainter::GeometryStepHook() = [](const char*) { throw std::bad_alloc(); };
+        TakePlaceholderCalls();
         w()->RotateRight();
+        CSelectivePainter::GeometryStepHook() = nullptr;
         QVERIFY(SSeriesPictures::Of(series) == before);
-        QCOMPARE(m_pDialogs->errors, QStringList{kRefused});
+        // The painter's own box, then the window's.
+        QCOMPARE(m_pDialogs->errors.size(), 2);
+        QVERIFY(m_pDialogs->errors[0].startsWith(QStringLiteral("A system error has occurred: ")));
+        QCOMPARE(m_pDialogs->errors[1], kRefused);
         const QStringList calls = TakePlaceholderCalls();
-        QVERIFY(calls.contains(QStringLiteral("CSelectivePainter::RotateRight")));
         QVERIFY(!calls.contains(QStringLiteral("CCropWindow::Reset mode 1 1 1")));  // no fusion ran
     }
 
@@ -247,13 +259,17 @@ private slots:
         w()->CalcCropRectCoordsFromCropData(&record, &x1, &x2, &y1, &y2);
         QVERIFY(x2 - x1 < int(series->m_uiWidth));
         SetPlaceholderAnswer(QStringLiteral("CCropWindow::exec"), QDialog::Accepted);
+        CSePa_MaskContainer* masks = w()->m_pSelectivePainter->MaskContainer();
+        masks->tCreateMasks(Helper::CSize(int(series->m_uiWidth), int(series->m_uiHeight)));
         TakePlaceholderCalls();
         w()->OnImageCrop();
         QCOMPARE(QSize(int(series->m_uiWidth), int(series->m_uiHeight)), QSize(x2 - x1, y2 - y1));
+        // The masks are cut with the same rectangle.
+        QCOMPARE(QSize(masks->GetResolution().width(), masks->GetResolution().height()), QSize(x2 - x1, y2 - y1));
+        w()->m_pSelectivePainter->Clear();
         for (const CExposure* e : series->m_vecExposures)
             QCOMPARE(QSize(int(e->m_uiWidth), int(e->m_uiHeight)), QSize(x2 - x1, y2 - y1));
         const QStringList calls = TakePlaceholderCalls();
-        QVERIFY(calls.contains(QStringLiteral("CSelectivePainter::Crop %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2)));
         QVERIFY(calls.contains(QStringLiteral("CCropWindow::Reset mode 1 1 1")));
         QVERIFY2(m_pDialogs->errors.isEmpty(), qPrintable(m_pDialogs->errors.join(QLatin1Char('\n'))));
     }
@@ -300,6 +316,8 @@ private slots:
         CCropWindow::s_Cropata.bIsCropUsed = true;
         CCropWindow::s_Cropata.rRectCropRel.Set(0.1f, 0.0f, 1.0f, 1.0f);
         SetPlaceholderAnswer(QStringLiteral("CCropWindow::exec"), QDialog::Accepted);
+        QStringList painterSteps;  // the painter is not asked to follow a refused crop
+        CSelectivePainter::GeometryStepHook() = [&painterSteps](const char* step) { painterSteps << step; };
         TakePlaceholderCalls();
         w()->OnImageCrop();
         RZ_UI_SetPreviewSize(previewSize);
@@ -307,9 +325,10 @@ private slots:
         QCOMPARE(kept->m_uiWidth, side);
         for (const CExposure* e : kept->m_vecExposures)
             QCOMPARE(QSize(int(e->m_uiWidth), int(e->m_uiHeight)), QSize(int(side), int(side)));
+        CSelectivePainter::GeometryStepHook() = nullptr;
+        QVERIFY(painterSteps.isEmpty());
         QCOMPARE(m_pDialogs->errors, QStringList{kRefused});
         const QStringList calls = TakePlaceholderCalls();
-        QVERIFY(!calls.filter(QStringLiteral("CSelectivePainter::Crop")).size());
         QVERIFY(!calls.contains(QStringLiteral("CCropWindow::Reset mode 1 1 1")));
         SetSeries(nullptr);
     }

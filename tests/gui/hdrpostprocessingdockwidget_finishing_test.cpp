@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "engine/paint/RZ_speffects.h"
+
 #include "engine/core/RZ_settings.h"
 #include "engine/preview/RZ_radar.h"
 #include "gui/hdrpositionpicker.h"
@@ -107,6 +109,9 @@ struct SFinishingHost : IPostProcessingDockHost, ISRCompareHost {
     bool AutoFullSizeForPOI() const override { return autoFullSize; }
     bool AutoUndoBeforePainter(bool stencil) const override { return autoUndo[stencil ? 1 : 0]; }
     bool HasSelectivePainter() const override { return true; }
+    // The painter's engine record, once a test gives one.
+    const SSePa_Data* SelectivePainterData() const override { return selectiveData.get(); }
+    std::unique_ptr<SSePa_Data> selectiveData;
     bool ShowSelectivePainter() override
     {
         painters.push_back({previewMode, RZ_UI_GetPPSelectiveCalcMode(), RZ_UI_GetPPStencilCopyMode(), nullptr, 0, 0});
@@ -509,6 +514,26 @@ private slots:
         dock.StencilOpenButton()->click();
         QCOMPARE(f.host.calls.last(), QStringLiteral("stencil window"));
         QVERIFY(f.host.previewMode);
+    }
+
+    // A run's snapshot holds a copy of the painter's engine record; without a painter, none.
+    void theRunSnapshotCopiesThePaintersRecord()
+    {
+        SFixture f;
+        Dock& dock = *f.dock;
+        dock.UpdatePostProcessing(true, true);
+        QVERIFY(!f.preset.GetPanelSettings().bSelectivePainter);
+        f.host.selectiveData = std::make_unique<SSePa_Data>();
+        static unsigned short mask[12];
+        f.host.selectiveData->SetMaskResolution(QSize(4, 3));
+        f.host.selectiveData->pStandardMask[8] = mask;
+        f.host.selectiveData->iStandardActive[8] = 1;
+        dock.UpdatePostProcessing(true, true);
+        const SPostProcessingPanels& panels = f.preset.GetPanelSettings();
+        QVERIFY(panels.bSelectivePainter);
+        QCOMPARE(panels.selectivePainter.iMaskWidth, 4);
+        QCOMPARE(panels.selectivePainter.pStandardMask[8], mask);
+        QCOMPARE(panels.selectivePainter.iStandardActive[8], 1);
     }
 
     void selectivePainterGetsTheFullSizePictureWithoutPasses()

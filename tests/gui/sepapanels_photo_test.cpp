@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "engine/core/RZ_system.h"
+#include "gui/kit/GUI_button.h"
 #include "gui/kit/GUI_combobox.h"
 #include "gui/sepacontrols.h"
 #include "gui/sepaimage.h"
