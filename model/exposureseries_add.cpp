@@ -9,6 +9,7 @@
 #include "model/exposureseries.h"
 
 #include "model/hdrstatistic.h"
+#include "model/imagedecoder.h"
 #include "model/imagefileinput.h"
 #include "model/imageloader.h"
 #include "model/loadscaling.h"
@@ -278,6 +279,9 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float factor, int 
 void CExposureSeries::AddSeries(QVector<SExposure>& files)
 {
     const int n = files.size();
+    // The loader decodes up to one picture per processor at once: their decoders start
+    // now, beside the header reads below, instead of each when its first picture comes.
+    PrestartDecoders(std::min(n, nevko::platform::usableProcessorCount()));
 
     HDRProgressThread::OpenCategory(kCategoryLoad, false);
     HDRProgressThread::SetTitle(Tr("ProgressWindowTitle", "Ladevorgang"));

@@ -157,13 +157,12 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag
     m_uiHeight = static_cast<unsigned>(bottom - top);
     const size_t pixels = static_cast<size_t>(m_uiWidth) * m_uiHeight;
 
-    // The result buffers are refilled by the next fusion; a failed allocation leaves null,
-    // which that fusion or the preview rebuild allocates again.
-    if (m_pBuffer) {
-        std::free(m_pBuffer);
-        m_pBuffer = static_cast<unsigned short*>(std::malloc(pixels * 6));
-    }
-    IExposure::ReallocRGBA(pixels);
+    // The result buffers are refilled by the next fusion. A crop only makes the picture
+    // smaller, so the full-size result block and the display scratch keep their blocks and
+    // the pages already touched (a fresh page's first touch is costly); the preview can
+    // grow a little and grows in place. A failed growth leaves null, which that fusion or
+    // the preview rebuild allocates again.
+    IExposure::EnsureRGBA(pixels);
 
     float pw = 0.0f, ph = 0.0f, factor = 0.0f;
     RZ_UI_calcPreviewResolution(&pw, &ph, &factor, static_cast<float>(m_uiWidth),
@@ -171,9 +170,11 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool flag
     m_uiPreviewWidth = static_cast<unsigned>(pw);
     m_uiPreviewHeight = static_cast<unsigned>(ph);
     if (m_pPreviewBuffer) {
-        std::free(m_pPreviewBuffer);
-        m_pPreviewBuffer = static_cast<unsigned short*>(
-            std::malloc(static_cast<size_t>(m_uiPreviewWidth) * m_uiPreviewHeight * 6));
+        const size_t bytes = static_cast<size_t>(m_uiPreviewWidth) * m_uiPreviewHeight * 6;
+        void* grown = std::realloc(m_pPreviewBuffer, bytes ? bytes : 6u);
+        if (!grown)
+            std::free(m_pPreviewBuffer);
+        m_pPreviewBuffer = static_cast<unsigned short*>(grown);
     }
 
     scheduler.DestroyThreads();

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -161,8 +162,9 @@ public:
         ReleasePixelMemoryAbove(0);
     }
 
-    // Ends the process: politely (quit request, a short wait) or at once.
-    void Stop(bool polite)
+    // Asks the process to end (quit request, socket and pixel memory closed) without
+    // waiting for it: the pool asks all of its decoders first, so they end side by side.
+    void Quit(bool polite)
     {
         Unmap();
         if (m_iMemory >= 0) {
@@ -178,6 +180,12 @@ public:
             close(m_Socket);
             m_Socket = -1;
         }
+    }
+
+    // Ends the process: politely (quit request, a short wait) or at once.
+    void Stop(bool polite)
+    {
+        Quit(polite);
         if (m_Pid > 0) {
             bool ended = false;
             for (int i = 0; polite && i < 50 && !ended; ++i) {
@@ -263,7 +271,9 @@ public:
         for (;;) {
             std::unique_ptr<CDecoderProcess> process;
             {
-                std::lock_guard<std::mutex> lock(m_Mutex);
+                std::unique_lock<std::mutex> lock(m_Mutex);
+                // A decoder being started in the background is nearer ready than a new one.
+                m_Started.wait(lock, [this] { return !m_Idle.empty() || m_iStarting == 0; });
                 if (m_Idle.empty())
                     break;
                 process = std::move(m_Idle.back());
@@ -273,6 +283,44 @@ public:
             if (process->Alive())
                 return process;
         }
+        return StartNew(problem);
+    }
+
+    // Starts decoders in the background until `count` are idle or on their way (never
+    // more than the pool keeps); each joins the idle ones once it has answered.
+    void Prestart(int count)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        // Starters of an earlier call that have all ended are joined here (a thread never
+        // joined keeps its stack); none of them takes the lock again.
+        if (m_iStarting == 0) {
+            for (std::thread& starter : m_Starters)
+                starter.join();
+            m_Starters.clear();
+        }
+        const int want = std::min(count, static_cast<int>(Keep())) -
+                         static_cast<int>(m_Idle.size()) - m_iStarting;
+        for (int i = 0; i < want; ++i) {
+            ++m_iStarting;
+            m_Starters.emplace_back([this] {
+                QString problem;
+                std::unique_ptr<CDecoderProcess> process = StartNew(&problem);
+                {
+                    std::lock_guard<std::mutex> done(m_Mutex);
+                    --m_iStarting;
+                    if (process && m_Idle.size() < Keep())
+                        m_Idle.push_back(std::move(process));
+                }
+                m_Started.notify_all();
+                // Not kept (the pool filled meanwhile) or failed: ends here; a failure is
+                // reported by the decode that starts its own decoder.
+                process.reset();
+            });
+        }
+    }
+
+    std::unique_ptr<CDecoderProcess> StartNew(QString* problem)
+    {
         const QString program = FindDecoder();
         if (program.isEmpty()) {
             *problem = DecoderText("Bilddecoder nicht gefunden") + QStringLiteral(" (nevko-decode)");
@@ -288,10 +336,18 @@ public:
 
     void Release(std::unique_ptr<CDecoderProcess> process)
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        const size_t keep = static_cast<size_t>(std::max(2, nevko::platform::usableProcessorCount()));
-        if (m_Idle.size() < keep)
-            m_Idle.push_back(std::move(process));
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_Idle.size() < Keep())
+                m_Idle.push_back(std::move(process));
+        }
+        m_Started.notify_all();
+    }
+
+    // Idle decoders the pool keeps at most.
+    static size_t Keep()
+    {
+        return static_cast<size_t>(std::max(2, nevko::platform::usableProcessorCount()));
     }
 
     void ReleaseIdleMemory()
@@ -303,17 +359,31 @@ public:
 
     void ShutDown()
     {
+        // Background starts finish first, so that none adds a decoder afterwards.
+        std::vector<std::thread> starters;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            starters.swap(m_Starters);
+        }
+        for (std::thread& starter : starters)
+            starter.join();
         std::vector<std::unique_ptr<CDecoderProcess>> idle;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             idle.swap(m_Idle);
         }
-        idle.clear();  // each ends politely
+        // All are asked to quit before the first is waited for: they end side by side.
+        for (const std::unique_ptr<CDecoderProcess>& process : idle)
+            process->Quit(true);
+        idle.clear();
     }
 
 private:
     std::mutex m_Mutex;
+    std::condition_variable m_Started;  // a background start ended or a decoder came back
     std::vector<std::unique_ptr<CDecoderProcess>> m_Idle;
+    std::vector<std::thread> m_Starters;
+    int m_iStarting = 0;  // background starts under way
 };
 
 CDecoderPool& Pool()
@@ -515,6 +585,11 @@ bool DecoderConfined()
 }
 
 void ShutDownDecoders() { Pool().ShutDown(); }
+void PrestartDecoders(int count)
+{
+    if (GetDecodeMode() == EDecodeMode::Helper && count > 0)
+        Pool().Prestart(count);
+}
 void ReleaseIdleDecoderMemory() { Pool().ReleaseIdleMemory(); }
 int DecodersStarted() { return g_Started.load(); }
 int HeaderReadsAsked() { return g_HeaderReads.load(); }

@@ -50,6 +50,11 @@ QString FindDecoder();
 bool CheckDecoderAvailable(QString* problem);
 // Ends every idle decoder of the pool (the next decode starts fresh ones).
 void ShutDownDecoders();
+// Starts decoders in the background until `count` (at most the pool's size: the usable
+// processors, at least 2) are idle or starting, so that their start-up runs beside the
+// caller's work; a decode that finds none idle waits for one being started. Nothing in
+// in-process mode. Returns at once.
+void PrestartDecoders(int count);
 // Every idle decoder hands its pixel memory back (a loader calls it when its batch is in,
 // so the warm memory of the batch's decoders is not held while the pictures are worked on).
 void ReleaseIdleDecoderMemory();

@@ -485,6 +485,10 @@ struct ScrollGrid {
     }
 };
 
+// The fewest shift candidates counted at once on the task pool: fewer are counted one by
+// one on the calling thread.
+constexpr int kScrollMinBlock = 8;
+
 // A block of shift candidates of one scroll row counted at once: candidates [yfrom, yto),
 // each against the best score at the start of the block.
 struct ScrollBlockJob {
@@ -509,7 +513,9 @@ void ScrollBlockTask(TaskFuncParams tp)
 // pool against the best at the start of the block and then taken in order, exactly as one
 // after the other would take them: a count stopped early is below floor(M x best) for a
 // best that can only have grown since, so the candidate loses either way, and a count that
-// ran to the end is exact. Candidates of a block behind the end of the run are discarded.
+// ran to the end is exact. A block holds no more candidates than the run has left before it
+// ends unless its best grows, so none is counted behind the end of a run; only a search
+// that reaches its done level inside a block discards the block's rest.
 bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width, int height,
                   const void* settings, RZ_AlignTransform* t)
 {
@@ -552,9 +558,15 @@ bool ScrollSearch(const unsigned char* ref, const unsigned char* map, int width,
                 float lastX = b;
                 const int length = passLength(hp);
                 for (int kx = 0; kx < length && !done();) {
-                    // Candidates [kx, kx + count) at once; one band counts one at a time.
+                    // Candidates [kx, kx + count) at once, no more than the run has left
+                    // before it ends unless its best grows; a run with fewer left than a
+                    // block, or one band, counts one at a time (a pool dispatch costs more
+                    // than it saves there).
                     const int bands = RZ_AlignBands();
-                    const int count = bands <= 1 ? 1 : std::min(2 * bands, length - kx);
+                    const int left = std::min(length - kx, px - counterX);
+                    const int count = bands <= 1 || left < kScrollMinBlock
+                                          ? 1
+                                          : std::min(2 * bands, left);
                     blockDx.resize((size_t)count);
                     blockMatches.assign((size_t)count, -1);
                     blockPositions.assign((size_t)count, 0);

@@ -154,12 +154,17 @@ TEST_F(SeriesGeometry, CropGivesTheRectangleSizeAndCutsEveryExposure)
     const auto before = Snapshot();
     m_Series.m_pBuffer = static_cast<unsigned short*>(std::malloc(1200 * 900 * 6));
     m_Series.m_pPreviewBuffer = static_cast<unsigned short*>(std::malloc(300 * 225 * 6));
+    ASSERT_TRUE(IExposure::EnsureRGBA((size_t)1200 * 900));
+    const unsigned short* result = m_Series.m_pBuffer;
+    const unsigned char* scratch = IExposure::sm_pbRGBA;
 
     m_Series.Resize(100, 50, 1100, 850, false);
 
     EXPECT_EQ(m_Series.m_uiWidth, 1000u);
     EXPECT_EQ(m_Series.m_uiHeight, 800u);
-    EXPECT_NE(m_Series.m_pBuffer, nullptr);
+    // The smaller picture keeps the result block and the display scratch it had.
+    EXPECT_EQ(m_Series.m_pBuffer, result);
+    EXPECT_EQ(IExposure::sm_pbRGBA, scratch);
     EXPECT_NE(m_Series.m_pPreviewBuffer, nullptr);
     EXPECT_GE(IExposure::sm_uiRGBAPixels, (size_t)1000 * 800);
     for (int i = 0; i < 3; ++i) {

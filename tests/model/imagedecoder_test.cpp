@@ -307,6 +307,25 @@ TEST_F(ImageDecoder, DecodersKilledWhileIdleAreReplaced)
         EXPECT_LT(m.level, 2u) << m.text.toStdString();
 }
 
+// Decoders started ahead serve the next decodes (a decode waits for one on its way rather
+// than starting another), a second call while they start adds none, and the pool's end
+// reaps every one of them.
+TEST_F(ImageDecoder, PrestartedDecodersServeTheNextDecode)
+{
+    ShutDownDecoders();
+    ASSERT_TRUE(OwnDecoders().isEmpty());
+    const int started = DecodersStarted();
+    PrestartDecoders(2);
+    PrestartDecoders(2);
+    FIBITMAP* picture = LoadImageToFiBitmap(FocusShot(3));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(picture), 2048u);
+    FreeImage_Unload(picture);
+    ShutDownDecoders();
+    EXPECT_EQ(DecodersStarted(), started + 2);
+    EXPECT_TRUE(OwnDecoders().isEmpty());
+}
+
 // Resident bytes of this process's mappings of decoder pixel memory (from its smaps).
 long long DecoderPixelsResidentKB()
 {

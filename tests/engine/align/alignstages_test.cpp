@@ -304,7 +304,8 @@ TEST_F(AlignStagesTest, ScrollSearchTakesTheSameShiftWithAnyBandCount)
 {
     // The shift candidates are counted in blocks on the task pool; the one-band search
     // takes them one after the other. Moves with a slight turn or zoom keep the best score
-    // below the "done" level, so the runs end by their counters and the blocks overshoot.
+    // below the "done" level, so the runs end by their counters: blocks of every size (down
+    // to the one-by-one end of a run) are taken.
     int w = 0, h = 0;
     Picture master;
     ASSERT_TRUE(LoadPhoto(480, &master, &w, &h));
