@@ -3,6 +3,7 @@
 // The run's row also reports the runner's own share: the time outside the kernel
 // launches (input copy, records, modes, bookkeeping) over the whole run.
 
+#include "bench_launcher.h"
 #include "bench_rows.h"
 #include "bench_support.h"
 
@@ -31,24 +32,7 @@ const std::vector<uint16_t>& Photo()
     return photo;
 }
 
-// The default launcher, adding up the time spent inside the launches.
-class TimingLauncher : public IPostProcessingLauncher {
-public:
-    double kernelMs = 0.0;
-    int Launch(const char* name, unsigned width, unsigned height, unsigned short* source,
-               unsigned short* destination, RZ_Params* params, int category, float start,
-               float span, bool previousOnCpu, bool nextOnCpu) override
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int rc = IPostProcessingLauncher::Launch(name, width, height, source, destination,
-                                                       params, category, start, span,
-                                                       previousOnCpu, nextOnCpu);
-        kernelMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             t0)
-                        .count();
-        return rc;
-    }
-};
+using benchrows::TimingLauncher;
 
 #define POSTPROCESSING_REQUIRE_PHOTO(state)                                               \
     if (Photo().empty()) {                                                                \

@@ -5,6 +5,11 @@
 //                         (goal >= 0.7 x cores), cores, load.
 //   BM_RawAdjust_Preview: one preview run of the chain on a 1600 x 1200 picture (pcb_000
 //                         scaled), category -1, the luminance coefficients put back.
+//   BM_RawAdjust_Passes:  the preview run's passes one by one, 1 thread and all threads, on
+//                         a 1600 x 1200 and a 400 x 300 picture
+//                         (a timing launcher around the kernel launcher); the table on
+//                         standard error lists each pass's milliseconds and speed-up, and
+//                         the time the chain spends outside its kernels.
 // Reference rows, the same picture (pcb_000, 2048 x 1536), figures without a goal (counter
 // ours_over_peer = our median / the peer's; skipped with a message without OpenCV):
 //   BM_RawAdjust_Lens / BM_RawAdjust_LensRemap: the chain's geometry pass (lens 0.7,
@@ -13,6 +18,7 @@
 //   BM_RawAdjust_ColourNoise / BM_RawAdjust_ColourNoiseNlm: the chain's colour de-noise pass
 //       (0.5) against cv::fastNlMeansDenoisingColored (h 3, colour h 10, 7 / 21) on the
 //       picture in 8 bits (the peer takes no 16-bit colour pictures).
+#include "bench_launcher.h"
 #include "bench_rows.h"
 #include "bench_support.h"
 
@@ -192,6 +198,75 @@ void BM_RawAdjust_Preview(benchmark::State& state)
     ChainRow(state, "preview", p.ok, p.picture.data(), p.out.data(), 1600, 1200, 2048, 1536, AllSteps());
 }
 
+using benchrows::TimingLauncher;
+
+// The preview run with every pass timed, median of three runs each with 1 thread and
+// with all threads; the table goes to standard error.
+void BM_RawAdjust_Passes(benchmark::State& state)
+{
+    benchsupport::InitEngineOnce();
+    // Arg: the picture's width (3:4), a preview of the 2048 x 1536 series; the small one
+    // serves instruction counts under callgrind.
+    const int width = (int)state.range(0), height = width * 3 / 4;
+    std::vector<uint16_t> picture =
+        benchsupport::ResizedPhotoRGB16("focus-pcb-depthmap/pcb_000.JPG", width, height);
+    if (picture.size() != (size_t)width * height * 3) {
+        state.SkipWithError("test photograph not readable");
+        return;
+    }
+    std::vector<uint16_t> out(picture.size());
+    const RZ_RAWADJUST_DATA record = AllSteps();
+    CExposureSeries series(false);
+    series.m_uiWidth = 2048;
+    series.m_uiHeight = 1536;
+    CExposureSeries::SRawAdjustRun run;
+    run.bRestoreLuminance = true;
+    // [threads][run] -> pass times, chain total
+    std::vector<std::vector<double>> pass[2];
+    std::vector<double> total[2];
+    std::vector<std::string> names;
+    for (auto _ : state) {
+        for (int rep = 0; rep < 3; ++rep)
+            for (int t = 0; t < 2; ++t) {
+                benchsupport::ThreadScope threads(benchsupport::RunThreads(t == 1), t == 0);
+                TimingLauncher launcher;
+                CPostProcessing::SetLauncher(&launcher);
+                const auto t0 = std::chrono::steady_clock::now();
+                series.CalcRAWAdjustOnBuffer(record, width, height, picture.data(), out.data(), -1,
+                                             0, 1, 1, run);
+                total[t].push_back(std::chrono::duration<double, std::milli>(
+                                       std::chrono::steady_clock::now() - t0)
+                                       .count());
+                CPostProcessing::SetLauncher(nullptr);
+                if (pass[t].size() < launcher.passes.size())
+                    pass[t].resize(launcher.passes.size());
+                names.resize(std::max(names.size(), launcher.passes.size()));
+                for (size_t i = 0; i < launcher.passes.size(); ++i) {
+                    pass[t][i].push_back(launcher.passes[i].ms);
+                    names[i] = launcher.passes[i].name;
+                }
+            }
+    }
+    double sum[2] = {0, 0};
+    std::fprintf(stderr, "%-4s %-34s %10s %10s %7s\n", "pass", "kernel", "1 thread", "all", "x");
+    for (size_t i = 0; i < names.size(); ++i) {
+        const double a = benchsupport::Median(pass[0][i]), b = benchsupport::Median(pass[1][i]);
+        sum[0] += a;
+        sum[1] += b;
+        std::fprintf(stderr, "%-4zu %-34s %10.1f %10.1f %7.2f\n", i + 1, names[i].c_str(), a, b,
+                     b > 0 ? a / b : 0.0);
+    }
+    const double t1 = benchsupport::Median(total[0]), tn = benchsupport::Median(total[1]);
+    std::fprintf(stderr, "%-4s %-34s %10.1f %10.1f %7.2f\n", "", "outside the kernels", t1 - sum[0],
+                 tn - sum[1], tn - sum[1] > 0 ? (t1 - sum[0]) / (tn - sum[1]) : 0.0);
+    std::fprintf(stderr, "%-4s %-34s %10.1f %10.1f %7.2f\n", "", "whole chain", t1, tn,
+                 tn > 0 ? t1 / tn : 0.0);
+    state.counters["ms_1"] = t1;
+    state.counters["ms_all"] = tn;
+    state.counters["speedup"] = tn > 0 ? t1 / tn : 0.0;
+    Counters(state);
+}
+
 // ---- Reference rows -------------------------------------------------------------------
 
 struct PassPicture {
@@ -347,6 +422,7 @@ void Rows(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_RawAdjust_Series)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_Preview)->Arg(1)->Arg(0)->Apply(Rows);
+BENCHMARK(BM_RawAdjust_Passes)->Arg(1600)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawAdjust_Lens)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_LensRemap)->Arg(1)->Arg(0)->Apply(Rows);
 BENCHMARK(BM_RawAdjust_ColourNoise)->Arg(1)->Arg(0)->Apply(Rows);

@@ -3,11 +3,13 @@
 // masks and to the manual weight maps.
 #include "model/exposureseries.h"
 
+#include "engine/core/RZ_copy.h"
 #include "engine/core/RZ_launchguard.h"
 #include "engine/core/RZ_math.h"
 #include "engine/core/RZ_settings.h"
 #include "engine/core/RZ_statistics.h"
 #include "engine/core/RZ_system.h"
+#include "engine/core/RZ_tasks.h"
 #include "engine/core/RZ_types.h"
 #include "engine/core/RZ_zoom.h"
 #include "model/postprocessing_run.h"
@@ -359,14 +361,18 @@ void RefreshLuminance(const CExposureSeries::SRawAdjustRun& run, const unsigned 
     }
 }
 
-// Mixes the kernel's output into the picture before it with the weight sqrt(B).
-void BlendBrilliance(unsigned short* picture, const unsigned short* before, size_t values,
-                     float brilliance)
+// Mixes the kernel's output into the width x height picture before it with the weight
+// sqrt(B), in row bands on the task pool.
+void BlendBrilliance(unsigned short* picture, const unsigned short* before, unsigned width,
+                     unsigned height, float brilliance)
 {
     const int32_t a = (int32_t)(std::sqrt(brilliance) * 16384.0f);
-    for (size_t i = 0; i < values; ++i)
-        picture[i] = (unsigned short)(((int32_t)before[i] * (16384 - a) +
-                                       (int32_t)picture[i] * a) >> 14);
+    const size_t row = (size_t)width * 3;
+    RZ_ForRowBands((int)height, RZ_idealThreadCount, [=](int first, int end) {
+        for (size_t i = (size_t)first * row; i < (size_t)end * row; ++i)
+            picture[i] = (unsigned short)(((int32_t)before[i] * (16384 - a) +
+                                           (int32_t)picture[i] * a) >> 14);
+    });
 }
 
 struct FreeDeleter
@@ -378,6 +384,12 @@ using Buffer = std::unique_ptr<unsigned short, FreeDeleter>;
 Buffer Allocate(size_t values)
 {
     return Buffer(static_cast<unsigned short*>(std::malloc(values * sizeof(unsigned short))));
+}
+
+// Copies a whole picture between buffers in slices on the task pool.
+void CopyPicture(unsigned short* destination, const unsigned short* source, size_t values)
+{
+    RZ_MT_CopyBytes(destination, source, values * sizeof(unsigned short));
 }
 
 }  // namespace
@@ -458,7 +470,7 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(RZ_RAWADJUST_DATA record, unsigned wi
     RZ_UI_SetShowExecuteKernelOutput(0);
     auto restoreOutput = qScopeGuard([output] { RZ_UI_SetShowExecuteKernelOutput(output); });
     if (work != source)
-        std::memcpy(work, source, values * sizeof(unsigned short));
+        CopyPicture(work, source, values);
     const int panorama = RZ_UI_GetPanoramaMode();
     RZ_UI_SetPanoramaMode(record.Switch(RZ_RAWSWITCH_PANORAMA_MODE) ? 1 : 0);
     auto restorePanorama = qScopeGuard([panorama] { RZ_UI_SetPanoramaMode(panorama); });
@@ -494,7 +506,7 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(RZ_RAWADJUST_DATA record, unsigned wi
                 before = ownBlend.get();
             }
             if (before)
-                std::memcpy(before, work, values * sizeof(unsigned short));
+                CopyPicture(before, work, values);
             float L;
             {
                 RZ_LaunchGuard guard;
@@ -511,11 +523,11 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(RZ_RAWADJUST_DATA record, unsigned wi
         if (RZ_UI_GetIsCalculatingCancelRequest())
             return kRawAdjustCancelled;
         if (before)
-            BlendBrilliance(work, before, values, brilliance);
+            BlendBrilliance(work, before, width, height, brilliance);
     }
 
     if (work != destination)
-        std::memcpy(destination, work, values * sizeof(unsigned short));
+        CopyPicture(destination, work, values);
     RZ_UI_SetGlobalCalculationProgress(1.0f);
     restoreOutput.dismiss();
     RZ_UI_SetShowExecuteKernelOutput(output);

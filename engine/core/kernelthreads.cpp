@@ -1,10 +1,14 @@
 #include "core/kernelthreads.h"
 
+#include "core/RZ_copy.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cstring>
 
 thread_local QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 
@@ -75,4 +79,33 @@ int RZ_RunBands(RZ_TaskFunc task, TaskFuncParams* tp, int rows, int bands, int f
     }
     C_WaitTasks();
     return bandsRun;
+}
+
+void RZ_MT_CopyBytes(void* destination, const void* source, size_t bytes)
+{
+    // A whole-picture copy between passes is bound by memory bandwidth, which one core
+    // does not reach on its own; small copies are not worth the tasks.
+    constexpr size_t kSlice = (size_t)1 << 20;
+    const size_t slices = bytes / kSlice;
+    const int bands = (int)std::min<size_t>(slices, (size_t)std::max(1, RZ_idealThreadCount));
+    if (bands < 2 || !destination || !source) {
+        if (bytes > 0 && destination && source)
+            std::memcpy(destination, source, bytes);
+        return;
+    }
+    struct Job {
+        char* d;
+        const char* s;
+        size_t bytes;
+    } job{static_cast<char*>(destination), static_cast<const char*>(source), bytes};
+    TaskFuncParams tp{};
+    tp.pdata1 = &job;
+    RZ_RunBands(
+        [](TaskFuncParams p) {
+            const Job& j = *static_cast<const Job*>(p.pdata1);
+            const size_t from = j.bytes / (size_t)p.taskcount * (size_t)p.yfrom;
+            const size_t to = p.yto == p.taskcount ? j.bytes : j.bytes / (size_t)p.taskcount * (size_t)p.yto;
+            std::memcpy(j.d + from, j.s + from, to - from);
+        },
+        &tp, bands, bands, RZ_BANDS_RUN_REFUSED_HERE);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/RZ_copy.h"
 #include "core/RZ_memory.h"
 #include "core/RZ_progress.h"
 #include "core/RZ_settings.h"
@@ -344,7 +345,7 @@ bool RZ_FrameFinish(bool complete, void* destination, const void* scratch, size_
     if (!complete || RZ_FrameCancelled() || destination == nullptr || scratch == nullptr)
         return false;
     if (destination != scratch)
-        std::memcpy(destination, scratch, bytes);
+        RZ_MT_CopyBytes(destination, scratch, bytes);
     return true;
 }
 

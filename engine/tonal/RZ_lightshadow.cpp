@@ -6,6 +6,7 @@
 
 #include "RZ_kernels.h"
 #include "core/RZ_blur.h"
+#include "core/RZ_copy.h"
 #include "core/RZ_math.h"
 #include "core/RZ_prepass.h"
 #include "core/RZ_progress.h"
@@ -446,7 +447,7 @@ int RZ_calcPixelHighlightRecover(unsigned width, unsigned height, unsigned short
     s_rec.e = 1.0f + params->p[2][0];
     if (!RZ_FramePre1Pass(RZ_TaskPre1_calcPixelHighlightRecover, &TaskParams))
         return release(RZ_OK);
-    std::memcpy(work, destination, pixels * 6);
+    RZ_MT_CopyBytes(work, destination, pixels * 6);
 
     const bool adaptive = RZ_UI_GetAdaptiveLumPerPixelMode() > 0;
     const int z = (int)((float)(w > h ? w : h) * f * 0.5f) * 2;

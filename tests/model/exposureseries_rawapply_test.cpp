@@ -426,4 +426,41 @@ TEST(RawSeriesRealKernels, WarmerAndVignettedRoom)
     }
 }
 
+// Every pass of the chain with the real kernels, and the brilliance blend and the copies
+// between passes, give the same picture with one thread as with eight (the passes split
+// their rows into as many bands as there are threads). The picture is large enough for
+// the copies to be sliced.
+TEST(RawChainRealKernels, OneThreadAndEightThreadsDevelopTheSamePicture)
+{
+    modeltest::EnsureApplication();
+    const int w = 800;
+    int h = 0;
+    std::vector<uint16_t> px;
+    ASSERT_TRUE(modeltest::LoadScaledJpeg(
+        QStringLiteral(NEVKO_TESTDATA_DIR "/exposure-room/stack_room_exp_3.jpg"), w, &h, &px));
+    ASSERT_GT((size_t)w * h * 6, (size_t)2 << 20);
+    CExposureSeries series(false);
+    series.m_uiWidth = 2 * w;  // a preview run: every radius at half its full size
+    series.m_uiHeight = 2 * h;
+    RZ_RAWADJUST_DATA r = rawtest::AllActive();
+    r.SetValue(RZ_RAWVALUE_FX_GAUSS_BLUR, 0.1f);
+    const int saved = RZ_UI_GetIdealThreadCount();
+    std::vector<uint16_t> results[2];
+    const int threads[2] = {1, 8};
+    for (int t = 0; t < 2; ++t) {
+        RZ_UI_SetIdealThreadCount(threads[t]);
+        results[t].assign(px.size(), 0);
+        CExposureSeries::SRawAdjustRun run;
+        run.bAutoLuminance = true;
+        run.bRestoreLuminance = true;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(series.CalcRAWAdjustOnBuffer(r, w, h, px.data(), results[t].data(), -1, 0, 1, 1, run),
+                  CExposureSeries::kRawAdjustDone);
+        testing::internal::GetCapturedStdout();
+    }
+    RZ_UI_SetIdealThreadCount(saved);
+    EXPECT_NE(results[0], px);
+    EXPECT_TRUE(results[0] == results[1]);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // Task pool: per-thread task lists, list growth, cancel request, band rule.
+#include "core/RZ_copy.h"
 #include "core/RZ_settings.h"
 #include "core/RZ_tasks.h"
 #include "core/kernelthreads.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -403,4 +405,41 @@ TEST(TaskPool, RunBandsRunsRefusedBandsOnTheCallerOnlyWhenAsked)
     for (int k = 0; k < bands; ++k)
         EXPECT_EQ(here.bandThread[static_cast<size_t>(k)], std::this_thread::get_id()) << "band " << k;
     EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+}
+
+// The sliced copy equals one memcpy for sizes below, at and above the slice rule (odd
+// sizes leave a remainder for the last slice), with one thread and with several, also
+// under a cancel request (refused slices are copied on the calling thread), and it
+// touches no byte past the end.
+TEST(TaskPool, SlicedCopyIsWholeForEverySizeAndThreadCount)
+{
+    const int saved = RZ_UI_GetIdealThreadCount();
+    const size_t mb = (size_t)1 << 20;
+    struct Case {
+        size_t bytes;
+        int threads;
+        bool cancel;
+    };
+    const Case cases[] = {{0, 4, false},          {1000, 4, false},      {2 * mb - 1, 4, false},
+                          {2 * mb, 4, false},     {5 * mb + 7, 4, false}, {5 * mb + 7, 1, false},
+                          {9 * mb + 3, 3, false}, {5 * mb + 7, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bytes << " bytes, " << c.threads << " threads"
+                                        << (c.cancel ? ", cancel" : ""));
+        RZ_UI_SetIdealThreadCount(c.threads);
+        std::vector<unsigned char> source(c.bytes), destination(c.bytes + 16, 0xAB);
+        for (size_t i = 0; i < c.bytes; ++i)
+            source[i] = (unsigned char)(i * 131 + (i >> 20));
+        {
+            std::unique_ptr<testsupport::CancelRequestScope> cancel;
+            if (c.cancel)
+                cancel = std::make_unique<testsupport::CancelRequestScope>();
+            RZ_MT_CopyBytes(destination.data(), source.data(), c.bytes);
+        }
+        EXPECT_TRUE(std::equal(source.begin(), source.end(), destination.begin()));
+        for (size_t i = c.bytes; i < destination.size(); ++i)
+            EXPECT_EQ(destination[i], 0xAB) << i;
+        EXPECT_EQ(CKernelThreads::PendingCount(), 0);
+    }
+    RZ_UI_SetIdealThreadCount(saved);
 }
