@@ -3898,7 +3898,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Ja</translation>
@@ -3907,7 +3907,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Nein</translation>
@@ -4115,19 +4115,39 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Rahmenfarbe: Graukarte</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Willkommen bei Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko vereint eine Serie von Fotos einer Szene zu einem Bild: durchgehend scharf (Focus-Stacking) oder mit Zeichnung in Lichtern und Schatten (Belichtungsfusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz laden...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Fotos einer Serie öffnen, ausrichten und verrechnen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Projekt öffnen...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Eine gespeicherte Arbeit mit allen Einstellungen fortsetzen.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bildsequenz-Browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Einen Ordner durchsehen und Serien darin finden.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Stapelverarbeitung...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Alle Serien eines Ordners unbeaufsichtigt verarbeiten.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Zum Download bitte den Link anklicken</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
@@ -4303,6 +4323,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
@@ -4347,7 +4368,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="598"/>
         <source>Berechne Post Processing</source>
         <translation>Berechne Post Processing</translation>
     </message>
@@ -4367,6 +4388,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4380,6 +4402,8 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
@@ -5098,6 +5122,61 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
         <source>Beispielprojekte können nicht exportiert werden.</source>
         <translation>Beispielprojekte können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="291"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="133"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <source>Der Ordner kann nicht angelegt werden:</source>
+        <translation>Der Ordner kann nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="162"/>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="172"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="325"/>
+        <source>Die Datei kann nicht geschrieben werden:</source>
+        <translation>Die Datei kann nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="201"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="212"/>
+        <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Die Datei existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="282"/>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="50"/>
+        <source>TolvaneURL</source>
+        <translation>https://tolvane.example/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="64"/>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
 </context>
 <context>
@@ -14488,6 +14567,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/versioncheck.cpp" line="23"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="200"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="300"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14497,6 +14580,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/versioncheck.cpp" line="24"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -14581,7 +14665,7 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="599"/>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
@@ -14678,6 +14762,21 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede (z. B. ei
         <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
         <source>Druck wird vorbereitet</source>
         <translation>Druck wird vorbereitet</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="125"/>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="232"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <source>VRML Export</source>
+        <translation>VRML Export</translation>
     </message>
 </context>
 <context>

@@ -3898,7 +3898,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Yes</translation>
@@ -3907,7 +3907,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>No</translation>
@@ -4115,19 +4115,39 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Frame colour: grey card</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Welcome to Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko merges a series of photos of one scene into one picture: sharp throughout (focus stacking) or with detail in highlights and shadows (exposure fusion).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Load image sequence...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Open the photos of a series, align and merge them.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Open project...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Continue saved work with all its settings.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Image sequence browser...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Look through a folder and find the series in it.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Batch processing...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Process every series of a folder unattended.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
@@ -4303,6 +4323,7 @@ Brightness matching evens out large differences in brightness (for example light
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
@@ -4347,7 +4368,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="598"/>
         <source>Berechne Post Processing</source>
         <translation>Calculating post-processing</translation>
     </message>
@@ -4367,6 +4388,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4380,6 +4402,8 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -5098,6 +5122,61 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
         <source>Beispielprojekte können nicht exportiert werden.</source>
         <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="291"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="133"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <source>Der Ordner kann nicht angelegt werden:</source>
+        <translation>The folder cannot be created:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="162"/>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="172"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="325"/>
+        <source>Die Datei kann nicht geschrieben werden:</source>
+        <translation>The file cannot be written:</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="201"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="212"/>
+        <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="282"/>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Not enough memory available for the VRML export.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="50"/>
+        <source>TolvaneURL</source>
+        <translation>https://tolvane.example/en/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="64"/>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
 </context>
 <context>
@@ -14488,6 +14567,10 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/versioncheck.cpp" line="23"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="200"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="300"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14497,6 +14580,7 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/versioncheck.cpp" line="24"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -14581,7 +14665,7 @@ Brightness matching evens out large differences in brightness (for example light
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="599"/>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
@@ -14678,6 +14762,21 @@ Brightness matching evens out large differences in brightness (for example light
         <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
         <source>Druck wird vorbereitet</source>
         <translation>Preparing the print</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="125"/>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="232"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <source>VRML Export</source>
+        <translation>VRML export</translation>
     </message>
 </context>
 <context>

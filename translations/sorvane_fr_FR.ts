@@ -3898,7 +3898,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="32"/>
         <source>Ja</source>
         <translation>Oui</translation>
@@ -3907,7 +3907,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="94"/>
         <location filename="../gui/framestacking.cpp" line="620"/>
         <location filename="../app/hdrmainwindow_projectopen.cpp" line="116"/>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="125"/>
         <location filename="../app/mainwindowdialogs.cpp" line="33"/>
         <source>Nein</source>
         <translation>Non</translation>
@@ -4115,19 +4115,39 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="51"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="54"/>
         <source>Nevko Arvello Start</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table width=&quot;100%&quot; cellpadding=&quot;12&quot;&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;h2 align=&quot;center&quot;&gt;Bienvenue dans Nevko Arvello&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Nevko réunit une série de photos d&apos;une même scène en une seule image : nette de bout en bout (empilement de mise au point) ou détaillée dans les hautes lumières et les ombres (fusion d&apos;expositions).&lt;/p&gt;&lt;table align=&quot;center&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Charger une séquence d&apos;images...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ouvrir les photos d&apos;une série, les aligner et les fusionner.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ouvrir un projet...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Reprendre un travail enregistré avec tous ses réglages.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Navigateur de séquences...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Parcourir un dossier et y trouver les séries.&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Traitement par lots...&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Traiter sans surveillance toutes les séries d&apos;un dossier.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="119"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="122"/>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_startscreen.cpp" line="120"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="123"/>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
         <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="293"/>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="294"/>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Veuillez cliquer sur le lien pour télécharger</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="295"/>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
     </message>
     <message>
         <location filename="../app/hdrmainwindow_style.cpp" line="353"/>
@@ -4303,6 +4323,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
     </message>
     <message>
         <location filename="../gui/addoncommands.cpp" line="41"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_exposureexport.cpp" line="77"/>
         <location filename="../app/hdrmainwindow_launchers.cpp" line="328"/>
         <location filename="../app/hdrmainwindow_output.cpp" line="119"/>
@@ -4347,7 +4368,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="584"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="598"/>
         <source>Berechne Post Processing</source>
         <translation>Calcul du post-traitement</translation>
     </message>
@@ -4367,6 +4388,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/addoncommands.cpp" line="76"/>
         <location filename="../gui/addoncommands.cpp" line="100"/>
         <location filename="../gui/addoncommands.cpp" line="138"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="91"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="140"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="146"/>
         <location filename="../app/hdrmainwindow_handover.cpp" line="391"/>
@@ -4380,6 +4402,8 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_sendto.cpp" line="160"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="180"/>
         <location filename="../app/hdrmainwindow_sendto.cpp" line="274"/>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <location filename="../app/hdrmainwindow_startscreen.cpp" line="306"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -5098,6 +5122,61 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_sendto.cpp" line="273"/>
         <source>Beispielprojekte können nicht exportiert werden.</source>
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="114"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="291"/>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="133"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="304"/>
+        <source>Der Ordner kann nicht angelegt werden:</source>
+        <translation>Le dossier ne peut pas être créé :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="162"/>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="172"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="265"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="325"/>
+        <source>Die Datei kann nicht geschrieben werden:</source>
+        <translation>Le fichier ne peut pas être écrit :</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="201"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="211"/>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="212"/>
+        <source>Die Datei existiert bereits. Soll sie ersetzt werden?</source>
+        <translation>Le fichier existe déjà. Faut-il le remplacer ?</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="282"/>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;export VRML.</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="50"/>
+        <source>TolvaneURL</source>
+        <translation>https://tolvane.example/fr/</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="55"/>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_slots.cpp" line="64"/>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
 </context>
 <context>
@@ -14488,6 +14567,10 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdrpresetsdockwidget_gallery.cpp" line="168"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="264"/>
         <location filename="../model/imagefileoutput.cpp" line="652"/>
+        <location filename="../model/versioncheck.cpp" line="23"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="129"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="200"/>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="300"/>
         <location filename="fixed_texts.cpp" line="11"/>
         <source>VERSION_NAME Nevko</source>
         <translation>Nevko</translation>
@@ -14497,6 +14580,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../gui/hdraboutwindow.cpp" line="61"/>
         <location filename="../gui/hdrshortcutwindow.cpp" line="265"/>
         <location filename="../model/imagefileoutput.cpp" line="654"/>
+        <location filename="../model/versioncheck.cpp" line="24"/>
         <location filename="fixed_texts.cpp" line="12"/>
         <source>Nevko VERSION_PRO</source>
         <translation>Arvello</translation>
@@ -14581,7 +14665,7 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/hdrmainwindow_calc.cpp" line="585"/>
+        <location filename="../app/hdrmainwindow_calc.cpp" line="599"/>
         <source>Tonemapping</source>
         <translation>Mappage de tons</translation>
     </message>
@@ -14678,6 +14762,21 @@ L&apos;égalisation compense les grandes différences de luminosité (par exempl
         <location filename="../app/hdrmainwindow_print.cpp" line="71"/>
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="125"/>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="232"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/hdrmainwindow_depthexport.cpp" line="298"/>
+        <source>VRML Export</source>
+        <translation>Export VRML</translation>
     </message>
 </context>
 <context>
