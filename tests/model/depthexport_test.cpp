@@ -10,8 +10,16 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#ifdef NEVKO_WITH_AVFORMAT
+extern "C" {
+#include <libavformat/avformat.h>
+}
+#endif
 
 #include <clocale>
 #include <map>
@@ -390,6 +398,48 @@ TEST(Movie, AtomsForSixtyAndSevenFrames)
         EXPECT_EQ(U32(stco.body, 8), 36u);
         EXPECT_EQ(Child(top[3], "udta").size, 33);
     }
+}
+
+// A movie of real JPEG frames as a video library reads it: one motion-JPEG stream of n
+// frames at 15 frames per second, 800 x 600.
+TEST(Movie, ReadByLibavformat)
+{
+#ifdef NEVKO_WITH_AVFORMAT
+    modeltest::EnsureQApplication();
+    QTemporaryDir dir;
+    QStringList files;
+    constexpr int n = 7;
+    for (int i = 0; i < n; ++i) {
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(QColor(30 * i, 100, 200 - 20 * i));
+        files << dir.filePath(QStringLiteral("%1.jpg").arg(i));
+        ASSERT_TRUE(picture.save(files.last(), "JPG", 80));
+    }
+    const QString path = dir.filePath(QStringLiteral("clip.mov"));
+    ASSERT_TRUE(WriteMovie(path, files));
+    AVFormatContext* context = nullptr;
+    ASSERT_EQ(avformat_open_input(&context, QFile::encodeName(path).constData(), nullptr, nullptr), 0);
+    ASSERT_GE(avformat_find_stream_info(context, nullptr), 0);
+    ASSERT_EQ(context->nb_streams, 1u);
+    const AVStream* stream = context->streams[0];
+    EXPECT_EQ(stream->codecpar->codec_id, AV_CODEC_ID_MJPEG);
+    EXPECT_EQ(stream->codecpar->width, 800);
+    EXPECT_EQ(stream->codecpar->height, 600);
+    EXPECT_EQ(stream->nb_frames, n);
+    EXPECT_EQ(stream->avg_frame_rate.num * 1, stream->avg_frame_rate.den * 15);
+    AVPacket* packet = av_packet_alloc();
+    int packets = 0;
+    while (av_read_frame(context, packet) >= 0) {
+        EXPECT_EQ(packet->size, QFileInfo(files[packets]).size());
+        ++packets;
+        av_packet_unref(packet);
+    }
+    EXPECT_EQ(packets, n);
+    av_packet_free(&packet);
+    avformat_close_input(&context);
+#else
+    GTEST_SKIP() << "libavformat is not installed: the movie is not read back by it";
+#endif
 }
 
 TEST(Movie, MissingFramesAndOversizedData)
